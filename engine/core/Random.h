@@ -1,0 +1,34 @@
+#pragma once
+// Random numbers: one shared seedable generator, private generators on request, GUIDs.
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class Random {
+public:
+    explicit Random(uint64_t seed = 0);
+
+    void Seed(uint64_t seed);
+    // Integer in [min, max) (max excluded); returns min when max <= min.
+    int Range(int min, int max);
+    // Float in [min, max] (both ends included).
+    float Range(float min, float max);
+    // Float in [0, 1].
+    float Value();
+    // Raw 64-bit draw.
+    uint64_t Next();
+
+    // The shared generator the game draws from.
+    static Random& Shared();
+    // Seeds the shared generator from the device clock's milliseconds.
+    static void SeedSharedFromClock();
+
+private:
+    uint64_t _state[2];
+};
+
+// A new random GUID text ("xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx").
+std::string NewGuid();
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+#include "engine/io/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+
+std::mutex gMutex;
+fs::path gRoot;
+bool gRootSet = false;
+
+fs::path FindRoot() {
+    if (const char* env = std::getenv("HOLDOUT_RESOURCES"); env && *env) return fs::path(env);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            fs::path candidate = dir / "data" / "Resources";
+            if (fs::is_directory(candidate, ec)) return candidate;
+            if (dir == dir.root_path()) break;
+        }
+    }
+    return fs::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources";
+}
+
+bool ClimbsOut(const fs::path& relative) {
+    for (const auto& part : relative) {
+        if (part == "..") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+fs::path Resources::Root() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!gRootSet) {
+        gRoot = FindRoot();
+        gRootSet = true;
+    }
+    return gRoot;
+}
+
+void Resources::SetRoot(const fs::path& root) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gRoot = root;
+    gRootSet = true;
+}
+
+void Resources::ResetRoot() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gRootSet = false;
+}
+
+std::optional<fs::path> Resources::Resolve(const std::string& path, const std::string& extension) {
+    fs::path relative(path);
+    if (path.empty() || relative.is_absolute() || ClimbsOut(relative) ||
+        path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) {
+        Log::Error("resource path refused: \"" + path + "\"");
+        return std::nullopt;
+    }
+    fs::path root = Root();
+    fs::path full = (root / (path + extension)).lexically_normal();
+    // Symbolic links inside the root must not lead outside it either.
+    std::error_code ec;
+    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
+    fs::path canonicalFull = fs::weakly_canonical(full, ec);
+    if (!ec) {
+        auto rel = canonicalFull.lexically_relative(canonicalRoot);
+        if (rel.empty() || ClimbsOut(rel)) {
+            Log::Error("resource path leaves the resource root: \"" + path + "\"");
+            return std::nullopt;
+        }
+    }
+    return full;
+}
+
+bool Resources::Exists(const std::string& path, const std::string& extension) {
+    fs::path relative(path);
+    if (path.empty() || relative.is_absolute() || ClimbsOut(relative)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(Root() / (path + extension), ec);
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& extension) {
+    auto file = Resolve(path, extension);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("resource not found: \"" + path + extension + "\"");
+        return std::nullopt;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+    auto text = LoadText(path, ".json");
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("malformed JSON in resource \"" + path + ".json\": " + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Read-only game resources by resource path ("GenerateDatas/json/common_tbweapon"), confined to the resource root.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Resources {
+public:
+    // The resource root: SetRoot's value, else $HOLDOUT_RESOURCES, else data/Resources of the project.
+    static std::filesystem::path Root();
+    static void SetRoot(const std::filesystem::path& root);
+    // Forgets SetRoot and finds the root again.
+    static void ResetRoot();
+
+    // Full file path of a resource path with the given extension, or nothing (logged) when the path is
+    // absolute, climbs with "..", or leaves the root.
+    static std::optional<std::filesystem::path> Resolve(const std::string& path, const std::string& extension = "");
+
+    // True when the resource file exists (no log when missing).
+    static bool Exists(const std::string& path, const std::string& extension = ".json");
+
+    // Text of "<path><extension>"; nothing (logged) when missing or refused.
+    static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
+
+    // Parsed JSON of "<path>.json"; nothing (logged, naming the file) when missing, refused or malformed.
+    static std::optional<nlohmann::json> LoadJson(const std::string& path);
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Save files: one JSON text per id in the data folder.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+struct SaveFileInfo {
+    std::string Id;
+    int64_t LastWriteUnixMs = 0;
+};
+
+class SaveFile {
+public:
+    // An id is a plain file name: not empty, no path separator, not "." or "..", no control characters.
+    static bool IsValidId(const std::string& id);
+
+    // Writes the JSON text atomically. False (logged) for a bad id or a failed write.
+    static bool Write(const std::string& id, const nlohmann::json& value);
+    // Raw text of a save; nothing when missing or the id is bad.
+    static std::optional<std::string> ReadText(const std::string& id);
+    // Parsed save; nothing when missing, bad id, or malformed (logged).
+    static std::optional<nlohmann::json> Read(const std::string& id);
+    static bool Exists(const std::string& id);
+    static bool Delete(const std::string& id);
+    // Moves a save aside to "<id>.corrupt" (numbered when taken); returns the new id, or nothing.
+    static std::optional<std::string> MoveAside(const std::string& id);
+    // Every save, newest write first.
+    static std::vector<SaveFileInfo> List();
+};
+
+}  // namespace eng
