@@ -16,10 +16,10 @@ public:
     float Range(float min, float max);
     // Float in [0, 1].
     float Value();
-    // Raw 64-bit draw.
+    // Raw 64-bit draw (xoroshiro128+ seeded through splitmix64: the same on every platform).
     uint64_t Next();
 
-    // The shared generator the game draws from.
+    // The shared generator the game draws from (main thread).
     static Random& Shared();
     // Seeds the shared generator from the device clock's milliseconds.
     static void SeedSharedFromClock();
@@ -28,7 +28,9 @@ private:
     uint64_t _state[2];
 };
 
-// A new random GUID text ("xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx").
+// A new random GUID text ("xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx"); thread-safe, its own generator.
 std::string NewGuid();
+// Tests and reproducible runs: fixes the GUID sequence.
+void SeedGuids(uint64_t seed);
 
 }  // namespace eng

@@ -26,7 +26,7 @@ public:
     static void SetFakeNowMs(int64_t unixMs);
     static void AdvanceFakeMs(int64_t ms);
     static void ClearFake();
-    // Tests: set TZ (for example "UTC", "Asia/Shanghai", "America/New_York") and apply it.
+    // Tests: set TZ (for example "UTC", "<+08>-8", "Asia/Shanghai") and apply it; empty unsets TZ.
     static void SetZone(const std::string& tz);
 };
 

@@ -1,0 +1,124 @@
+#pragma once
+// Behaviour attached to a game object.
+//
+// Lifecycle, in this order:
+//  - Awake, then OnEnable: at once inside AddComponent when the object is active in the hierarchy;
+//    otherwise both run when the object first becomes active in the hierarchy.
+//  - OnEnable / OnDisable: each time the component becomes enabled-and-active or stops being so
+//    (SetActive on the object or an ancestor, SetEnabled on the component).
+//  - Start: once, before the component's first Update/FixedUpdate/LateUpdate, in the frame loop's
+//    start pass just before the per-frame steps (never inside AddComponent). A component created during
+//    another's Start starts in the same pass, after it; one created during Update starts next frame.
+//  - Update each frame; FixedUpdate per due fixed step (0.02 s of scaled time); LateUpdate after them.
+//  - OnDestroy: at the end of the frame in which Destroy was requested (only if Awake ran); before it,
+//    OnDisable when the component was enabled and active. Handles test false afterwards.
+// Deactivating the object stops the component's routines; its delayed calls keep running and die only
+// with the component. Exceptions escaping any of these are logged (type Exception) and the loop goes on.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/sched/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+namespace detail {
+struct Invocation;
+struct RoutineRun;
+}  // namespace detail
+
+// Which clock a component's delayed calls count.
+enum class TimeBase { Scaled, Realtime };
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Same as the object's lookups.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // Named operations: the handlers SendMessage reaches and Invoke(name, delay) calls.
+    void Bind(std::string name, std::function<void()> handler);
+    bool HasBinding(std::string_view name) const;
+
+    // Calls the bound operation name once, delaySeconds from now (0 or less: on the next pass).
+    void Invoke(const std::string& name, float delaySeconds);
+    // Calls fn once under name, delaySeconds from now.
+    void Invoke(std::string name, float delaySeconds, std::function<void()> fn);
+    // First call after delaySeconds, then every intervalSeconds (must be > 0, else logged and ignored).
+    void InvokeRepeating(const std::string& name, float delaySeconds, float intervalSeconds);
+    void InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds, std::function<void()> fn);
+    // Cancels every pending call of name / of this component.
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    // True while a call of name (or any call) is pending, a repeating one included.
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+    // Clock of delayed calls scheduled from now on (default Scaled: stands still at time scale 0).
+    void SetInvokeTimeBase(TimeBase base) { _invokeTimeBase = base; }
+    TimeBase InvokeTimeBase() const { return _invokeTimeBase; }
+
+    // Runs routine at once until its first wait; owned by this component. Refused (logged, empty handle)
+    // when the object is inactive or the component is being destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // A copy for GameObject::Instantiate; components that return null are left out of copies.
+    // Typical override: return std::make_unique<MyComponent>(*this);
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Copies carry no engine state (object, bindings, calls, routines): only the enabled flag and time base.
+    Component(const Component& other) : Object(other), _enabled(other._enabled), _invokeTimeBase(other._invokeTimeBase) {}
+
+    void MarkDestroy() override;
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class Scheduler;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _startQueued = false;
+    TimeBase _invokeTimeBase = TimeBase::Scaled;
+    std::unordered_map<std::string, std::function<void()>> _bindings;
+    std::vector<std::shared_ptr<detail::Invocation>> _invocations;
+    std::vector<std::shared_ptr<detail::RoutineRun>> _routines;
+};
+
+}  // namespace eng
+
+#include "engine/core/GameObject.h"
