@@ -37,6 +37,17 @@ bool ClimbsOut(const fs::path& relative) {
     return false;
 }
 
+// True when `full`, with links followed, still lies inside `root` (false when that cannot be told).
+bool StaysInside(const fs::path& root, const fs::path& full) {
+    std::error_code ec;
+    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    fs::path canonicalFull = fs::weakly_canonical(full, ec);
+    if (ec) return false;
+    auto rel = canonicalFull.lexically_relative(canonicalRoot);
+    return !rel.empty() && !ClimbsOut(rel);
+}
+
 }  // namespace
 
 fs::path Resources::Root() {
@@ -69,24 +80,22 @@ std::optional<fs::path> Resources::Resolve(const std::string& path, const std::s
     fs::path root = Root();
     fs::path full = (root / (path + extension)).lexically_normal();
     // Symbolic links inside the root must not lead outside it either.
-    std::error_code ec;
-    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    fs::path canonicalFull = fs::weakly_canonical(full, ec);
-    if (!ec) {
-        auto rel = canonicalFull.lexically_relative(canonicalRoot);
-        if (rel.empty() || ClimbsOut(rel)) {
-            Log::Error("resource path leaves the resource root: \"" + path + "\"");
-            return std::nullopt;
-        }
+    if (!StaysInside(root, full)) {
+        Log::Error("resource path leaves the resource root: \"" + path + "\"");
+        return std::nullopt;
     }
     return full;
 }
 
 bool Resources::Exists(const std::string& path, const std::string& extension) {
     fs::path relative(path);
-    if (path.empty() || relative.is_absolute() || ClimbsOut(relative)) return false;
+    if (path.empty() || relative.is_absolute() || ClimbsOut(relative) || path.find('\\') != std::string::npos) {
+        return false;
+    }
+    const fs::path root = Root();
+    const fs::path full = (root / (path + extension)).lexically_normal();
     std::error_code ec;
-    return fs::is_regular_file(Root() / (path + extension), ec);
+    return fs::is_regular_file(full, ec) && StaysInside(root, full);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& extension) {

@@ -16,7 +16,8 @@ struct SaveFileInfo {
 
 class SaveFile {
 public:
-    // An id is a plain file name: not empty, no path separator, not "." or "..", no control characters.
+    // An id is a plain file name: not empty, at most 200 bytes, no path separator, no "..", no control
+    // characters, not starting with "." (hidden names are the temporary files').
     static bool IsValidId(const std::string& id);
 
     // Writes the JSON text atomically. False (logged) for a bad id or a failed write.
@@ -29,7 +30,8 @@ public:
     static bool Delete(const std::string& id);
     // Moves a save aside to "<id>.corrupt" (numbered when taken); returns the new id, or nothing.
     static std::optional<std::string> MoveAside(const std::string& id);
-    // Every save, newest write first.
+    // Every save at the top of the data folder, newest write first; temporary files and saves moved aside
+    // are left out.
     static std::vector<SaveFileInfo> List();
 };
 

@@ -14,7 +14,7 @@ public:
     static std::string SystemLanguage();
     // Platform name: "Linux", "Windows", "OSX", "Android", "IPhonePlayer".
     static std::string PlatformName();
-    // Tests and front ends may override the language and platform.
+    // Tests and front ends may override the language and platform; an empty text clears the override.
     static void SetSystemLanguage(const std::string& language);
     static void SetPlatformName(const std::string& name);
     // Asks the application to quit; the front end reads QuitRequested.

@@ -1,0 +1,146 @@
+#include "engine/io/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+
+std::atomic<bool> gFailBeforeRename{false};
+// One writer at a time per process: two writes to the same file share its temporary name.
+std::mutex gWriteMutex;
+
+std::string ErrorText() { return std::strerror(errno); }
+
+bool EnsureParent(const fs::path& file) {
+    fs::path parent = file.parent_path();
+    if (parent.empty()) return true;
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (ec) {
+        Log::Error("cannot create folder \"" + parent.string() + "\": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    const char* data = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// FNV-1a, so the temporary name is fixed per target but never contains the target's own name.
+uint64_t NameHash(const std::string& name) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadText(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+fs::path Files::TempPathFor(const fs::path& file) {
+    char name[40];
+    std::snprintf(name, sizeof name, ".wr-%016llx.tmp",
+                  static_cast<unsigned long long>(NameHash(file.filename().string())));
+    return file.parent_path() / name;
+}
+
+bool Files::WriteAtomic(const fs::path& file, std::string_view content) {
+    std::lock_guard<std::mutex> lock(gWriteMutex);
+    if (file.filename().empty()) {
+        Log::Error("cannot write \"" + file.string() + "\": not a file name");
+        return false;
+    }
+    if (!EnsureParent(file)) return false;
+    const fs::path temp = TempPathFor(file);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("cannot write \"" + temp.string() + "\": " + ErrorText());
+        return false;
+    }
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    std::string error = ok ? "" : ErrorText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrorText();
+    }
+    if (!ok) {
+        Log::Error("cannot write \"" + temp.string() + "\": " + error);
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (gFailBeforeRename.load()) return false;
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        Log::Error("cannot replace \"" + file.string() + "\": " + ErrorText());
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return false;
+    }
+    SyncFolder(file.parent_path());
+    return true;
+}
+
+bool Files::Append(const fs::path& file, std::string_view content) {
+    if (!EnsureParent(file)) return false;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("cannot append to \"" + file.string() + "\": " + ErrorText());
+        return false;
+    }
+    bool ok = WriteAll(fd, content);
+    std::string error = ok ? "" : ErrorText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrorText();
+    }
+    if (!ok) Log::Error("cannot append to \"" + file.string() + "\": " + error);
+    return ok;
+}
+
+void Files::SetFailBeforeRename(bool fail) { gFailBeforeRename.store(fail); }
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#include "engine/io/Paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+
+std::mutex gMutex;
+fs::path gDataOverride;
+fs::path gConfigOverride;
+
+fs::path Env(const char* name) {
+    const char* value = std::getenv(name);
+    return (value && *value) ? fs::path(value) : fs::path();
+}
+
+fs::path Home() {
+    fs::path home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return fs::path(pw->pw_dir);
+    return fs::current_path();
+}
+
+// Override, else $ownVar, else $xdgVar/holdout, else ~/fallback/holdout.
+fs::path Locate(const fs::path& override, const char* ownVar, const char* xdgVar, const char* fallback) {
+    if (!override.empty()) return override;
+    if (fs::path own = Env(ownVar); !own.empty()) return own;
+    // XDG paths must be absolute; a relative one is ignored.
+    if (fs::path xdg = Env(xdgVar); !xdg.empty() && xdg.is_absolute()) return xdg / "holdout";
+    return Home() / fallback / "holdout";
+}
+
+fs::path Created(fs::path dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) Log::Error("cannot create folder \"" + dir.string() + "\": " + ec.message());
+    return dir;
+}
+
+}  // namespace
+
+fs::path Paths::DataDir() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return Created(Locate(gDataOverride, "HOLDOUT_DATA_DIR", "XDG_DATA_HOME", ".local/share"));
+}
+
+fs::path Paths::ConfigDir() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return Created(Locate(gConfigOverride, "HOLDOUT_CONFIG_DIR", "XDG_CONFIG_HOME", ".config"));
+}
+
+void Paths::SetDataDir(const fs::path& dir) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gDataOverride = dir;
+}
+
+void Paths::SetConfigDir(const fs::path& dir) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gConfigOverride = dir;
+}
+
+}  // namespace eng
