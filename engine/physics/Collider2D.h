@@ -1,0 +1,130 @@
+#pragma once
+// Colliders of the collision world: a circle, an oriented box or a polygon on a game object, placed by
+// the object's transform (offset and points in the object's local units; scale and a mirror apply).
+// The collider takes part while it is enabled and its object is active in the hierarchy. Its layer is
+// the object's layer (read at every physics step).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Geometry2D.h"
+#include "engine/physics/Layers.h"
+
+namespace eng {
+
+class Collider2D;
+
+// Implemented by components that want contact callbacks. Every component of the collider's object
+// that implements it is called (disabled ones included, as with messages); `other` is the collider met.
+class IContactHandler2D {
+public:
+    virtual ~IContactHandler2D() = default;
+    // A pair with at least one trigger started to overlap.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    // A trigger pair stopped overlapping, or one side was disabled, destroyed or moved to a layer that may not touch.
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // Two non-trigger colliders started to overlap.
+    virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+};
+
+class Collider2D : public Component {
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    // Local offset of the shape from the object's origin.
+    Vector2 Offset() const { return _offset; }
+    void SetOffset(Vector2 offset) { _offset = offset; }
+
+    // Layers this collider also touches though the layer matrix forbids them.
+    LayerMask IncludeLayers() const { return _includeLayers; }
+    void SetIncludeLayers(LayerMask mask) { _includeLayers = mask; }
+    // Layers this collider never touches (wins over the matrix and both include sets).
+    LayerMask ExcludeLayers() const { return _excludeLayers; }
+    void SetExcludeLayers(LayerMask mask) { _excludeLayers = mask; }
+
+    // The object's layer.
+    int Layer() const;
+    // Order of creation (smaller is older); the order of queries and callbacks.
+    uint64_t CreationOrder() const { return _serial; }
+    // True while it takes part in contacts and queries (enabled, object active).
+    bool IsRegistered() const { return _registered; }
+
+    // World bounds of the shape as placed now.
+    Bounds GetBounds() const;
+    // True when the world point lies inside or on the shape.
+    bool OverlapPoint(Vector2 worldPoint) const;
+
+    // The shape in world space as placed now.
+    virtual void ComputeWorldShape(WorldShape& out) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Copies the base settings into a clone.
+    void CopyBaseTo(Collider2D& other) const;
+    // Local point to world through the object's transform, for shapes.
+    struct Placement {
+        Vector2 Origin, AxisX, AxisY;  // world images of (0,0), and the images of the unit axes minus origin
+        Vector2 Apply(Vector2 local) const { return Origin + AxisX * local.X + AxisY * local.Y; }
+    };
+    Placement CurrentPlacement() const;
+
+private:
+    friend class Physics2D;
+    bool _isTrigger = false;
+    Vector2 _offset;
+    LayerMask _includeLayers = 0;
+    LayerMask _excludeLayers = 0;
+    uint64_t _serial;
+    bool _registered = false;
+    WorldShape _stepShape;  // shape at the current physics step
+};
+
+class CircleCollider2D final : public Collider2D {
+public:
+    // Local radius; the world radius is scaled by the larger of |scale x| and |scale y|.
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+    void ComputeWorldShape(WorldShape& out) const override;
+
+protected:
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+class BoxCollider2D final : public Collider2D {
+public:
+    // Local width and height; rotates and scales with the object.
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 size) { _size = size; }
+    void ComputeWorldShape(WorldShape& out) const override;
+
+protected:
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    Vector2 _size{1, 1};
+};
+
+class PolygonCollider2D final : public Collider2D {
+public:
+    // The one path of local corners in order (convex or not, at least three for any contact).
+    const std::vector<Vector2>& Path() const { return _path; }
+    void SetPath(std::vector<Vector2> points) { _path = std::move(points); }
+    void ComputeWorldShape(WorldShape& out) const override;
+
+protected:
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    std::vector<Vector2> _path{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+};
+
+}  // namespace eng
