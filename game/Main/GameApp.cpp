@@ -1,0 +1,121 @@
+#include "Main/GameApp.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+
+#include "Base/Util/TimeUtil.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Settings.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace GM {
+
+GameApp* GameApp::Instance = nullptr;
+DateTime GameApp::initTime;
+std::atomic<bool> GameApp::isNetTimeInited{false};
+double GameApp::gameInitTime = 0.0;
+int64_t GameApp::_initUnixMs = 0;
+
+namespace {
+
+// Main thread: the continuation of SyncNetworkTime has run, so _initUnixMs and gameInitTime hold.
+bool gClockSynced = false;
+
+// One exchange with the server; the device clock when it fails. Writes the clock's start.
+DateTime Exchange(const std::string& host, int port, int64_t& initUnixMs) {
+    const eng::SntpResult reply = eng::SntpClient::Query(host, port, eng::SntpClient::DefaultTimeoutMs);
+    if (reply.Ok) {
+        initUnixMs = reply.UnixMs;
+        GameApp::initTime = DateTime::FromUnixMsLocal(reply.UnixMs);
+        GameApp::isNetTimeInited = true;
+        eng::Log::Info("Network Time:" + GameApp::initTime.ToString());
+    } else {
+        eng::Log::Info("Network Time Error");
+        eng::Log::Info("SNTP " + host + ":" + std::to_string(port) + ": " + reply.Error);
+        initUnixMs = eng::Clock::NowMs();
+        GameApp::initTime = DateTime::FromUnixMsLocal(initUnixMs);
+        GameApp::isNetTimeInited = true;
+    }
+    return GameApp::initTime;
+}
+
+}  // namespace
+
+GameApp::GameApp() {
+    static const int resetHandler = eng::Engine::AddResetHandler(&GameApp::ResetClock);
+    (void)resetHandler;
+    TIME_SERVER_URL = eng::Settings::GetString(TimeServerHostKey, DefaultTimeServer);
+    TIME_SERVER_PORT = eng::Settings::GetInt(TimeServerPortKey, eng::SntpClient::DefaultPort);
+}
+
+void GameApp::ResetClock() {
+    initTime = DateTime::MinValue();
+    isNetTimeInited = false;
+    gameInitTime = 0.0;
+    _initUnixMs = 0;
+    gClockSynced = false;
+}
+
+int64_t GameApp::NowTime() {
+    const double elapsed = eng::Time::UnscaledTime() - gameInitTime;
+    if (!gClockSynced) return TimeUtil::ToTimestamp(DateTime::MinValue().AddSeconds(elapsed));
+    const int64_t ms = _initUnixMs + std::llround(elapsed * 1000.0);
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+DateTime GameApp::NowDateTime() {
+    const double elapsed = eng::Time::UnscaledTime() - gameInitTime;
+    if (!gClockSynced) return DateTime::MinValue().AddSeconds(elapsed);
+    return DateTime::FromUnixMsLocal(_initUnixMs + std::llround(elapsed * 1000.0));
+}
+
+DateTime GameApp::NetWorkImpl() { return Exchange(TIME_SERVER_URL, TIME_SERVER_PORT, _initUnixMs); }
+
+std::future<DateTime> GameApp::GetNetworkTime() {
+    auto promise = std::make_shared<std::promise<DateTime>>();
+    std::future<DateTime> future = promise->get_future();
+    // Detached with copies of what it needs, so destroying the application object never waits for it.
+    std::thread([promise, host = TIME_SERVER_URL, port = TIME_SERVER_PORT] {
+        promise->set_value(Exchange(host, port, _initUnixMs));
+    }).detach();
+    return future;
+}
+
+eng::Routine GameApp::SyncNetworkTime() {
+    auto result = std::make_shared<std::future<DateTime>>(GetNetworkTime());
+    // A named awaiter: GCC 12 mishandles lambda temporaries inside a co_await expression.
+    eng::WaitUntil replied{[result] { return result->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+    co_await replied;
+    result->get();
+    gameInitTime = eng::Time::UnscaledTime();
+    gClockSynced = true;
+    // The stamina timer subscribes to GameRuntimeData::OnTiLiChange here.
+}
+
+eng::Routine GameApp::Init() {
+    co_await SyncNetworkTime();
+    // The first daily check runs here when the main screen has already started.
+    IsInitFinish = true;
+    if (OnInitFinish) OnInitFinish();
+}
+
+void GameApp::Awake() {
+    Instance = this;
+    eng::SceneManager::DontDestroyOnLoad(GetGameObject());
+}
+
+void GameApp::Start() {
+    // Start-up steps that create the persistent helpers and seed the generator come before this.
+    StartCoroutine(Init());
+}
+
+void GameApp::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace GM
