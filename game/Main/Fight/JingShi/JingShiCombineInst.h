@@ -1,0 +1,23 @@
+#pragma once
+// One group of the player's socketed crystals of one kind, and its hook object in a battle.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main/Fight/JingShi/JingShiModifier.h"
+#include "Save/JingShiInst.h"
+
+namespace Main::Fight {
+
+class JingShiCombineInst {
+public:
+    int DataId = 0;                       // data id of the first member
+    std::vector<JingShiInstPtr> MergeInsts;  // members in the order met
+    std::vector<float> Params;            // per parameter index, the sum over the members
+    std::shared_ptr<Main::Fight::JingShiModifier> JingShiModifier;  // set by the battle set-up
+    std::map<std::string, float> FloatData;
+    std::map<std::string, int> IntData;
+};
+
+}  // namespace Main::Fight

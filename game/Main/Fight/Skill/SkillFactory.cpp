@@ -1,0 +1,98 @@
+#include "Main/Fight/Skill/SkillFactory.h"
+
+namespace Main::Fight {
+
+std::map<int, std::shared_ptr<SkillModifier>> SkillFactory::_skillModifiers;
+std::map<int, std::shared_ptr<WeaponSkill>> SkillFactory::_weaponSkills;
+std::map<int, std::shared_ptr<HouseEquipModifier>> SkillFactory::_houseEquipModifiers;
+std::map<int, std::shared_ptr<HouseEquipSkillModifier>> SkillFactory::_houseEquipSkillModifiers;
+std::map<int, SkillFactory::JingShiMaker> SkillFactory::_jingShiMakers;
+SkillFactory::BattleLink SkillFactory::_battle;
+
+void SkillFactory::Init() {
+    _skillModifiers.clear();
+    _weaponSkills.clear();
+    _houseEquipModifiers.clear();
+    _houseEquipSkillModifiers.clear();
+    _jingShiMakers.clear();
+    // The skill, weapon, device, affix and crystal families register their classes here.
+}
+
+void SkillFactory::RegisterSkillModifier(int skillId, std::shared_ptr<Main::Fight::SkillModifier> modifier) {
+    _skillModifiers[skillId] = std::move(modifier);
+}
+
+void SkillFactory::RegisterWeaponSkill(int weaponId, std::shared_ptr<Main::Fight::WeaponSkill> skill) {
+    _weaponSkills[weaponId] = std::move(skill);
+}
+
+void SkillFactory::RegisterHouseEquipModifier(int dataId, std::shared_ptr<Main::Fight::HouseEquipModifier> modifier) {
+    _houseEquipModifiers[dataId] = std::move(modifier);
+}
+
+void SkillFactory::RegisterHouseEquipSkillModifier(int skillId,
+                                                   std::shared_ptr<Main::Fight::HouseEquipSkillModifier> modifier) {
+    _houseEquipSkillModifiers[skillId] = std::move(modifier);
+}
+
+void SkillFactory::RegisterJingShiModifier(int dataId, JingShiMaker maker) { _jingShiMakers[dataId] = std::move(maker); }
+
+Main::Fight::SkillModifier& SkillFactory::SkillModifier(int skillId) {
+    static Main::Fight::SkillModifier neutral;
+    auto it = _skillModifiers.find(skillId);
+    return it != _skillModifiers.end() && it->second ? *it->second : neutral;
+}
+
+Main::Fight::WeaponSkill& SkillFactory::WeaponSkill() {
+    static Main::Fight::WeaponSkill empty;
+    if (!_battle.WeaponId) return empty;
+    auto it = _weaponSkills.find(_battle.WeaponId());
+    return it != _weaponSkills.end() && it->second ? *it->second : empty;
+}
+
+std::shared_ptr<Main::Fight::HouseEquipModifier> SkillFactory::HouseEquipModifier(int houseEquipDataId) {
+    auto it = _houseEquipModifiers.find(houseEquipDataId);
+    if (it != _houseEquipModifiers.end() && it->second) return it->second;
+    return std::make_shared<Main::Fight::HouseEquipModifier>();
+}
+
+std::shared_ptr<Main::Fight::HouseEquipSkillModifier> SkillFactory::HouseEquipSkillModifier(int skillId) {
+    auto it = _houseEquipSkillModifiers.find(skillId);
+    if (it != _houseEquipSkillModifiers.end() && it->second) return it->second;
+    return std::make_shared<Main::Fight::HouseEquipSkillModifier>();
+}
+
+std::shared_ptr<Main::Fight::JingShiModifier> SkillFactory::JingShiModifier(int dataId) {
+    auto it = _jingShiMakers.find(dataId);
+    if (it != _jingShiMakers.end() && it->second)
+        if (auto made = it->second()) return made;
+    return std::make_shared<JingShi1Modifier>();
+}
+
+float SkillFactory::CallModifierValue(float value, SkillChooseInfo* chooseInfo, const ModifierHook& hook) {
+    if (!chooseInfo || !hook) return value;
+    FloatNumeric numeric(value);
+    hook(SkillModifier(chooseInfo->Id), *chooseInfo, numeric);
+    if (_battle.GlobalModifier)
+        if (auto* global = _battle.GlobalModifier(chooseInfo->Id)) hook(*global, *chooseInfo, numeric);
+    if (chooseInfo->Id == SkillChooseInfo::GunSkillId) hook(WeaponSkill(), *chooseInfo, numeric);
+    return numeric.Update();
+}
+
+float SkillFactory::CallModifierValue(float value, int skillId, const ModifierHook& hook) {
+    SkillChooseInfo* info = _battle.ChooseInfo ? _battle.ChooseInfo(skillId) : nullptr;
+    return CallModifierValue(value, info, hook);
+}
+
+int SkillFactory::CallModifierValueInt(int value, SkillChooseInfo* chooseInfo, const ModifierHook& hook) {
+    return RoundHalfEven(static_cast<double>(CallModifierValue(static_cast<float>(value), chooseInfo, hook)));
+}
+
+int SkillFactory::CallModifierValueInt(int value, int skillId, const ModifierHook& hook) {
+    SkillChooseInfo* info = _battle.ChooseInfo ? _battle.ChooseInfo(skillId) : nullptr;
+    return CallModifierValueInt(value, info, hook);
+}
+
+void SkillFactory::SetBattleLink(BattleLink link) { _battle = std::move(link); }
+
+}  // namespace Main::Fight

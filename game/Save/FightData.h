@@ -1,0 +1,89 @@
+#pragma once
+// The snapshot of a running normal battle, saved as "fightData". Never resumed: an interrupted battle is
+// settled as a defeat at the next start and the file deleted.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Save/JingShiInst.h"
+#include "Save/MaterialInst.h"
+
+class GameRuntimeData;
+
+// One living zombie.
+class FightZombieInfo {
+public:
+    std::string Id;
+    int DataId = 0;
+    int Wave = 0;
+    int Health = 0;
+    std::array<float, 3> Position{};  // x, y, z
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightZombieInfo, Id, DataId, Wave, Health, Position)
+
+// One chosen skill of the battle.
+class FightSkillChooseInfo : public Main::Fight::SkillChooseInfo {
+public:
+    FightSkillChooseInfo() = default;
+    explicit FightSkillChooseInfo(int id) : SkillChooseInfo(id) {}
+
+    float ElapsedTime = 0.0f;          // seconds since the skill was chosen
+    float ElapsedCoolDownTime = 0.0f;  // seconds since its cooldown started; 0 when none runs
+};
+
+void to_json(nlohmann::json& j, const FightSkillChooseInfo& info);
+void from_json(const nlohmann::json& j, FightSkillChooseInfo& info);
+
+// What a defeat in the interrupted battle grants.
+struct FightSettlement {
+    std::vector<MaterialInst> Materials;  // materials, skill manuals and drawings
+    std::vector<JingShiInstPtr> JingShis;
+    int JinBi = 0;
+    int ZuanShi = 0;  // goes into the piggy bank
+    int Exp = 0;
+};
+
+class FightData {
+public:
+    static constexpr const char* SaveId = "fightData";
+
+    // Writes this record under "fightData", replacing the previous file.
+    bool Save() const;
+    // The record read from "fightData"; null when there is none or it is unusable (logged).
+    static std::unique_ptr<FightData> Read();
+    static bool Exist();
+    // Deletes "fightData"; nothing when it does not exist.
+    static void Del();
+
+    // Settles an interrupted battle: when the snapshot's level is unlocked, grants the rewards of a defeat at
+    // hero level RoleLevel - 1 (made by `rewardsOfDefeat(levelId, killWave)`) and saves the record. A snapshot
+    // with an unknown level or impossible numbers grants nothing (logged). The file is always deleted.
+    // Returns true when something was granted.
+    static bool SettleInterrupted(GameRuntimeData& record,
+                                  const std::function<FightSettlement(int levelId, int killWave)>& rewardsOfDefeat);
+
+    // The first impossible value of the snapshot, or empty.
+    std::string Validate() const;
+
+    int LevelId = 0;
+    int RoleLevel = 0;
+    int RoleBulletNum = 0;
+    int RoleBulletNumMax = 0;
+    int HouseHealth = 0;
+    float GameTime = 0.0f;
+    std::vector<FightZombieInfo> ZombieInfos;
+    float ZombieWaitWaveStartTime = 0.0f;  // not saved
+    float ZombieNextWaveRemainTime = 0.0f;
+    std::vector<FightSkillChooseInfo> SkillChooseInfos;
+};
+
+void to_json(nlohmann::json& j, const FightData& data);
+void from_json(const nlohmann::json& j, FightData& data);

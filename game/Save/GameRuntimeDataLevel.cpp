@@ -1,0 +1,34 @@
+// Level results of the player record.
+#include "Save/GameRuntimeData.h"
+
+::LevelInfo GameRuntimeData::LevelInfo(int id) const {
+    auto it = IdToLevelInfos.find(id);
+    return it != IdToLevelInfos.end() ? it->second : ::LevelInfo(id);
+}
+
+bool GameRuntimeData::SetLevelInfo(int id, FinishTypeEnum finishType, int finishSecond, int houseRemainBloodPct) {
+    if (finishType != FinishTypeEnum::Fail && id == UnlockLevelId) {
+        LastFightHasUnlock = true;
+        UnlockLevelId = id + 1;
+        UnlockHouseParts();
+    }
+    auto [it, isNew] = IdToLevelInfos.try_emplace(id, ::LevelInfo(id));
+    ::LevelInfo& info = it->second;
+
+    bool replace = false;
+    if (!info.IsPlayed || finishType == FinishTypeEnum::Perfect) {
+        replace = true;
+    } else if (finishType == FinishTypeEnum::Success) {
+        replace = info.FinishType == FinishTypeEnum::Fail ||
+                  (info.FinishType == FinishTypeEnum::Success && info.HouseRemainBloodPct < houseRemainBloodPct);
+    } else {
+        replace = info.FinishType == FinishTypeEnum::Fail;
+    }
+    if (replace) {
+        info.FinishType = finishType;
+        info.FinishSecond = finishSecond;
+        info.HouseRemainBloodPct = houseRemainBloodPct;
+        info.IsPlayed = true;
+    }
+    return isNew;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// One mounting slot of the house.
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "Save/HouseEquipInst.h"
+#include "Save/SaveJson.h"
+
+// House slots.
+enum class HousePartEnum : int { LeftPaoTa = 0, RightPaoTa = 1, HeXin = 2, JiGuan = 3 };
+
+class HousePartInst {
+public:
+    HousePartInst() = default;
+    explicit HousePartInst(HousePartEnum part) : Part(part) {}
+
+    bool HasEquip() const { return EquipInst != nullptr; }
+
+    HousePartEnum Part = HousePartEnum::LeftPaoTa;
+    HouseEquipInstPtr EquipInst;  // mounted device, or null
+};
+
+using HousePartInstPtr = std::shared_ptr<HousePartInst>;
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HousePartInst, Part, EquipInst)

@@ -1,0 +1,19 @@
+#pragma once
+// One task of today.
+#include <nlohmann/json.hpp>
+
+class TaskInst {
+public:
+    TaskInst() = default;
+    explicit TaskInst(int dataId) : DataId(dataId) {}
+
+    // The task row's target; 0 when the row is missing.
+    int TotalNum() const;
+    bool IsFinish() const { return FinishNum >= TotalNum(); }
+
+    int DataId = 0;     // CfgTask id
+    int FinishNum = 0;  // progress, 0 to TotalNum
+    bool IsReceived = false;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskInst, DataId, FinishNum, IsReceived)

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "Main/Fight/Skill/SkillFactory.h"
+
+using namespace Main::Fight;
+
+namespace {
+
+class PlusTen : public SkillModifier {
+public:
+    void OnModifyDamage(SkillChooseInfo&, FloatNumeric& n) override { n.AddModifier(ModifierType::Add, 10.0f); }
+};
+
+class DoubleWeapon : public WeaponSkill {
+public:
+    void OnModifyDamage(SkillChooseInfo&, FloatNumeric& n) override { n.AddModifier(ModifierType::PctAdd, 100.0f); }
+};
+
+}  // namespace
+
+TEST(SkillFactory, UnregisteredIdsGetNeutralHooks) {
+    SkillFactory::Init();
+    SkillFactory::ClearBattleLink();
+    EXPECT_EQ(&SkillFactory::SkillModifier(1), &SkillFactory::SkillModifier(2));
+    EXPECT_NE(SkillFactory::HouseEquipModifier(1), nullptr);
+    EXPECT_NE(SkillFactory::HouseEquipSkillModifier(1), nullptr);
+    auto a = SkillFactory::JingShiModifier(5), b = SkillFactory::JingShiModifier(5);
+    EXPECT_NE(a, b);  // a new object per call
+    EXPECT_NE(dynamic_cast<JingShi1Modifier*>(a.get()), nullptr);
+}
+
+TEST(SkillFactory, CallModifierValueRunsSkillGlobalAndWeaponHooks) {
+    SkillFactory::Init();
+    SkillFactory::RegisterSkillModifier(14000, std::make_shared<PlusTen>());
+    SkillFactory::RegisterWeaponSkill(8, std::make_shared<DoubleWeapon>());
+    PlusTen global;
+    SkillChooseInfo gun;
+    gun.Id = 14000;
+    SkillFactory::SetBattleLink({[] { return 8; }, [&](int id) { return id == 14000 ? &gun : nullptr; },
+                                 [&](int id) -> SkillModifier* { return id == 14000 ? &global : nullptr; }});
+    auto hook = [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& n) { m.OnModifyDamage(info, n); };
+    EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 14000, hook), (5.0f + 20.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 1000, hook), 5.0f);  // not chosen: unchanged
+    SkillChooseInfo other;
+    other.Id = 1000;  // one hook call: its neutral modifier
+    EXPECT_EQ(SkillFactory::CallModifierValueInt(1, &other, [](SkillModifier&, SkillChooseInfo&, FloatNumeric& n) {
+                  n.AddModifier(ModifierType::Add, 1.5f);
+              }),
+              2);  // 2.5 rounds to even
+    SkillFactory::ClearBattleLink();
+    SkillFactory::Init();
+}
