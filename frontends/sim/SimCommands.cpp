@@ -2,12 +2,19 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/core/Random.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 
 namespace sim {
 
 int DefaultCommand(const std::vector<std::string>& args);
+int CheckDataCommand(const std::vector<std::string>& args);
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "holdout-sim: %s\n", message.c_str());
@@ -24,6 +31,7 @@ static int PrintHelp() {
 std::vector<Command>& Commands() {
     static std::vector<Command> commands = {
         {"run", "start the engine headless and print a one-line summary (the default)", DefaultCommand},
+        {"check-data", "load every configuration table: check-data [--resources DIR]", CheckDataCommand},
     };
     return commands;
 }
@@ -46,9 +54,28 @@ int Run(int argc, char** argv) {
     return UsageError("unknown command '" + name + "' (see --help)");
 }
 
+// Number of JSON files in a resource folder (0 when it is missing).
+static long CountJson(const std::filesystem::path& dir) {
+    std::error_code ec;
+    long n = 0;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        n += it->path().extension() == ".json" ? 1 : 0;
+    }
+    return n;
+}
+
 int DefaultCommand(const std::vector<std::string>& args) {
     if (!args.empty()) return UsageError("run takes no arguments");
-    std::printf("holdout-sim: engine started headless\n");
+    eng::Random::SeedSharedFromClock();
+    const std::filesystem::path root = eng::Resources::Root();
+    std::error_code ec;
+    const bool found = std::filesystem::is_directory(root, ec);
+    std::printf("holdout-sim: engine started headless; resources %s (%s%ld tables); data %s; config %s; "
+                "version %s%s; platform %s; language %s\n",
+                root.c_str(), found ? "" : "missing, ", CountJson(root / "GenerateDatas" / "json"),
+                eng::Paths::DataDir().c_str(), eng::Paths::ConfigDir().c_str(), eng::Application::Version().c_str(),
+                eng::Application::IsDevelopmentBuild() ? " development build" : "",
+                eng::Application::PlatformName().c_str(), eng::Application::SystemLanguage().c_str());
     return 0;
 }
 

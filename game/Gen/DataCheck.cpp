@@ -1,0 +1,586 @@
+#include "Gen/DataCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "Gen/NumberText.h"
+
+namespace cfg {
+
+std::string DataFault::Text() const {
+    return Row.empty() ? Table + ": " + Reason : Table + ": " + Row + ": " + Reason;
+}
+
+const std::vector<std::string>& DataCheck::CodeTextIds() {
+    static const std::vector<std::string> ids = {
+        "448", "449", "450", "451", "452", "453", "454", "647", "648", "651", "777", "922", "923", "924",
+        "925", "926", "927", "928", "929", "930", "931", "963", "976", "1022", "1023", "1024", "1025",
+        "1026", "1028", "1029", "1055", "1079", "1088", "1089", "1116", "1122", "1128", "1136", "1148",
+        "1239", "1246", "1258", "1259", "1260", "1483", "1487", "1488", "1489", "1495", "1498", "1499",
+        "1502", "1623", "1628", "1643", "1644", "1768", "1775", "1814"};
+    return ids;
+}
+
+namespace {
+
+// Sub-skill ids the skill families look up: main id + 1 .. main id + count.
+const std::vector<std::pair<int, int>>& SubSkillRuns() {
+    static const std::vector<std::pair<int, int>> runs = {
+        {1000, 12}, {2000, 12}, {3000, 10}, {4000, 13}, {5000, 16}, {6000, 13}, {7000, 11}, {8000, 15},
+        {9000, 15}, {10000, 14}, {11000, 10}, {12000, 11}, {13000, 11}, {14000, 25}, {15000, 9}};
+    return runs;
+}
+
+// Gaps in the runs above: no family reads these ids.
+bool IsUnnamedSubSkill(int id) {
+    return id == 5005 || id == 5010 || id == 13010 || id == 15008;
+}
+
+constexpr int kDeviceMaxLevel = 200;
+constexpr int kMercMaxLevel = 200;
+constexpr int kSkillMinMaxLevel = 31;
+constexpr int kCrystalDrawMaxId = 236;
+const int kSlotUnlockLevels[] = {15, 25, 45};
+
+std::vector<int> IdRange(int from, int to) {
+    std::vector<int> ids;
+    for (int i = from; i <= to; ++i) ids.push_back(i);
+    return ids;
+}
+
+std::string RowText(std::size_t index, const char* key, const std::string& value) {
+    return "row " + std::to_string(index) + " (" + key + " " + value + ")";
+}
+
+std::string RowText(std::size_t index, const char* key, int value) {
+    return RowText(index, key, std::to_string(value));
+}
+
+bool IsDevice(const CfgHouseEquip& row) {
+    return !row.Name.empty() && (row.Id < 16 || row.Id > 18);
+}
+
+class Checker {
+public:
+    explicit Checker(const Tables& t) : _t(t) {}
+
+    std::vector<DataFault> Run() {
+        HardCodedIds();
+        Runs();
+        References();
+        WaveZombies();
+        TextIds();
+        CrystalCandidates();
+        NumberTexts();
+        Duplicates();
+        return std::move(_faults);
+    }
+
+private:
+    void Fail(const char* table, std::string row, std::string reason) {
+        _faults.push_back({table, std::move(row), std::move(reason)});
+    }
+
+    template <class Tb>
+    void RequireIds(const Tb& table, const std::vector<int>& ids, const char* what) {
+        for (int id : ids) {
+            if (!table.ContainsKey(id)) Fail(Tb::FileName, "", "missing " + std::string(what) + " " + std::to_string(id));
+        }
+    }
+
+    bool IsMaterial(int id) const { return _t.TbMaterial().ContainsKey(id); }
+    // A grant id: a material, or a weapon through 100000 + weapon id.
+    bool IsGrant(int id) const { return IsMaterial(id) || (id > 100000 && _t.TbWeapon().ContainsKey(id - 100000)); }
+
+    void HardCodedIds() {
+        RequireIds(_t.TbWeapon(), IdRange(1, 14), "weapon");
+        RequireIds(_t.TbZombie(), IdRange(1, 71), "zombie");
+        RequireIds(_t.TbMaterial(), IdRange(1, 51), "material");
+        RequireIds(_t.TbTask(), IdRange(1, 6), "task");
+        RequireIds(_t.TbLiLian(), IdRange(1, 4), "trial");
+        RequireIds(_t.TbBuild(), IdRange(1, 10), "building");
+        RequireIds(_t.TbYongBing(), IdRange(1, 12), "mercenary");
+        RequireIds(_t.TbAchievement(), IdRange(1, 17), "achievement");
+        RequireIds(_t.TbEquip(), IdRange(1, 5), "equipment piece");
+        RequireIds(_t.TbBaoXiang(), IdRange(1, 3), "chest");
+        RequireIds(_t.TbJingShi(), IdRange(1, kCrystalDrawMaxId), "crystal");
+        RequireIds(_t.TbHouseEquipSkill(), IdRange(1, 7), "affix");
+        RequireIds(_t.TbHouseEquip(), IdRange(1, 7), "quality row");
+        RequireIds(_t.TbLiBao(), {1}, "gift pack");
+        RequireIds(_t.TbLevel(), {1, kSlotUnlockLevels[0], kSlotUnlockLevels[1], kSlotUnlockLevels[2]}, "level");
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21, 22, 23}) {
+            const CfgHouseEquip* row = _t.TbHouseEquip().GetOrDefault(id);
+            if (row && !IsDevice(*row)) Fail(TbHouseEquipFile(), "", "row " + std::to_string(id) + " is no device (empty name)");
+            if (!row) Fail(TbHouseEquipFile(), "", "missing device " + std::to_string(id));
+        }
+        for (int main = 1000; main <= 15000; main += 1000) {
+            const CfgSkill* row = _t.TbSkill().GetOrDefault(main);
+            if (!row) Fail(common::TbSkill::FileName, "", "missing main skill " + std::to_string(main));
+            else if (row->MainId != main) Fail(common::TbSkill::FileName, "", "main skill " + std::to_string(main) + " has main_id " + std::to_string(row->MainId));
+        }
+        for (auto [main, count] : SubSkillRuns()) {
+            for (int id = main + 1; id <= main + count; ++id) {
+                if (IsUnnamedSubSkill(id)) continue;
+                const CfgSkill* row = _t.TbSkill().GetOrDefault(id);
+                if (!row) Fail(common::TbSkill::FileName, "", "missing sub-skill " + std::to_string(id));
+                else if (row->MainId != main) Fail(common::TbSkill::FileName, "", "sub-skill " + std::to_string(id) + " belongs to " + std::to_string(row->MainId) + ", not " + std::to_string(main));
+            }
+        }
+        RequireIds(_t.TbSkill(), IdRange(100001, 100004), "weapon-skill row");
+        const auto& days = _t.TbSign().DataList();
+        for (int day = 0; day < 7; ++day) {
+            if (static_cast<std::size_t>(day) >= days.size() || days[day].Day != day) {
+                Fail(common::TbSign::FileName, "", "row " + std::to_string(day) + " must be sign-in day " + std::to_string(day));
+            }
+        }
+        StoreOffers();
+        TopUpRows();
+    }
+
+    static const char* TbHouseEquipFile() { return common::TbHouseEquip::FileName; }
+
+    void StoreOffers() {
+        std::set<int> diamonds;
+        int freeGold = 0, materialOffers = 0;
+        for (const auto& row : _t.TbStore().DataList()) {
+            if (row.ZuanshiStoreId > 0) diamonds.insert(row.ZuanshiStoreId);
+            if (row.JinbiStoreId > 0 && row.JinbiZuanshi == 0) ++freeGold;
+            if (row.MaterialStoreId > 0 && row.MaterialId > 0) ++materialOffers;
+        }
+        for (int id : {1, 2, 3}) {
+            if (!diamonds.contains(id)) Fail(common::TbStore::FileName, "", "missing diamond offer " + std::to_string(id));
+        }
+        if (freeGold == 0) Fail(common::TbStore::FileName, "", "no free gold offer (jinbi_zuanshi 0)");
+        if (materialOffers < 6) Fail(common::TbStore::FileName, "", "only " + std::to_string(materialOffers) + " material offers, the daily draw needs 6");
+    }
+
+    void TopUpRows() {
+        const char* file = common::TbHuoDong::FileName;
+        int cap = 0;
+        for (int tier : {60, 300}) {
+            for (int day = 1; day <= 7; ++day) {
+                if (!HasTopUp("1495", tier, day)) Fail(file, "", "no \"1495\" row for tier " + std::to_string(tier) + " day " + std::to_string(day));
+            }
+            for (int day : {2, 4, 6}) {
+                if (!HasTopUp("1499", tier, day)) Fail(file, "", "no \"1499\" row for tier " + std::to_string(tier) + " day " + std::to_string(day));
+            }
+        }
+        for (const auto& row : _t.TbHuoDong().DataList()) {
+            if (row.Name == "1502") cap = std::max(cap, row.Condition);
+        }
+        if (cap <= 0) Fail(file, "", "the cumulative event needs a \"1502\" row with a condition above 0");
+    }
+
+    bool HasTopUp(const std::string& name, int tier, int day) const {
+        for (const auto& row : _t.TbHuoDong().DataList()) {
+            if (row.Name == name && row.Condition == tier && row.Day == day) return true;
+        }
+        return false;
+    }
+
+    void Runs() {
+        const auto& levels = _t.TbLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (levels[i].Id != static_cast<int>(i) + 1) {
+                Fail(common::TbLevel::FileName, RowText(i, "Id", levels[i].Id), "level ids must run 1..N in file order");
+            }
+        }
+        IdRunFromOne(_t.TbLevelUp(), "player level");
+        IdRunFromOne(_t.TbHouseLevelUp(), "house level");
+        EquipLevelRuns();
+        FirstLevelRows(_t.TbHouseEquip().DataList(), 0, kDeviceMaxLevel, common::TbHouseEquip::FileName, "device level");
+        FirstLevelRows(_t.TbYongBingLevelUp().DataList(), 1, kMercMaxLevel, common::TbYongBingLevelUp::FileName, "mercenary level");
+        MercStages();
+        SkillLevelRuns();
+    }
+
+    template <class Tb>
+    void IdRunFromOne(const Tb& table, const char* what) {
+        std::size_t n = table.DataList().size();
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (!table.ContainsKey(static_cast<int>(k))) {
+                Fail(Tb::FileName, "", std::string("the ") + what + " run breaks at " + std::to_string(k));
+                return;
+            }
+        }
+    }
+
+    void EquipLevelRuns() {
+        const auto& t = _t.TbEquipLevelUp();
+        const char* file = common::TbEquipLevelUp::FileName;
+        for (int step = 0; step <= 20; ++step) {
+            if (!t.ContainsKey(step)) Fail(file, "", "missing quality step row " + std::to_string(step));
+        }
+        const CfgEquipLevelUp* last = t.GetOrDefault(20);
+        int top = last ? last->MaxLevel : 0;
+        int prev = 0;
+        for (int step = 0; step <= 20; ++step) {
+            const CfgEquipLevelUp* row = t.GetOrDefault(step);
+            if (row && row->MaxLevel < prev) Fail(file, "", "step " + std::to_string(step) + " lowers max_level");
+            if (row) prev = row->MaxLevel;
+        }
+        for (int level = 0; level <= top; ++level) {
+            if (!t.ContainsKey(level)) {
+                Fail(file, "", "the strengthening run breaks at " + std::to_string(level) + " (max_level of step 20 is " + std::to_string(top) + ")");
+                return;
+            }
+        }
+    }
+
+    template <class R>
+    void FirstLevelRows(const std::vector<R>& rows, int from, int to, const char* file, const char* what) {
+        std::set<int> levels;
+        for (const auto& row : rows) levels.insert(row.Level);
+        for (int level = from; level <= to; ++level) {
+            if (!levels.contains(level)) {
+                Fail(file, "", std::string("no ") + what + " row " + std::to_string(level));
+                return;
+            }
+        }
+    }
+
+    void MercStages() {
+        const char* file = common::TbYongBingLevelUp::FileName;
+        std::vector<std::pair<int, int>> stages;
+        const auto& rows = _t.TbYongBingLevelUp().DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].QualityStar.empty()) continue;
+            auto parts = NumberText::Split(rows[i].QualityStar, "_");
+            auto q = parts.size() == 2 ? NumberText::ParseInt(parts[0]) : std::nullopt;
+            auto s = parts.size() == 2 ? NumberText::ParseInt(parts[1]) : std::nullopt;
+            if (!q || !s) {
+                Fail(file, RowText(i, "level", rows[i].Level), "quality_star \"" + rows[i].QualityStar + "\" is not two integers joined by \"_\"");
+                continue;
+            }
+            if (!stages.empty()) {
+                auto [pq, ps] = stages.back();
+                bool next = (*q == pq && *s == ps + 1) || (*q == pq + 1 && *s == 0 && ps == 3);
+                if (!next) Fail(file, RowText(i, "level", rows[i].Level), "stage " + rows[i].QualityStar + " does not follow " + std::to_string(pq) + "_" + std::to_string(ps));
+            }
+            stages.emplace_back(*q, *s);
+        }
+        if (stages.empty() || stages.back() != std::make_pair(6, 3)) Fail(file, "", "the stage rows must end at \"6_3\"");
+    }
+
+    void SkillLevelRuns() {
+        const char* file = common::TbSkillLevel::FileName;
+        std::map<int, int> lastLevel;
+        const auto& rows = _t.TbSkillLevel().DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            int& last = lastLevel[rows[i].Id];
+            if (rows[i].Level != last + 1) {
+                Fail(file, RowText(i, "id", rows[i].Id), "level " + std::to_string(rows[i].Level) + " follows level " + std::to_string(last));
+            }
+            last = rows[i].Level;
+        }
+        for (int main = 1000; main <= 15000; main += 1000) {
+            auto it = lastLevel.find(main);
+            int top = it == lastLevel.end() ? 0 : it->second;
+            if (top < kSkillMinMaxLevel) Fail(file, "", "skill " + std::to_string(main) + " has levels up to " + std::to_string(top) + ", needs " + std::to_string(kSkillMinMaxLevel));
+        }
+    }
+
+    void RequireZombie(const char* file, const std::string& row, int id, const char* what) {
+        if (id > 0 && !_t.TbZombie().ContainsKey(id)) Fail(file, row, std::string(what) + " " + std::to_string(id) + " is no zombie");
+    }
+
+    void RequireGrant(const char* file, const std::string& row, int id, const char* what) {
+        if (!IsGrant(id)) Fail(file, row, std::string(what) + " " + std::to_string(id) + " is no material");
+    }
+
+    void RequireLevel(const char* file, const std::string& row, int id, const char* what) {
+        if (id > 0 && !_t.TbLevel().ContainsKey(id)) Fail(file, row, std::string(what) + " " + std::to_string(id) + " is no level");
+    }
+
+    void RequirePair(const char* file, const std::string& row, const std::vector<int32_t>& pair, const char* what) {
+        if (pair.size() == 2) RequireGrant(file, row, pair[0], what);
+    }
+
+    void References() {
+        const auto& levels = _t.TbLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto& l = levels[i];
+            std::string row = RowText(i, "Id", l.Id);
+            RequireZombie(common::TbLevel::FileName, row, l.Jingyin1, "jingyin1");
+            RequireZombie(common::TbLevel::FileName, row, l.Jingyin2, "jingyin2");
+            RequireZombie(common::TbLevel::FileName, row, l.Boss, "boss");
+            for (int id : l.PreviewMonster) RequireZombie(common::TbLevel::FileName, row, id, "preview_monster");
+        }
+        const auto& weapons = _t.TbWeapon().DataList();
+        for (std::size_t i = 0; i < weapons.size(); ++i) {
+            const auto& w = weapons[i];
+            if (w.UnlockPassLevel.empty()) continue;
+            auto level = NumberText::ParseInt(w.UnlockPassLevel);
+            if (!level || !_t.TbLevel().ContainsKey(*level)) {
+                Fail(common::TbWeapon::FileName, RowText(i, "id", w.Id), "unlock_pass_level \"" + w.UnlockPassLevel + "\" is no level");
+            }
+        }
+        const auto& devices = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            if (IsDevice(devices[i])) RequireLevel(common::TbHouseEquip::FileName, RowText(i, "id", devices[i].Id), devices[i].UnlockLevel, "unlock_level");
+        }
+        SkillReferences();
+        MercReferences();
+        RewardReferences();
+        for (std::size_t i = 0; i < _t.TbHouseEquipSkill().DataList().size(); ++i) {
+            const auto& a = _t.TbHouseEquipSkill().DataList()[i];
+            for (int part : a.Parts) {
+                if (part < 1 || part > 3) Fail(common::TbHouseEquipSkill::FileName, RowText(i, "id", a.Id), "parts holds " + std::to_string(part) + ", not a mount type 1..3");
+            }
+        }
+    }
+
+    void SkillReferences() {
+        const char* file = common::TbSkill::FileName;
+        const auto& skills = _t.TbSkill().DataList();
+        for (std::size_t i = 0; i < skills.size(); ++i) {
+            const auto& s = skills[i];
+            std::string row = RowText(i, "Id", s.Id);
+            // the rows serving weapon skills (100001 and up) belong to no family
+            bool familyless = s.Id >= 100000 && s.MainId == 0;
+            if (!familyless && !_t.TbSkill().ContainsKey(s.MainId)) Fail(file, row, "main_id " + std::to_string(s.MainId) + " is no skill");
+            for (auto piece : NumberText::Split(s.PreId, ",")) {
+                auto id = NumberText::ParseInt(piece);
+                if (!id || !_t.TbSkill().ContainsKey(*id)) Fail(file, row, "pre_id \"" + std::string(piece) + "\" is no skill");
+            }
+        }
+        const auto& levels = _t.TbSkillLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (!_t.TbSkill().ContainsKey(levels[i].Id)) Fail(common::TbSkillLevel::FileName, RowText(i, "id", levels[i].Id), "no skill with this id");
+        }
+        const auto& unlocks = _t.TbSkillLevelUnlock().DataList();
+        for (std::size_t i = 0; i < unlocks.size(); ++i) {
+            if (!_t.TbSkill().ContainsKey(unlocks[i].Id)) Fail(common::TbSkillLevelUnlock::FileName, RowText(i, "id", unlocks[i].Id), "no skill with this id");
+        }
+        const auto& crystals = _t.TbJingShi().DataList();
+        for (std::size_t i = 0; i < crystals.size(); ++i) {
+            for (auto piece : NumberText::Split(crystals[i].EffectSkillIds, ",")) {
+                auto id = NumberText::ParseInt(piece);
+                if (!id || !_t.TbSkill().ContainsKey(*id)) Fail(common::TbJingShi::FileName, RowText(i, "id", crystals[i].Id), "effect_skill_ids \"" + std::string(piece) + "\" is no skill");
+            }
+        }
+    }
+
+    void MercReferences() {
+        std::set<std::string> stages;
+        for (const auto& row : _t.TbYongBingLevelUp().DataList()) stages.insert(row.QualityStar);
+        const auto& mercs = _t.TbYongBing().DataList();
+        for (std::size_t i = 0; i < mercs.size(); ++i) {
+            std::string row = RowText(i, "id", mercs[i].Id);
+            if (mercs[i].StartQuality.empty() || !stages.contains(mercs[i].StartQuality)) {
+                Fail(common::TbYongBing::FileName, row, "start_quality \"" + mercs[i].StartQuality + "\" matches no quality_star");
+            }
+            if (!IsMaterial(mercs[i].Id + 31)) Fail(common::TbYongBing::FileName, row, "shard material " + std::to_string(mercs[i].Id + 31) + " is missing");
+        }
+    }
+
+    void RewardReferences() {
+        const auto& signs = _t.TbSign().DataList();
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            std::string row = RowText(i, "day", signs[i].Day);
+            RequireGrant(common::TbSign::FileName, row, signs[i].MaterialId, "material_id");
+            RequireGrant(common::TbSign::FileName, row, signs[i].SeniorMaterialId, "senior_material_id");
+        }
+        const auto& tasks = _t.TbTask().DataList();
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            for (int id : tasks[i].MaterialId) RequireGrant(common::TbTask::FileName, RowText(i, "id", tasks[i].Id), id, "material_id");
+        }
+        const auto& store = _t.TbStore().DataList();
+        for (std::size_t i = 0; i < store.size(); ++i) {
+            if (store[i].MaterialStoreId > 0 && store[i].MaterialId > 0) {
+                RequireGrant(common::TbStore::FileName, "row " + std::to_string(i), store[i].MaterialId, "material_id");
+            }
+        }
+        const auto& packs = _t.TbLiBao().DataList();
+        for (std::size_t i = 0; i < packs.size(); ++i) {
+            const auto& p = packs[i];
+            std::string row = RowText(i, "id", p.Id);
+            RequirePair(common::TbLiBao::FileName, row, p.Material1, "material1");
+            RequirePair(common::TbLiBao::FileName, row, p.Material2, "material2");
+            RequirePair(common::TbLiBao::FileName, row, p.Material3, "material3");
+            for (int id : p.Devicel4) {
+                const CfgHouseEquip* d = _t.TbHouseEquip().GetOrDefault(id);
+                if (!d || !IsDevice(*d)) Fail(common::TbLiBao::FileName, row, "devicel4 " + std::to_string(id) + " is no device");
+            }
+            RequireLevel(common::TbLiBao::FileName, row, p.UnlockLevel, "unlock_level");
+            if (i > 0 && p.Id != packs[i - 1].Id + 1) Fail(common::TbLiBao::FileName, row, "pack ids must be consecutive");
+        }
+        const auto& events = _t.TbHuoDong().DataList();
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            std::string row = RowText(i, "id", events[i].Id);
+            RequirePair(common::TbHuoDong::FileName, row, events[i].Reward1, "reward1");
+            RequirePair(common::TbHuoDong::FileName, row, events[i].Reward2, "reward2");
+        }
+        const auto& wheel = _t.TbBossReward().DataList();
+        for (std::size_t i = 0; i < wheel.size(); ++i) {
+            if (wheel[i].MaterialId != 0) RequireGrant(common::TbBossReward::FileName, "row " + std::to_string(i), wheel[i].MaterialId, "material_id");
+        }
+        const auto& trials = _t.TbLiLian().DataList();
+        for (std::size_t i = 0; i < trials.size(); ++i) {
+            for (auto piece : NumberText::Split(trials[i].RewardMaterials, ",")) {
+                auto id = NumberText::ParseInt(piece);
+                if (!id || !IsGrant(*id)) Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_materials \"" + std::string(piece) + "\" is no material");
+            }
+        }
+    }
+
+    void WaveZombies() {
+        const auto& levels = _t.TbLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto& l = levels[i];
+            std::string row = RowText(i, "Id", l.Id);
+            for (int wave = 1; wave <= 20; ++wave) {
+                std::string idsName = "Level" + std::to_string(wave) + "MonsterId";
+                std::string numsName = "Level" + std::to_string(wave) + "MonsterNum";
+                const std::string* ids = l.StringField(idsName);
+                const std::string* nums = l.StringField(numsName);
+                if (!ids || !nums) continue;
+                auto idPieces = NumberText::Split(*ids, NumberText::WideComma);
+                auto numPieces = NumberText::Split(*nums, NumberText::WideComma);
+                if (idPieces.empty()) Fail(common::TbLevel::FileName, row, "wave " + std::to_string(wave) + " has no zombies");
+                if (idPieces.size() != numPieces.size()) {
+                    Fail(common::TbLevel::FileName, row, "wave " + std::to_string(wave) + " has " + std::to_string(idPieces.size()) + " ids and " + std::to_string(numPieces.size()) + " counts");
+                }
+                for (std::size_t k = 0; k < idPieces.size(); ++k) {
+                    auto id = NumberText::ParseInt(idPieces[k]);
+                    if (!id || !_t.TbZombie().ContainsKey(*id)) {
+                        Fail(common::TbLevel::FileName, row, "wave " + std::to_string(wave) + " zombie \"" + std::string(idPieces[k]) + "\" is no zombie");
+                    }
+                    auto num = k < numPieces.size() ? NumberText::ParseInt(numPieces[k]) : std::nullopt;
+                    if (num && *num <= 0) Fail(common::TbLevel::FileName, row, "wave " + std::to_string(wave) + " count " + std::to_string(*num) + " is not positive");
+                }
+            }
+        }
+    }
+
+    void RequireText(const char* file, const std::string& row, const char* column, const std::string& id) {
+        if (!id.empty() && !_t.TbLanguage().ContainsKey(id)) Fail(file, row, std::string(column) + " text id \"" + id + "\" is not in common_tblanguage");
+    }
+
+    template <class Tb, class F>
+    void TextColumns(const Tb& table, const char* keyName, F columns) {
+        const auto& rows = table.DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            std::string row = RowText(i, keyName, rows[i].Id);
+            for (auto [column, value] : columns(rows[i])) RequireText(Tb::FileName, row, column, *value);
+        }
+    }
+
+    using Cols = std::vector<std::pair<const char*, const std::string*>>;
+
+    void TextIds() {
+        for (const auto& id : DataCheck::CodeTextIds()) {
+            if (!_t.TbLanguage().ContainsKey(id)) Fail(common::TbLanguage::FileName, "", "missing text id \"" + id + "\" used by the code");
+        }
+        TextColumns(_t.TbWeapon(), "id", [](const CfgWeapon& r) { return Cols{{"name", &r.Name}, {"type", &r.Type}, {"unlock_desc", &r.UnlockDesc}, {"skill1", &r.Skill1}, {"skill2", &r.Skill2}, {"skill3", &r.Skill3}}; });
+        TextColumns(_t.TbSkill(), "Id", [](const CfgSkill& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        TextColumns(_t.TbLevel(), "Id", [](const CfgLevel& r) { return Cols{{"name", &r.Name}}; });
+        TextColumns(_t.TbZombie(), "Id", [](const CfgZombie& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        TextColumns(_t.TbJingShi(), "id", [](const CfgJingShi& r) { return Cols{{"desc", &r.Desc}}; });
+        TextColumns(_t.TbEquip(), "id", [](const CfgEquip& r) { return Cols{{"name", &r.Name}}; });
+        TextColumns(_t.TbMaterial(), "id", [](const CfgMaterial& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}, {"way1", &r.Way1}, {"way2", &r.Way2}, {"way3", &r.Way3}}; });
+        TextColumns(_t.TbSkillLevelUnlock(), "id", [](const CfgSkillLevelUnlock& r) { return Cols{{"desc", &r.Desc}}; });
+        TextColumns(_t.TbBaoXiang(), "Id", [](const CfgBaoXiang& r) { return Cols{{"name", &r.Name}}; });
+        TextColumns(_t.TbTask(), "id", [](const CfgTask& r) { return Cols{{"desc", &r.Desc}}; });
+        TextColumns(_t.TbLiBao(), "id", [](const CfgLiBao& r) { return Cols{{"name", &r.Name}}; });
+        TextColumns(_t.TbLiLian(), "id", [](const CfgLiLian& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        TextColumns(_t.TbHouseEquip(), "id", [](const CfgHouseEquip& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        TextColumns(_t.TbBuild(), "id", [](const CfgBuild& r) { return Cols{{"desc", &r.Desc}}; });
+        TextColumns(_t.TbHouseEquipSkill(), "id", [](const CfgHouseEquipSkill& r) { return Cols{{"desc", &r.Desc}}; });
+        TextColumns(_t.TbHuoDong(), "id", [](const CfgHuoDong& r) { return Cols{{"name", &r.Name}}; });
+        TextColumns(_t.TbYongBing(), "id", [](const CfgYongBing& r) {
+            return Cols{{"name", &r.Name}, {"skill1_name", &r.Skill1Name}, {"skill1_desc", &r.Skill1Desc}, {"skill2_name", &r.Skill2Name}, {"skill2_desc", &r.Skill2Desc},
+                        {"skill3_desc", &r.Skill3Desc}, {"skill4_desc", &r.Skill4Desc}, {"skill5_desc", &r.Skill5Desc}, {"skill6_desc", &r.Skill6Desc}};
+        });
+        TextColumns(_t.TbAchievement(), "id", [](const CfgAchievement& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        const auto& signs = _t.TbSign().DataList();
+        for (std::size_t i = 0; i < signs.size(); ++i) RequireText(common::TbSign::FileName, RowText(i, "day", signs[i].Day), "name", signs[i].Name);
+    }
+
+    void CrystalCandidates() {
+        for (int slot = 1; slot <= 6; ++slot) {
+            for (int q = 1; q <= 7; ++q) {
+                bool found = false;
+                for (const auto& row : _t.TbJingShi().DataList()) {
+                    const std::string* text = row.StringField("Quality" + std::to_string(q));
+                    if (row.Id <= kCrystalDrawMaxId && row.EquipType == slot && text && !text->empty()) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found) Fail(common::TbJingShi::FileName, "", "no crystal for slot " + std::to_string(slot) + " at quality " + std::to_string(q));
+            }
+        }
+    }
+
+    void NumberTexts() {
+        const auto& trials = _t.TbLiLian().DataList();
+        for (std::size_t i = 0; i < trials.size(); ++i) {
+            auto mats = NumberText::Split(trials[i].RewardMaterials, ",");
+            auto nums = NumberText::Split(trials[i].RewardNum, ",");
+            for (auto piece : nums) {
+                if (!NumberText::ParseInt(piece)) Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_num \"" + std::string(piece) + "\" is not an integer");
+            }
+            if (trials[i].Id == 2 && mats.size() != nums.size()) {
+                Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_materials and reward_num differ in length, trial 2 would grant nothing");
+            }
+        }
+        const auto& levels = _t.TbLevelUp().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            for (auto [column, text] : {std::pair{"jijin_free", &levels[i].JijinFree}, {"jijin_2", &levels[i].Jijin2}, {"jijin_3", &levels[i].Jijin3}}) {
+                auto parts = NumberText::Split(*text, ",");
+                if (parts.size() != 2 || !NumberText::ParseInt(parts[0]) || !NumberText::ParseInt(parts[1])) {
+                    Fail(common::TbLevelUp::FileName, RowText(i, "id", levels[i].Id), std::string(column) + " \"" + *text + "\" is not two integers separated by \",\"");
+                }
+            }
+        }
+    }
+
+    void Duplicates() {
+        std::set<std::pair<int, int>> seen;
+        const auto& levels = _t.TbSkillLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (!seen.emplace(levels[i].Id, levels[i].Level).second) Fail(common::TbSkillLevel::FileName, RowText(i, "id", levels[i].Id), "level " + std::to_string(levels[i].Level) + " appears twice");
+        }
+        seen.clear();
+        const auto& unlocks = _t.TbSkillLevelUnlock().DataList();
+        for (std::size_t i = 0; i < unlocks.size(); ++i) {
+            if (!seen.emplace(unlocks[i].Id, unlocks[i].Level).second) Fail(common::TbSkillLevelUnlock::FileName, RowText(i, "id", unlocks[i].Id), "level " + std::to_string(unlocks[i].Level) + " appears twice");
+        }
+        std::set<int> mercLevels;
+        std::set<std::string> stages;
+        const auto& merc = _t.TbYongBingLevelUp().DataList();
+        for (std::size_t i = 0; i < merc.size(); ++i) {
+            std::string row = RowText(i, "level", merc[i].Level);
+            if (!mercLevels.insert(merc[i].Level).second) Fail(common::TbYongBingLevelUp::FileName, row, "level appears twice");
+            if (!merc[i].QualityStar.empty() && !stages.insert(merc[i].QualityStar).second) Fail(common::TbYongBingLevelUp::FileName, row, "quality_star " + merc[i].QualityStar + " appears twice");
+        }
+        std::set<std::pair<int, int>> offers;
+        const auto& store = _t.TbStore().DataList();
+        for (std::size_t i = 0; i < store.size(); ++i) {
+            for (auto [kind, id] : {std::pair{1, store[i].ZuanshiStoreId}, {2, store[i].JinbiStoreId}, {3, store[i].MaterialStoreId}}) {
+                if (id > 0 && !offers.emplace(kind, id).second) Fail(common::TbStore::FileName, "row " + std::to_string(i), "offer id " + std::to_string(id) + " appears twice");
+            }
+        }
+        std::set<std::tuple<std::string, int, int>> events;
+        const auto& huodong = _t.TbHuoDong().DataList();
+        for (std::size_t i = 0; i < huodong.size(); ++i) {
+            if (huodong[i].Name == "1502") continue;
+            if (!events.emplace(huodong[i].Name, huodong[i].Condition, huodong[i].Day).second) Fail(common::TbHuoDong::FileName, RowText(i, "id", huodong[i].Id), "a second row for the same event, tier and day");
+        }
+    }
+
+    const Tables& _t;
+    std::vector<DataFault> _faults;
+};
+
+}  // namespace
+
+std::vector<DataFault> DataCheck::Run(const Tables& tables) {
+    return Checker(tables).Run();
+}
+
+}  // namespace cfg

@@ -1,0 +1,162 @@
+// The shipped data set passes every consistency check, and each check catches a small broken copy.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Gen/DataCheck.h"
+#include "Gen/LoadError.h"
+#include "Gen/Tables.h"
+
+namespace {
+
+using nlohmann::json;
+using Edit = std::function<void(json&)>;
+
+const json& Shipped(const std::string& file) {
+    static std::map<std::string, json> cache;
+    auto it = cache.find(file);
+    if (it == cache.end()) {
+        std::ifstream in(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources" / "GenerateDatas" /
+                         "json" / (file + ".json"));
+        it = cache.emplace(file, json::parse(in)).first;
+    }
+    return it->second;
+}
+
+// The shipped tables, with one file changed by `edit`.
+cfg::Tables LoadWith(const std::string& file, const Edit& edit) {
+    return cfg::Tables([&](const std::string& name) {
+        json doc = Shipped(name);
+        if (name == file) edit(doc);
+        return doc;
+    });
+}
+
+std::string AllFaults(const cfg::Tables& tables) {
+    std::string text;
+    for (const auto& f : cfg::DataCheck::Run(tables)) text += f.Text() + "\n";
+    return text;
+}
+
+json& RowWhere(json& doc, const char* key, const json& value) {
+    for (auto& row : doc) {
+        if (row[key] == value) return row;
+    }
+    throw std::runtime_error("no such row in the shipped data");
+}
+
+void EraseWhere(json& doc, const std::function<bool(const json&)>& pred) {
+    for (std::size_t i = 0; i < doc.size();) {
+        if (pred(doc[i])) doc.erase(i);
+        else ++i;
+    }
+}
+
+struct BrokenCopy {
+    const char* Name;
+    const char* File;
+    Edit Break;
+    const char* Expected;  // part of the fault text
+};
+
+void PrintTo(const BrokenCopy& c, std::ostream* os) { *os << c.Name; }
+
+const std::vector<BrokenCopy>& Cases() {
+    static const std::vector<BrokenCopy> cases = {
+        {"StartWeaponMissing", "common_tbweapon", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 8; }); },
+         "common_tbweapon: missing weapon 8"},
+        {"SubSkillMissing", "common_tbskill", [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 14025; }); },
+         "missing sub-skill 14025"},
+        {"SignDaysOutOfOrder", "common_tbsign", [](json& d) { std::swap(d[0], d[1]); },
+         "common_tbsign: row 0 must be sign-in day 0"},
+        {"DiamondOfferMissing", "common_tbstore", [](json& d) { RowWhere(d, "zuanshi_store_id", 3)["zuanshi_store_id"] = 0; },
+         "missing diamond offer 3"},
+        {"CumulativeEventWithoutCap", "common_tbhuodong",
+         [](json& d) { for (auto& r : d) if (r["name"] == "1502") r["condition"] = 0; }, "condition above 0"},
+        {"DailyTopUpDayMissing", "common_tbhuodong",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["name"] == "1495" && r["condition"] == 300 && r["day"] == 7; }); },
+         "no \"1495\" row for tier 300 day 7"},
+        {"LevelIdsNotInFileOrder", "common_tblevel", [](json& d) { d[1]["Id"] = 99; },
+         "common_tblevel: row 1 (Id 99): level ids must run 1..N in file order"},
+        {"PlayerLevelRunBroken", "common_tblevelup", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 5; }); },
+         "player level run breaks at 5"},
+        {"StrengtheningRunBroken", "common_tbequiplevelup", [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 100; }); },
+         "strengthening run breaks at 100"},
+        {"DeviceLevelRowMissing", "common_tbhouseequip", [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 150; }); },
+         "no device level row 150"},
+        {"StartQualityWithoutStage", "common_tbyongbing", [](json& d) { RowWhere(d, "id", 1)["start_quality"] = "1_0"; },
+         "start_quality \"1_0\" matches no quality_star"},
+        {"StageSkipped", "common_tbyongbinglevelup", [](json& d) { RowWhere(d, "quality_star", "3_2")["quality_star"] = ""; },
+         "stage 3_3 does not follow 3_1"},
+        {"SkillLevelGap", "common_tbskilllevel",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 5000 && r["level"] == 10; }); },
+         "level 11 follows level 9"},
+        {"BossIsNoZombie", "common_tblevel", [](json& d) { d[4]["boss"] = 999; }, "row 4 (Id 5): boss 999 is no zombie"},
+        {"PackDeviceIsNoDevice", "common_tblibao", [](json& d) { RowWhere(d, "id", 2)["devicel4"] = json::array({17}); },
+         "devicel4 17 is no device"},
+        {"WeaponUnlockLevelMissing", "common_tbweapon", [](json& d) { RowWhere(d, "id", 1)["unlock_pass_level"] = "999"; },
+         "unlock_pass_level \"999\" is no level"},
+        {"WaveZombieMissing", "common_tblevel",
+         [](json& d) { d[2]["level4_monster_id"] = "999"; d[2]["level4_monster_num"] = "5"; },
+         "row 2 (Id 3): wave 4 zombie \"999\" is no zombie"},
+        {"TableTextIdMissing", "common_tbzombie", [](json& d) { RowWhere(d, "Id", 5)["name"] = "99999"; },
+         "common_tbzombie: row 4 (Id 5): name text id \"99999\" is not in common_tblanguage"},
+        {"CodeTextIdMissing", "common_tblanguage", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == "1487"; }); },
+         "missing text id \"1487\" used by the code"},
+        {"SlotQualityWithoutCrystal", "common_tbjingshi",
+         [](json& d) { for (auto& r : d) if (r["equip_type"] == 3) r["quality_7"] = ""; },
+         "no crystal for slot 3 at quality 7"},
+        {"TrialRewardListsDiffer", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["reward_num"] = "5000"; },
+         "trial 2 would grant nothing"},
+        {"SkillLevelDuplicated", "common_tbskilllevel", [](json& d) { d.push_back(d[0]); },
+         "level 1 appears twice"},
+        {"StoreOfferDuplicated", "common_tbstore", [](json& d) { d[1]["material_store_id"] = 1; },
+         "offer id 1 appears twice"},
+    };
+    return cases;
+}
+
+class DataCheckBrokenCopy : public ::testing::TestWithParam<BrokenCopy> {};
+
+}  // namespace
+
+TEST(DataCheck, ShippedDataLoadsAndPassesEveryCheck) {
+    cfg::Tables tables([](const std::string& name) { return Shipped(name); });
+    EXPECT_EQ(AllFaults(tables), "");
+    EXPECT_GE(tables.TbLevel().DataList().size(), 50u);
+}
+
+TEST_P(DataCheckBrokenCopy, NamesTableRowAndReason) {
+    const BrokenCopy& c = GetParam();
+    cfg::Tables tables = LoadWith(c.File, c.Break);
+    EXPECT_NE(AllFaults(tables).find(c.Expected), std::string::npos) << AllFaults(tables);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataCheckBrokenCopy, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Number texts and keyed duplicates stop the load itself, naming the table and the row.
+TEST(DataCheck, UnreadableNumberTextStopsTheLoad) {
+    try {
+        LoadWith("common_tblevel", [](json& d) { d[6]["wave_interval"] = "12，abc"; });
+        FAIL() << "the load accepted a wave interval that is not a number";
+    } catch (const cfg::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("common_tblevel: row 6 (Id 7)"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DataCheck, DuplicatedKeyStopsTheLoad) {
+    try {
+        LoadWith("common_tbmaterial", [](json& d) { d.push_back(d[3]); });
+        FAIL() << "the load accepted a second material 4";
+    } catch (const cfg::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("duplicate key 4"), std::string::npos) << e.what();
+    }
+}
