@@ -1,0 +1,61 @@
+#include "engine/res/ComponentRegistry.h"
+
+#include <map>
+
+namespace eng {
+namespace {
+
+struct Kind {
+    ComponentRegistry::Factory Factory;
+    ComponentRegistry::Loader Loader;
+};
+
+std::map<std::string, Kind, std::less<>>& Kinds() {
+    static std::map<std::string, Kind, std::less<>> kinds;
+    return kinds;
+}
+
+void EnsureEngineKinds() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterEngineComponents();
+}
+
+}  // namespace
+
+void ComponentRegistry::Register(const std::string& kind, Factory factory, Loader loader) {
+    EnsureEngineKinds();
+    Kinds()[kind] = Kind{std::move(factory), std::move(loader)};
+}
+
+bool ComponentRegistry::Has(std::string_view kind) {
+    EnsureEngineKinds();
+    return Kinds().find(kind) != Kinds().end();
+}
+
+void ComponentRegistry::Unregister(std::string_view kind) {
+    EnsureEngineKinds();
+    if (auto it = Kinds().find(kind); it != Kinds().end()) Kinds().erase(it);
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view kind) {
+    EnsureEngineKinds();
+    auto it = Kinds().find(kind);
+    if (it == Kinds().end() || !it->second.Factory) return nullptr;
+    return it->second.Factory();
+}
+
+void ComponentRegistry::Load(std::string_view kind, Component& component, TemplateFields& fields) {
+    EnsureEngineKinds();
+    auto it = Kinds().find(kind);
+    if (it != Kinds().end() && it->second.Loader) it->second.Loader(component, fields);
+    auto unread = fields.Unread();
+    if (!unread.empty()) {
+        std::string list;
+        for (const auto& key : unread) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+        throw TemplateError("unknown field " + list);
+    }
+}
+
+}  // namespace eng

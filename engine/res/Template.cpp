@@ -1,0 +1,341 @@
+#include "engine/res/Template.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Layers.h"
+#include "engine/res/ComponentRegistry.h"
+
+namespace eng {
+using nlohmann::json;
+
+namespace {
+
+constexpr int MaxNesting = 32;
+constexpr size_t MaxNodes = 100000;
+
+std::recursive_mutex gMutex;
+std::map<std::string, std::shared_ptr<const Template>> gCache;
+
+std::string RootName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Where(const std::string& source, const std::string& nodePath) {
+    return "template \"" + source + ".json\", node \"" + nodePath + "\"";
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// State of one Load: the files being loaded (for cycles) and the node count.
+struct ParseContext {
+    std::vector<std::string> Loading;
+    size_t Nodes = 0;
+};
+
+std::shared_ptr<const Template> LoadTemplate(const std::string& path, ParseContext& ctx, bool logMissing);
+TemplateNode ParseNode(const json& j, const std::string& source, const std::string& parentPath, bool isRoot,
+                       ParseContext& ctx);
+
+class NodeParser {
+public:
+    NodeParser(const json& j, std::string source, std::string nodePath)
+        : _j(j), _source(std::move(source)), _nodePath(std::move(nodePath)) {}
+
+    [[noreturn]] void Fail(const std::string& what) const { throw TemplateError(Where(_source, _nodePath) + ": " + what); }
+
+    bool Has(const char* key) const { return _j.contains(key); }
+
+    Vector3 ReadVector(const char* key, float defaultZ) const {
+        const json& v = _j[key];
+        if (!v.is_array() || v.size() < 2 || v.size() > 3)
+            Fail(std::string("\"") + key + "\" is not [x, y] or [x, y, z]");
+        for (const auto& c : v)
+            if (!c.is_number()) Fail(std::string("\"") + key + "\" is not [x, y] or [x, y, z]");
+        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : defaultZ};
+    }
+    std::string ReadText(const char* key) const {
+        if (!_j[key].is_string()) Fail(std::string("\"") + key + "\" is not a text");
+        return _j[key].get<std::string>();
+    }
+
+    const json& J() const { return _j; }
+    const std::string& NodePath() const { return _nodePath; }
+    const std::string& Source() const { return _source; }
+
+private:
+    const json& _j;
+    std::string _source;
+    std::string _nodePath;
+};
+
+const char* const KnownKeys[] = {"Name", "Active", "Position", "Rotation", "Scale", "Layer",
+                                 "Tag", "Components", "Children", "Template", "Repeat"};
+
+void ParseChildren(const NodeParser& p, TemplateNode& node, ParseContext& ctx) {
+    const json& children = p.J()["Children"];
+    if (!children.is_array()) p.Fail("\"Children\" is not an array");
+    for (size_t i = 0; i < children.size(); ++i) {
+        const json& c = children[i];
+        if (!c.is_object()) p.Fail("child " + std::to_string(i) + " is not an object");
+        if (!c.contains("Repeat")) {
+            node.Children.push_back(ParseNode(c, p.Source(), p.NodePath(), false, ctx));
+            continue;
+        }
+        const json& r = c["Repeat"];
+        int count = 0, from = 0;
+        Vector3 offset{};
+        std::string childName = c.contains("Name") && c["Name"].is_string() ? c["Name"].get<std::string>() : "";
+        NodeParser rp(c, p.Source(), p.NodePath() + "/" + childName);
+        if (r.is_number_integer()) {
+            count = r.get<int>();
+        } else if (r.is_object()) {
+            for (const auto& [key, _] : r.items())
+                if (key != "Count" && key != "From" && key != "Offset") rp.Fail("\"Repeat\" has unknown key \"" + key + "\"");
+            if (!r.contains("Count") || !r["Count"].is_number_integer()) rp.Fail("\"Repeat\" needs an integer \"Count\"");
+            count = r["Count"].get<int>();
+            if (r.contains("From")) {
+                if (!r["From"].is_number_integer()) rp.Fail("\"Repeat\" \"From\" is not an integer");
+                from = r["From"].get<int>();
+            }
+            if (r.contains("Offset")) offset = NodeParser(r, p.Source(), rp.NodePath()).ReadVector("Offset", 0);
+        } else {
+            rp.Fail("\"Repeat\" is not a count or an object");
+        }
+        if (count < 0) rp.Fail("\"Repeat\" count is negative");
+        if (static_cast<size_t>(count) > MaxNodes) rp.Fail("\"Repeat\" count is too large");
+        for (int k = 0; k < count; ++k) {
+            json copy = c;
+            copy.erase("Repeat");
+            std::string index = std::to_string(from + k);
+            for (const char* key : {"Name", "Template"}) {
+                if (copy.contains(key) && copy[key].is_string()) {
+                    std::string text = copy[key].get<std::string>();
+                    ReplaceAll(text, "{i}", index);
+                    copy[key] = text;
+                }
+            }
+            TemplateNode child = ParseNode(copy, p.Source(), p.NodePath(), false, ctx);
+            child.Position += offset * static_cast<float>(k);
+            node.Children.push_back(std::move(child));
+        }
+    }
+}
+
+void ParseComponents(const NodeParser& p, TemplateNode& node) {
+    const json& components = p.J()["Components"];
+    if (!components.is_array()) p.Fail("\"Components\" is not an array");
+    for (size_t i = 0; i < components.size(); ++i) {
+        const json& c = components[i];
+        if (!c.is_object()) p.Fail("component " + std::to_string(i) + " is not an object");
+        if (!c.contains("Type") || !c["Type"].is_string()) p.Fail("component " + std::to_string(i) + " has no \"Type\" text");
+        TemplateComponent comp;
+        comp.Type = c["Type"].get<std::string>();
+        if (!ComponentRegistry::Has(comp.Type)) p.Fail("unknown component kind \"" + comp.Type + "\"");
+        comp.Fields = c;
+        comp.Fields.erase("Type");
+        node.Components.push_back(std::move(comp));
+    }
+}
+
+TemplateNode ParseNode(const json& j, const std::string& source, const std::string& parentPath, bool isRoot,
+                       ParseContext& ctx) {
+    std::string name;
+    if (j.is_object() && j.contains("Name") && j["Name"].is_string()) name = j["Name"].get<std::string>();
+    else if (isRoot) name = RootName(source);
+    else if (j.is_object() && j.contains("Template") && j["Template"].is_string()) name = RootName(j["Template"].get<std::string>());
+    std::string nodePath = parentPath.empty() ? name : parentPath + "/" + (name.empty() ? "?" : name);
+    NodeParser p(j, source, nodePath);
+    if (!j.is_object()) p.Fail("a node must be an object");
+    if (++ctx.Nodes > MaxNodes) p.Fail("the template has more than " + std::to_string(MaxNodes) + " nodes");
+    for (const auto& [key, _] : j.items()) {
+        if (key.rfind("//", 0) == 0) continue;  // comment
+        if (std::find(std::begin(KnownKeys), std::end(KnownKeys), key) == std::end(KnownKeys))
+            p.Fail("unknown key \"" + key + "\"");
+    }
+    if (isRoot && j.contains("Repeat")) p.Fail("the root cannot repeat");
+
+    TemplateNode node;
+    if (p.Has("Template")) {
+        std::string nested = p.ReadText("Template");
+        std::shared_ptr<const Template> tpl;
+        try {
+            tpl = LoadTemplate(nested, ctx, false);
+        } catch (const TemplateError& e) {
+            p.Fail(std::string("in nested template: ") + e.what());
+        }
+        if (!tpl) p.Fail("nested template \"" + nested + "\" does not exist");
+        node = tpl->Root();
+    } else {
+        node.Name = name.empty() ? "GameObject" : name;
+        node.Source = source;
+        node.NodePath = nodePath;
+    }
+    if (p.Has("Name")) node.Name = p.ReadText("Name");
+    if (p.Has("Active")) {
+        if (!j["Active"].is_boolean()) p.Fail("\"Active\" is not true or false");
+        node.Active = j["Active"].get<bool>();
+    }
+    if (p.Has("Position")) node.Position = p.ReadVector("Position", 0);
+    if (p.Has("Rotation")) {
+        if (!j["Rotation"].is_number()) p.Fail("\"Rotation\" is not a number");
+        node.Rotation = j["Rotation"].get<float>();
+    }
+    if (p.Has("Scale")) node.Scale = p.ReadVector("Scale", 1);
+    if (p.Has("Layer")) {
+        const json& layer = j["Layer"];
+        if (layer.is_string()) {
+            node.Layer = Layers::NameToLayer(layer.get<std::string>());
+            if (node.Layer < 0) p.Fail("unknown layer \"" + layer.get<std::string>() + "\"");
+        } else if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < Layers::Count) {
+            node.Layer = layer.get<int>();
+        } else {
+            p.Fail("\"Layer\" is not a layer name or number");
+        }
+    }
+    if (p.Has("Tag")) node.Tag = p.ReadText("Tag");
+    if (p.Has("Components")) ParseComponents(p, node);
+    if (p.Has("Children")) ParseChildren(p, node, ctx);
+    return node;
+}
+
+std::shared_ptr<const Template> LoadTemplate(const std::string& path, ParseContext& ctx, bool logMissing) {
+    if (auto it = gCache.find(path); it != gCache.end()) return it->second;
+    if (std::find(ctx.Loading.begin(), ctx.Loading.end(), path) != ctx.Loading.end())
+        throw TemplateError("template \"" + path + ".json\" includes itself");
+    if (ctx.Loading.size() >= static_cast<size_t>(MaxNesting))
+        throw TemplateError("template \"" + path + ".json\" is nested more than " + std::to_string(MaxNesting) + " deep");
+    if (!Resources::Exists(path, ".json")) {
+        if (logMissing) Log::Warning("template not found: \"" + path + "\"");
+        return nullptr;
+    }
+    auto doc = Resources::LoadJson(path);
+    if (!doc) throw TemplateError("template \"" + path + ".json\" cannot be read");
+    ctx.Loading.push_back(path);
+    std::shared_ptr<const Template> tpl;
+    try {
+        tpl = std::make_shared<Template>(path, ParseNode(*doc, path, "", true, ctx));
+    } catch (...) {
+        ctx.Loading.pop_back();
+        throw;
+    }
+    ctx.Loading.pop_back();
+    gCache.emplace(path, tpl);
+    return tpl;
+}
+
+void MakeChildren(const TemplateNode& node, GameObject* object,
+                  std::vector<std::pair<const TemplateNode*, GameObject*>>& made) {
+    made.emplace_back(&node, object);
+    for (const auto& child : node.Children) {
+        GameObject* go = GameObject::Create(child.Name, &object->GetTransform(), child.Active);
+        Transform& t = go->GetTransform();
+        t.SetLocalPosition(child.Position);
+        t.SetLocalRotation(child.Rotation);
+        t.SetLocalScale(child.Scale);
+        go->SetLayer(child.Layer);
+        go->SetTag(child.Tag);
+        MakeChildren(child, go, made);
+    }
+}
+
+}  // namespace
+
+GameObject* Template::Build(Transform* parent) const {
+    GameObject* root = GameObject::Create(_root.Name, parent, false);
+    Transform& t = root->GetTransform();
+    t.SetLocalPosition(_root.Position);
+    t.SetLocalRotation(_root.Rotation);
+    t.SetLocalScale(_root.Scale);
+    root->SetLayer(_root.Layer);
+    root->SetTag(_root.Tag);
+
+    std::vector<std::pair<const TemplateNode*, GameObject*>> made;
+    MakeChildren(_root, root, made);
+    for (auto& [node, object] : made) {
+        for (const auto& comp : node->Components) {
+            std::string where = Where(node->Source, node->NodePath) + ", component \"" + comp.Type + "\"";
+            try {
+                auto component = ComponentRegistry::Create(comp.Type);
+                if (!component) throw TemplateError("unknown component kind");
+                Component* added = object->AddComponent(std::move(component));
+                TemplateFields fields(comp.Fields, *object);
+                ComponentRegistry::Load(comp.Type, *added, fields);
+            } catch (const std::exception& e) {
+                Log::Error("cannot instantiate \"" + _path + "\": " + where + ": " + e.what());
+                Object::Destroy(root);
+                return nullptr;
+            }
+        }
+    }
+    return root;
+}
+
+GameObject* Template::Instantiate(Transform* parent, bool worldPositionStays) const {
+    GameObject* root = Build(parent);
+    if (!root) return nullptr;
+    if (worldPositionStays && parent) {
+        Transform& t = root->GetTransform();
+        t.SetPosition(_root.Position);
+        t.SetRotation(_root.Rotation);
+        Vector3 lossy = parent->LossyScale();
+        auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
+        t.SetLocalScale({divide(_root.Scale.X, lossy.X), divide(_root.Scale.Y, lossy.Y), divide(_root.Scale.Z, lossy.Z)});
+    }
+    if (_root.Active) root->SetActive(true);
+    return root;
+}
+
+GameObject* Template::Instantiate(const Vector3& position, float rotation, Transform* parent) const {
+    GameObject* root = Build(parent);
+    if (!root) return nullptr;
+    root->GetTransform().SetPosition(position);
+    root->GetTransform().SetRotation(rotation);
+    if (_root.Active) root->SetActive(true);
+    return root;
+}
+
+std::shared_ptr<const Template> Templates::Load(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(gMutex);
+    ParseContext ctx;
+    try {
+        return LoadTemplate(path, ctx, true);
+    } catch (const TemplateError& e) {
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const Template> Templates::Parse(const json& doc, const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(gMutex);
+    ParseContext ctx;
+    ctx.Loading.push_back(path);
+    return std::make_shared<Template>(path, ParseNode(doc, path, "", true, ctx));
+}
+
+bool Templates::Exists(const std::string& path) { return Resources::Exists(path, ".json"); }
+
+GameObject* Templates::Instantiate(const std::string& path, Transform* parent, bool worldPositionStays) {
+    auto tpl = Load(path);
+    return tpl ? tpl->Instantiate(parent, worldPositionStays) : nullptr;
+}
+
+GameObject* Templates::Instantiate(const std::string& path, const Vector3& position, float rotation, Transform* parent) {
+    auto tpl = Load(path);
+    return tpl ? tpl->Instantiate(position, rotation, parent) : nullptr;
+}
+
+void Templates::ClearCache() {
+    std::lock_guard<std::recursive_mutex> lock(gMutex);
+    gCache.clear();
+}
+
+}  // namespace eng
