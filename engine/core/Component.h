@@ -77,7 +77,7 @@ public:
     TimeBase InvokeTimeBase() const { return _invokeTimeBase; }
 
     // Runs routine at once until its first wait; owned by this component. Refused (logged, empty handle)
-    // when the object is inactive or the component is being destroyed.
+    // when the object is inactive. On a component being destroyed it runs until the end of the frame.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();

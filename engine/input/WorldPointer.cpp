@@ -70,6 +70,16 @@ GameObject* ObjectUnder(Vector3 world) {
     return nullptr;
 }
 
+// Handlers work on a copy of the press, written back after each call: a handler may end the press
+// (WorldPointer::SetEnabled(false), Reset), which must not leave anyone holding the stored entry.
+// Returns false when the press has been ended meanwhile.
+bool Keep(const PointerEventData& e) {
+    auto it = S().pointers.find(e.PointerId);
+    if (it == S().pointers.end()) return false;
+    it->second = e;
+    return true;
+}
+
 void OnDown(PointerInput& in) {
     PointerEventData e;
     e.PointerId = in.PointerId;
@@ -85,30 +95,36 @@ void OnDown(PointerInput& in) {
     GameObject* drag = HandlerOf<IDragHandler>(over);
     if (!drag) drag = HandlerOf<IBeginDragHandler>(over);
     e.PointerDrag = drag;
-    PointerEventData& stored = S().pointers[in.PointerId] = e;
-    Send<IPointerDownHandler>(stored.PointerPress, [&](IPointerDownHandler& h) { h.OnPointerDown(stored); });
+    S().pointers[in.PointerId] = e;
+    Send<IPointerDownHandler>(e.PointerPress, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    Keep(e);
 }
 
 void OnMove(PointerInput& in) {
     auto it = S().pointers.find(in.PointerId);
     if (it == S().pointers.end()) return;
     in.Used = true;
-    PointerEventData& e = it->second;
+    PointerEventData e = it->second;
     e.Delta = in.Position - e.Position;
     e.Position = in.Position;
     e.WorldPosition = ToWorld(in.Position);
+    Keep(e);
     if (!e.PointerDrag) return;
     if (!e.Dragging && (e.Position - e.PressPosition).SqrMagnitude() >= WorldPointer::DragThreshold * WorldPointer::DragThreshold) {
         e.Dragging = true;
+        Keep(e);
         Send<IBeginDragHandler>(e.PointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        if (!Keep(e)) return;
     }
     if (!e.Dragging) return;
     if (e.PointerPress && !(e.PointerPress == e.PointerDrag)) {
         Send<IPointerUpHandler>(e.PointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         e.EligibleForClick = false;
         e.PointerPress.Reset();
+        if (!Keep(e)) return;
     }
     Send<IDragHandler>(e.PointerDrag, [&](IDragHandler& h) { h.OnDrag(e); });
+    Keep(e);
 }
 
 void OnUp(PointerInput& in) {

@@ -40,7 +40,9 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const { Scheduler::SetWait
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::Realtime, Seconds); }
 void WaitFrame::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::Frame, 0); }
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::EndOfFrame, 0); }
-void WaitUntil::await_suspend(Routine::Handle h) { Scheduler::SetWait(h, WaitKind::Until, 0, Predicate); }
+void detail::SetUntilWait(Routine::Handle h, std::function<bool()> pred) {
+    Scheduler::SetWait(h, WaitKind::Until, 0, std::move(pred));
+}
 
 bool RoutineHandle::IsRunning() const {
     auto run = _run.lock();

@@ -10,12 +10,22 @@
 // started on a component (Component::StartCoroutine), which owns it: it is stopped when that component's
 // object is deactivated or destroyed. Write routines as member functions or free functions taking
 // parameters by value; never as capturing lambdas (the lambda dies before the routine).
+//
+// GCC 12 destroys a temporary with a destructor twice when it is brace-built inside a co_await
+// expression (a lambda capturing a std::string or a std::shared_ptr, an awaiter holding one): a heap
+// use-after-free. So a predicate written inside the co_await may capture only pointers and plain values
+// (`co_await WaitUntil{[this] { return _ready; }};`); anything else does not compile there and is
+// written as a named awaiter instead:
+//   WaitUntil replied{[state] { return state->Done; }};
+//   co_await replied;
 // A routine belongs to the component it was started on even when it is another object's member
 // function; that object must then outlive it.
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace eng {
 
@@ -91,12 +101,36 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
+namespace detail {
+// Records a WaitUntil wait of the run h belongs to (the scheduler keeps its own copy of pred).
+void SetUntilWait(Routine::Handle h, std::function<bool()> pred);
+}  // namespace detail
+
+// Waits until Predicate() holds (see the GCC 12 note above for how to write it).
+template <class Pred>
 struct WaitUntil {
-    std::function<bool()> Predicate;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h);
-    void await_resume() const noexcept {}
+    Pred Predicate;
+
+    WaitUntil(Pred predicate) : Predicate(std::move(predicate)) {}
+
+    struct Awaiter {
+        const Pred& P;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Routine::Handle h) const { detail::SetUntilWait(h, std::function<bool()>(P)); }
+        void await_resume() const noexcept {}
+    };
+    // A named awaiter: any predicate.
+    Awaiter operator co_await() const& { return {Predicate}; }
+    // Written inside the co_await: only a predicate that is safe to destroy twice.
+    Awaiter operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<Pred>,
+                      "co_await WaitUntil{...}: GCC 12 destroys this predicate twice; capture only pointers and "
+                      "plain values, or name the awaiter first (WaitUntil w{...}; co_await w;)");
+        return {Predicate};
+    }
 };
+template <class Pred>
+WaitUntil(Pred) -> WaitUntil<Pred>;
 
 // Refers to a started routine; tests false once it has ended or been stopped.
 class RoutineHandle {

@@ -216,9 +216,12 @@ void Scheduler::RunRoutines() {
             case WaitKind::Realtime: ready = run->Due <= unscaled; break;
             case WaitKind::Frame: ready = true; break;
             case WaitKind::Until: {
+                // Marked running so that a predicate stopping its own routine cannot free itself mid-call.
+                run->Running = true;
                 bool threw = !World::Guarded([&] { ready = run->Predicate(); }, [&] { return Where(run->Owner, "WaitUntil"); });
-                if (threw) {
-                    Stop(run.get());
+                run->Running = false;
+                if (threw || run->StopRequested) {
+                    Finish(run.get());
                     continue;
                 }
                 break;

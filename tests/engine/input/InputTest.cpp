@@ -36,6 +36,21 @@ public:
     void OnEndDrag(PointerEventData&) override { g_log.push_back(GetGameObject()->Name() + " end"); }
 };
 
+// Opens a "modal" on press or on drag start: the world pointer is switched off from inside the event.
+class SwitchesOff : public Component, public IPointerDownHandler, public IBeginDragHandler, public IDragHandler {
+public:
+    bool OnDown = true;
+    void OnPointerDown(PointerEventData& e) override {
+        g_log.push_back("off down " + std::to_string(static_cast<int>(e.PressPosition.X)));
+        if (OnDown) WorldPointer::SetEnabled(false);
+    }
+    void OnBeginDrag(PointerEventData& e) override {
+        g_log.push_back("off begin " + std::to_string(static_cast<int>(e.PressPosition.X)));
+        if (!OnDown) WorldPointer::SetEnabled(false);
+    }
+    void OnDrag(PointerEventData&) override { g_log.push_back("off drag"); }
+};
+
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -143,6 +158,26 @@ TEST_F(InputTest, DisabledHandlersAndTheSwitchAreRespected) {
     Engine::Step(Engine::HeadlessFrameSeconds);
     WorldPointer::SetEnabled(true);
     EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(InputTest, AHandlerSwitchingThePointerOffEndsThePressWithoutTouchingIt) {
+    for (bool onDown : {true, false}) {
+        SCOPED_TRACE(onDown ? "switched off on press" : "switched off on drag start");
+        GameObject* b = Box("Build", 0, 0);
+        b->AddComponent<SwitchesOff>()->OnDown = onDown;
+        b->AddComponent<SwitchesOff>()->OnDown = onDown;  // the second handler still gets the same event
+        Input::PointerDown(Px(0, 0));
+        Input::PointerMove(Px(0.3f, 0));
+        Input::PointerMove(Px(0.4f, 0));
+        Input::PointerUp(Px(0.4f, 0));
+        Engine::Step(Engine::HeadlessFrameSeconds);
+        Log expected = onDown ? Log{"off down 540", "off down 540"}
+                              : Log{"off down 540", "off down 540", "off begin 540", "off begin 540"};
+        EXPECT_EQ(Take(), expected);
+        WorldPointer::SetEnabled(true);
+        Object::Destroy(b);
+        Engine::Step(Engine::HeadlessFrameSeconds);
+    }
 }
 
 }  // namespace

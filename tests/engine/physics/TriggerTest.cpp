@@ -128,6 +128,21 @@ TEST_F(TriggerTest, TableOfTriggerCases) {
              b->SetLayer(Layers::BulletToPlayer);
          },
          {"A+B", "B+A"}, {"A-B", "B-A"}},
+        {"a pooled collider restoring its saved include and exclude sets ends the pair they allowed",
+         [](GameObject* a, GameObject* b) {
+             a->SetLayer(Layers::Zombie);
+             b->SetLayer(Layers::Bullet);
+             Physics2D::IgnoreLayerCollision(Layers::Zombie, Layers::Bullet);
+             auto* c = b->GetComponent<Collider2D>();
+             c->SetIncludeLayers(Layers::MaskOf(Layers::Zombie));  // changed while in use
+             c->SetExcludeLayers(Layers::MaskOf(Layers::House));
+         },
+         [](GameObject*, GameObject* b) {
+             auto* c = b->GetComponent<Collider2D>();  // back in the pool: the template's sets again
+             c->SetIncludeLayers(Layers::NoneMask);
+             c->SetExcludeLayers(Layers::NoneMask);
+         },
+         {"A+B", "B+A"}, {"A-B", "B-A"}},
         {"a layer change can also start a pair",
          [](GameObject*, GameObject* b) {
              Physics2D::IgnoreLayerCollision(Layers::Default, Layers::Zombie);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,9 +60,53 @@ Routine StopsItself(Component* owner, int* after) {
     co_await WaitFrame{};
     ++*after;
 }
+// Captures that need destroying go in a named awaiter (GCC 12 destroys them twice inside co_await).
+Routine WaitsOnSharedState(std::shared_ptr<int> state, std::string label, std::string* seen) {
+    WaitUntil ready{[state, label] { return *state >= 3 && !label.empty(); }};
+    co_await ready;
+    *seen = label;
+}
+
+// A predicate that hides its own object, which stops the routine being asked.
+Routine HidesItselfWhileAsked(Component* owner, int* after) {
+    std::array<Component*, 8> owners{};  // large enough to be kept on the heap by the wait
+    owners.fill(owner);
+    co_await WaitUntil{[owners] {
+        owners[0]->GetGameObject()->SetActive(false);
+        return owners[7] != nullptr;
+    }};
+    ++*after;
+}
 }  // namespace
 
 using RoutineTest = EngineTest;
+
+TEST_F(RoutineTest, WaitUntilKeepsItsCapturedStateUntilTheRoutineEnds) {
+    auto* t = GameObject::Create("Unit")->AddComponent<Ticker>();
+    auto state = std::make_shared<int>(0);
+    std::string seen, stoppedSeen;
+    t->StartCoroutine(WaitsOnSharedState(state, std::string(64, 'w'), &seen));
+    RoutineHandle stopped = t->StartCoroutine(WaitsOnSharedState(state, "stopped", &stoppedSeen));
+    for (int i = 0; i < 5; ++i) {
+        ++*state;
+        if (i == 1) stopped.Stop();
+        Engine::RunFrames(1);
+    }
+    EXPECT_EQ(seen, std::string(64, 'w'));
+    EXPECT_EQ(stoppedSeen, "");
+    EXPECT_EQ(state.use_count(), 1);  // each copy released exactly once
+}
+
+TEST_F(RoutineTest, APredicateThatStopsItsOwnRoutineEndsItSafely) {
+    GameObject* go = GameObject::Create("Unit");
+    auto* t = go->AddComponent<Ticker>();
+    int after = 0;
+    RoutineHandle h = t->StartCoroutine(HidesItselfWhileAsked(t, &after));
+    Engine::RunFrames(3);
+    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(after, 0);
+}
 
 TEST_F(RoutineTest, DeactivatingStopsRoutinesButNotDelayedCalls) {
     GameObject* go = GameObject::Create("Unit");
