@@ -308,6 +308,9 @@ private:
             RequireZombie(common::TbLevel::FileName, row, l.Jingyin2, "jingyin2");
             RequireZombie(common::TbLevel::FileName, row, l.Boss, "boss");
             for (int id : l.PreviewMonster) RequireZombie(common::TbLevel::FileName, row, id, "preview_monster");
+            // Zombies get (1 + bonus) x their row's health and attack: an eased level must stay above -1.
+            if (!(l.HealthAddition > -1.0f)) Fail(common::TbLevel::FileName, row, "health_addition must be above -1");
+            if (!(l.AttackAddition > -1.0f)) Fail(common::TbLevel::FileName, row, "attack_addition must be above -1");
         }
         const auto& weapons = _t.TbWeapon().DataList();
         for (std::size_t i = 0; i < weapons.size(); ++i) {

@@ -17,15 +17,29 @@ def r3(x):
 
 # ---- campaign levels -------------------------------------------------------
 
+EARLY_EASING = 0.65       # zombie health and attack taken off level 1 (fraction)
+EARLY_EASING_LEVELS = 14  # the easing fades out smoothly and is gone from level 15
+
+
+def early_level_easing(level):
+    """Makes the first levels winnable with the starting stock and the in-battle picks.
+
+    Waves 21-25 always add 12 zombies per wave, so the first levels are eased through
+    health and attack rather than through zombie counts.
+    """
+    left = max(0.0, 1 - (level - 1) / EARLY_EASING_LEVELS)
+    return EARLY_EASING * left * left
+
+
 def level_health_addition(level):
-    """Level-wide extra zombie health (fraction)."""
+    """Level-wide extra zombie health (fraction; negative on the eased first levels)."""
     n = level - 1
-    return r3(0.08 * n + 0.003 * n * n)
+    return r3(0.08 * n + 0.003 * n * n - early_level_easing(level))
 
 
 def level_attack_addition(level):
     n = level - 1
-    return r3(0.08 * n + 0.002 * n * n)
+    return r3(0.08 * n + 0.002 * n * n - early_level_easing(level))
 
 
 def level_gold(level):

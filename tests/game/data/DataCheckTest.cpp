@@ -99,6 +99,8 @@ const std::vector<BrokenCopy>& Cases() {
          [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 5000 && r["level"] == 10; }); },
          "level 11 follows level 9"},
         {"BossIsNoZombie", "common_tblevel", [](json& d) { d[4]["boss"] = 999; }, "row 4 (Id 5): boss 999 is no zombie"},
+        {"LevelEasedToNothing", "common_tblevel", [](json& d) { d[0]["health_addition"] = -1.0; },
+         "row 0 (Id 1): health_addition must be above -1"},
         {"PackDeviceIsNoDevice", "common_tblibao", [](json& d) { RowWhere(d, "id", 2)["devicel4"] = json::array({17}); },
          "devicel4 17 is no device"},
         {"WeaponUnlockLevelMissing", "common_tbweapon", [](json& d) { RowWhere(d, "id", 1)["unlock_pass_level"] = "999"; },
