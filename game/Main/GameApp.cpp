@@ -94,27 +94,11 @@ eng::Routine GameApp::SyncNetworkTime() {
     result->get();
     gameInitTime = eng::Time::UnscaledTime();
     gClockSynced = true;
-    // The stamina timer subscribes to GameRuntimeData::OnTiLiChange here.
-}
-
-eng::Routine GameApp::Init() {
-    co_await SyncNetworkTime();
-    // The first daily check runs here when the main screen has already started.
-    IsInitFinish = true;
-    if (OnInitFinish) OnInitFinish();
-}
-
-void GameApp::Awake() {
-    Instance = this;
-    eng::SceneManager::DontDestroyOnLoad(GetGameObject());
-}
-
-void GameApp::Start() {
-    // Start-up steps that create the persistent helpers and seed the generator come before this.
-    StartCoroutine(Init());
+    SubscribeTiLi();
 }
 
 void GameApp::OnDestroy() {
+    UnsubscribeTiLi();
     if (Instance == this) Instance = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "Base/Util/DateTime.h"
 #include "engine/core/Component.h"
@@ -58,10 +59,58 @@ public:
     // The engine's unscaled time (s) when the synchronisation result reached the main thread.
     static double gameInitTime;
 
-    // ---- Start-up ----
+    // ---- Start-up and focus (GameAppStartup.cpp) ----
 
-    // Clock synchronisation, then IsInitFinish and OnInitFinish.
+    // Registers AppInit before the first scene load and SceneLoaded after it (again after Engine::Reset).
+    static void RegisterStartupHooks();
+    // Before the first scene: analytics off, error-log handler, tables, skill registries, language, a fresh
+    // player record on next use, the persistent audio manager.
+    static void AppInit();
+    // After the first scene: the persistent "GameApp" object and the resource binder.
+    static void SceneLoaded();
+    // Clock synchronisation, the first daily check when the main screen has started, then IsInitFinish and
+    // OnInitFinish.
     eng::Routine Init();
+    // The main screen has started: advertising SDK, crash reporter, IsStarted, and the first daily check when
+    // the clock is ready.
+    void SetStart();
+    // Starts the crash-reporter plug-in; its errors (no Android runtime on desktop) are ignored.
+    void InitCrashReport();
+    // Waits 5 s of real time, then runs the daily check.
+    eng::Routine DelayCheckReward();
+    // Adds 10 s to the recorded play time.
+    void AddGameDuration();
+    // The daily check of the stamina and daily timers (filled by the daily refresh).
+    void CheckReward(const DateTime& now);
+    // Unregisters the error-log handler AppInit registered (tests).
+    static void RemoveLogHandler();
+
+    // ---- Stamina and daily timers (GameAppTimers.cpp); all on real time ----
+
+    static constexpr int64_t TiLiRecoverSeconds = 1200;  // one stamina point per step below the cap
+    static constexpr int DayStartHour = 6;               // local hour of the daily refresh
+    static constexpr int ZhiZuoHours[4] = {7, 12, 19, 22};  // local hours of the generator packs
+    // The daily check at 06:00.
+    void NextRefreshReward();
+    // The midnight sign-in rollover.
+    void NextDayStart();
+    // Starts or stops stamina recovery after a stamina change.
+    void TiLiCheckRecover();
+    // One recovery step: the whole steps due by NowTime (at least one) up to the cap.
+    void TiLiRecover();
+    // Schedules the research end in remainSecond seconds, replacing a pending one.
+    void TiLiYanFa(int64_t remainSecond);
+    // Ends a running research that is due (else schedules it again) and saves.
+    void OnTiLiYanFaFinish();
+    // Waits until the slot endTime, then adds its generator pack unless present, and saves.
+    eng::Routine TiLiZhiZuo(DateTime endTime, DateTime nowTime);
+    // Pack routines started by the last check and still waiting.
+    size_t ZhiZuoRoutineCount() const;
+
+    // Engine unscaled time (s) at the last focus gain after the main screen started; 0 until then.
+    double appliationFocusStartTime = 0;
+    // Each start-up step by name as it runs (diagnostics and tests).
+    static inline std::function<void(const std::string& step)> OnStartupStep;
 
     // ---- Error log ----
 
@@ -94,8 +143,28 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    static void Step(const char* name);
+    void RunDailyCheck();
+    // False between a focus loss and the next gain, so a repeated loss adds no play time twice.
+    bool _hasFocus = true;
+
+    // Stamina and daily timers.
+    void SubscribeTiLi();
+    void UnsubscribeTiLi();
+    void ScheduleRealtime(const std::string& name, double delaySeconds, std::function<void()> fn);
+    // Stamina catch-up of the check: whole steps since TiLiStartRecoverTime; true when the record changed.
+    bool CatchUpTiLi(int64_t nowTime);
+    // Generator packs of the slots since TiLiLastFinishTime; routines for the slots still to come.
+    bool CatchUpZhiZuo();
+    void StopZhiZuoRoutines();
+    // Seconds as the logs show them ("60", "1100.5").
+    static std::string FormatSeconds(double seconds);
+    std::vector<eng::RoutineHandle> _zhiZuoRoutines;
+    int _tiLiChangeSubscription = 0;
+
     // initTime as Unix milliseconds, once synchronised.
     static int64_t _initUnixMs;
     static void ResetClock();

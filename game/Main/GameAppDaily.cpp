@@ -1,0 +1,52 @@
+// The daily check of GameApp: catches up the time rules of the player record after any time away and
+// schedules their next events (the timers themselves are in GameAppTimers.cpp).
+#include "Base/Util/TimeUtil.h"
+#include "Main/GameApp.h"
+#include "Save/GameRuntimeData.h"
+#include "engine/log/Log.h"
+
+namespace GM {
+
+void GameApp::CheckReward(const DateTime& now) {
+    GameRuntimeData& data = GameRuntimeData::Instance();
+    bool changed = false;
+    StopZhiZuoRoutines();
+    CancelInvoke("NextRefreshReward");
+    CancelInvoke("NextDayStart");
+
+    // Daily refresh: once per 06:00-to-06:00 period.
+    const DateTime todayStart = now.Date().AddHours(DayStartHour);
+    const bool afterStart = now.Hour() >= DayStartHour;
+    const DateTime boundary = afterStart ? todayStart : todayStart.AddDays(-1);
+    const DateTime next = afterStart ? todayStart.AddDays(1) : todayStart;
+    if (data.RewardLastRefreshTime < TimeUtil::ToTimestamp(boundary)) {
+        data.RefreshReward();
+        changed = true;
+    }
+    const double toNext = next.SecondsSince(now);
+    eng::Log::Info(FormatSeconds(toNext) + "秒后刷新奖励");
+    ScheduleRealtime("NextRefreshReward", toNext, [this] { NextRefreshReward(); });
+    // The next local midnight.
+    ScheduleRealtime("NextDayStart", now.Date().AddDays(1).SecondsSince(now), [this] { NextDayStart(); });
+
+    if (data.SignIsWaitNext && !TimeUtil::IsSameDay(data.SignLastTime, now)) {
+        data.SignCheckNext();
+        changed = true;
+    }
+
+    if (data.TiLiYanFaStartTime > 0) {
+        const int64_t remain = data.TiLiYanFaRemainSecond();
+        if (remain < 1) {
+            data.TiLiYanFaFinish();
+            changed = true;
+        } else {
+            TiLiYanFa(remain);
+        }
+    }
+
+    if (CatchUpTiLi(NowTime())) changed = true;
+    if (CatchUpZhiZuo()) changed = true;
+    if (changed) data.OpSave();
+}
+
+}  // namespace GM

@@ -1,0 +1,29 @@
+#pragma once
+// Android classes reached from the game (the maker's plug-ins). There is no Android runtime on desktop:
+// every operation throws AndroidJavaError, which callers catch.
+#include <stdexcept>
+#include <string>
+
+namespace GM {
+
+class AndroidJavaError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AndroidJavaObject {
+public:
+    // A new object of className, made with no constructor arguments.
+    explicit AndroidJavaObject(const std::string& className);
+    // The current activity of the engine's Android player.
+    static AndroidJavaObject CurrentActivity();
+    // Calls the static method of this object's class with one object argument.
+    void CallStatic(const std::string& method, const AndroidJavaObject& argument) const;
+
+    const std::string& ClassName() const { return _className; }
+
+private:
+    std::string _className;
+};
+
+}  // namespace GM
