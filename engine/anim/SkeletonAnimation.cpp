@@ -25,6 +25,15 @@ float TrackEntry::AnimationTime() const {
     return std::min(AnimationStart + _trackTime, AnimationEnd);
 }
 
+void TrackEntry::OnStart(Callback fn) {
+    if (!fn) return;
+    if (_started && _current) {
+        Engine::SafeCall([&] { fn(*this); }, "skeleton animation callback");
+        return;
+    }
+    _onStart.push_back(std::move(fn));
+}
+
 bool SkeletonAnimation::Initialize(const std::string& skeletonDataPath) {
     SkeletonDataPath = skeletonDataPath;
     return Initialize();

@@ -42,8 +42,9 @@ public:
     TrackEntryPtr Next() const { return _next; }
 
     // Callbacks (run in the order added): when it becomes current; each time it reaches its end (every
-    // loop); when it stops being current (replaced, cleared, or followed by the next entry).
-    void OnStart(Callback fn) { _onStart.push_back(std::move(fn)); }
+    // loop); when it stops being current (replaced, cleared, or followed by the next entry). A start
+    // callback added to an entry that has already started (SetAnimation starts it at once) runs at once.
+    void OnStart(Callback fn);
     void OnComplete(Callback fn) { _onComplete.push_back(std::move(fn)); }
     void OnEnd(Callback fn) { _onEnd.push_back(std::move(fn)); }
 

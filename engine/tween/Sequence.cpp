@@ -88,12 +88,18 @@ void Sequence::RenderRange(float from, float to, bool forward) {
         if (IsComplete() || !IsActive()) return;
         if (!item->Child) {
             // Due once the timeline is within Epsilon of it, on both ends of the step.
+            // Fired marks it done for this pass, so a callback that completes the sequence does not
+            // run the ones before it again.
             float due = item->Start - Epsilon;
-            if (forward && due > from && due <= to && item->Fn) FireAll({item->Fn});
+            if (forward && due > from && due <= to && item->Fn && !item->Fired) {
+                item->Fired = true;
+                FireAll({item->Fn});
+            }
             if (!IsActive()) return;
             continue;
         }
-        Tween& child = *item->Child;
+        TweenPtr hold = item->Child;  // a step of the child may kill the sequence and drop its items
+        Tween& child = *hold;
         if (!child.IsActive()) continue;
         float full = child.Duration(true);
         float local = to - item->Start;
@@ -109,6 +115,7 @@ void Sequence::RenderRange(float from, float to, bool forward) {
         if (!IsActive()) return;
         child._elapsed = clamped;
         child.Render(clamped);
+        if (!IsActive()) return;
         child.FireAll(child._onUpdate);
         if (!IsActive()) return;
         if (clamped >= full && !child._completed) {
@@ -137,7 +144,9 @@ void Sequence::Render(float t) {
     }
     auto backwards = [this](int l) { return _loopType == LoopType::Yoyo && l % 2 == 1; };
     if (backwards(loop)) local = d - local;
+    auto keep = shared_from_this();
     if (_lastLocal < 0) {
+        _lastLoop = loop;
         RenderRange(-1, local, true);
     } else if (loop == _lastLoop) {
         RenderRange(_lastLocal, local, !backwards(loop));
@@ -146,19 +155,30 @@ void Sequence::Render(float t) {
         bool wasBackwards = backwards(_lastLoop);
         RenderRange(_lastLocal, wasBackwards ? 0 : d, !wasBackwards);
         if (!IsActive()) return;
+        // From here a nested render (a callback completing the sequence) continues the new loop.
+        _lastLoop = loop;
         if (backwards(loop)) {
+            _lastLocal = d;
             RenderRange(d, local, false);
         } else {
-            if (_loopType == LoopType::Restart)
+            for (auto& item : _items) item.Fired = false;
+            if (_loopType != LoopType::Yoyo) {
+                std::vector<TweenPtr> children;
                 for (auto it = _items.rbegin(); it != _items.rend(); ++it)
-                    if (it->Child && it->Child->_begun && it->Child->IsActive()) {
-                        it->Child->_elapsed = 0;
-                        it->Child->Render(0);
-                        it->Child->_completed = false;
-                    }
+                    if (it->Child && it->Child->_begun && it->Child->IsActive()) children.push_back(it->Child);
+                for (auto& child : children) {
+                    if (!IsActive()) return;
+                    child->_elapsed = 0;
+                    child->Render(0);
+                    child->_completed = false;
+                }
+                if (!IsActive()) return;
+            }
+            _lastLocal = -1;
             RenderRange(-1, local, true);
         }
     }
+    if (!IsActive()) return;
     _lastLoop = loop;
     _lastLocal = local;
 }

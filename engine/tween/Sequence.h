@@ -1,7 +1,7 @@
 #pragma once
 // A sequence: tweens and callbacks placed on one timeline, played as one tween.
 // A child tween's own delay shifts its place; its loops count in its length (endless loops become
-// one, logged). The sequence's clock, pause, loops and kill apply to every child; a child whose target
+// one, logged); an incremental sequence loops as Restart. The sequence's clock, pause, loops and kill apply to every child; a child whose target
 // is destroyed stops the whole sequence. Callbacks fire when the timeline passes their time forwards.
 #include <functional>
 #include <memory>
@@ -39,6 +39,7 @@ private:
         TweenPtr Child;  // null for a callback
         Callback Fn;
         int Order = 0;
+        bool Fired = false;  // callback already run in the current forward pass
     };
     SequencePtr Self();
     bool Adopt(const TweenPtr& tween);

@@ -124,10 +124,13 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Complete() {
-    if (_killed || _loops < 0) return;
+    if (_killed || _loops < 0 || _completed || _completing) return;
+    auto keep = shared_from_this();
+    _completing = true;
     float full = Duration(true);
     _elapsed = _delay + full;
     Goto(full);
+    _completing = false;
 }
 
 void Tween::Advance(float seconds) {
@@ -172,13 +175,29 @@ void Tween::Render(float t) {
         loop = std::max(_loops, 1) - 1;
     }
     if (_loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
-    Apply(Evaluate(_ease, progress));
+    float eased = Evaluate(_ease, progress);
+    if (_loopType == LoopType::Incremental) eased += static_cast<float>(loop);
+    Apply(eased);
+}
+
+FunctionTween::FunctionTween(float duration, std::function<void()> begin, std::function<void(float)> apply)
+    : Tween(duration) {
+    if (begin) _begin = std::make_shared<std::function<void()>>(std::move(begin));
+    if (apply) _apply = std::make_shared<std::function<void(float)>>(std::move(apply));
+}
+
+void FunctionTween::Begin() {
+    if (auto fn = _begin) (*fn)();
+}
+
+void FunctionTween::Apply(float eased) {
+    if (auto fn = _apply) (*fn)(eased);
 }
 
 void FunctionTween::Release() {
     Tween::Release();
-    _begin = nullptr;
-    _apply = nullptr;
+    _begin.reset();
+    _apply.reset();
 }
 
 }  // namespace eng

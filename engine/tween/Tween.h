@@ -22,7 +22,9 @@ class Tween;
 class Sequence;
 using TweenPtr = std::shared_ptr<Tween>;
 
-enum class LoopType { Restart, Yoyo };
+// Incremental: each loop carries on from where the last one ended (a spin by 360 keeps adding turns);
+// inside a sequence's own loops it counts as Restart.
+enum class LoopType { Restart, Yoyo, Incremental };
 
 // Splits t seconds into a loop index and the progress (0..1) within it; a time within a hair of a loop's
 // end counts as that end.
@@ -40,7 +42,8 @@ public:
     // Settings; each returns this tween for chaining.
     TweenPtr SetDelay(float seconds);
     TweenPtr SetEase(Ease ease);
-    // loops: number of plays (1 = once); -1 plays without end. Yoyo plays every second loop backwards.
+    // loops: number of plays (1 = once); -1 plays without end. Yoyo plays every second loop backwards;
+    // Incremental adds each loop's change to the last.
     TweenPtr SetLoops(int loops, LoopType type = LoopType::Restart);
     // Count real (unscaled) time: keeps running at time scale 0.
     TweenPtr SetUnscaledTime(bool unscaled = true);
@@ -88,7 +91,8 @@ public:
 protected:
     // Takes the start values (called once, when the delay is over).
     virtual void Begin() {}
-    // Applies eased progress (0 = start values, 1 = end values; may overshoot).
+    // Applies eased progress (0 = start values, 1 = end values; may overshoot; loop k of incremental
+    // loops applies k + progress).
     virtual void Apply(float /*easedProgress*/) {}
     // Moves to t seconds after the delay (clamped to the full duration); fires callbacks on the way.
     virtual void Goto(float t);
@@ -116,6 +120,7 @@ private:
     bool _completed = false;
     bool _begun = false;
     bool _nested = false;
+    bool _completing = false;  // jumping to the end (guards a completion callback that completes it again)
     int64_t _frameMade = 0;
     float _elapsed = 0;
     const void* _target = nullptr;
@@ -125,23 +130,19 @@ private:
 };
 
 // A tween that applies a function of the eased progress; Begin runs once before the first step.
+// The functions stay alive while they run, so one may kill its own tween.
 class FunctionTween : public Tween {
 public:
-    FunctionTween(float duration, std::function<void()> begin, std::function<void(float)> apply)
-        : Tween(duration), _begin(std::move(begin)), _apply(std::move(apply)) {}
+    FunctionTween(float duration, std::function<void()> begin, std::function<void(float)> apply);
 
 protected:
-    void Begin() override {
-        if (_begin) _begin();
-    }
-    void Apply(float eased) override {
-        if (_apply) _apply(eased);
-    }
+    void Begin() override;
+    void Apply(float eased) override;
     void Release() override;
 
 private:
-    std::function<void()> _begin;
-    std::function<void(float)> _apply;
+    std::shared_ptr<std::function<void()>> _begin;
+    std::shared_ptr<std::function<void(float)>> _apply;
 };
 
 }  // namespace eng

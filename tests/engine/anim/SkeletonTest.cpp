@@ -43,6 +43,7 @@ protected:
 }  // namespace
 
 // "tanchu" (0.5 s) once, then "xunhuan" (0.25 s) looping, queued after it; 60 frames per second.
+// SetAnimation starts its entry at once, so a start callback added to it runs at once.
 TEST_F(SkeletonTest, QueuedAnimationAndCompletionsComeAtTheRightFrames) {
     struct Case {
         const char* Name;
@@ -53,11 +54,11 @@ TEST_F(SkeletonTest, QueuedAnimationAndCompletionsComeAtTheRightFrames) {
     };
     const Case cases[] = {
         {"normal speed", 1.0f, 0, 61,
-         {{30, "tanchu complete"}, {30, "tanchu end"}, {30, "xunhuan start"}, {45, "xunhuan complete"}, {60, "xunhuan complete"}}},
+         {{0, "tanchu start"}, {30, "tanchu complete"}, {30, "tanchu end"}, {30, "xunhuan start"}, {45, "xunhuan complete"}, {60, "xunhuan complete"}}},
         {"skeleton at half speed", 0.5f, 0, 121,
-         {{60, "tanchu complete"}, {60, "tanchu end"}, {60, "xunhuan start"}, {90, "xunhuan complete"}, {120, "xunhuan complete"}}},
+         {{0, "tanchu start"}, {60, "tanchu complete"}, {60, "tanchu end"}, {60, "xunhuan start"}, {90, "xunhuan complete"}, {120, "xunhuan complete"}}},
         {"engine paused for 30 frames", 1.0f, 30, 61,
-         {{60, "tanchu complete"}, {60, "tanchu end"}, {60, "xunhuan start"}, {75, "xunhuan complete"}, {90, "xunhuan complete"}}},
+         {{0, "tanchu start"}, {60, "tanchu complete"}, {60, "tanchu end"}, {60, "xunhuan start"}, {75, "xunhuan complete"}, {90, "xunhuan complete"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -88,7 +89,7 @@ TEST_F(SkeletonTest, OneOffAnimationFallsBackToTheQueuedLoopAndReplacingEndsIt) 
     // Replaced before it ends: no completion, the queue goes with it.
     Record(skeleton->SetAnimation(0, "tanchu", false));
     Engine::RunFrames(40);
-    EXPECT_EQ(Events, (std::vector<Event>{{10, "gongji end"}, {40, "tanchu complete"}}));
+    EXPECT_EQ(Events, (std::vector<Event>{{0, "gongji start"}, {10, "gongji end"}, {10, "tanchu start"}, {40, "tanchu complete"}}));
     EXPECT_FALSE(idle->IsCurrent());
     // A finished one-off stays on its last moment.
     EXPECT_EQ(skeleton->Current(0)->Animation(), "tanchu");
@@ -238,4 +239,36 @@ TEST_F(SkeletonTest, SpriteAnimatorClipsTriggersAndEnabledFlag) {
     animator->SetEnabled(true);
     Engine::RunFrames(15);
     EXPECT_NEAR(animator->ClipTime(), 0.25f, 1e-4);
+}
+
+TEST_F(SkeletonTest, CallbacksMayReplaceTheAnimationOrRebuildTheSkeleton) {
+    SkeletonAnimation* skeleton = MakeSkeleton();
+    // When the one-off ends, the walk takes over; its speed is set when it starts.
+    auto walkSpeed = [](TrackEntry& e) { e.TimeScale = 0.5f; };
+    TrackEntryPtr walk;
+    auto attack = skeleton->SetAnimation(0, "gongji", false);  // 0.3 s = 18 frames
+    attack->OnComplete([&](TrackEntry&) {
+        walk = skeleton->SetAnimation(0, "daiji", true);
+        walk->OnStart(walkSpeed);
+    });
+    auto queued = skeleton->AddAnimation(1, "daiji", true, 0.5f);
+    queued->OnStart(walkSpeed);
+    EXPECT_FLOAT_EQ(queued->TimeScale, 1);  // not started yet
+    Engine::RunFrames(18);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(skeleton->Current(0), walk);
+    EXPECT_FALSE(attack->IsCurrent());
+    Engine::RunFrames(30);
+    EXPECT_NEAR(walk->TrackTime(), 0.25f, 1e-4);
+    EXPECT_FLOAT_EQ(queued->TimeScale, 0.5f);
+
+    // A completion that rebuilds the skeleton (a re-initialised graphic) ends every track safely.
+    int ends = 0;
+    auto once = skeleton->SetAnimation(2, "gongji", false);
+    once->OnComplete([&](TrackEntry&) { skeleton->Initialize(); });
+    walk->OnEnd([&](TrackEntry&) { ++ends; });
+    Engine::RunFrames(20);
+    EXPECT_EQ(ends, 1);
+    for (int t = 0; t < SkeletonAnimation::TrackCount; ++t) EXPECT_EQ(skeleton->Current(t), nullptr);
+    EXPECT_NE(skeleton->FindBone("gun"), nullptr);
 }

@@ -296,3 +296,99 @@ TEST_F(TweenTest, SequenceLoopsRestartOrPlayBack) {
         EXPECT_EQ(Events, c.Expected);
     }
 }
+
+// Callbacks that kill or complete the tween or sequence that runs them, and callbacks that start tweens.
+TEST_F(TweenTest, CallbacksMayKillCompleteOrStartTweens) {
+    GameObject* go = GameObject::Create("Bullet");
+    // A completion that stops every tween of its object, completing them, runs once.
+    int ends = 0;
+    TweenPtr flight = Tweens::LocalMoveX(go, 1, 0.1f);
+    flight->OnComplete([&] {
+        ++ends;
+        Tweens::Kill(go, true);
+    });
+    // A step that completes its own tween jumps to the end once.
+    int steps = 0;
+    auto grow = Tweens::Scale(go, 2.0f, 1);
+    grow->OnUpdate([&] {
+        ++steps;
+        grow->Kill(true);
+    });
+    // A plain value whose step kills it.
+    std::vector<float> seen;
+    TweenPtr count;
+    count = Tweens::Value(0, 10, 1, [&](float v) {
+        seen.push_back(v);
+        if (v > 1) count->Kill();
+        seen.push_back(v);
+    })->SetEase(Ease::Linear);
+    Engine::RunFrames(12);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(X(go), 1);
+    EXPECT_EQ(go->GetTransform().LocalScale(), Vector3(2, 2, 2));
+    EXPECT_LE(steps, 2);
+    EXPECT_FALSE(count->IsActive());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(seen.back(), 1);
+    EXPECT_LT(seen.back(), 1.4f);
+
+    // A sequence whose child's step kills the sequence; one whose callback completes it.
+    Events.clear();
+    SequencePtr seq = Tweens::NewSequence();
+    seq->Append(Tweens::Value(0, 1, 0.5f, [&](float v) {
+        if (v > 0.5f) seq->Kill();
+    }));
+    seq->Append(Tweens::LocalMoveY(go, 5, 0.5f))->OnKill(Note("killed"));
+    SequencePtr done = Tweens::NewSequence();
+    done->AppendCallback(Note("a"))
+        ->AppendInterval(0.1f)
+        ->AppendCallback([&] { done->Kill(true); })
+        ->AppendCallback(Note("b"))
+        ->Append(Tweens::LocalMoveX(go, 3, 1))
+        ->AppendCallback(Note("c"))
+        ->OnComplete(Note("done"));
+    Engine::RunFrames(60);
+    EXPECT_FALSE(seq->IsActive());
+    EXPECT_FLOAT_EQ(go->GetTransform().LocalPosition().Y, 0);
+    EXPECT_FLOAT_EQ(X(go), 3);
+    int64_t f = 12;
+    EXPECT_EQ(Events, (std::vector<Event>{{f + 1, "a"}, {f + 6, "b"}, {f + 6, "c"}, {f + 6, "done"}, {f + 9, "killed"}}))
+        << "the sequence killed by its child's step ends a few frames after the other";
+
+    // A completion that starts the next tween: it runs from the next frame.
+    Events.clear();
+    Tweens::LocalMoveX(go, 0, 0.1f)->SetEase(Ease::Linear)->OnComplete([&] {
+        Tweens::LocalMoveX(go, 1, 0.1f)->SetEase(Ease::Linear)->OnComplete(Note("second"));
+    });
+    Engine::RunFrames(12);
+    EXPECT_EQ(Events, (std::vector<Event>{{f + 60 + 12, "second"}}));
+    EXPECT_FLOAT_EQ(X(go), 1);
+}
+
+TEST_F(TweenTest, IncrementalLoopsKeepAddingAndColourOfAnyObject) {
+    GameObject* blade = GameObject::Create("SkillXzdj");
+    // +360 every 0.2 s, endless, each turn added to the last.
+    auto spin = Tweens::LocalRotate(blade, 360, 0.2f, RotateMode::FastBeyond360)->SetEase(Ease::Linear)
+                    ->SetLoops(-1, LoopType::Incremental);
+    Engine::RunFrames(30);
+    EXPECT_NEAR(blade->GetTransform().LocalRotation(), 900, 0.05f);
+    spin->Kill();
+    GameObject* bar = GameObject::Create("Bar");
+    Tweens::LocalMoveX(bar, 1, 0.25f)->SetEase(Ease::Linear)->SetLoops(3, LoopType::Incremental);
+    Engine::RunFrames(45);
+    EXPECT_NEAR(X(bar), 3, 1e-4);
+
+    // Colour and alpha of anything through its getter and setter; the object is the target.
+    auto* sprite = bar->AddComponent<SkeletonAnimation>();
+    Color colour = Color::White();
+    Tweens::ColorTo(sprite, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 0, 0, 1}, 0.5f)
+        ->SetEase(Ease::Linear);
+    Engine::RunFrames(15);
+    EXPECT_NEAR(colour.R, 0.5f, 1e-4);
+    EXPECT_TRUE(Tweens::IsTweening(sprite));
+    Tweens::Kill(sprite);
+    Tweens::FadeTo(sprite, [&] { return colour; }, [&](const Color& c) { colour = c; }, 0.25f, 0.1f);
+    Engine::RunFrames(6);
+    EXPECT_FLOAT_EQ(colour.A, 0.25f);
+    EXPECT_NEAR(colour.R, 0.5f, 1e-4);
+}
