@@ -27,6 +27,10 @@
 #include "Save/WeaponInst.h"
 #include "Save/YongBingInst.h"
 
+namespace Main::Fight {
+class JingShiCombineInst;
+}
+
 class GameRuntimeData {
 public:
     static constexpr int RUNTIME_VERSION_LATEST = 3;
@@ -112,10 +116,58 @@ public:
     YongBingInstPtr YongBingInst(int dataId) const;
     // The task record, appended when missing.
     TaskInst& Task(int taskId);
-    // The task of that id, when present and not finished, gains num (capped at its total).
+    // The task (appended when missing) gains num, capped at its total; a finished or unknown task is kept.
     void FinishTask(int taskId, int num);
     // The claim record, appended when missing.
     AchievementInst& Achievement(int id);
+
+    // ---- equipment, weapons and crystals (none of these spends or saves) ----
+    // The owned piece of that data id, or null.
+    EquipInstPtr Equip(int dataId) const;
+    WeaponInstPtr WeaponNow() const { return Weapon(WeaponId); }
+    // Equipped data id of a slot (YiFuId for any value that is not a slot).
+    int EquipedId(EquipTypeEnum type) const;
+    // The equipped weapon or piece of a slot, or null.
+    EquipInstPtr Equiped(EquipTypeEnum type) const;
+    // Stock of the slot's drawings; CostTuZhi spends them (false when short) and raises OnTuZhiChange.
+    int TuZhi(EquipTypeEnum type) const;
+    bool CostTuZhi(EquipTypeEnum type, int num);
+    // The current weapon or a piece can level up (as the reminder dots count it) or rise in quality.
+    bool EquipHasUp();
+    // Current socket list of the weapon (type Weapon) or of the piece of that data id; null when not owned.
+    std::vector<JingShiInstPtr>* EquipJingShis(EquipTypeEnum equipType, int equipId);
+    // Sockets a bag crystal into the piece equipped in its slot; false when that list holds 5.
+    bool EquipJingShi(const JingShiInstPtr& jingShiInst);
+    // The new crystal takes the old one's place (or the place index); the old one goes to the bag.
+    // False, nothing changed, when the old crystal or the index is not in the list.
+    bool ReplaceEquipJingShi(const JingShiInstPtr& jingShiInst, const JingShiInstPtr& oldJingShiInst);
+    bool ReplaceEquipJingShi(const JingShiInstPtr& jingShiInst, int index);
+    // Unsockets one crystal from the piece's current list into the bag; false when it was not there.
+    bool UnEquipJingShi(EquipInst& equipInst, const JingShiInstPtr& jingShiInst);
+    // Unsockets the piece's whole current list (other loadouts keep theirs).
+    void UnEquipJingShiAll(EquipInst& equipInst);
+    // Crystal groups of the current loadout (weapon, then the pieces), params summed; a new list each call.
+    std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>> JingShiCombineInsts();
+    // Hero attack: weapon, pieces, mounted devices and placed mercenaries, then affixes and crystals.
+    int TotalAttack();
+
+    // ---- house devices ----
+    // Marks each device new with a GUID and up to two distinct affixes, appends them to the bag, raises
+    // OnHouseEquipChange and reports achievements 11 and 12.
+    void AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& houseEquipInsts);
+    bool HouseEquipInstHasNew() const;
+
+    // ---- mercenaries ----
+    // The owned mercenary, or a new one appended (OnYongBingStageUp, OnUpdateMainTabTip, achievements 7, 8).
+    YongBingInstPtr YongBingUnlock(int dataId);
+    // Places it Right when some owned mercenary is at Left, else Left.
+    void YongBingUp(::YongBingInst& yongBingInst);
+    void YongBingDown(::YongBingInst& yongBingInst) { yongBingInst.UpPos = YongBingUpPosEnum::NO; }
+
+    // ---- buildings ----
+    // Some building (not the house) that is neither built nor under construction is affordable.
+    bool BuildHasBuildable();
+    bool BuildHasBuildable(int64_t now);
 
     // ---- daily state used by the grants ----
     // Resets the per-day counters.
@@ -128,6 +180,58 @@ public:
     int TiLiFinalMax();
     static std::vector<::MaterialInst> YueKaRewards();
     static std::vector<::MaterialInst> YuekaRewardsFormat();
+
+    // ---- funds, tasks, achievements, codex ----
+    // Some fund level up to the player's level has an untaken reward (tracks 2 and 3 count above level 50).
+    bool HasJiJin() const;
+    // Some task is finished and not taken.
+    bool HasReceiveTask() const;
+    // Some achievement is complete and not taken (may append claim records).
+    bool HasAchievement();
+    // Some zombie kind met has its codex reward untaken.
+    bool ZombieHasUnReceiveReward() const;
+
+    // ---- sign-in (day d: free reward 2d, senior reward 2d + 1) ----
+    // Both rewards of the day were taken.
+    bool SignFinish(int dayIndex) const;
+    // Not taken, its day not after SignDayIndex, and free or the senior track is open.
+    bool SignCanReceive(int rewardIndex) const;
+    // Marks the reward taken and arms the move to the next day; false when it was taken already.
+    bool SignReceive(int rewardIndex);
+    // Some reward of days 0..SignDayIndex is untaken (senior ones only while the track is open).
+    bool HasSign() const;
+    // Moves to the next day when armed; after day 6 back to day 0 with nothing taken.
+    void SignCheckNext();
+
+    // ---- store and material counters ----
+    // Today's buys of a material left by advert / with diamonds; 0 when absent.
+    int MaterialBuyAdRemainNum(int materialId) const;
+    int MaterialBuyZuanshiRemainNum(int materialId) const;
+    // Today's buys of a diamond offer left; an empty map first gets 3 for storeId.
+    int StoreZuanShiBuyRemainNum(int storeId);
+    // Today's adverts of a diamond offer left; an empty map first gets 10 for offer 1.
+    int StoreZuanShiAdRemainNum(int storeId);
+
+    // ---- top-up events ----
+    static constexpr const char* ChongZhiTotalName = "1502";  // the cumulative event's rows
+    // Counts diamonds obtained from the diamond offers (dayTime: TimeUtil::BeginOfDay of now).
+    void ChongZhiSummation(int zuanshi, int64_t dayTime);
+    // The day-cycle step of one list: a day counts only until it qualifies; 7 qualifying days end a cycle.
+    static void ChongZhiDaySummation(std::vector<HuoDongDayRoundChongZhiInst>& cycles, int matchNum, int add,
+                                     int64_t dayTime);
+    // Removes finished, fully taken cycles and cumulative rounds; raises OnChongZhiChange.
+    void ChongZhiClearReceived();
+    // The size of one cumulative round: the largest condition of the "1502" rows (0 when none).
+    static int ChongZhiTotalCap();
+
+    // ---- stamina research and generator ----
+    static constexpr int64_t TiLiYanFaSeconds = 432000;  // 5 days
+    // Seconds until the research ends (negative once overdue).
+    int64_t TiLiYanFaRemainSecond() const;
+    // Ends the research: TiLiMax + 5, start time 0, raises OnTiLiChange.
+    void TiLiYanFaFinish();
+    // Appends a generator pack of that slot; the 10th drops a collected pack, else the oldest (9 remain).
+    void AddFaDianJiInst(int64_t finishTime);
 
     // ---- saved fields ----
     int RuntimeVersion = RUNTIME_VERSION_LATEST;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Base/Util/TablesUtil.h"
+#include "Main/Common/TableHelper.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
@@ -186,6 +187,8 @@ void GameRuntimeData::WeaponUnlock(int dataId) {
     weapon->IsNew = true;
     WeaponInsts.push_back(weapon);
     OnUpdateMainTabTip();
+    GM::TableHelper::Report(13);
+    GM::TableHelper::Report(14);
 }
 
 SkillInstPtr GameRuntimeData::Skill(int dataId) const {
@@ -215,14 +218,12 @@ TaskInst& GameRuntimeData::Task(int taskId) {
 }
 
 void GameRuntimeData::FinishTask(int taskId, int num) {
-    if (num <= 0) return;
-    for (auto& t : TaskInsts) {
-        if (t.DataId != taskId) continue;
-        int total = t.TotalNum();
-        if (t.FinishNum >= total) return;
-        t.FinishNum = static_cast<int>(std::min<int64_t>(int64_t{t.FinishNum} + num, total));
-        return;
-    }
+    // A task the table does not know is not recorded (the save would not load again).
+    if (num <= 0 || !T().TbTask().ContainsKey(taskId)) return;
+    TaskInst& t = Task(taskId);
+    const int total = t.TotalNum();
+    if (t.FinishNum >= total) return;
+    t.FinishNum = static_cast<int>(std::min<int64_t>(int64_t{t.FinishNum} + num, total));
 }
 
 AchievementInst& GameRuntimeData::Achievement(int id) {
