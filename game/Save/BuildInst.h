@@ -1,5 +1,6 @@
 #pragma once
-// One fortress building.
+// One fortress building: its construction timer and, for the nuke silo and the gold building, production.
+// Times are Unix seconds of the game clock. The operations neither spend nor save.
 #include <cstdint>
 #include <memory>
 
@@ -21,9 +22,53 @@ enum class BuildTypeEnum : int {
 class BuildInst {
 public:
     static constexpr int HeDanMaxLevel = 10;
+    static constexpr int64_t HeDanBuildSeconds = 8 * 3600;
+    static constexpr int HuaMaxGenHour = 12;
 
     BuildInst() = default;
     explicit BuildInst(BuildTypeEnum type) : Type(type) {}
+
+    // ---- Construction ----
+    // The time-dependent operations read the game clock; the overloads take `now` (Unix seconds) instead.
+    bool IsBuilding() const;
+    bool IsBuilding(int64_t now) const { return BuildStartTime > 0 && now < BuildStartTime + BuildTime; }
+    // Seconds left (negative once due).
+    int64_t BuildRemainTime() const;
+    int64_t BuildRemainTime(int64_t now) const { return BuildStartTime + BuildTime - now; }
+    int64_t BuildFinishTime() const { return BuildStartTime + BuildTime; }
+    // Diamonds to finish the construction now (0 once due).
+    int SpeedUpCostZuanShi() const;
+    int SpeedUpCostZuanShi(int64_t now) const;
+    // Marks it built, starts the production clock and raises OnBuildFinish; nothing when already built.
+    void SetBuildFinish();
+
+    // ---- Nuke silo ----
+    static int HeDanBuyCostZuanShi() { return 200; }
+    static int HeDanLevelUpCostZuanShi() { return 1000; }
+    // The record's nuke silo is below level 10 and the player holds 1000 diamonds.
+    static bool HeDanCanLevelUp();
+    // 2 + 0.2 x Level.
+    float HeDanDamageRate() const;
+    // Starts a nuke; nothing while one is in production.
+    void HeDanBuy();
+    void HeDanBuy(int64_t now);
+    // Seconds left of the running production (negative once due).
+    int64_t HeDanBuildRemainSecond() const;
+    int64_t HeDanBuildRemainSecond(int64_t now) const { return LastGenTime + HeDanBuildSeconds - now; }
+    // A production 8 hours old ends with one nuke more.
+    void HeDanRefreshNum();
+    void HeDanRefreshNum(int64_t now);
+    // Ends the running production at once with one nuke more.
+    void HeDanBuildSpeedUp();
+
+    // ---- Gold building ----
+    int HuaJinBiPerHour() const { return 20 + 2 * Level; }
+    // Counts the whole hours since LastGenTime (at most 12 banked); a clock moved back produces nothing.
+    void HuaRefreshJinBi();
+    void HuaRefreshJinBi(int64_t now);
+
+    // Reminder dot of the building.
+    bool HasTip() const;
 
     BuildTypeEnum Type = BuildTypeEnum::YongBingCang;
     bool IsBuild = false;          // finished

@@ -16,6 +16,12 @@ public:
     explicit HousePartInst(HousePartEnum part) : Part(part) {}
 
     bool HasEquip() const { return EquipInst != nullptr; }
+    // Mounts a device from the bag (unmounting the one there first), saves the record and raises
+    // OnHouseEquipChange then OnHouseEquip.
+    void Equip(const HouseEquipInstPtr& equipInst);
+    // Puts the mounted device back in the bag, saves and raises OnHouseEquipChange then OnHouseUnEquip.
+    // Nothing when the slot is empty.
+    void UnEquip();
 
     HousePartEnum Part = HousePartEnum::LeftPaoTa;
     HouseEquipInstPtr EquipInst;  // mounted device, or null

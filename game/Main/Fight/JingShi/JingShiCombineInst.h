@@ -12,6 +12,10 @@ namespace Main::Fight {
 
 class JingShiCombineInst {
 public:
+    // Fills Params: per parameter of the first member, the sum over the members (later members'
+    // extra parameters are ignored; a member with fewer adds nothing there).
+    void CalParams();
+
     int DataId = 0;                       // data id of the first member
     std::vector<JingShiInstPtr> MergeInsts;  // members in the order met
     std::vector<float> Params;            // per parameter index, the sum over the members

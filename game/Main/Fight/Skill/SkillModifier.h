@@ -39,7 +39,7 @@ public:
     virtual void OnModifyEjection(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyBounce(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyDefeat(SkillChooseInfo&, FloatNumeric&) {}      // knock-back distance
-    virtual void OnModifyBaoJi(SkillChooseInfo&, FloatNumeric&) {}       // the gun's critical chance
+    virtual void OnModifyBaoJi(FloatNumeric&) {}  // the gun's critical chance (weapon skills)
     virtual void OnModifyExplosionRange(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyExplosionDamage(SkillChooseInfo& info, const cfg::CfgSkill&, FloatNumeric& value) {
         OnModifyExplosionDamage(info, value);

@@ -1,0 +1,68 @@
+#include "Save/WeaponInst.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Base/Util/TablesUtil.h"
+#include "Main/Fight/FloatNumeric.h"
+#include "Main/Fight/JingShi/JingShiCombineInst.h"
+#include "Main/Fight/Skill/SkillFactory.h"
+#include "Save/GameRuntimeData.h"
+#include "engine/core/Random.h"
+
+namespace {
+const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
+}  // namespace
+
+WeaponInst::WeaponInst(int dataId) {
+    const auto& row = T().TbWeapon().Get(dataId);
+    DataId = dataId;
+    Type = EquipTypeEnum::Weapon;
+    Quality = row.Quality;
+    Attack = Main::Fight::RoundHalfEven(static_cast<double>(row.Attack));
+}
+
+float WeaponInst::Grow() const { return Weapon().Grow; }
+int WeaponInst::StartQuality() const { return Weapon().Quality; }
+const cfg::CfgWeapon& WeaponInst::Weapon() const { return T().TbWeapon().Get(DataId); }
+
+bool WeaponInst::IsSkillUnlock(int skillIndex) const {
+    const std::string field = "Skill" + std::to_string(skillIndex) + "quality";
+    const int32_t* quality = Weapon().IntField(field);
+    if (!quality) throw std::out_of_range("weapon " + std::to_string(DataId) + ": no field " + field);
+    return Quality >= *quality;
+}
+
+bool WeaponInst::RandomBaoji() const {
+    static const JingShiCombineList none;
+    const JingShiCombineList* combines = BattleJingShiCombines ? BattleJingShiCombines() : nullptr;
+    return RandomBaoji(combines ? *combines : none);
+}
+
+bool WeaponInst::RandomBaoji(const std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>>& combines) const {
+    Main::Fight::FloatNumeric value(Weapon().Baoji);
+    Main::Fight::SkillFactory::WeaponSkill().OnModifyBaoJi(value);
+    for (const auto& combine : combines)
+        if (combine && combine->JingShiModifier) combine->JingShiModifier->OnModifyBaoji(*combine, value);
+    value.Update();
+    return value.Value >= static_cast<float>(eng::Random::Shared().Range(0, 100));
+}
+
+void WeaponInst::Reset() {
+    const auto& row = Weapon();
+    Level = 0;
+    Attack = Main::Fight::RoundHalfEven(static_cast<double>(row.Attack));
+    Quality = row.Quality;
+    QualityStar = 0;
+    GameRuntimeData::OnEquipReset(*this);
+}
+
+void to_json(nlohmann::json& j, const WeaponInst& w) {
+    to_json(j, static_cast<const EquipInst&>(w));
+    j["IsNew"] = w.IsNew;
+}
+
+void from_json(const nlohmann::json& j, WeaponInst& w) {
+    from_json(j, static_cast<EquipInst&>(w));
+    w.IsNew = j.value("IsNew", false);
+}

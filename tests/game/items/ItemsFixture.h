@@ -1,0 +1,53 @@
+#pragma once
+// Real shipped tables, a fresh data folder, a new player record and a seeded shared generator.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Base/Util/TablesUtil.h"
+#include "Main/Fight/Skill/SkillFactory.h"
+#include "Save/GameRuntimeData.h"
+#include "engine/core/Random.h"
+#include "engine/io/Resources.h"
+#include "support/LogCapture.h"
+#include "support/TempDirs.h"
+
+class ItemsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources");
+        Base::Util::TablesUtil::Load();
+        GameRuntimeData::Clear();
+        GameRuntimeData::ClearEvents();
+        eng::Random::Shared().Seed(20240305);
+        eng::SeedGuids(7);
+        R = &GameRuntimeData::CreateNew();
+    }
+    void TearDown() override {
+        GameRuntimeData::Clear();
+        GameRuntimeData::ClearEvents();
+        eng::Resources::ResetRoot();
+    }
+
+    static const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
+
+    // The first crystal row that fits that slot and has a single value at quality 1.
+    static int CrystalOfSlot(int slot) {
+        for (const auto& row : T().TbJingShi().DataList())
+            if (row.EquipType == slot && !row.Quality1.empty()) return row.Id;
+        ADD_FAILURE() << "no crystal for slot " << slot;
+        return 0;
+    }
+    // n new crystals of one kind granted to the bag.
+    std::vector<JingShiInstPtr> GrantCrystals(int dataId, int n, int quality = 1) {
+        std::vector<JingShiInstPtr> list;
+        for (int i = 0; i < n; ++i) list.push_back(std::make_shared<JingShiInst>(dataId, quality));
+        R->AddJingShis(list);
+        return list;
+    }
+
+    GameRuntimeData* R = nullptr;
+    support::TempDirs Dirs;
+    support::LogCapture Logs;
+};
