@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+#include "AppBoot.h"
 #include "engine/core/Random.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
@@ -30,7 +32,7 @@ static int PrintHelp() {
 
 std::vector<Command>& Commands() {
     static std::vector<Command> commands = {
-        {"run", "start the engine headless and print a one-line summary (the default)", DefaultCommand},
+        {"run", "boot the application headless until it is ready and print a one-line summary (the default)", DefaultCommand},
         {"check-data", "load every configuration table: check-data [--resources DIR]", CheckDataCommand},
     };
     return commands;
@@ -70,13 +72,22 @@ int DefaultCommand(const std::vector<std::string>& args) {
     const std::filesystem::path root = eng::Resources::Root();
     std::error_code ec;
     const bool found = std::filesystem::is_directory(root, ec);
+    // The clock exchange is bounded (name lookup and reply 5 s each); the rest of the boot takes frames.
+    const BootResult boot = BootApplication(15.0);
+    const std::string clock = boot.NetworkTime ? "network time from " + boot.TimeServer
+                                               : "device clock (time server " + boot.TimeServer + " unreachable: " +
+                                                     (boot.TimeError.empty() ? "no answer" : boot.TimeError) + ")";
     std::printf("holdout-sim: engine started headless; resources %s (%s%ld tables); data %s; config %s; "
-                "version %s%s; platform %s; language %s\n",
+                "version %s%s; platform %s; language %s; application %s in %.2f s (%ld frames)%s%s\n",
                 root.c_str(), found ? "" : "missing, ", CountJson(root / "GenerateDatas" / "json"),
                 eng::Paths::DataDir().c_str(), eng::Paths::ConfigDir().c_str(), eng::Application::Version().c_str(),
                 eng::Application::IsDevelopmentBuild() ? " development build" : "",
-                eng::Application::PlatformName().c_str(), eng::Application::SystemLanguage().c_str());
-    return 0;
+                eng::Application::PlatformName().c_str(), eng::Application::SystemLanguage().c_str(),
+                boot.Finished ? "ready" : boot.QuitAsked ? "quit during start-up" : "not ready",
+                boot.Seconds, boot.Frames, boot.Finished ? "; clock " : "",
+                boot.Finished ? (boot.Clock + ", " + clock).c_str() : "");
+    ShutDownApplication();
+    return boot.Finished ? 0 : 1;
 }
 
 }  // namespace sim

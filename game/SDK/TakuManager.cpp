@@ -64,6 +64,12 @@ void TakuManager::Show(std::function<void(bool)> callback) {
         if (callback) ToMainThread([callback] { callback(false); });
         return;
     }
+    if (!MainThreadDispatcher::Exists()) {
+        // The SDK's answer could never reach the game: the caller would wait for good.
+        eng::Log::Warning("rewarded video: no main-thread dispatcher; the video is not shown");
+        if (callback) callback(false);
+        return;
+    }
     onEnd = std::move(callback);
     Sdk().ShowAutoAd(PlacementId());
 }

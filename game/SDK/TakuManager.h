@@ -25,7 +25,8 @@ public:
     // Starts the SDK and subscribes the events (again on every call: the events are replaced).
     static void Init();
     // Shows the loaded video; callback(rewarded) runs once on the main thread. While another answer is
-    // pending the new caller is answered false at once and the video on screen keeps its caller.
+    // pending the new caller is answered false at once and the video on screen keeps its caller. Without a
+    // main-thread dispatcher no video is shown and the caller is answered false at once.
     static void Show(std::function<void(bool)> callback);
     // Answers the pending caller once and forgets it; nothing when none is pending.
     static void Notify(bool bSuccess);

@@ -59,6 +59,7 @@ void AudioManager::OnDestroy() {
     if (_instance != this) return;
     _instance = nullptr;
     _backgroundAudioSource = nullptr;
+    _fadingBackgroundSources.clear();
     _effectAudioSourceList.clear();
     _effectAudioSourceNoPause.clear();
     _effectAudioSourceLoopList.clear();
@@ -87,6 +88,8 @@ void AudioManager::PlayBackground(const std::string& id, bool bLoop, float delay
         eng::Tweens::To([old] { return old->Volume(); }, [old](float v) { old->SetVolume(v); }, 0, delayFadePrev)
             ->SetTarget(old, old);
         eng::Object::Destroy(old, delayFadePrev);
+        std::erase_if(_fadingBackgroundSources, [](const auto& h) { return !h; });
+        _fadingBackgroundSources.emplace_back(old);
         _backgroundAudioSource = NewMusicSource();
     }
     eng::AudioClipRef clip = GetClip(id);
@@ -119,6 +122,9 @@ void AudioManager::SetBackgroundVolumn(float volumn) {
 void AudioManager::SetMusicOn(bool bOn) {
     _musicOn = bOn;
     if (_backgroundAudioSource) _backgroundAudioSource->SetMute(!bOn);
+    // Switched off during a switch with a fade: the old music goes silent too.
+    for (const auto& fading : _fadingBackgroundSources)
+        if (eng::AudioSource* source = fading.Get()) source->SetMute(!bOn);
 }
 
 void AudioManager::SetSoundOn(bool bOn) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace Base::Util {
 
@@ -38,7 +39,7 @@ public:
     // Tweens the music volume to 0 over fadeTime seconds.
     static void FadeBackground(float fadeTime);
     static void SetBackgroundVolumn(float volumn);
-    // Mutes or unmutes the music, the fading-in source of a later switch included.
+    // Mutes or unmutes the music, the old music still fading out after a switch included.
     static void SetMusicOn(bool bOn);
     // Mutes or unmutes all 27 effect sources.
     static void SetSoundOn(bool bOn);
@@ -89,6 +90,8 @@ private:
     static inline std::vector<eng::AudioSource*> _effectAudioSourceNoPause;
     static inline std::map<std::string, eng::AudioSource*> _keyToAudioSourceLoop;
     static inline std::vector<eng::AudioSource*> _needResumeEffectAudioSources;
+    // Music sources replaced by a switch with a fade, until they are destroyed.
+    static inline std::vector<eng::Handle<eng::AudioSource>> _fadingBackgroundSources;
     static inline bool _musicOn = true;
     static inline bool _soundOn = true;
 };

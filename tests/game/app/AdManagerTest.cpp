@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Base/Util/MainThreadDispatcher.h"
 #include "Main/Common/TipHook.h"
 #include "SDK/AdManager.h"
 #include "SDK/SimulatedRewardedVideo.h"
@@ -46,6 +47,7 @@ protected:
 
     std::shared_ptr<SimulatedRewardedVideo> Video;
     std::vector<std::string> Tips;
+    const std::thread::id MainThread = std::this_thread::get_id();
 };
 
 struct AdCase {
@@ -137,6 +139,44 @@ TEST_F(AdTest, TheVideoCallsBackFromItsOwnThreadAndTheAnswerArrivesOnTheMainThre
     for (auto id : sdkThreads) EXPECT_NE(id, std::this_thread::get_id());
     EXPECT_EQ(Video->Channel(), "TapTap");
     EXPECT_TRUE(Video->Initialised());
+}
+
+TEST_F(AdTest, EveryShowIsAnsweredExactlyOnceOnTheMainThread) {
+    struct Case {
+        const char* Name;
+        Mode VideoMode;
+        bool Rewarded;
+    };
+    for (const Case& c : {Case{"watched", Mode::Success, true}, Case{"load failure", Mode::LoadFailure, false},
+                          Case{"play failure", Mode::PlayFailure, false},
+                          Case{"closed before the reward", Mode::CloseBeforeReward, false}}) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        StartGame(c.VideoMode);
+        std::vector<bool> answers;
+        bool onMainThread = true;
+        TakuManager::Show([&](bool ok) {
+            answers.push_back(ok);
+            onMainThread = onMainThread && std::this_thread::get_id() == MainThread;
+        });
+        ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
+        Pump(0.3);  // a late close or failure must not answer again
+        EXPECT_EQ(answers, std::vector<bool>{c.Rewarded});
+        EXPECT_TRUE(onMainThread);
+    }
+}
+
+TEST_F(AdTest, WithoutAMainThreadDispatcherTheCallerIsAnsweredNotRewardedAtOnce) {
+    Video = std::make_shared<SimulatedRewardedVideo>(SimulatedRewardedVideo::Timing{0.01, 0.05});
+    TakuManager::SetSdk(Video);
+    TakuManager::Init();
+    ASSERT_FALSE(Base::Util::MainThreadDispatcher::Exists());
+    std::vector<bool> answers;
+    TakuManager::Show([&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(TakuManager::IsShowing());
+    EXPECT_EQ(Video->ShowCount(), 0);
 }
 
 TEST_F(AdTest, TheHundredthVideoGrantsTheCardAndTheTwoHundredthRaisesItToLevelTwo) {

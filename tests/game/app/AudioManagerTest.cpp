@@ -158,6 +158,19 @@ TEST_F(AudioTest, SettingsMuteMusicAndSoundSeparately) {
     EXPECT_TRUE(AudioManager::EffectSources()[0]->Mute());
 }
 
+TEST_F(AudioTest, MusicSwitchedOffDuringASwitchWithAFadeSilencesTheOldMusicToo) {
+    AudioManager::PlayBackground(MainMusic);
+    eng::AudioSource* old = AudioManager::BackgroundSource();
+    AudioManager::PlayBackground(FightMusic, true, 1.0f);
+    eng::Engine::RunSeconds(0.3);
+    AudioManager::SetMusicOn(false);
+    EXPECT_TRUE(old->Mute());
+    EXPECT_TRUE(AudioManager::BackgroundSource()->Mute());
+    eng::Engine::RunSeconds(1);  // the old source is gone; switching on again touches only the live one
+    AudioManager::SetMusicOn(true);
+    EXPECT_FALSE(AudioManager::BackgroundSource()->Mute());
+}
+
 TEST_F(AudioTest, EveryOperationIsSafeWithoutAManager) {
     eng::Engine::Reset();
     ASSERT_EQ(AudioManager::Instance(), nullptr);
