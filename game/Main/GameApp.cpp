@@ -3,13 +3,16 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "Base/Util/TimeUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DeploymentSettings.h"
 #include "engine/io/Settings.h"
+#include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -49,8 +52,19 @@ DateTime Exchange(const std::string& host, int port, int64_t& initUnixMs) {
 GameApp::GameApp() {
     static const int resetHandler = eng::Engine::AddResetHandler(&GameApp::ResetClock);
     (void)resetHandler;
-    TIME_SERVER_URL = eng::Settings::GetString(TimeServerHostKey, DefaultTimeServer);
-    TIME_SERVER_PORT = eng::Settings::GetInt(TimeServerPortKey, eng::SntpClient::DefaultPort);
+    // The deployment file sets the default server; a player setting overrides it.
+    std::string deployedHost = eng::DeploymentSettings::GetString(TimeServerHostKey);
+    if (deployedHost.empty()) deployedHost = DefaultTimeServer;
+    int deployedPort = eng::SntpClient::DefaultPort;
+    if (const std::string port = eng::DeploymentSettings::GetString(TimeServerPortKey); !port.empty()) {
+        try {
+            deployedPort = std::stoi(port);
+        } catch (const std::exception&) {
+            eng::Log::Error("deployment setting \"sntpPort\" is not a number");
+        }
+    }
+    TIME_SERVER_URL = eng::Settings::GetString(TimeServerHostKey, deployedHost);
+    TIME_SERVER_PORT = eng::Settings::GetInt(TimeServerPortKey, deployedPort);
 }
 
 void GameApp::ResetClock() {

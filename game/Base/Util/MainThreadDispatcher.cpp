@@ -13,15 +13,16 @@ namespace Base::Util {
 
 std::mutex MainThreadDispatcher::_lock;
 std::vector<MainThreadDispatcher::Item> MainThreadDispatcher::_executionQueue;
-MainThreadDispatcher* MainThreadDispatcher::_instance = nullptr;
+std::atomic<MainThreadDispatcher*> MainThreadDispatcher::_instance{nullptr};
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
-    if (_instance == nullptr) {
+    MainThreadDispatcher* instance = _instance.load();
+    if (instance == nullptr) {
         throw std::runtime_error(
             "No MainThreadDispatcher in the scene: add one to a game object (the application object creates "
             "\"MainThreadDispather\" when it starts).");
     }
-    return *_instance;
+    return *instance;
 }
 
 bool MainThreadDispatcher::Exists() { return _instance != nullptr; }
@@ -67,8 +68,8 @@ eng::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action) {
 }
 
 void MainThreadDispatcher::Awake() {
-    if (_instance == nullptr) {
-        _instance = this;
+    MainThreadDispatcher* expected = nullptr;
+    if (_instance.compare_exchange_strong(expected, this)) {
         eng::SceneManager::DontDestroyOnLoad(GetGameObject());
     }
 }
@@ -85,7 +86,8 @@ void MainThreadDispatcher::Update() {
 }
 
 void MainThreadDispatcher::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    MainThreadDispatcher* self = this;
+    _instance.compare_exchange_strong(self, nullptr);
 }
 
 }  // namespace Base::Util

@@ -3,6 +3,7 @@
 // the main thread in the dispatcher's next Update. The queue is swapped out under the lock and run
 // outside it, so an action may enqueue (it runs in the following frame) and a throwing action is
 // logged without stopping the others.
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -44,7 +45,8 @@ private:
 
     static std::mutex _lock;
     static std::vector<Item> _executionQueue;
-    static MainThreadDispatcher* _instance;
+    // Read from other threads (SDK callbacks), written on the main thread.
+    static std::atomic<MainThreadDispatcher*> _instance;
 };
 
 }  // namespace Base::Util
