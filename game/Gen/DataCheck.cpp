@@ -74,6 +74,8 @@ public:
         WaveZombies();
         TextIds();
         CrystalCandidates();
+        CrystalTexts();
+        CrystalGroups();
         NumberTexts();
         Duplicates();
         return std::move(_faults);
@@ -515,6 +517,61 @@ private:
                     }
                 }
                 if (!found) Fail(common::TbJingShi::FileName, "", "no crystal for slot " + std::to_string(slot) + " at quality " + std::to_string(q));
+            }
+        }
+    }
+
+    static std::vector<std::string_view> CrystalParts(const std::string& text) {
+        return NumberText::Split(text, NumberText::ParamSeparator(text));
+    }
+
+    // A single value is read whole as a plain number (and shown as a percentage or "0.#"); several
+    // values are read part by part, each a number or a percentage, and shown as they stand.
+    void CrystalTexts() {
+        const auto& rows = _t.TbJingShi().DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (int q = 1; q <= 7; ++q) {
+                const std::string* text = rows[i].StringField("Quality" + std::to_string(q));
+                if (!text || text->empty()) continue;
+                auto parts = CrystalParts(*text);
+                if (parts.size() == 1 && !NumberText::ParseNumber(*text)) {
+                    Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " \"" + *text + "\" is a single value but no plain number");
+                }
+                for (auto part : parts) {
+                    if (parts.size() > 1 && !NumberText::ParsePercentOrNumber(part)) {
+                        Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " part \"" + std::string(part) + "\" is no number or percentage");
+                    }
+                }
+            }
+        }
+    }
+
+    // Crystals sharing a same_id merge into one combination whose parameters are summed part by part
+    // after its first member: a group needs two kinds or more, each with as many parts at every quality.
+    void CrystalGroups() {
+        const auto& rows = _t.TbJingShi().DataList();
+        std::map<int, std::vector<std::size_t>> groups;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].SameId > 0) groups[rows[i].SameId].push_back(i);
+        }
+        for (const auto& [sameId, members] : groups) {
+            const auto& first = rows[members.front()];
+            if (members.size() < 2) {
+                Fail(common::TbJingShi::FileName, RowText(members.front(), "id", first.Id), "same_id " + std::to_string(sameId) + " groups only this crystal");
+            }
+            for (std::size_t m = 1; m < members.size(); ++m) {
+                const auto& other = rows[members[m]];
+                for (int q = 1; q <= 7; ++q) {
+                    const std::string field = "Quality" + std::to_string(q);
+                    const std::string* a = first.StringField(field);
+                    const std::string* b = other.StringField(field);
+                    if (!a || !b || a->empty() || b->empty()) continue;
+                    std::size_t want = CrystalParts(*a).size(), have = CrystalParts(*b).size();
+                    if (want != have) {
+                        Fail(common::TbJingShi::FileName, RowText(members[m], "id", other.Id),
+                             "same_id " + std::to_string(sameId) + ": " + std::to_string(have) + " parameter(s) at quality " + std::to_string(q) + ", its first crystal " + std::to_string(first.Id) + " has " + std::to_string(want));
+                    }
+                }
             }
         }
     }

@@ -379,14 +379,67 @@ def wave_groups(level, wave, kinds):
 
 # blocks of the six equipment slots (weapon, necklace, gloves, armour, belt, shoes)
 CRYSTAL_SLOT_BLOCKS = [(1, 23, 1), (24, 46, 2), (47, 68, 3), (69, 91, 4), (92, 114, 5), (115, 136, 6)]
-TWO_PARAM = {160, 163, 174, 175, 182, 186, 192, 193, 196, 198, 234} | set(range(227, 233))
-# the numeric (not percent) one-parameter crystals
+# the numeric (not percent) one-parameter crystals; the game shows every other single value as a percentage
 NUMBER_CRYSTALS = {8, 29, 52, 75, 97, 98, 120, 140, 141, 144, 145, 146, 147, 149, 150, 151, 154, 156,
                    157, 161, 162, 164, 166, 167, 172, 173, 177, 178, 179, 184, 185, 188, 189, 191,
                    194, 195, 197, 201, 202, 203, 204, 205, 209, 215, 217, 218, 227}
 # crystals that add whole projectiles or pierces
 COUNT_CRYSTALS = {141, 145, 149, 154, 178, 189}
-SKILL_CRYSTAL_MAIN = [1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000, 13000, 15000]
+CRIT_CRYSTALS = {13, 36, 58, 81, 104, 126}      # percent points of crit chance, added as they stand
+
+def _pct(per_q, base=0):
+    return lambda q: "%d%%" % (base + per_q * q)
+
+
+def _num(per_q, base=0.0, low=None):
+    return lambda q: "%g" % (max(low, base + per_q * q) if low is not None else base + per_q * q)
+
+
+# Kinds whose modifier reads two parameters: one text maker per part, giving the part at quality q.
+# A percentage part is written "n%", a number part as it stands; the description shows them so.
+TWO_PARAM = {
+    160: (_pct(3), _pct(2, 10)),             # execution chance, below this share of health
+    163: (_pct(3), _num(0.5)),               # blinding chance, seconds
+    174: (_pct(3), _num(0.5)),               # freezing chance, seconds
+    175: (_pct(4), _pct(5)),                 # damage, size
+    182: (_pct(4), _pct(5)),                 # splash range, splash damage
+    186: (_pct(4), _pct(5)),                 # damage, knock-back distance
+    190: (_num(-0.5, 4.0, 0.5), lambda q: "%d" % (1 + q // 3)),   # seconds between small whirlwinds, pierces
+    192: (_pct(4), _pct(5)),                 # damage, explosion range
+    193: (_pct(1), _num(0.5, 1.0)),          # burning share of health per second, seconds
+    196: (_num(0.5), _pct(4)),               # seconds, extra damage taken
+    198: (_pct(4), _pct(5)),                 # damage, effect value
+    213: (_pct(2), _pct(10)),                # bonus per aim, cap
+}
+for _cid in range(227, 233):                 # wall health, defence
+    TWO_PARAM[_cid] = (_num(300), _num(2))
+
+# The class serving several ids (their kind), by id; the crystals of one kind share one same_id and so
+# merge into one combination in battle, whatever slot they sit in.
+SHARED_CLASS = {25: 1, 50: 1, 31: 4, 54: 4, 33: 6, 55: 6, 34: 7, 56: 7, 96: 73, 119: 73, 99: 76, 121: 76,
+                100: 77, 122: 77, 47: 24, 51: 28, 52: 29, 53: 30, 92: 69, 115: 69, 93: 71, 116: 71,
+                98: 75, 120: 75}
+for _base in range(12, 24):                  # five more runs of the classes 12 to 23, one per slot
+    for _off in (23, 45, 68, 91, 113):
+        SHARED_CLASS[_base + _off] = _base
+for _cid in range(228, 233):
+    SHARED_CLASS[_cid] = 227
+
+# the main skill each skill crystal works on (shown as its effect skill)
+_SKILL_RUNS = [(137, 142, 1000), (143, 148, 2000), (149, 154, 3000), (155, 160, 4000), (161, 166, 5000),
+               (167, 172, 6000), (173, 178, 7000), (179, 184, 8000), (185, 190, 9000), (191, 196, 10000),
+               (197, 198, 11000), (201, 202, 11000), (203, 208, 12000), (209, 214, 13000), (215, 220, 15000)]
+
+
+def crystal_kind(cid):
+    return SHARED_CLASS.get(cid, cid)
+
+
+def crystal_same_id(cid):
+    """The kind's id when several ids share the kind, else 0 (merge by own id)."""
+    kind = crystal_kind(cid)
+    shared = kind != cid or cid in SHARED_CLASS.values()
+    return kind if shared else 0
 
 
 def crystal_slot(cid):
@@ -399,8 +452,9 @@ def crystal_slot(cid):
 
 
 def crystal_skill(cid):
-    if 137 <= cid <= 226:
-        return SKILL_CRYSTAL_MAIN[min(len(SKILL_CRYSTAL_MAIN) - 1, (cid - 137) * len(SKILL_CRYSTAL_MAIN) // 90)]
+    for lo, hi, skill in _SKILL_RUNS:
+        if lo <= cid <= hi:
+            return skill
     return 0
 
 
@@ -412,19 +466,39 @@ def crystal_min_quality(cid):
     return 2 + (cid % 3)           # skill crystals start at quality 2, 3 or 4
 
 
+def _fraction(percent):
+    """A whole percentage as a plain fraction text: 3 -> "0.03", 120 -> "1.2"."""
+    whole, rest = divmod(percent, 100)
+    return "%d" % whole if rest == 0 else ("%d.%02d" % (whole, rest)).rstrip("0")
+
+
 def crystal_param(cid, quality):
-    step = quality
-    if cid in range(227, 233):
-        return "%d,%d" % (300 * step, 2 * step)
-    if cid in TWO_PARAM:
-        return "%d%%,%d%%" % (4 * step, 5 * step)
-    if cid in COUNT_CRYSTALS:
-        return "%d" % max(1, step // 2)
-    if cid in NUMBER_CRYSTALS:
-        return "%g" % (0.5 * step)
-    if cid in (13, 36, 58, 81, 104, 126):     # crit in percent points
-        return "%d" % (2 * step)
-    return "%d%%" % (3 * step)
+    """Parameter text of a crystal at a quality.
+
+    Several parameters are written as the description shows them ("12%,2"); a single one is a plain
+    number: a count or seconds for the number kinds, else a fraction the game shows as a percentage.
+    """
+    q = quality
+    kind = crystal_kind(cid)
+    if kind in TWO_PARAM:
+        return ",".join(part(q) for part in TWO_PARAM[kind])
+    if kind in COUNT_CRYSTALS:
+        return "%d" % max(1, q // 2)
+    if kind in CRIT_CRYSTALS:
+        return "%d" % (2 * q)
+    if kind == 8:                  # house health per kill
+        return "%d" % (2 * q)
+    if kind == 97:                 # war chariots per trigger
+        return "%d" % (1 + q // 3)
+    if kind in NUMBER_CRYSTALS:    # seconds, effect values
+        return "%g" % (0.5 * q)
+    if kind == 73:                 # one fighter plane per this share of house health lost
+        return _fraction(15 - q)
+    if kind == 152:                # the skill's damage rises by 0.6 minus the value
+        return _fraction(60 - 3 * q)
+    if kind == 199:                # burning share of health per second, per hit
+        return _fraction(q)
+    return _fraction(3 * q)
 
 
 def crystal_rows(book):
@@ -432,7 +506,7 @@ def crystal_rows(book):
     for cid in range(1, 237):
         slot = crystal_slot(cid)
         skill = crystal_skill(cid)
-        two = cid in TWO_PARAM
+        two = crystal_kind(cid) in TWO_PARAM
         if skill:
             _m, zh, en = next((m, z, e) for m, z, e, *_ in MAIN_SKILLS if m == skill)
             d_zh = "%s效果提升{0}" % zh + ("，附加{1}" if two else "")
@@ -448,7 +522,7 @@ def crystal_rows(book):
             row["quality_%d" % q] = crystal_param(cid, q) if q >= lo else ""
         row["desc"] = book.add(12000, d_zh, d_en)
         row["effect_skill_ids"] = str(skill) if skill else ""
-        row["same_id"] = 0
+        row["same_id"] = crystal_same_id(cid)
         rows.append(row)
     return rows
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,12 @@ const std::vector<BrokenCopy>& Cases() {
         {"SlotQualityWithoutCrystal", "common_tbjingshi",
          [](json& d) { for (auto& r : d) if (r["equip_type"] == 3) r["quality_7"] = ""; },
          "no crystal for slot 3 at quality 7"},
+        {"CrystalSingleValueAsPercentage", "common_tbjingshi", [](json& d) { RowWhere(d, "id", 12)["quality_2"] = "6%"; },
+         "row 11 (id 12): quality_2 \"6%\" is a single value but no plain number"},
+        {"CrystalGroupOfOne", "common_tbjingshi", [](json& d) { RowWhere(d, "id", 5)["same_id"] = 905; },
+         "row 4 (id 5): same_id 905 groups only this crystal"},
+        {"CrystalGroupPartsDiffer", "common_tbjingshi", [](json& d) { RowWhere(d, "id", 228)["quality_4"] = "1200"; },
+         "row 227 (id 228): same_id 227: 1 parameter(s) at quality 4, its first crystal 227 has 2"},
         {"TrialRewardListsDiffer", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["reward_num"] = "5000"; },
          "trial 2 would grant nothing"},
         {"SkillLevelDuplicated", "common_tbskilllevel", [](json& d) { d.push_back(d[0]); },
@@ -133,6 +140,25 @@ TEST(DataCheck, ShippedDataLoadsAndPassesEveryCheck) {
     cfg::Tables tables([](const std::string& name) { return Shipped(name); });
     EXPECT_EQ(AllFaults(tables), "");
     EXPECT_GE(tables.TbLevel().DataList().size(), 50u);
+}
+
+// Ids of one crystal kind (one modifier class) sit in different slots and merge in battle; other ids stay apart.
+TEST(DataCheck, ShippedCrystalKindsShareOneGroupAcrossSlots) {
+    cfg::Tables tables([](const std::string& name) { return Shipped(name); });
+    const auto& t = tables.TbJingShi();
+    const std::vector<std::vector<int>> kinds = {
+        {12, 35, 57, 80, 103, 125}, {13, 36, 58, 81, 104, 126}, {1, 25, 50}, {73, 96, 119}, {227, 228, 229, 230, 231, 232}};
+    for (const auto& kind : kinds) {
+        std::set<int> slots;
+        for (int id : kind) {
+            EXPECT_GT(t.Get(id).SameId, 0) << id;
+            EXPECT_EQ(t.Get(id).SameId, t.Get(kind.front()).SameId) << id;
+            slots.insert(t.Get(id).EquipType);
+        }
+        EXPECT_EQ(slots.size(), kind.size()) << kind.front();
+    }
+    for (int id : {2, 3, 8, 9, 97, 138, 200, 226, 235}) EXPECT_LE(t.Get(id).SameId, 0) << id;
+    EXPECT_NE(t.Get(1).SameId, t.Get(12).SameId);
 }
 
 TEST_P(DataCheckBrokenCopy, NamesTableRowAndReason) {
