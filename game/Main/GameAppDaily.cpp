@@ -7,7 +7,23 @@
 
 namespace GM {
 
+namespace {
+
+// Real seconds from `from` to the local time `to`: across a daylight-saving change this differs from the
+// wall-clock difference.
+double RealSecondsUntil(const DateTime& from, const DateTime& to) {
+    return static_cast<double>(to.ToUnixMs() - from.ToUnixMs()) / 1000.0;
+}
+
+}  // namespace
+
 void GameApp::CheckReward(const DateTime& now) {
+    // Before the clock is synchronised it reads year 1 (a focus re-check can come that early): every rule
+    // would misread the record's times, so the check waits for the synchronised one.
+    if (TimeUtil::ToTimestamp(now) <= 0 || NowTime() <= 0) {
+        eng::Log::Warning("CheckReward skipped: the game clock is not set yet");
+        return;
+    }
     GameRuntimeData& data = GameRuntimeData::Instance();
     bool changed = false;
     StopZhiZuoRoutines();
@@ -23,11 +39,11 @@ void GameApp::CheckReward(const DateTime& now) {
         data.RefreshReward();
         changed = true;
     }
-    const double toNext = next.SecondsSince(now);
+    const double toNext = RealSecondsUntil(now, next);
     eng::Log::Info(FormatSeconds(toNext) + "秒后刷新奖励");
     ScheduleRealtime("NextRefreshReward", toNext, [this] { NextRefreshReward(); });
     // The next local midnight.
-    ScheduleRealtime("NextDayStart", now.Date().AddDays(1).SecondsSince(now), [this] { NextDayStart(); });
+    ScheduleRealtime("NextDayStart", RealSecondsUntil(now, now.Date().AddDays(1)), [this] { NextDayStart(); });
 
     if (data.SignIsWaitNext && !TimeUtil::IsSameDay(data.SignLastTime, now)) {
         data.SignCheckNext();

@@ -99,7 +99,13 @@ bool GameApp::CatchUpTiLi(int64_t nowTime) {
     if (data.TiLiStartRecoverTime <= 0) return false;
     const int num = data.MaterialNum(MaterialInst::ID_TILI);
     const int max = data.TiLiFinalMax();
-    if (num >= max) return false;
+    if (num >= max) {
+        // At or above the cap (a lower cap since, e.g. an ended card): recovery stops, so the next spend
+        // starts a fresh step instead of finding a stale start time and no step scheduled.
+        data.TiLiStartRecoverTime = 0;
+        CancelInvoke("TiLiRecover");
+        return true;
+    }
     bool changed = false;
     int64_t elapsed = nowTime - data.TiLiStartRecoverTime;
     if (elapsed < 0) {
@@ -151,7 +157,8 @@ void GameApp::OnTiLiYanFaFinish() {
 // ---- Generator packs ----
 
 eng::Routine GameApp::TiLiZhiZuo(DateTime endTime, DateTime nowTime) {
-    const double seconds = endTime.SecondsSince(nowTime);
+    // Real seconds, not the wall-clock difference, so a daylight-saving change does not move the slot.
+    const double seconds = static_cast<double>(endTime.ToUnixMs() - nowTime.ToUnixMs()) / 1000.0;
     eng::Log::Info(FormatSeconds(seconds) + "秒后制作完成体力");
     eng::WaitForSecondsRealtime wait{DelayAtLeast(seconds)};
     co_await wait;

@@ -84,6 +84,35 @@ TEST_F(TimerTest, TheSixOClockRefreshFiresWhileABattleIsPaused) {
     EXPECT_TRUE(Logs.Contains("86400秒后刷新奖励"));
 }
 
+// Delays are real seconds: across a daylight-saving change the 06:00 refresh still comes at 06:00.
+TEST_F(TimerTest, TheRefreshComesAtSixAcrossADaylightSavingChange) {
+    struct {
+        const char* Name;
+        int Month, Day;  // the evening before the change, 20:00
+        double RealToSix;
+        const char* NextLog;
+    } cases[] = {
+        {"clocks go forward", 3, 30, 9 * 3600, "32400秒后刷新奖励"},
+        {"clocks go back", 10, 26, 11 * 3600, "39600秒后刷新奖励"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        eng::Engine::Reset();
+        GameRuntimeData::Clear();
+        eng::Clock::SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+        GameApp* app = Boot(Local(c.Day, 20, 0, 0, c.Month));
+        Data().RewardLastRefreshTime = GameApp::NowTime();
+        Logs.Clear();
+        app->CheckReward(GameApp::NowDateTime());
+        EXPECT_TRUE(Logs.Contains(c.NextLog));
+        eng::Engine::Step(c.RealToSix - 1);
+        EXPECT_EQ(Refreshes(Logs), 0);
+        eng::Engine::Step(2);
+        EXPECT_EQ(Refreshes(Logs), 1);
+        EXPECT_EQ(GameApp::NowDateTime().Hour(), 6);
+    }
+}
+
 // ---- sign-in rollover ----
 
 TEST_F(TimerTest, SignInMovesOnAtMidnightNotBefore) {
@@ -204,6 +233,27 @@ TEST_F(TimerTest, AGrantThatReachesTheCapStopsRecovery) {
     EXPECT_EQ(TiLi(), 22);
 }
 
+TEST_F(TimerTest, ACheckAtTheCapClearsAStaleRecoveryStartSoTheNextSpendRecoversOnTime) {
+    GameApp* app = Boot(Local(5, 13));
+    const int64_t now = GameApp::NowTime();
+    Data().RewardLastRefreshTime = now;
+    Data().TiLiMax = 20;
+    // Recovering below the privilege cap of 40 when the app closed; the card ended meanwhile.
+    SetTiLi(30);
+    Data().TiLiStartRecoverTime = now - 3 * 86400;
+    app->CheckReward(GameApp::NowDateTime());
+    EXPECT_EQ(TiLi(), 30);
+    EXPECT_EQ(Data().TiLiStartRecoverTime, 0);
+    EXPECT_EQ(Saved()->TiLiStartRecoverTime, 0);
+    ASSERT_TRUE(Data().CostTiLi(20));
+    EXPECT_EQ(Data().TiLiStartRecoverTime, now);
+    EXPECT_TRUE(app->IsInvoking("TiLiRecover"));
+    app->CheckReward(GameApp::NowDateTime());  // the focus re-check grants nothing for the old start
+    EXPECT_EQ(TiLi(), 10);
+    eng::Engine::Step(1201);
+    EXPECT_EQ(TiLi(), 11);
+}
+
 TEST_F(TimerTest, DestroyedAppNoLongerFollowsStamina) {
     GameApp* app = Boot(Local(5, 13));
     Data().TiLiMax = 20;
@@ -244,6 +294,27 @@ TEST_F(TimerTest, PacksOfTheMorningAreAddedAndTheEveningOnesComeOnTime) {
     eng::Engine::Step(3600.5);
     EXPECT_EQ(PackTimes().back(), Local(6, 7));
     EXPECT_EQ(PackTimes().size(), 6u);
+}
+
+TEST_F(TimerTest, TheNextMorningsPackTrimsAFullGeneratorToNine) {
+    GameApp* app = Boot(Local(5, 21));
+    Data().RewardLastRefreshTime = GameApp::NowTime();
+    Data().FaDianJiInsts = {{Local(3, 12), false}, {Local(3, 19), false}, {Local(3, 22), false},
+                            {Local(4, 7), false},  {Local(4, 12), false}, {Local(4, 19), false},
+                            {Local(4, 22), false}, {Local(5, 7), false}};
+    Data().TiLiLastFinishTime = Local(5, 7);
+    app->CheckReward(GameApp::NowDateTime());  // 12:00 and 19:00 missed: the oldest goes at the tenth
+    EXPECT_EQ(PackTimes().size(), 9u);
+    EXPECT_EQ(PackTimes().front(), Local(3, 19));
+    eng::Engine::Step(3601);  // 22:00:01
+    EXPECT_EQ(PackTimes().size(), 9u);
+    EXPECT_EQ(PackTimes().front(), Local(3, 22));
+    EXPECT_EQ(PackTimes().back(), Local(5, 22));
+    eng::Engine::Step(9 * 3600);  // 07:00:01 next day
+    EXPECT_EQ(PackTimes().size(), 9u);
+    EXPECT_EQ(PackTimes().front(), Local(4, 7));
+    EXPECT_EQ(PackTimes().back(), Local(6, 7));
+    EXPECT_EQ(Saved()->FaDianJiInsts.size(), 9u);
 }
 
 TEST_F(TimerTest, ThreeDaysAwayAddsEveryMissedPackAndKeepsNine) {
@@ -334,6 +405,24 @@ TEST_F(TimerTest, AResearchRestartedMeanwhileIsNotFinishedEarly) {
 }
 
 // ---- focus ----
+
+TEST_F(TimerTest, ACheckBeforeTheClockIsSetChangesNothing) {
+    eng::Clock::SetFakeNowMs(Local(5, 13) * 1000);
+    GameApp* app = eng::GameObject::Create("GameApp")->AddComponent<GameApp>();  // not synchronised yet
+    GameRuntimeData& r = Data();
+    r.SignIsWaitNext = true;
+    r.SignLastTime = Local(5, 9);
+    r.SignDayIndex = 2;
+    r.TiLiMax = 20;
+    SetTiLi(10);
+    r.TiLiStartRecoverTime = Local(5, 12);
+    app->CheckReward(GameApp::NowDateTime());
+    EXPECT_EQ(r.SignDayIndex, 2);
+    EXPECT_EQ(r.TiLiStartRecoverTime, Local(5, 12));
+    EXPECT_EQ(TiLi(), 10);
+    EXPECT_FALSE(app->IsInvoking("NextRefreshReward"));
+}
+
 
 TEST_F(TimerTest, RegainingFocusInAPausedBattleChecksAfterFiveRealSeconds) {
     GameApp* app = Boot(Local(5, 13));
