@@ -135,7 +135,9 @@ TEST_F(SaveTest, RecordWithEveryFieldSetReadsBackUnchanged) {
     ASSERT_TRUE(r.OpSave());
     nlohmann::json saved = r.ToJson();
     for (const auto& [key, value] : saved.items()) {
-        if (key != "RuntimeVersion") EXPECT_NE(value, fresh[key]) << "field not set by the test: " << key;
+        if (key != "RuntimeVersion") {
+            EXPECT_NE(value, fresh[key]) << "field not set by the test: " << key;
+        }
     }
 
     GameRuntimeData::Clear();
