@@ -26,6 +26,7 @@
 #include "Save/TaskInst.h"
 #include "Save/WeaponInst.h"
 #include "Save/YongBingInst.h"
+#include "engine/sched/Routine.h"
 
 namespace Main::Fight {
 class JingShiCombineInst;
@@ -62,6 +63,9 @@ public:
     bool SaveToFile(const std::string& id);
     bool SaveTo(const std::string& id) { return SaveToFile(id); }
     bool Save() { return !Id.empty() && SaveToFile(Id); }
+    // Save sync with a server is not offered: both routines end at once.
+    eng::Routine LoadFromNet() { co_return; }
+    eng::Routine Upload() { co_return; }
     bool AutoSave();
     // Deletes the file of Id and forgets the cached record.
     void Del();
@@ -136,10 +140,10 @@ public:
     bool EquipHasUp();
     // Current socket list of the weapon (type Weapon) or of the piece of that data id; null when not owned.
     std::vector<JingShiInstPtr>* EquipJingShis(EquipTypeEnum equipType, int equipId);
-    // Sockets a bag crystal into the piece equipped in its slot; false when that list holds 5.
+    // Sockets a bag crystal into the piece equipped in its slot; false when that list holds 5 or has it.
     bool EquipJingShi(const JingShiInstPtr& jingShiInst);
     // The new crystal takes the old one's place (or the place index); the old one goes to the bag.
-    // False, nothing changed, when the old crystal or the index is not in the list.
+    // False, nothing changed, when the old crystal or the index is not in the list, or the new one is.
     bool ReplaceEquipJingShi(const JingShiInstPtr& jingShiInst, const JingShiInstPtr& oldJingShiInst);
     bool ReplaceEquipJingShi(const JingShiInstPtr& jingShiInst, int index);
     // Unsockets one crystal from the piece's current list into the bag; false when it was not there.

@@ -75,6 +75,8 @@ bool GameRuntimeData::EquipJingShi(const JingShiInstPtr& jingShiInst) {
     const EquipTypeEnum type = jingShiInst->EqupType();
     auto* list = EquipJingShis(type, EquipedId(type));
     if (!list || list->size() >= static_cast<size_t>(EquipInst::MaxJingShiPerPiece)) return false;
+    // Already socketed there: a second entry would duplicate the crystal.
+    if (std::find(list->begin(), list->end(), jingShiInst) != list->end()) return false;
     list->push_back(jingShiInst);
     TakeFromBag(JingShiInsts, jingShiInst);
     OnJingShiEquip(*jingShiInst);
@@ -97,7 +99,8 @@ bool GameRuntimeData::ReplaceEquipJingShi(const JingShiInstPtr& jingShiInst, int
     auto* list = EquipJingShis(type, EquipedId(type));
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return false;
     JingShiInstPtr old = (*list)[static_cast<size_t>(index)];
-    if (old == jingShiInst) return false;
+    // The new crystal must not be socketed in this list already (it would be listed twice).
+    if (std::find(list->begin(), list->end(), jingShiInst) != list->end()) return false;
     (*list)[static_cast<size_t>(index)] = jingShiInst;
     MoveToBag(JingShiInsts, old);
     TakeFromBag(JingShiInsts, jingShiInst);

@@ -94,8 +94,9 @@ std::vector<std::string> JingShiInst::DescParams() const {
     if (parts.size() >= 2) return parts;
     // A percentage text ("3%") is a legal single value too: shown as that percentage.
     if (parts.front().find('%') != std::string::npos) return {GM::MyUtil::ToPercentShow(QualityParamEx(0))};
-    const float value = Main::Fight::RoundHalfEven(QualityParam(), 1);
-    if (IsNumber(0)) return {GM::GameHelper::FormatDecimals(value, 1)};
+    const float value = QualityParam();
+    // One decimal only for plain numbers: a share of 0.03 shows as 3%, not as 0.0 rounded to "0%".
+    if (IsNumber(0)) return {GM::GameHelper::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1)};
     return {GM::MyUtil::ToPercentShow(value)};
 }
 

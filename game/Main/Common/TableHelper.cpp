@@ -142,6 +142,11 @@ void TableHelper::Report(const cfg::CfgAchievement& achievement) {
     for (const auto& a : record.Achievements)
         if (a.Id == achievement.Id && a.IsReceived) return;
     const ::AchieveNum progress = AchieveNum(achievement);
+    // A target of 0 is reached: reported as complete instead of dividing by it.
+    if (progress.Total <= 0) {
+        Base::Util::RankManager::ReportAchieveProgress(achievement.GamecenterId, 1, 1);
+        return;
+    }
     Base::Util::RankManager::ReportAchieveProgress(achievement.GamecenterId, progress.Num, progress.Total);
 }
 

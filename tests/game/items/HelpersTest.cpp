@@ -209,3 +209,39 @@ TEST_F(ItemsTest, ReportsGoOutUnlessTheRewardIsTaken) {
     Base::Util::RankManager::SetPlatform(nullptr);
     eng::Application::SetPlatformName(platform);
 }
+
+namespace {
+
+// Platform achievements that record the percent reported.
+class PercentPlatform : public Base::Util::ILeaderboardPlatform {
+public:
+    explicit PercentPlatform(std::vector<double>& percents) : _percents(percents) {}
+    void Authenticate(Done) override {}
+    void ReportScore(const std::string&, int64_t, Done) override {}
+    void ReportProgress(const std::string&, double percent, Done) override { _percents.push_back(percent); }
+    void ShowLeaderboardUI() override {}
+
+private:
+    std::vector<double>& _percents;
+};
+
+}  // namespace
+
+TEST_F(ItemsTest, AnAchievementWithoutTargetReportsComplete) {
+    std::vector<double> percents;
+    const std::string platform = eng::Application::PlatformName();
+    eng::Application::SetPlatformName("IPhonePlayer");
+    Base::Util::RankManager::SetPlatform(std::make_shared<PercentPlatform>(percents));
+    cfg::CfgAchievement unknown = T().TbAchievement().Get(15);
+    unknown.Id = 99;  // no progress rule: 0 of 0
+    EXPECT_EQ(TableHelper::AchieveNum(unknown).Total, 0);
+    TableHelper::Report(unknown);
+    R->BaoXiangOpenCount = 5;
+    TableHelper::Report(T().TbAchievement().Get(1));
+    const double half = 100.0 * 5 / static_cast<double>(T().TbAchievement().Get(1).MatchCount);
+    ASSERT_EQ(percents.size(), 2u);
+    EXPECT_DOUBLE_EQ(percents[0], 100.0);
+    EXPECT_NEAR(percents[1], half, 1e-4);
+    Base::Util::RankManager::SetPlatform(nullptr);
+    eng::Application::SetPlatformName(platform);
+}

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ItemsFixture.h"
+#include "Main/Fight/JingShi/JingShiCombineInst.h"
 
 namespace {
 
@@ -209,4 +210,40 @@ TEST_F(ItemsTest, DeviceDrawsAndGrants) {
                 EXPECT_GT(probe.SkillParam(id), 0.0f) << id;
             }
     EXPECT_EQ(HouseEquipInst::RandomSkillByQuality(1, 99), 0);
+}
+
+namespace {
+
+// A crystal group that scales with its member count: +10% house health and +5 hero attack per member,
+// +1 final house defence per group.
+class CountingCrystal : public Main::Fight::JingShiModifier {
+public:
+    void OnModifyHouseHealth(Main::Fight::JingShiCombineInst& g, Main::Fight::FloatNumeric& v) override {
+        v.AddModifier(Main::Fight::ModifierType::PctAdd, 10.0f * static_cast<float>(g.MergeInsts.size()));
+    }
+    void OnModifyHouseDefense(Main::Fight::JingShiCombineInst&, Main::Fight::FloatNumeric& v) override {
+        v.AddModifier(Main::Fight::ModifierType::FinalAdd, 1.0f);
+    }
+    void OnModifyAttack(Main::Fight::JingShiCombineInst& g, Main::Fight::FloatNumeric& v) override {
+        v.AddBase(5.0f * static_cast<float>(g.MergeInsts.size()));
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemsTest, CrystalGroupsReachTheHouseTotalsAndTheAttack) {
+    Main::Fight::SkillFactory::Init();
+    const int kind = CrystalOfSlot(static_cast<int>(EquipTypeEnum::Weapon));
+    Main::Fight::SkillFactory::RegisterJingShiModifier(kind, [] { return std::make_shared<CountingCrystal>(); });
+    const int attack = R->TotalAttack();
+    auto crystals = GrantCrystals(kind, 2);
+    for (const auto& c : crystals) ASSERT_TRUE(R->EquipJingShi(c));
+    EXPECT_EQ(R->HouseInst.FinalHealth(), 3600);  // one group of two: 3000 x 1.2
+    EXPECT_EQ(R->HouseInst.FinalDefense(), 2);
+    EXPECT_EQ(R->TotalAttack(), attack + 10);
+    // Another loadout has no crystals: the totals fall back.
+    R->NowJingShiKey = "2";
+    EXPECT_EQ(R->HouseInst.FinalHealth(), 3000);
+    EXPECT_EQ(R->TotalAttack(), attack);
+    Main::Fight::SkillFactory::Init();
 }

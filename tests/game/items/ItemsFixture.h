@@ -1,33 +1,22 @@
 #pragma once
-// Real shipped tables, a fresh data folder, a new player record and a seeded shared generator.
+// The save fixture (real shipped tables, a fresh data folder) plus a new player record and seeded
+// shared generators.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "Base/Util/TablesUtil.h"
 #include "Main/Fight/Skill/SkillFactory.h"
-#include "Save/GameRuntimeData.h"
 #include "engine/core/Random.h"
-#include "engine/io/Resources.h"
-#include "support/LogCapture.h"
-#include "support/TempDirs.h"
+#include "game/save/SaveFixture.h"
 
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public SaveTest {
 protected:
     void SetUp() override {
-        eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources");
-        Base::Util::TablesUtil::Load();
-        GameRuntimeData::Clear();
-        GameRuntimeData::ClearEvents();
+        SaveTest::SetUp();
         eng::Random::Shared().Seed(20240305);
         eng::SeedGuids(7);
         R = &GameRuntimeData::CreateNew();
-    }
-    void TearDown() override {
-        GameRuntimeData::Clear();
-        GameRuntimeData::ClearEvents();
-        eng::Resources::ResetRoot();
     }
 
     static const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
@@ -48,6 +37,4 @@ protected:
     }
 
     GameRuntimeData* R = nullptr;
-    support::TempDirs Dirs;
-    support::LogCapture Logs;
 };

@@ -56,6 +56,15 @@ TEST_F(ItemsTest, ReplaceRefusesACrystalNotInTheList) {
     EXPECT_TRUE(InBag(*R, crystals[0]));
     EXPECT_FALSE(InBag(*R, crystals[1]));
     EXPECT_EQ(order, (std::vector<std::string>{"un:" + crystals[0]->Id, "eq:" + crystals[1]->Id}));
+
+    // A crystal already in the list neither takes a second place nor is socketed twice.
+    ASSERT_TRUE(R->EquipJingShi(crystals[2]));
+    order.clear();
+    EXPECT_FALSE(R->ReplaceEquipJingShi(crystals[2], crystals[1]));
+    EXPECT_FALSE(R->EquipJingShi(crystals[2]));
+    EXPECT_EQ(list, (std::vector<JingShiInstPtr>{crystals[1], crystals[2]}));
+    EXPECT_EQ(R->JingShiInsts, (std::vector<JingShiInstPtr>{crystals[0]}));
+    EXPECT_TRUE(order.empty());
 }
 
 TEST_F(ItemsTest, UnsocketingPutsCrystalsBackAtTheEndOfTheBag) {
@@ -96,15 +105,25 @@ TEST_F(ItemsTest, SameKindCrystalsFormOneGroupWithSummedParameters) {
 }
 
 TEST_F(ItemsTest, ShownParametersAndNumberKinds) {
-    // Crystal 8 is in the plain-number set; crystal 1 holds percentages.
-    JingShiInst number(8, 3), percent(1, 3);
+    // Crystal 8 is in the plain-number set; the share crystal is any one-value kind outside it.
+    JingShiInst number(8, 3);
     ASSERT_EQ(number.Params().size(), 1u);
     EXPECT_TRUE(number.IsNumber(0));
-    EXPECT_FALSE(percent.IsNumber(0));
-    EXPECT_FLOAT_EQ(percent.QualityParamEx(0), GM::MyUtil::PercentShowToFloat(percent.QualityParamStr()));
-    EXPECT_EQ(percent.DescParams(), (std::vector<std::string>{percent.QualityParamStr()}));
     EXPECT_EQ(number.DescParams().size(), 1u);
     EXPECT_THROW(number.QualityParamEx(1), std::out_of_range);
+    int shareKind = 0;
+    for (const auto& row : T().TbJingShi().DataList()) {
+        JingShiInst c(row.Id, 3);
+        if (row.Quality3.empty() || c.Params().size() != 1 || c.IsNumber(0)) continue;
+        if (row.Quality3.find('%') != std::string::npos) continue;
+        shareKind = row.Id;
+        break;
+    }
+    ASSERT_GT(shareKind, 0);
+    JingShiInst percent(shareKind, 3);
+    EXPECT_FALSE(percent.IsNumber(0));
+    EXPECT_FLOAT_EQ(percent.QualityParamEx(0), percent.QualityParam());
+    EXPECT_EQ(percent.DescParams(), (std::vector<std::string>{GM::MyUtil::ToPercentShow(percent.QualityParam())}));
     for (const auto& row : T().TbJingShi().DataList()) {
         JingShiInst c(row.Id, 3);
         if (row.Quality3.empty() || c.Params().size() < 2) continue;
@@ -149,7 +168,11 @@ protected:
         for (auto& row : rows) {
             const int id = row["id"].get<int>();
             if (id == 1 || id == 2) row["same_id"] = 900;
-            if (id == 3) row["quality_1"] = "0.3";
+            if (id == 3) {
+                row["quality_1"] = "0.3";
+                row["quality_2"] = "0.03";
+                row["quality_3"] = "25%";
+            }
             if (id == 8) row["quality_1"] = "2.25";
         }
         std::ofstream(file) << rows.dump();
@@ -179,5 +202,8 @@ TEST_F(PatchedCrystals, GroupIdJoinsDifferentKindsUnderTheFirstOne) {
 
 TEST_F(PatchedCrystals, SingleValuesShowAsPercentOrOneDecimal) {
     EXPECT_EQ(JingShiInst(3, 1).DescParams(), (std::vector<std::string>{"30%"}));
+    EXPECT_EQ(JingShiInst(3, 2).DescParams(), (std::vector<std::string>{"3%"}));  // a share is not cut to one decimal
+    EXPECT_EQ(JingShiInst(3, 3).DescParams(), (std::vector<std::string>{"25%"}));
+    EXPECT_FLOAT_EQ(JingShiInst(3, 3).QualityParamEx(0), 0.25f);
     EXPECT_EQ(JingShiInst(8, 1).DescParams(), (std::vector<std::string>{"2.2"}));
 }
