@@ -129,3 +129,47 @@ TEST_F(ItemsTest, SkillSumsMaxLevelAndFallbacks) {
     EXPECT_EQ(skill.Level, top);
     EXPECT_EQ(events, 1);
 }
+
+TEST_F(ItemsTest, SkillLevelUpCostsAndGainsAtStartMiddleAndCap) {
+    const int id = 1000;
+    SkillInst skill(id);
+    const int top = skill.MaxLevel();
+    ASSERT_GT(top, 3);
+    int events = 0;
+    GameRuntimeData::OnSkillLevelUp.Add([&](SkillInst&) { ++events; });
+    const int manual = skill.TuZhiMaterialId();
+    auto setManuals = [&](int n) {
+        if (!R->MaterialInst(manual)) R->AddMaterial(manual, 1);
+        R->MaterialInst(manual)->Num = n;
+    };
+    for (int level : {1, top / 2, top - 1}) {
+        SCOPED_TRACE(level);
+        skill.Level = level;
+        const auto* now = SkillInst::FindLevel(id, level);
+        const auto* next = SkillInst::FindLevel(id, level + 1);
+        ASSERT_TRUE(now && next);
+        // The current level's row prices the step to the next.
+        EXPECT_EQ(skill.LevelUpJinBi(), now->CostJinbi);
+        EXPECT_EQ(skill.LevelUpTuZhi(), now->CostShouce);
+        ASSERT_GT(now->CostJinbi, 0);
+        ASSERT_GT(now->CostShouce, 0);
+        R->JinBi = now->CostJinbi;
+        setManuals(now->CostShouce - 1);
+        EXPECT_FALSE(skill.IsTuZhiEnough());  // one manual short
+        EXPECT_FALSE(skill.CanLevelUp());
+        setManuals(now->CostShouce);
+        R->JinBi = now->CostJinbi - 1;
+        EXPECT_FALSE(skill.CanLevelUp());  // one gold short
+        R->JinBi = now->CostJinbi;
+        EXPECT_TRUE(skill.IsTuZhiEnough());
+        EXPECT_TRUE(skill.CanLevelUp());
+        const float damage = skill.DamageFactorAdd();
+        ASSERT_TRUE(skill.LevelUp());
+        EXPECT_EQ(skill.Level, level + 1);
+        EXPECT_FLOAT_EQ(skill.DamageFactorAdd(), damage + next->Damage);
+        EXPECT_FLOAT_EQ(skill.CoolDown(), next->Cooldown);
+    }
+    EXPECT_EQ(skill.Level, top);
+    EXPECT_TRUE(skill.IsMaxLevel());
+    EXPECT_EQ(events, 3);
+}

@@ -14,13 +14,17 @@ TEST_F(SaveTest, GoodsGrantWhatTheyListOnce) {
 
     const auto& gift = Base::Util::TablesUtil::Tables().TbLiBao().Get(1);
     int before2 = r.MaterialNum(gift.Material3[0]);
+    ASSERT_EQ(gift.Material2[0], 2);  // the shipped first gift's second entry is diamonds
+    const int diamonds = r.ZuanShi;
     IAPHandler::BuyFinish(12);
     IAPHandler::BuyFinish(12);
     EXPECT_TRUE(r.IsShouConged);
     EXPECT_NE(r.Weapon(4), nullptr);
+    EXPECT_EQ(r.ZuanShi, diamonds + gift.Material2[1]);
     EXPECT_EQ(r.MaterialNum(gift.Material3[0]), before2 + gift.Material3[1]);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0][0], MaterialInst(100004, 1));
+    EXPECT_EQ(shown[0], (std::vector<MaterialInst>{MaterialInst(100004, 1), MaterialInst(2, gift.Material2[1]),
+                                                   MaterialInst(gift.Material3[0], gift.Material3[1])}));
     EXPECT_TRUE(eng::SaveFile::Exists("Game-Save"));
 
     for (int id = 14; id <= 19; ++id) IAPHandler::BuyFinish(id);
