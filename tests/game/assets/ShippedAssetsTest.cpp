@@ -1,0 +1,149 @@
+// The shipped placeholder assets cover every resource path the helpers build for the shipped tables,
+// and every clip the game plays; and they are exactly what the asset generator writes.
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Base/Util/TablesUtil.h"
+#include "Main/Common/GameHelper.h"
+#include "Main/Common/GameUtils.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/io/Resources.h"
+#include "engine/res/Catalogues.h"
+
+namespace {
+
+using GM::GameHelper;
+using GM::GameUtils;
+
+class ShippedAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources");
+        eng::Catalogues::Reload();
+        eng::SkeletonData::ClearCache();
+        Base::Util::TablesUtil::Load();
+    }
+    static void TearDownTestSuite() {
+        eng::Resources::ResetRoot();
+        eng::Catalogues::Reload();
+        eng::SkeletonData::ClearCache();
+    }
+    static const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
+
+    static std::shared_ptr<const eng::SkeletonData> Skeleton(const std::string& path) {
+        auto data = eng::SkeletonData::Load(path);
+        EXPECT_TRUE(data) << "no skeleton data at " << path;
+        return data;
+    }
+    static void ExpectAnimation(const eng::SkeletonData& data, const std::string& name) {
+        EXPECT_TRUE(data.FindAnimation(name)) << data.Path() << ": no animation \"" << name << "\"";
+    }
+    static void ExpectAttachment(const eng::SkeletonData& data, const std::string& slot, const std::string& name) {
+        EXPECT_GE(data.FindSlot(slot), 0) << data.Path() << ": no slot \"" << slot << "\"";
+        ASSERT_TRUE(data.DefaultSkin()) << data.Path();
+        EXPECT_TRUE(data.DefaultSkin()->Find(slot, name))
+            << data.Path() << ": no attachment \"" << name << "\" on slot \"" << slot << "\"";
+    }
+};
+
+TEST_F(ShippedAssets, CataloguesLoadWithoutErrors) { EXPECT_EQ(eng::Catalogues::ErrorCount(), 0); }
+
+TEST_F(ShippedAssets, EveryMaterialAndCrystalSpriteExists) {
+    std::vector<std::string> paths;
+    for (const auto& row : T().TbMaterial().DataList()) paths.push_back(GameUtils::MaterialSpritePath(row.Id));
+    std::set<int> slots;
+    for (const auto& row : T().TbJingShi().DataList()) slots.insert(row.EquipType);
+    for (const auto& row : T().TbEquip().DataList()) slots.insert(row.Id);
+    for (int slot : slots) paths.push_back(GameUtils::JingShiEquipIconPath(slot));
+    for (int q = 1; q <= 7; ++q) {
+        paths.push_back(GameUtils::JingShiIconPath(q));
+        paths.push_back(GameUtils::JingShiZhuanShuIconPath(q));
+        paths.push_back(GameUtils::JingShiSmallIconPath(q));
+    }
+    for (const auto& path : paths) {
+        auto sprite = eng::Sprites::Find(path);
+        ASSERT_TRUE(sprite) << "no sprite " << path;
+        EXPECT_GT(sprite->Width, 0) << path;
+        EXPECT_GT(sprite->Height, 0) << path;
+    }
+}
+
+TEST_F(ShippedAssets, EveryZombieKindHasItsSkeletonSkinAndAnimations) {
+    for (const auto& row : T().TbZombie().DataList()) {
+        SCOPED_TRACE("zombie " + std::to_string(row.Id));
+        auto data = Skeleton(GameUtils::ZombieSpinePath(row.Id));
+        if (!data) continue;
+        for (const char* name : {"daiji", "yidong", "gongji"}) ExpectAnimation(*data, name);
+        EXPECT_GT(data->DefaultSkin()->Attachments.size(), 0u);
+    }
+    // The portrait helper's starting skins and animation.
+    for (int id : {7, 30}) EXPECT_TRUE(Skeleton(GameUtils::ZombieSpinePath(id))->FindSkin("僵尸猪")) << id;
+    for (int id : {19, 42}) EXPECT_TRUE(Skeleton(GameUtils::ZombieSpinePath(id))->FindSkin("baozupo")) << id;
+    for (int id : {23, 46}) ExpectAnimation(*Skeleton(GameUtils::ZombieSpinePath(id)), "touyidong");
+    // Outside the table: the fallback skeleton.
+    EXPECT_TRUE(Skeleton(GameUtils::ZombieSpinePath(0)));
+}
+
+TEST_F(ShippedAssets, EveryMercenaryKindHasItsAnimationsAndArm) {
+    for (const auto& row : T().TbYongBing().DataList()) {
+        SCOPED_TRACE("mercenary " + std::to_string(row.Id));
+        auto data = Skeleton(GameUtils::YongBingSpinePath(row.Id));
+        if (!data) continue;
+        const auto anims = GameUtils::YongBingAnimNames(row.Id);
+        for (const auto& name : {anims.IdleAnim, anims.WalkAnim, anims.AttackAnim}) ExpectAnimation(*data, name);
+        if (auto attachment = GameHelper::YongBingAttachment(row.Id))
+            ExpectAttachment(*data, "diancishou", *attachment);
+    }
+    ExpectAttachment(*Skeleton(GameUtils::YongBingSpinePath(11)), "guidaopaoshou", "guidaopaoshou");
+}
+
+TEST_F(ShippedAssets, EveryWeaponHasItsGunOrCloud) {
+    const std::string heroPath = "Spine/Hero/Hero_SkeletonData";
+    auto hero = Skeleton(heroPath);
+    ASSERT_TRUE(hero);
+    for (int heroId : {1, 2}) EXPECT_TRUE(hero->FindSkin(GameHelper::HeroSkinName(heroId))) << heroId;
+    for (const char* name : {"daiji", "yidong.tui", "yidong.gongji", "yidong.huandan", "beijisha"})
+        ExpectAnimation(*hero, name);
+    for (const auto& row : T().TbWeapon().DataList()) {
+        SCOPED_TRACE("weapon " + std::to_string(row.Id));
+        if (auto attachment = GameHelper::WeaponAttachment(row.Id)) {
+            ExpectAttachment(*hero, GameHelper::WeaponSlot, *attachment);
+        } else {
+            auto cloud = Skeleton(GameHelper::Weapon9SkeletonData);
+            ASSERT_TRUE(cloud);
+            ExpectAnimation(*cloud, "daiji");
+            ExpectAnimation(*cloud, "kai qiang");
+        }
+    }
+}
+
+TEST_F(ShippedAssets, EveryPlayedClipAndNamedFontExists) {
+    std::vector<std::string> clips = {"升级和进阶音效", "通用按钮音效", "关闭按钮音效", "主界面背景音乐",
+                                      "失败界面背景音乐", "胜利音乐", "进入关卡背景音效循环播放", "爆炸通用音效1"};
+    for (int i = 2; i <= 6; ++i) clips.push_back("戴夫语" + std::to_string(i));  // PlayRandomDfy
+    for (int i = 1; i <= 3; ++i) clips.push_back("战斗音乐随机调用" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) clips.push_back("男女僵尸死亡随机" + std::to_string(i));
+    for (const auto& row : T().TbWeapon().DataList()) {
+        const int audioId = row.Id == 10 ? 6 : row.Id == 11 ? 7 : row.Id;
+        clips.push_back("weapon" + std::to_string(audioId));
+    }
+    for (const auto& id : clips) {
+        auto clip = eng::SoundClips::Find("Audio/" + id);
+        ASSERT_TRUE(clip) << "no clip Audio/" << id;
+        EXPECT_GT(clip->Length, 0) << id;
+    }
+    for (int q : {1, 7}) EXPECT_TRUE(eng::Fonts::Find(GameHelper::QualityFontMaterial(q))) << q;
+}
+
+TEST(AssetGen, CheckedInAssetsMatchTheGenerator) {
+    const std::string command =
+        "python3 \"" + std::string(HOLDOUT_SOURCE_DIR) + "/tools/assetgen/generate.py\" --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "regenerate with: python3 tools/assetgen/generate.py";
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the placeholder asset catalogues and skeleton data under data/Resources/.
+
+    python3 tools/assetgen/generate.py           write the files
+    python3 tools/assetgen/generate.py --check   compare with the files on disk, write nothing
+
+Ids come from the shipped tables in data/Resources/GenerateDatas/json/; everything else is in this
+folder. Keys in a fixed order, UTF-8, no timestamps.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import skeletons   # noqa: E402
+import sounds      # noqa: E402
+
+RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
+TABLE_DIR = os.path.join(RES_DIR, "GenerateDatas", "json")
+# Folders owned by the generator: every file in them is written here.
+OWNED = ["Catalogues", "Spine"]
+
+QUALITY_COLORS = {1: "#9196B8", 2: "#06D211", 3: "#047EFB", 4: "#EC42E5", 5: "#FF7E0C", 6: "#EC3838",
+                  7: "#F5D142"}
+
+
+def table(name):
+    with open(os.path.join(TABLE_DIR, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def quality_color(q):
+    return QUALITY_COLORS.get(q, "#FFFFFF")
+
+
+def material_sprites():
+    return {"Material/%d" % row["id"]: {"Size": [128, 128], "Color": quality_color(row["quality"])}
+            for row in table("common_tbmaterial")}
+
+
+def crystal_qualities(rows):
+    qs = set()
+    for row in rows:
+        for key in row:
+            if key.startswith("quality_"):
+                qs.add(int(key[len("quality_"):]))
+    return sorted(qs)
+
+
+def crystal_sprites():
+    rows = table("common_tbjingshi")
+    out = {}
+    for q in crystal_qualities(rows):
+        color = quality_color(q)
+        out["JingShi/%d" % q] = {"Size": [96, 96], "Color": color}
+        out["JingShi/%dz" % q] = {"Size": [96, 96], "Color": color}
+        out["JingShi/%ds" % q] = {"Size": [48, 48], "Color": color}
+    types = sorted({row["equip_type"] for row in rows} | {row["id"] for row in table("common_tbequip")})
+    for t in types:
+        out["JingShi/equip%d" % t] = {"Size": [64, 64], "Color": "#C8C8D2"}
+    return out
+
+
+def fonts():
+    # Font materials named by the quality texts, and the faces the language switch uses.
+    return {
+        "FontMaterials/DouyinSansBold Atlas Material_Quality7":
+            {"Face": "DouyinSansBold", "OutlineWidth": 0.25, "OutlineColor": "#7A3B00"},
+        "FontMaterials/DouyinSansBold Atlas Material_balck56":
+            {"Face": "DouyinSansBold", "OutlineWidth": 0.2, "OutlineColor": "#000000"},
+        "FontMaterials/ZhTw Atlas Material_black": {"Face": "ZhTw", "OutlineWidth": 0.2, "OutlineColor": "#000000"},
+        "Fonts/DouyinSansBold": {"Face": "DouyinSansBold"},
+        "Fonts/ZhTw": {"Face": "ZhTw"},
+    }
+
+
+def render(doc):
+    """One entry per line for a catalogue; skeletons are small enough to indent fully."""
+    return json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
+
+
+def render_catalogue(entries):
+    keys = sorted(entries)
+    lines = ["  %s: %s" % (json.dumps(k, ensure_ascii=False), json.dumps(entries[k], ensure_ascii=False))
+             for k in keys]
+    return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
+def build_files():
+    """Relative path under data/Resources -> file text."""
+    files = {
+        "Catalogues/Sprites/materials.json": render_catalogue(material_sprites()),
+        "Catalogues/Sprites/jingshi.json": render_catalogue(crystal_sprites()),
+        "Catalogues/Sounds/sounds.json": render_catalogue(sounds.clips([r["id"] for r in table("common_tbweapon")])),
+        "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
+    }
+    zombie_rows = table("common_tbzombie")
+    for path, doc in skeletons.all_skeletons(zombie_rows, [r["id"] for r in table("common_tbweapon")]).items():
+        files[path + ".json"] = render(doc)
+    return files
+
+
+def existing_files():
+    found = set()
+    for top in OWNED:
+        root = os.path.join(RES_DIR, top)
+        for dirpath, _dirs, names in os.walk(root):
+            for n in names:
+                found.add(os.path.relpath(os.path.join(dirpath, n), RES_DIR).replace(os.sep, "/"))
+    return found
+
+
+def main(argv):
+    check = "--check" in argv[1:]
+    unknown = [a for a in argv[1:] if a != "--check"]
+    if unknown:
+        print("usage: generate.py [--check]", file=sys.stderr)
+        return 2
+    files = build_files()
+    stale = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(RES_DIR, rel)
+        data = text.encode("utf-8")
+        if check:
+            try:
+                with open(path, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                stale.append(rel)
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+    extra = sorted(existing_files() - set(files))
+    if check:
+        for rel in stale:
+            print("stale: %s differs from the generator's output" % rel, file=sys.stderr)
+        for rel in extra:
+            print("stale: %s is not written by the generator" % rel, file=sys.stderr)
+        if stale or extra:
+            print("run: python3 tools/assetgen/generate.py", file=sys.stderr)
+            return 1
+        print("all %d asset files match the generator" % len(files))
+    else:
+        for rel in extra:
+            print("note: %s is not written by the generator (left alone)" % rel, file=sys.stderr)
+        print("wrote %d asset files under %s" % (len(files), RES_DIR))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
