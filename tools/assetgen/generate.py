@@ -14,7 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 
+import genlib      # noqa: E402
 import skeletons   # noqa: E402
 import sounds      # noqa: E402
 
@@ -91,14 +93,14 @@ def render_catalogue(entries):
 
 def build_files():
     """Relative path under data/Resources -> file text."""
+    weapon_ids = [r["id"] for r in table("common_tbweapon")]
     files = {
         "Catalogues/Sprites/materials.json": render_catalogue(material_sprites()),
         "Catalogues/Sprites/jingshi.json": render_catalogue(crystal_sprites()),
-        "Catalogues/Sounds/sounds.json": render_catalogue(sounds.clips([r["id"] for r in table("common_tbweapon")])),
+        "Catalogues/Sounds/sounds.json": render_catalogue(sounds.clips(weapon_ids)),
         "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
     }
-    zombie_rows = table("common_tbzombie")
-    for path, doc in skeletons.all_skeletons(zombie_rows, [r["id"] for r in table("common_tbweapon")]).items():
+    for path, doc in skeletons.all_skeletons(table("common_tbzombie"), weapon_ids).items():
         files[path + ".json"] = render(doc)
     return files
 
@@ -114,43 +116,7 @@ def existing_files():
 
 
 def main(argv):
-    check = "--check" in argv[1:]
-    unknown = [a for a in argv[1:] if a != "--check"]
-    if unknown:
-        print("usage: generate.py [--check]", file=sys.stderr)
-        return 2
-    files = build_files()
-    stale = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(RES_DIR, rel)
-        data = text.encode("utf-8")
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append(rel)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
-    extra = sorted(existing_files() - set(files))
-    if check:
-        for rel in stale:
-            print("stale: %s differs from the generator's output" % rel, file=sys.stderr)
-        for rel in extra:
-            print("stale: %s is not written by the generator" % rel, file=sys.stderr)
-        if stale or extra:
-            print("run: python3 tools/assetgen/generate.py", file=sys.stderr)
-            return 1
-        print("all %d asset files match the generator" % len(files))
-    else:
-        for rel in extra:
-            print("note: %s is not written by the generator (left alone)" % rel, file=sys.stderr)
-        print("wrote %d asset files under %s" % (len(files), RES_DIR))
-    return 0
+    return genlib.run(argv, build_files, RES_DIR, existing_files, "asset files", "tools/assetgen/generate.py")
 
 
 if __name__ == "__main__":

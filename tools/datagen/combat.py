@@ -568,14 +568,12 @@ def house_equip_rows(book):
                         "desc": book.add(13500, "%s：守护城墙的装置。" % zh, "%s: a device that guards the wall." % en),
                         "damage_type": dmg, "cooldown": float(cd), "shoot_speed": float(shoot),
                         "speed": float(speed), "unlock_level": 0 if rid in FREE_DEVICES else unlock})
-            for q in range(1, 8):
-                row["quality%d" % q] = params(q)
         else:
             row.update({"name": "", "type": 0, "desc": "", "damage_type": 0, "cooldown": 0.0,
                         "shoot_speed": 0.0, "speed": 0.0, "unlock_level": 0})
-            for q in range(1, 8):
-                row["quality%d" % q] = ""
             rng = 0
+        for q in range(1, 8):
+            row["quality%d" % q] = params(q) if dev else ""
         last = level == P.DEVICE_MAX_LEVEL
         row.update({"level": level, "attack": P.device_attack(level), "health": P.device_health(level),
                     "levelup_cost_jinbi": 0 if last else P.device_cost_gold(level),

@@ -14,7 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 
+import genlib    # noqa: E402
 import combat    # noqa: E402
 import economy   # noqa: E402
 from texts import TextBook   # noqa: E402
@@ -99,43 +101,19 @@ def render(rows):
     return "[\n" + ",\n".join(lines) + "\n]\n"
 
 
+def existing_files():
+    if not os.path.isdir(OUT_DIR):
+        return set()
+    return {f for f in os.listdir(OUT_DIR) if f.endswith(".json")}
+
+
+def build_files():
+    """File name -> file text."""
+    return {name + ".json": render(rows) for name, rows in build_tables().items()}
+
+
 def main(argv):
-    check = "--check" in argv[1:]
-    unknown = [a for a in argv[1:] if a != "--check"]
-    if unknown:
-        print("usage: generate.py [--check]", file=sys.stderr)
-        return 2
-    tables = build_tables()
-    stale = []
-    for name, rows in tables.items():
-        path = os.path.join(OUT_DIR, name + ".json")
-        text = render(rows).encode("utf-8")
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(name)
-        else:
-            os.makedirs(OUT_DIR, exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(text)
-    if check:
-        extra = sorted(f for f in os.listdir(OUT_DIR) if f.endswith(".json") and f[:-5] not in tables) \
-            if os.path.isdir(OUT_DIR) else []
-        for name in stale:
-            print("stale: %s.json differs from the generator's output" % name, file=sys.stderr)
-        for f in extra:
-            print("stale: %s is not written by the generator" % f, file=sys.stderr)
-        if stale or extra:
-            print("run: python3 tools/datagen/generate.py", file=sys.stderr)
-            return 1
-        print("all %d tables match the generator" % len(tables))
-    else:
-        print("wrote %d tables to %s" % (len(tables), OUT_DIR))
-    return 0
+    return genlib.run(argv, build_files, OUT_DIR, existing_files, "tables", "tools/datagen/generate.py")
 
 
 if __name__ == "__main__":
