@@ -1,6 +1,7 @@
 #include "engine/input/WorldPointer.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -100,14 +101,23 @@ void OnDown(PointerInput& in) {
     Keep(e);
 }
 
-void OnMove(PointerInput& in) {
+// The held pointer's event moved to the input's position (marking the input used), or null when
+// that pointer is not held.
+std::optional<PointerEventData> Moved(PointerInput& in) {
     auto it = S().pointers.find(in.PointerId);
-    if (it == S().pointers.end()) return;
+    if (it == S().pointers.end()) return std::nullopt;
     in.Used = true;
     PointerEventData e = it->second;
     e.Delta = in.Position - e.Position;
     e.Position = in.Position;
     e.WorldPosition = ToWorld(in.Position);
+    return e;
+}
+
+void OnMove(PointerInput& in) {
+    auto moved = Moved(in);
+    if (!moved) return;
+    PointerEventData& e = *moved;
     Keep(e);
     if (!e.PointerDrag) return;
     if (!e.Dragging && (e.Position - e.PressPosition).SqrMagnitude() >= WorldPointer::DragThreshold * WorldPointer::DragThreshold) {
@@ -128,14 +138,10 @@ void OnMove(PointerInput& in) {
 }
 
 void OnUp(PointerInput& in) {
-    auto it = S().pointers.find(in.PointerId);
-    if (it == S().pointers.end()) return;
-    in.Used = true;
-    PointerEventData e = it->second;
-    S().pointers.erase(it);
-    e.Delta = in.Position - e.Position;
-    e.Position = in.Position;
-    e.WorldPosition = ToWorld(in.Position);
+    auto moved = Moved(in);
+    if (!moved) return;
+    PointerEventData& e = *moved;
+    S().pointers.erase(in.PointerId);
     Send<IPointerUpHandler>(e.PointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* over = ObjectUnder(e.WorldPosition);
     GameObject* clickTarget = over ? HandlerOf<IPointerClickHandler>(over) : nullptr;

@@ -105,6 +105,30 @@ void DeliverExit(const Contact& pair) {
     Deliver(*pair.CB, *pair.CA, EventKind::TriggerExit);
 }
 
+// Queries: each registered collider in the mask, in creation order, with its shape as placed now;
+// visit returns false to stop.
+template <class F>
+void ForEachQueried(LayerMask mask, F visit) {
+    State& s = S();
+    for (Collider2D* c : s.colliders) {
+        if (!Layers::Contains(mask, c->Layer())) continue;
+        c->ComputeWorldShape(s.query);
+        if (!visit(c, s.query)) return;
+    }
+}
+
+// The colliders whose shape passes test, into results; returns how many were written.
+template <class F>
+int Collect(LayerMask mask, std::span<Collider2D*> results, F test) {
+    int count = 0;
+    if (results.empty()) return 0;
+    ForEachQueried(mask, [&](Collider2D* c, const WorldShape& w) {
+        if (test(w)) results[count++] = c;
+        return count < static_cast<int>(results.size());
+    });
+    return count;
+}
+
 }  // namespace
 
 void Physics2D::Register(Collider2D* collider) {
@@ -225,15 +249,7 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 }
 
 int Physics2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results, LayerMask mask) {
-    State& s = S();
-    int count = 0;
-    for (Collider2D* c : s.colliders) {
-        if (count >= static_cast<int>(results.size())) break;
-        if (!Layers::Contains(mask, c->Layer())) continue;
-        c->ComputeWorldShape(s.query);
-        if (geometry::OverlapsCircle(s.query, center, radius)) results[count++] = c;
-    }
-    return count;
+    return Collect(mask, results, [&](const WorldShape& w) { return geometry::OverlapsCircle(w, center, radius); });
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
@@ -243,15 +259,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mas
 }
 
 int Physics2D::OverlapPoint(Vector2 point, std::span<Collider2D*> results, LayerMask mask) {
-    State& s = S();
-    int count = 0;
-    for (Collider2D* c : s.colliders) {
-        if (count >= static_cast<int>(results.size())) break;
-        if (!Layers::Contains(mask, c->Layer())) continue;
-        c->ComputeWorldShape(s.query);
-        if (geometry::ContainsPoint(s.query, point)) results[count++] = c;
-    }
-    return count;
+    return Collect(mask, results, [&](const WorldShape& w) { return geometry::ContainsPoint(w, point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
@@ -261,33 +269,28 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mask) {
-    State& s = S();
     std::vector<Collider2D*> out;
-    for (Collider2D* c : s.colliders) {
-        if (!Layers::Contains(mask, c->Layer())) continue;
-        c->ComputeWorldShape(s.query);
-        if (geometry::ContainsPoint(s.query, point)) out.push_back(c);
-    }
+    ForEachQueried(mask, [&](Collider2D* c, const WorldShape& w) {
+        if (geometry::ContainsPoint(w, point)) out.push_back(c);
+        return true;
+    });
     return out;
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
-    State& s = S();
     RaycastHit2D best;
     Vector2 dir = direction.Normalized();
     bool still = dir.SqrMagnitude() == 0;
     if (!(distance >= 0)) distance = 0;
-    for (Collider2D* c : s.colliders) {
-        if (!Layers::Contains(mask, c->Layer())) continue;
-        c->ComputeWorldShape(s.query);
+    ForEachQueried(mask, [&](Collider2D* c, const WorldShape& w) {
         float d = 0;
         Vector2 point = origin, normal;
-        bool hit = still ? geometry::ContainsPoint(s.query, origin)
-                         : geometry::Raycast(s.query, origin, dir, distance, d, point, normal);
-        if (!hit || (best.Collider && d >= best.Distance)) continue;
+        bool hit = still ? geometry::ContainsPoint(w, origin)
+                         : geometry::Raycast(w, origin, dir, distance, d, point, normal);
+        if (!hit || (best.Collider && d >= best.Distance)) return true;
         best = {c, point, normal, d};
-        if (d == 0) break;  // nothing older can be nearer
-    }
+        return d != 0;  // at 0 nothing older can be nearer
+    });
     return best;
 }
 

@@ -232,17 +232,22 @@ std::shared_ptr<const Template> LoadTemplate(const std::string& path, ParseConte
     return tpl;
 }
 
+// The node's own settings: local placement, layer and tag.
+void Place(GameObject* go, const TemplateNode& node) {
+    Transform& t = go->GetTransform();
+    t.SetLocalPosition(node.Position);
+    t.SetLocalRotation(node.Rotation);
+    t.SetLocalScale(node.Scale);
+    go->SetLayer(node.Layer);
+    go->SetTag(node.Tag);
+}
+
 void MakeChildren(const TemplateNode& node, GameObject* object,
                   std::vector<std::pair<const TemplateNode*, GameObject*>>& made) {
     made.emplace_back(&node, object);
     for (const auto& child : node.Children) {
         GameObject* go = GameObject::Create(child.Name, &object->GetTransform(), child.Active);
-        Transform& t = go->GetTransform();
-        t.SetLocalPosition(child.Position);
-        t.SetLocalRotation(child.Rotation);
-        t.SetLocalScale(child.Scale);
-        go->SetLayer(child.Layer);
-        go->SetTag(child.Tag);
+        Place(go, child);
         MakeChildren(child, go, made);
     }
 }
@@ -251,12 +256,7 @@ void MakeChildren(const TemplateNode& node, GameObject* object,
 
 GameObject* Template::Build(Transform* parent) const {
     GameObject* root = GameObject::Create(_root.Name, parent, false);
-    Transform& t = root->GetTransform();
-    t.SetLocalPosition(_root.Position);
-    t.SetLocalRotation(_root.Rotation);
-    t.SetLocalScale(_root.Scale);
-    root->SetLayer(_root.Layer);
-    root->SetTag(_root.Tag);
+    Place(root, _root);
 
     std::vector<std::pair<const TemplateNode*, GameObject*>> made;
     MakeChildren(_root, root, made);

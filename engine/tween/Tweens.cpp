@@ -50,29 +50,27 @@ float LerpF(const float& a, const float& b, float t) { return a + (b - a) * t; }
 Vector3 LerpV(const Vector3& a, const Vector3& b, float t) { return Vector3::Lerp(a, b, t); }
 Color LerpC(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
-TweenPtr MoveAxis(GameObject* go, bool local, int axis, float to, float duration) {
+// Position tween on go's transform (local or world) towards end(start).
+TweenPtr MovePosition(GameObject* go, bool local, float duration, std::function<Vector3(const Vector3&)> end) {
     Transform* t = &go->GetTransform();
     std::function<Vector3()> get = [t, local] { return local ? t->LocalPosition() : t->Position(); };
     std::function<void(const Vector3&)> set = [t, local](const Vector3& p) {
         if (local) t->SetLocalPosition(p);
         else t->SetPosition(p);
     };
-    std::function<Vector3(const Vector3&)> end = [axis, to](const Vector3& s) {
+    return Make<Vector3>(duration, go, go, get, set, std::move(end), LerpV);
+}
+
+TweenPtr MoveAxis(GameObject* go, bool local, int axis, float to, float duration) {
+    return MovePosition(go, local, duration, [axis, to](const Vector3& s) {
         Vector3 e = s;
         (axis == 0 ? e.X : e.Y) = to;
         return e;
-    };
-    return Make<Vector3>(duration, go, go, get, set, end, LerpV);
+    });
 }
 
 TweenPtr MoveTo(GameObject* go, bool local, const Vector3& to, float duration) {
-    Transform* t = &go->GetTransform();
-    std::function<Vector3()> get = [t, local] { return local ? t->LocalPosition() : t->Position(); };
-    std::function<void(const Vector3&)> set = [t, local](const Vector3& p) {
-        if (local) t->SetLocalPosition(p);
-        else t->SetPosition(p);
-    };
-    return Make<Vector3>(duration, go, go, get, set, [to](const Vector3&) { return to; }, LerpV);
+    return MovePosition(go, local, duration, [to](const Vector3&) { return to; });
 }
 
 TweenPtr RotateTo(GameObject* go, bool local, float degrees, float duration, RotateMode mode) {
