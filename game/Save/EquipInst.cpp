@@ -130,20 +130,3 @@ bool EquipInst::LevelUpQuality(bool bNotify) {
     if (bNotify) GameRuntimeData::OnEquipLevelUpQuality(*this);
     return true;
 }
-
-void to_json(nlohmann::json& j, const EquipInst& e) {
-    j = nlohmann::json{{"DataId", e.DataId},           {"Level", e.Level}, {"Quality", e.Quality},
-                       {"QualityStar", e.QualityStar}, {"Type", e.Type},   {"Attack", e.Attack},
-                       {"KeyToJingShiInsts", e.KeyToJingShiInsts}};
-}
-
-void from_json(const nlohmann::json& j, EquipInst& e) {
-    EquipInst d;
-    e.DataId = j.value("DataId", d.DataId);
-    e.Level = j.value("Level", d.Level);
-    e.Quality = j.value("Quality", d.Quality);
-    e.QualityStar = j.value("QualityStar", d.QualityStar);
-    e.Type = j.value("Type", d.Type);
-    e.Attack = j.value("Attack", d.Attack);
-    e.KeyToJingShiInsts = j.value("KeyToJingShiInsts", d.KeyToJingShiInsts);
-}

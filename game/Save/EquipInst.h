@@ -91,5 +91,5 @@ public:
 
 using EquipInstPtr = std::shared_ptr<EquipInst>;
 
-void to_json(nlohmann::json& j, const EquipInst& e);
-void from_json(const nlohmann::json& j, EquipInst& e);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EquipInst, DataId, Level, Quality, QualityStar, Type, Attack,
+                                                KeyToJingShiInsts)

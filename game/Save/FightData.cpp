@@ -7,49 +7,6 @@
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 
-void to_json(nlohmann::json& j, const FightSkillChooseInfo& info) {
-    j = nlohmann::json{{"Id", info.Id},
-                       {"SubIdToNum", info.SubIdToNum},
-                       {"StartTime", info.StartTime},
-                       {"TotalDamage", info.TotalDamage},
-                       {"ElapsedTime", info.ElapsedTime},
-                       {"ElapsedCoolDownTime", info.ElapsedCoolDownTime}};
-}
-
-void from_json(const nlohmann::json& j, FightSkillChooseInfo& info) {
-    info.Id = j.value("Id", 0);
-    info.SubIdToNum = j.value("SubIdToNum", std::map<int, int>{});
-    info.StartTime = j.value("StartTime", 0.0f);
-    info.TotalDamage = j.value("TotalDamage", int64_t{0});
-    info.ElapsedTime = j.value("ElapsedTime", 0.0f);
-    info.ElapsedCoolDownTime = j.value("ElapsedCoolDownTime", 0.0f);
-}
-
-void to_json(nlohmann::json& j, const FightData& d) {
-    j = nlohmann::json{{"LevelId", d.LevelId},
-                       {"RoleLevel", d.RoleLevel},
-                       {"RoleBulletNum", d.RoleBulletNum},
-                       {"RoleBulletNumMax", d.RoleBulletNumMax},
-                       {"HouseHealth", d.HouseHealth},
-                       {"GameTime", d.GameTime},
-                       {"ZombieInfos", d.ZombieInfos},
-                       {"ZombieNextWaveRemainTime", d.ZombieNextWaveRemainTime},
-                       {"SkillChooseInfos", d.SkillChooseInfos}};
-}
-
-void from_json(const nlohmann::json& j, FightData& d) {
-    FightData def;
-    d.LevelId = j.value("LevelId", def.LevelId);
-    d.RoleLevel = j.value("RoleLevel", def.RoleLevel);
-    d.RoleBulletNum = j.value("RoleBulletNum", def.RoleBulletNum);
-    d.RoleBulletNumMax = j.value("RoleBulletNumMax", def.RoleBulletNumMax);
-    d.HouseHealth = j.value("HouseHealth", def.HouseHealth);
-    d.GameTime = j.value("GameTime", def.GameTime);
-    d.ZombieInfos = j.value("ZombieInfos", def.ZombieInfos);
-    d.ZombieNextWaveRemainTime = j.value("ZombieNextWaveRemainTime", def.ZombieNextWaveRemainTime);
-    d.SkillChooseInfos = j.value("SkillChooseInfos", def.SkillChooseInfos);
-}
-
 bool FightData::Save() const { return eng::SaveFile::Write(SaveId, *this); }
 
 std::unique_ptr<FightData> FightData::Read() {

@@ -39,8 +39,8 @@ public:
     float ElapsedCoolDownTime = 0.0f;  // seconds since its cooldown started; 0 when none runs
 };
 
-void to_json(nlohmann::json& j, const FightSkillChooseInfo& info);
-void from_json(const nlohmann::json& j, FightSkillChooseInfo& info);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSkillChooseInfo, Id, SubIdToNum, StartTime, TotalDamage, ElapsedTime,
+                                                ElapsedCoolDownTime)
 
 // What a defeat in the interrupted battle grants.
 struct FightSettlement {
@@ -85,5 +85,6 @@ public:
     std::vector<FightSkillChooseInfo> SkillChooseInfos;
 };
 
-void to_json(nlohmann::json& j, const FightData& data);
-void from_json(const nlohmann::json& j, FightData& data);
+// ZombieWaitWaveStartTime is not saved.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightData, LevelId, RoleLevel, RoleBulletNum, RoleBulletNumMax, HouseHealth,
+                                                GameTime, ZombieInfos, ZombieNextWaveRemainTime, SkillChooseInfos)
