@@ -18,8 +18,6 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
 
-void Component::MarkDestroy() { World::MarkForDestroy(this); }
-
 void Component::Bind(std::string name, std::function<void()> handler) { _bindings[std::move(name)] = std::move(handler); }
 
 bool Component::HasBinding(std::string_view name) const { return _bindings.count(std::string(name)) > 0; }

@@ -100,8 +100,6 @@ protected:
     // Copies carry no engine state (object, bindings, calls, routines): only the enabled flag and time base.
     Component(const Component& other) : Object(other), _enabled(other._enabled), _invokeTimeBase(other._invokeTimeBase) {}
 
-    void MarkDestroy() override;
-
 private:
     friend class World;
     friend class GameObject;

@@ -54,8 +54,6 @@ void GameObject::SendMessage(std::string_view name) {
     }
 }
 
-void GameObject::MarkDestroy() { World::MarkForDestroy(this); }
-
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     auto slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {

@@ -103,9 +103,6 @@ public:
 
     ~GameObject() override;
 
-protected:
-    void MarkDestroy() override;
-
 private:
     friend class World;
     friend class Transform;

@@ -32,9 +32,6 @@ public:
 protected:
     // Copies get a fresh identity and life token (used by component Clone).
     Object(const Object&) : Object() {}
-    // Marks the object for destruction at the end of the frame.
-    virtual void MarkDestroy() = 0;
-    void SetDestroying() { _destroying = true; }
     // Turns every handle false; called just before the memory is freed.
     void Kill() { _life->Alive = false; }
 

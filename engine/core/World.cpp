@@ -62,6 +62,17 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
         CollectTree(go->GetTransform().GetChild(i)->GetGameObject(), out);
 }
 
+// Runs fn on each live queued object; entries queued meanwhile run in further rounds (bounded).
+template <class T, class Fn>
+void DrainQueue(std::vector<Handle<T>>& queue, Fn&& fn) {
+    for (int round = 0; !queue.empty() && round < 1000; ++round) {
+        auto batch = std::move(queue);
+        queue.clear();
+        for (auto& h : batch)
+            if (T* o = h.Get()) fn(o);
+    }
+}
+
 void Compact() {
     auto& w = W();
     if (!w.FreedSomething) return;
@@ -193,19 +204,12 @@ void World::RunDelayedDestroys() {
 }
 
 void World::RunDestruction() {
-    auto& w = W();
-    for (int round = 0; !w.DestroyQueue.empty() && round < 1000; ++round) {
-        auto queue = std::move(w.DestroyQueue);
-        w.DestroyQueue.clear();
-        for (auto& h : queue) {
-            Object* o = h.Get();
-            if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o))
-                DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o))
-                DestroyComponentNow(c);
-        }
-    }
+    DrainQueue(W().DestroyQueue, [](Object* o) {
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            DestroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyComponentNow(c);
+    });
     Compact();
 }
 
@@ -286,19 +290,12 @@ void World::DestroyNow(GameObject* root) {
 // ---- per-frame passes ----
 
 void World::RunStarts() {
-    auto& w = W();
-    for (int round = 0; !w.StartQueue.empty() && round < 1000; ++round) {
-        auto queue = std::move(w.StartQueue);
-        w.StartQueue.clear();
-        for (auto& h : queue) {
-            Component* c = h.Get();
-            if (!c) continue;
-            c->_startQueued = false;
-            if (c->_started || !c->IsActiveAndEnabled()) continue;
-            c->_started = true;
-            Call(c, "Start", &Component::Start);
-        }
-    }
+    DrainQueue(W().StartQueue, [](Component* c) {
+        c->_startQueued = false;
+        if (c->_started || !c->IsActiveAndEnabled()) return;
+        c->_started = true;
+        Call(c, "Start", &Component::Start);
+    });
 }
 
 namespace {

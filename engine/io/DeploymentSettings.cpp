@@ -1,14 +1,13 @@
 #include "engine/io/DeploymentSettings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 
@@ -41,10 +40,8 @@ void Load(Store& s) {
     const fs::path file = FindPath(s);
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    auto text = Files::ReadText(file);
+    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("deployment settings \"" + file.string() + "\" are not one JSON object; every value reads as empty");
         return;

@@ -1,11 +1,10 @@
 #include "engine/io/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -48,6 +47,13 @@ bool StaysInside(const fs::path& root, const fs::path& full) {
     return !rel.empty() && !ClimbsOut(rel);
 }
 
+// A relative path with no "..", backslash or NUL.
+bool IsPlainRelative(const std::string& path) {
+    fs::path relative(path);
+    return !path.empty() && !relative.is_absolute() && !ClimbsOut(relative) &&
+           path.find('\0') == std::string::npos && path.find('\\') == std::string::npos;
+}
+
 }  // namespace
 
 fs::path Resources::Root() {
@@ -71,9 +77,7 @@ void Resources::ResetRoot() {
 }
 
 std::optional<fs::path> Resources::Resolve(const std::string& path, const std::string& extension) {
-    fs::path relative(path);
-    if (path.empty() || relative.is_absolute() || ClimbsOut(relative) ||
-        path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) {
+    if (!IsPlainRelative(path)) {
         Log::Error("resource path refused: \"" + path + "\"");
         return std::nullopt;
     }
@@ -88,10 +92,7 @@ std::optional<fs::path> Resources::Resolve(const std::string& path, const std::s
 }
 
 bool Resources::Exists(const std::string& path, const std::string& extension) {
-    fs::path relative(path);
-    if (path.empty() || relative.is_absolute() || ClimbsOut(relative) || path.find('\\') != std::string::npos) {
-        return false;
-    }
+    if (!IsPlainRelative(path)) return false;
     const fs::path root = Root();
     const fs::path full = (root / (path + extension)).lexically_normal();
     std::error_code ec;
@@ -101,14 +102,9 @@ bool Resources::Exists(const std::string& path, const std::string& extension) {
 std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& extension) {
     auto file = Resolve(path, extension);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Error("resource not found: \"" + path + extension + "\"");
-        return std::nullopt;
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    auto text = Files::ReadText(*file);
+    if (!text) Log::Error("resource not found: \"" + path + extension + "\"");
+    return text;
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
