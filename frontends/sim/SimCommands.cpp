@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "AppBoot.h"
-#include "engine/core/Random.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -68,7 +67,6 @@ static long CountJson(const std::filesystem::path& dir) {
 
 int DefaultCommand(const std::vector<std::string>& args) {
     if (!args.empty()) return UsageError("run takes no arguments");
-    eng::Random::SeedSharedFromClock();
     const std::filesystem::path root = eng::Resources::Root();
     std::error_code ec;
     const bool found = std::filesystem::is_directory(root, ec);

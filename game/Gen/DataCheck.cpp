@@ -301,6 +301,15 @@ private:
         if (pair.size() == 2) RequireGrant(file, row, pair[0], what);
     }
 
+    // Every ","-separated piece of `text` is an integer id that `known` accepts.
+    template <class Known>
+    void RequireIdList(const char* file, const std::string& row, const std::string& text, const char* column, Known known, const char* what) {
+        for (auto piece : NumberText::Split(text, ",")) {
+            auto id = NumberText::ParseInt(piece);
+            if (!id || !known(*id)) Fail(file, row, std::string(column) + " \"" + std::string(piece) + "\" is no " + what);
+        }
+    }
+
     void References() {
         const auto& levels = _t.TbLevel().DataList();
         for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -347,10 +356,7 @@ private:
             // the rows serving weapon skills (100001 and up) belong to no family
             bool familyless = s.Id >= 100000 && s.MainId == 0;
             if (!familyless && !_t.TbSkill().ContainsKey(s.MainId)) Fail(file, row, "main_id " + std::to_string(s.MainId) + " is no skill");
-            for (auto piece : NumberText::Split(s.PreId, ",")) {
-                auto id = NumberText::ParseInt(piece);
-                if (!id || !_t.TbSkill().ContainsKey(*id)) Fail(file, row, "pre_id \"" + std::string(piece) + "\" is no skill");
-            }
+            RequireIdList(file, row, s.PreId, "pre_id", [&](int id) { return _t.TbSkill().ContainsKey(id); }, "skill");
         }
         const auto& levels = _t.TbSkillLevel().DataList();
         for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -362,10 +368,8 @@ private:
         }
         const auto& crystals = _t.TbJingShi().DataList();
         for (std::size_t i = 0; i < crystals.size(); ++i) {
-            for (auto piece : NumberText::Split(crystals[i].EffectSkillIds, ",")) {
-                auto id = NumberText::ParseInt(piece);
-                if (!id || !_t.TbSkill().ContainsKey(*id)) Fail(common::TbJingShi::FileName, RowText(i, "id", crystals[i].Id), "effect_skill_ids \"" + std::string(piece) + "\" is no skill");
-            }
+            RequireIdList(common::TbJingShi::FileName, RowText(i, "id", crystals[i].Id), crystals[i].EffectSkillIds, "effect_skill_ids",
+                          [&](int id) { return _t.TbSkill().ContainsKey(id); }, "skill");
         }
     }
 
@@ -425,10 +429,8 @@ private:
         }
         const auto& trials = _t.TbLiLian().DataList();
         for (std::size_t i = 0; i < trials.size(); ++i) {
-            for (auto piece : NumberText::Split(trials[i].RewardMaterials, ",")) {
-                auto id = NumberText::ParseInt(piece);
-                if (!id || !IsGrant(*id)) Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_materials \"" + std::string(piece) + "\" is no material");
-            }
+            RequireIdList(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), trials[i].RewardMaterials, "reward_materials",
+                          [&](int id) { return IsGrant(id); }, "material");
         }
     }
 

@@ -160,6 +160,9 @@ private:
     // Generator packs of the slots since TiLiLastFinishTime; routines for the slots still to come.
     bool CatchUpZhiZuo();
     void StopZhiZuoRoutines();
+    // Real seconds from `from` to the local time `to`: across a daylight-saving change this differs from the
+    // wall-clock difference.
+    static double RealSecondsUntil(const DateTime& from, const DateTime& to);
     // Seconds as the logs show them ("60", "1100.5").
     static std::string FormatSeconds(double seconds);
     std::vector<eng::RoutineHandle> _zhiZuoRoutines;

@@ -7,16 +7,6 @@
 
 namespace GM {
 
-namespace {
-
-// Real seconds from `from` to the local time `to`: across a daylight-saving change this differs from the
-// wall-clock difference.
-double RealSecondsUntil(const DateTime& from, const DateTime& to) {
-    return static_cast<double>(to.ToUnixMs() - from.ToUnixMs()) / 1000.0;
-}
-
-}  // namespace
-
 void GameApp::CheckReward(const DateTime& now) {
     // Before the clock is synchronised it reads year 1 (a focus re-check can come that early): every rule
     // would misread the record's times, so the check waits for the synchronised one.

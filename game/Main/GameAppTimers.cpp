@@ -26,6 +26,10 @@ float DelayAtLeast(double seconds) {
 
 }  // namespace
 
+double GameApp::RealSecondsUntil(const DateTime& from, const DateTime& to) {
+    return static_cast<double>(to.ToUnixMs() - from.ToUnixMs()) / 1000.0;
+}
+
 std::string GameApp::FormatSeconds(double seconds) {
     std::ostringstream out;
     out.precision(12);
@@ -157,8 +161,7 @@ void GameApp::OnTiLiYanFaFinish() {
 // ---- Generator packs ----
 
 eng::Routine GameApp::TiLiZhiZuo(DateTime endTime, DateTime nowTime) {
-    // Real seconds, not the wall-clock difference, so a daylight-saving change does not move the slot.
-    const double seconds = static_cast<double>(endTime.ToUnixMs() - nowTime.ToUnixMs()) / 1000.0;
+    const double seconds = RealSecondsUntil(nowTime, endTime);
     eng::Log::Info(FormatSeconds(seconds) + "秒后制作完成体力");
     eng::WaitForSecondsRealtime wait{DelayAtLeast(seconds)};
     co_await wait;
