@@ -51,6 +51,24 @@ TEST(FloatNumeric, SinglePrecisionStepsAreExact) {
     EXPECT_EQ(n.Update(), 0.0f + d);
 }
 
+TEST(FloatNumeric, UpdateRoundsEachStepToFloatInTheGivenOrder) {
+    // Exact float results: a step taken in double, or c + c x p / 100 for the final percentage, is one unit off.
+    struct Case {
+        float base, pct, finalPct, expected;
+    };
+    const Case cases[] = {
+        {0.1f, 10, 10, 0x1.ef9db4p-4f},  // 0.121000007
+        {7.7f, 7, 33, 0x1.5ea6dcp+3f},   // 10.9578686
+        {3.3f, 10, 10, 0x1.ff1aa2p+1f},  // 3.99300027
+    };
+    for (const auto& c : cases) {
+        FloatNumeric n(c.base);
+        n.AddModifier(ModifierType::PctAdd, c.pct);
+        n.AddModifier(ModifierType::FinalPctAdd, c.finalPct);
+        EXPECT_EQ(n.Update(), c.expected) << "base " << c.base;
+    }
+}
+
 TEST(FloatNumeric, BaseOperations) {
     FloatNumeric n(10);
     EXPECT_EQ(n.MinusBase(15), 0.0f);
@@ -70,6 +88,10 @@ TEST(FloatNumeric, RemoveModifierRemovesThatObject) {
     EXPECT_EQ(n.final2Add, 4.0f);
     EXPECT_EQ(n.TypeModifierCollections[4].Modifiers.front(), b);
     EXPECT_EQ(n.Update(), 14.0f);
+    n.AddModifier(ModifierType::Final2Add, b);  // the same object twice: one removal takes one
+    n.RemoveModifier(ModifierType::Final2Add, b);
+    EXPECT_EQ(n.final2Add, 4.0f);
+    EXPECT_EQ(n.TypeModifierCollections[4].Modifiers.size(), 1u);
 }
 
 TEST(FloatNumeric, KeyedTermTakesLargestMagnitudeOfLatestKey) {

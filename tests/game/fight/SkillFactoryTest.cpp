@@ -16,7 +16,38 @@ public:
     void OnModifyDamage(SkillChooseInfo&, FloatNumeric& n) override { n.AddModifier(ModifierType::PctAdd, 100.0f); }
 };
 
+// Base operations whose order changes the result.
+class AddToBase : public WeaponSkill {
+public:
+    explicit AddToBase(float v) : _v(v) {}
+    void OnModifyDamage(SkillChooseInfo&, FloatNumeric& n) override { n.AddBase(_v); }
+
+private:
+    float _v;
+};
+
+class TripleBase : public SkillModifier {
+public:
+    void OnModifyDamage(SkillChooseInfo&, FloatNumeric& n) override { n.SetBase(n.baseValue * 3.0f); }
+};
+
 }  // namespace
+
+TEST(SkillFactory, HooksRunSkillThenGlobalThenWeapon) {
+    SkillFactory::Init();
+    SkillFactory::RegisterSkillModifier(14000, std::make_shared<AddToBase>(10.0f));
+    SkillFactory::RegisterWeaponSkill(8, std::make_shared<AddToBase>(1.0f));
+    TripleBase global;
+    SkillChooseInfo gun;
+    gun.Id = 14000;
+    SkillFactory::SetBattleLink({[] { return 8; }, [&](int id) { return id == 14000 ? &gun : nullptr; },
+                                 [&](int id) -> SkillModifier* { return id == 14000 ? &global : nullptr; }});
+    auto hook = [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& n) { m.OnModifyDamage(info, n); };
+    // Any other order gives 26, 28 or 48.
+    EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 14000, hook), (5.0f + 10.0f) * 3.0f + 1.0f);
+    SkillFactory::ClearBattleLink();
+    SkillFactory::Init();
+}
 
 TEST(SkillFactory, UnregisteredIdsGetNeutralHooks) {
     SkillFactory::Init();
