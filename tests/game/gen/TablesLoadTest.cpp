@@ -99,6 +99,19 @@ TEST_F(TablesLoad, ConvertsColumnsAsTheFileFormatSays) {
     EXPECT_EQ(t.TbSkill()[1001].PreId, "1000,1002");
 }
 
+TEST_F(TablesLoad, FloatsInIntListsTruncateTowardZero) {
+    fs::path root = fs::path(::testing::TempDir()) / "tables_int_list_floats";
+    fs::remove_all(root);
+    fs::copy(kFixtures, root, fs::copy_options::recursive);
+    fs::path file = root / "GenerateDatas/json/common_tbtask.json";
+    json doc = json::parse(std::ifstream(file));
+    doc[0]["material_num"] = json::array({50.9, -5.9});
+    std::ofstream(file) << doc.dump();
+    eng::Resources::SetRoot(root);
+    EXPECT_EQ(Loaded().TbTask()[1].MaterialNum, (std::vector<int32_t>{50, -5}));
+    fs::remove_all(root);
+}
+
 TEST_F(TablesLoad, EmptyTableHasNoRows) {
     fs::path root = fs::path(::testing::TempDir()) / "tables_empty";
     fs::remove_all(root);
@@ -237,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "common_tblevel: row 0 (Id 1): key \"preview_monster[1]\": expected a number, found a string"},
         BadCase{"int_range", "common_tbequip", [](json& d) { d[0]["attack"] = 3000000000LL; },
                 "common_tbequip: row 0 (id 1): key \"attack\": number 3000000000 is out of the int32 range"},
+        BadCase{"int_range_negative", "common_tbequip", [](json& d) { d[0]["attack"] = -3000000000LL; },
+                "common_tbequip: row 0 (id 1): key \"attack\": number -3000000000 is out of the int32 range"},
+        BadCase{"int_list_range_negative", "common_tblevel",
+                [](json& d) { d[0]["preview_monster"] = json::array({1, -3e9}); },
+                "common_tblevel: row 0 (Id 1): key \"preview_monster[1]\": number -3000000000.0 is out of the int32 "
+                "range"},
         BadCase{"float_range", "common_tbzombie", [](json& d) { d[0]["move_speed"] = 1e39; },
                 "common_tbzombie: row 0 (Id 1): key \"move_speed\": number 1e+39 is out of the float range"},
         BadCase{"duplicate_id", "common_tbequip", [](json& d) { d[1]["id"] = 1; },
@@ -264,6 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"start_quality", "common_tbyongbing", [](json& d) { d[0]["start_quality"] = "2-1"; },
                 "common_tbyongbing: row 0 (id 1): key \"start_quality\": expected two integers joined by \"_\", "
                 "found \"2-1\""},
+        BadCase{"start_quality_three_parts", "common_tbyongbing", [](json& d) { d[0]["start_quality"] = "2_0_1"; },
+                "common_tbyongbing: row 0 (id 1): key \"start_quality\": expected two integers joined by \"_\", "
+                "found \"2_0_1\""},
+        BadCase{"stage_key", "common_tbyongbinglevelup", [](json& d) { d[0]["quality_star"] = "2_x"; },
+                "common_tbyongbinglevelup: row 0 (level 1): key \"quality_star\": expected empty or two integers "
+                "joined by \"_\", found \"2_x\""},
         BadCase{"zombie_type", "common_tbzombie", [](json& d) { d[0]["type"] = "4"; },
                 "common_tbzombie: row 0 (Id 1): key \"type\": expected \"1\", \"2\" or \"3\", found \"4\""},
         BadCase{"skill_prerequisites", "common_tbskill", [](json& d) { d[1]["pre_id"] = "1000,x"; },
@@ -274,10 +299,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "\",\", found \"500\""},
         BadCase{"pack_pair", "common_tblibao", [](json& d) { d[0]["material1"] = json::array({1, 2, 3}); },
                 "common_tblibao: row 0 (id 1): key \"material1\": expected 2 elements, found 3"},
+        BadCase{"pack_device_at_most_one", "common_tblibao", [](json& d) { d[0]["devicel4"] = json::array({9, 10}); },
+                "common_tblibao: row 0 (id 1): key \"devicel4\": expected 0 or 1 element, found 2"},
+        BadCase{"event_reward_none_or_pair", "common_tbhuodong", [](json& d) { d[0]["reward2"] = json::array({1}); },
+                "common_tbhuodong: row 0 (id 1): key \"reward2\": expected 0 or 2 elements, found 1"},
         BadCase{"task_lengths", "common_tbtask", [](json& d) { d[0]["material_num"] = json::array({50}); },
                 "common_tbtask: row 0 (id 1): key \"material_num\": 1 amounts for 2 material ids"},
         BadCase{"expire_time_text", "item_tbitem", [](json& d) { d[0]["expire_time"] = "soon"; },
                 "item_tbitem: row 0 (id 1): key \"expire_time\": expected a number or null, found a string"},
+        BadCase{"expire_time_range", "item_tbitem", [](json& d) { d[0]["expire_time"] = 18446744073709551615ULL; },
+                "item_tbitem: row 0 (id 1): key \"expire_time\": number is out of the int64 range"},
+        BadCase{"expire_time_range_negative", "item_tbitem", [](json& d) { d[1]["expire_time"] = -1e19; },
+                "item_tbitem: row 1 (id 2): key \"expire_time\": number is out of the int64 range"},
         BadCase{"nested_missing", "item_tbitem", [](json& d) { d[1]["exchange_stream"].erase("num"); },
                 "item_tbitem: row 1 (id 2): key \"exchange_stream.num\": missing"},
         BadCase{"nested_list", "item_tbitem", [](json& d) { d[0]["exchange_list"][1] = 3; },
