@@ -46,6 +46,7 @@ struct RefreshCase {
 TEST_F(TimerTest, DailyRefreshOncePerSixOClockPeriod) {
     const RefreshCase cases[] = {
         {"same day", Local(5, 6, 10), Local(5, 23, 0), false, "25200秒后刷新奖励"},
+        {"same day, refreshed at 06:00 sharp", Local(5, 6, 0), Local(5, 23, 0), false, "25200秒后刷新奖励"},
         {"next day before 06:00", Local(5, 6, 10), Local(6, 5, 59), false, "60秒后刷新奖励"},
         {"next day at 06:00", Local(5, 6, 10), Local(6, 6, 0), true, "86400秒后刷新奖励"},
         {"next day afternoon", Local(5, 6, 10), Local(6, 13, 0), true, "61200秒后刷新奖励"},
@@ -161,6 +162,7 @@ TEST_F(TimerTest, StaminaCatchUpAfterTimeAway) {
         {19, 3700, 20, -1, nullptr},
         {10, 1199, 10, 1199, "1秒后恢复体力"},
         {0, 10 * 86400, 20, -1, nullptr},
+        {10, -3000, 10, 0, "1200秒后恢复体力"},  // the clock went back: a full step from now
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.TiLi * 1000000 + c.Away);

@@ -55,6 +55,9 @@ TEST_F(TimerTest, DailyRefreshResetsTheDayLimits) {
     r.MaterialIdToBuyAdRemainNum = {{46, 0}, {12, 1}};
     r.StoreJinBiStoreIdLookedAd = {{1, true}, {9, true}};
     r.StoreZuanShiStoreIdAdRemainNum = {{1, 0}, {2, 4}};
+    r.StoreZuanShiStoreIdBuyRemainNum = {{1, 0}, {2, 1}};
+    r.BaoXiangIdToAdRemainNum = {{1, 0}, {3, 0}};
+    r.LiLianIdToAdRemainNUm = {{2, 0}};
     r.TaskInsts = {TaskInst(3)};
     r.TaskInsts[0].FinishNum = 3;
     r.RefreshReward();
@@ -65,6 +68,9 @@ TEST_F(TimerTest, DailyRefreshResetsTheDayLimits) {
     EXPECT_EQ(r.MaterialBuyZuanshiRemainNum(49), 3);
     EXPECT_EQ(r.StoreJinBiStoreIdLookedAd, (std::map<int, bool>{{1, false}}));
     EXPECT_EQ(r.StoreZuanShiStoreIdAdRemainNum, (std::map<int, int>{{1, 10}}));
+    EXPECT_EQ(r.StoreZuanShiStoreIdBuyRemainNum, (std::map<int, int>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(r.BaoXiangIdToAdRemainNum, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(r.LiLianIdToAdRemainNUm, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}));
     EXPECT_EQ(r.StoreMaterialStoreIdRemainBuyNum.size(), 6u);
     ASSERT_EQ(r.TaskInsts.size(), 6u);
     EXPECT_EQ(r.TaskInsts[0].DataId, 1);
