@@ -63,13 +63,22 @@ void FakeSntpServer::Serve() {
         out[1] = (_reply == Reply::Stratum0) ? 0 : 2;
         std::memcpy(out.data() + 24, in.data() + 40, 8);  // origin = client's transmit
         if (_reply == Reply::WrongOrigin) out[31] ^= 0x5A;
-        if (_reply != Reply::ZeroTransmit) {
-            int64_t ntpMs = _unixMs + 2208988800LL * 1000;
+        auto writeTransmit = [&out](int64_t unixMs) {
+            int64_t ntpMs = unixMs + 2208988800LL * 1000;
             uint64_t seconds = uint64_t(ntpMs / 1000);
             uint64_t fraction = (uint64_t(ntpMs % 1000) << 32) / 1000 + 1;
             WriteBig32(out.data() + 40, uint32_t(seconds));
             WriteBig32(out.data() + 44, uint32_t(fraction));
+        };
+        if (_reply == Reply::StrayFirst) {
+            writeTransmit(_unixMs + 3600 * 1000);
+            int stray = ::socket(AF_INET, SOCK_DGRAM, 0);
+            if (stray >= 0) {
+                sendto(stray, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
+                ::close(stray);
+            }
         }
+        if (_reply != Reply::ZeroTransmit) writeTransmit(_unixMs);
         size_t size = (_reply == Reply::Short) ? 20 : out.size();
         sendto(_fd, out.data(), size, 0, reinterpret_cast<sockaddr*>(&from), fromLen);
     }

@@ -8,7 +8,8 @@ namespace support {
 
 class FakeSntpServer {
 public:
-    enum class Reply { Good, Short, ClientMode, ZeroTransmit, WrongOrigin, Stratum0, Silent };
+    // StrayFirst: a good reply one hour ahead sent from another port, then the Good one.
+    enum class Reply { Good, Short, ClientMode, ZeroTransmit, WrongOrigin, Stratum0, Silent, StrayFirst };
 
     // Binds an ephemeral UDP port on 127.0.0.1 and starts serving.
     FakeSntpServer(Reply reply, int64_t unixMs);

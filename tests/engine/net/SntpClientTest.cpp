@@ -34,6 +34,13 @@ TEST(SntpClient, RejectsBadReplies) {
     }
 }
 
+TEST(SntpClient, IgnoresAReplyFromAnotherPort) {
+    FakeSntpServer server(FakeSntpServer::Reply::StrayFirst, kServerMs);
+    eng::SntpResult r = SntpClient::Query("127.0.0.1", server.Port(), 2000);
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(r.UnixMs, kServerMs);
+}
+
 TEST(SntpClient, SilentServerTimesOut) {
     FakeSntpServer server(FakeSntpServer::Reply::Silent, kServerMs);
     auto start = std::chrono::steady_clock::now();
