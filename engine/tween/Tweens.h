@@ -60,15 +60,15 @@ public:
     static TweenPtr Add(TweenPtr tween);
 
     // Kills every running tween (not those inside sequences) whose target is target; with complete,
-    // each first jumps to its end. Returns how many were killed. A Transform means its GameObject.
-    static int Kill(const void* target, bool complete = false);
-    static int Kill(const Transform* transform, bool complete = false);
+    // each first jumps to its end. Returns how many were killed. A Transform means its GameObject; a
+    // game object's tweens are not its components' (see TweenTarget).
+    static int Kill(TweenTarget target, bool complete = false);
     // Completes (and so ends) every running tween of target; returns how many.
-    static int Complete(const void* target);
-    static void Pause(const void* target);
-    static void Play(const void* target);
-    static bool IsTweening(const void* target);
-    static std::vector<TweenPtr> TweensOf(const void* target);
+    static int Complete(TweenTarget target);
+    static void Pause(TweenTarget target);
+    static void Play(TweenTarget target);
+    static bool IsTweening(TweenTarget target);
+    static std::vector<TweenPtr> TweensOf(TweenTarget target);
     static void KillAll(bool complete = false);
     // Running tweens (sequences count once; their children not).
     static int ActiveCount();
