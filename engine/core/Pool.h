@@ -1,5 +1,5 @@
 #pragma once
-// Object pool with create, take, release and destroy actions. T is usually a handle
+// Object pool with create, take, release and destroy actions. T is copyable, usually a handle
 // (eng::Handle<GameObject>) so that an object destroyed elsewhere is never touched: such an item
 // (freed, or with its destruction requested) is dropped instead of handed out, and no count includes it.
 #include <algorithm>

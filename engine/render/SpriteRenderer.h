@@ -2,7 +2,7 @@
 // A sprite drawn in the world: a catalogue sprite by resource path, drawn centred on its object at a
 // draw size in world units (by default the sprite's pixel size at 100 pixels per unit), tinted by a
 // colour with alpha, optionally flipped, and cut by a fill amount (0..1) along an axis from its start
-// (left or bottom), as a reload bar fills. The front end and draw lists read the accessors below.
+// (left or bottom), as a progress bar fills. The front end and draw lists read the accessors below.
 //
 // Template kind "SpriteRenderer", fields: "Sprite": resource path; "Size": [w, h] world units;
 // "Color": colour with alpha; "FlipX", "FlipY": bool; "FillAmount": 0..1 (1);

@@ -1,5 +1,5 @@
 #pragma once
-// Text drawn in the world at its object (damage numbers, bar labels): the text, a font size in points
+// Text drawn in the world at its object (floating numbers, bar labels): the text, a font size in points
 // (100 points = 1 world unit of line height), a colour with alpha, a font or font material by
 // catalogue path, and centred, left or right alignment about the object.
 //
