@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -171,6 +173,26 @@ TweenPtr Tweens::ColorTo(SkeletonAnimation& skeleton, const Color& to, float dur
 TweenPtr Tweens::FadeTo(SkeletonAnimation& skeleton, float alpha, float duration) {
     SkeletonAnimation* s = &skeleton;
     return FadeTo(s, [s] { return s->Tint; }, [s](const Color& c) { s->Tint = c; }, alpha, duration);
+}
+
+TweenPtr Tweens::ColorTo(SpriteRenderer& sprite, const Color& to, float duration) {
+    SpriteRenderer* s = &sprite;
+    return ColorTo(s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, to, duration);
+}
+
+TweenPtr Tweens::FadeTo(SpriteRenderer& sprite, float alpha, float duration) {
+    SpriteRenderer* s = &sprite;
+    return FadeTo(s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, alpha, duration);
+}
+
+TweenPtr Tweens::ColorTo(WorldText& text, const Color& to, float duration) {
+    WorldText* t = &text;
+    return ColorTo(t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, to, duration);
+}
+
+TweenPtr Tweens::FadeTo(WorldText& text, float alpha, float duration) {
+    WorldText* t = &text;
+    return FadeTo(t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, alpha, duration);
 }
 
 TweenPtr Tweens::Value(float from, float to, float duration, std::function<void(float)> onStep) {

@@ -15,6 +15,8 @@ namespace eng {
 class GameObject;
 class Transform;
 class SkeletonAnimation;
+class SpriteRenderer;
+class WorldText;
 
 // Fast turns the short way round (at most 180 degrees); FastBeyond360 turns to the exact angle given,
 // so 2880 makes eight full turns.
@@ -42,6 +44,11 @@ public:
     // Colour and alpha of a skeleton's tint.
     static TweenPtr ColorTo(SkeletonAnimation& skeleton, const Color& to, float duration);
     static TweenPtr FadeTo(SkeletonAnimation& skeleton, float alpha, float duration);
+    // Colour and alpha of a sprite, and of a world text; the component is the target.
+    static TweenPtr ColorTo(SpriteRenderer& sprite, const Color& to, float duration);
+    static TweenPtr FadeTo(SpriteRenderer& sprite, float alpha, float duration);
+    static TweenPtr ColorTo(WorldText& text, const Color& to, float duration);
+    static TweenPtr FadeTo(WorldText& text, float alpha, float duration);
     // Colour and alpha of anything with a colour; target is the key and the lifetime.
     static TweenPtr ColorTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
                             const Color& to, float duration);

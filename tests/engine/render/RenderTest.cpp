@@ -194,6 +194,24 @@ TEST_F(RenderTest, FillCutsTheQuadFromItsStartEdge) {
     EXPECT_EQ(bar->Size(), Vector2(0, 0));
 }
 
+TEST_F(RenderTest, SpriteAndTextFadesTargetTheirComponent) {
+    GameObject* go = GameObject::Create("Number");
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    auto* text = go->AddComponent<WorldText>();
+    Tweens::FadeTo(*sprite, 0, 0.5f)->SetEase(Ease::Linear);
+    Tweens::ColorTo(*text, Color{1, 0, 0, 0}, 0.5f)->SetEase(Ease::Linear);
+    Tweens::LocalMoveY(go, 1, 0.5f);
+    Engine::RunFrames(15);
+    EXPECT_NEAR(sprite->Alpha(), 0.5f, 1e-4);
+    EXPECT_NEAR(text->GetColor().G, 0.5f, 1e-4);
+    EXPECT_EQ(Tweens::Kill(sprite), 1);
+    EXPECT_TRUE(Tweens::IsTweening(text));
+    EXPECT_TRUE(Tweens::IsTweening(go));
+    Engine::RunFrames(15);
+    EXPECT_NEAR(sprite->Alpha(), 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(text->Alpha(), 0);
+}
+
 TEST_F(RenderTest, FogAmountTweensAndUnitsRevealTheirCircles) {
     GameObject* cam = GameObject::Create("Main Camera");
     auto* fog = cam->AddComponent<FogOfWar>();
