@@ -18,7 +18,8 @@ struct GameLayers {
     // Spelled as the game's templates spell it.
     static constexpr std::string_view ObslacleTag = "Obslacle";
 
-    // Names the layers, defines the tags and sets the collision matrix; safe to call again.
+    // Names the layers, defines the tags and sets the collision matrix; safe to call again (and needed
+    // again after Engine::Reset, which clears the matrix but keeps names and tags).
     static void Register();
 };
 
