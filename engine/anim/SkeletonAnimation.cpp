@@ -349,10 +349,13 @@ void SkeletonAnimation::LoadFields(TemplateFields& fields) {
     fields.Get("Color", Tint);
     fields.Get("UnscaledTime", UnscaledTime);
     fields.Get("Material", Material);
+    int order = 0;
+    if (fields.Get("SortingOrder", order)) SetSortingOrder(order);
 }
 
 std::unique_ptr<Component> SkeletonAnimation::Clone() const {
     auto copy = std::make_unique<SkeletonAnimation>();
+    CopyRendererTo(*copy);
     copy->SkeletonDataPath = SkeletonDataPath;
     copy->AnimationName = AnimationName;
     copy->Loop = Loop;

@@ -9,7 +9,8 @@
 //
 // Template kinds "SkeletonAnimation" and "SkeletonGraphic" (the latter sets IsGraphic), fields:
 //   "SkeletonData": resource path; "Animation": starting animation on track 0; "Loop": bool (true);
-//   "Skin": starting skin; "TimeScale": number (1); "Color": tint; "UnscaledTime": bool; "Material": text.
+//   "Skin": starting skin; "TimeScale": number (1); "Color": tint; "UnscaledTime": bool; "Material": text;
+//   "SortingOrder": integer (shared with sprite renderers and world texts).
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/res/Color.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ struct SkeletonBounds {
     float Height() const { return Max.Y - Min.Y; }
 };
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Renderer {
 public:
     static constexpr int TrackCount = 3;
 

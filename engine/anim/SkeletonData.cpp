@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <mutex>
 #include <stdexcept>
 

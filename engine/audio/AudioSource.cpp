@@ -1,5 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/res/Catalogues.h"
+#include "engine/res/TemplateFields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -125,6 +128,24 @@ std::unique_ptr<Component> AudioSource::Clone() const {
     copy->_volume = _volume;
     copy->_mute = _mute;
     return copy;
+}
+
+void AudioSource::LoadFields(TemplateFields& fields) {
+    std::string path;
+    if (fields.Get("Clip", path)) {
+        constexpr std::string_view prefix = "Audio/";
+        auto info = SoundClips::Find(path);
+        if (!info || path.rfind(prefix, 0) != 0)
+            throw TemplateError("field \"Clip\": no sound \"" + path + "\" in the catalogue");
+        _clip = MakeAudioClip(path.substr(prefix.size()), info->Length);
+    }
+    fields.Get("Loop", _loop);
+    fields.Get("Mute", _mute);
+    float volume = 1;
+    if (fields.Get("Volume", volume)) {
+        if (!(volume >= 0 && volume <= 1)) throw TemplateError("field \"Volume\": expected a number from 0 to 1");
+        _volume = volume;
+    }
 }
 
 }  // namespace eng

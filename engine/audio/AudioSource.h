@@ -1,11 +1,15 @@
 #pragma once
 // A sound player on a game object. It keeps its own state (playing, paused, position) on real time,
 // whatever the backend does, so headless and windowed runs behave alike. Disabling it stops it.
+// Template kind "AudioSource", fields: "Clip": sound resource path ("Audio/..."; one missing from the
+// catalogue is an error); "Loop", "Mute": bool; "Volume": 0..1.
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace eng {
+
+class TemplateFields;
 
 class AudioSource : public Component {
 public:
@@ -46,6 +50,8 @@ public:
     static IAudioBackend& Backend();
     // The built-in silent backend (tests read what would have played).
     static SilentAudioBackend& Silent();
+
+    void LoadFields(TemplateFields& fields);
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/sched/Scheduler.h"
@@ -9,6 +10,37 @@ namespace eng {
 Component::Component() = default;
 
 Component::~Component() { Scheduler::Forget(this); }
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+Component* Component::FindOnObject(Matcher match) const {
+    for (auto& c : _gameObject->Components())
+        if (Component* found = match(c.get())) return found;
+    return nullptr;
+}
+
+namespace {
+Component* FindBelow(const GameObject& object, Component* (*match)(Component*), bool includeInactive) {
+    if (!includeInactive && !object.ActiveInHierarchy()) return nullptr;
+    for (auto& c : object.Components())
+        if (Component* found = match(c.get())) return found;
+    const Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        if (Component* found = FindBelow(*t.GetChild(i)->GetGameObject(), match, includeInactive)) return found;
+    return nullptr;
+}
+}  // namespace
+
+Component* Component::FindInChildren(Matcher match, bool includeInactive) const {
+    return FindBelow(*_gameObject, match, includeInactive);
+}
+
+Component* Component::FindInParent(Matcher match) const {
+    for (const Transform* t = &_gameObject->GetTransform(); t; t = t->Parent())
+        for (auto& c : t->GetGameObject()->Components())
+            if (Component* found = match(c.get())) return found;
+    return nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

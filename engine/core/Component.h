@@ -51,9 +51,11 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Same as the object's lookups.
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T> T* GetComponent() const { return static_cast<T*>(FindOnObject(&Matches<T>)); }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
+    }
+    template <class T> T* GetComponentInParent() const { return static_cast<T*>(FindInParent(&Matches<T>)); }
 
     // Named operations: the handlers SendMessage reaches and Invoke(name, delay) calls.
     void Bind(std::string name, std::function<void()> handler);
@@ -105,6 +107,17 @@ private:
     friend class GameObject;
     friend class Scheduler;
 
+    // Lookups without the object's header (keeps this header free of GameObject.h). The matcher
+    // returns the component as T's base pointer, or null.
+    using Matcher = Component* (*)(Component*);
+    template <class T> static Component* Matches(Component* c) {
+        T* t = dynamic_cast<T*>(c);
+        return t ? static_cast<Component*>(t) : nullptr;
+    }
+    Component* FindOnObject(Matcher match) const;
+    Component* FindInChildren(Matcher match, bool includeInactive) const;
+    Component* FindInParent(Matcher match) const;
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
@@ -119,4 +132,3 @@ private:
 
 }  // namespace eng
 
-#include "engine/core/GameObject.h"

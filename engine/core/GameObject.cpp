@@ -1,10 +1,21 @@
 #include "engine/core/GameObject.h"
 
+#include <set>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Tags.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 namespace eng {
+
+bool GameObject::CompareTag(std::string_view tag) const {
+    if (!Tags::IsRegistered(tag)) {
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(tag)).second) Log::Error("Tag: " + std::string(tag) + " is not defined.");
+    }
+    return _tag == tag;
+}
 
 GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 

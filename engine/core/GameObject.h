@@ -33,7 +33,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    // Same tag; an undefined tag (see Tags) is logged once per name and compared all the same.
+    bool CompareTag(std::string_view tag) const;
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
@@ -124,12 +125,5 @@ private:
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
 };
-
-inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
-}
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
 
 }  // namespace eng

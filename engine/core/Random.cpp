@@ -58,6 +58,20 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(Next() >> 40) / 16777215.0);
 }
 
+Vector2 Random::InsideUnitCircle() {
+    for (;;) {
+        Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (p.SqrMagnitude() <= 1) return p;
+    }
+}
+
+Vector3 Random::InsideUnitSphere() {
+    for (;;) {
+        Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (p.SqrMagnitude() <= 1) return p;
+    }
+}
+
 float Random::Range(float min, float max) {
     const double v = static_cast<double>(Next() >> 40) / 16777215.0;
     const double r = static_cast<double>(min) + (static_cast<double>(max) - min) * v;

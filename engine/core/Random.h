@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Vector.h"
+
 namespace eng {
 
 class Random {
@@ -16,6 +18,10 @@ public:
     float Range(float min, float max);
     // Float in [0, 1].
     float Value();
+    // A point inside or on the unit circle / unit sphere, uniformly spread (rejection sampling, so
+    // it uses only this generator's draws and plain arithmetic).
+    Vector2 InsideUnitCircle();
+    Vector3 InsideUnitSphere();
     // Raw 64-bit draw (xoroshiro128+ seeded through splitmix64: the same on every platform).
     uint64_t Next();
 

@@ -27,6 +27,13 @@ struct Vector2 {
     static float Distance(const Vector2& a, const Vector2& b) { return (a - b).Magnitude(); }
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.X * b.X + a.Y * b.Y; }
     static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
+    // current moved toward target by at most maxDistance, landing on it when closer.
+    static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
+        Vector2 d = target - current;
+        float sqr = d.SqrMagnitude();
+        if (sqr == 0 || (maxDistance >= 0 && sqr <= maxDistance * maxDistance)) return target;
+        return current + d / std::sqrt(sqr) * maxDistance;
+    }
 };
 
 struct Vector3 {
@@ -56,6 +63,13 @@ struct Vector3 {
     // Component-wise product.
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.X * b.X, a.Y * b.Y, a.Z * b.Z}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
+    // current moved toward target by at most maxDistance, landing on it when closer.
+    static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
+        Vector3 d = target - current;
+        float sqr = d.SqrMagnitude();
+        if (sqr == 0 || (maxDistance >= 0 && sqr <= maxDistance * maxDistance)) return target;
+        return current + d / std::sqrt(sqr) * maxDistance;
+    }
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/io/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <mutex>
 #include <system_error>

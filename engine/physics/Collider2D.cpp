@@ -1,5 +1,9 @@
 #include "engine/physics/Collider2D.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/res/TemplateFields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +103,53 @@ std::unique_ptr<Component> PolygonCollider2D::Clone() const {
     CopyBaseTo(*copy);
     copy->_path = _path;
     return copy;
+}
+
+namespace {
+LayerMask ReadMask(TemplateFields& fields, std::string_view key) {
+    std::vector<std::string> names;
+    LayerMask mask = 0;
+    if (!fields.Get(key, names)) return mask;
+    for (const std::string& name : names) {
+        int layer = Layers::NameToLayer(name);
+        if (layer < 0) throw TemplateError("field \"" + std::string(key) + "\": unknown layer \"" + name + "\"");
+        mask |= Layers::MaskOf(layer);
+    }
+    return mask;
+}
+}  // namespace
+
+void Collider2D::LoadFields(TemplateFields& fields) {
+    fields.Get("IsTrigger", _isTrigger);
+    fields.Get("Offset", _offset);
+    _includeLayers = ReadMask(fields, "IncludeLayers");
+    _excludeLayers = ReadMask(fields, "ExcludeLayers");
+}
+
+void CircleCollider2D::LoadFields(TemplateFields& fields) {
+    Collider2D::LoadFields(fields);
+    if (fields.Get("Radius", _radius) && !(_radius >= 0))
+        throw TemplateError("field \"Radius\": expected a number of 0 or more");
+}
+
+void BoxCollider2D::LoadFields(TemplateFields& fields) {
+    Collider2D::LoadFields(fields);
+    if (fields.Get("Size", _size) && !(_size.X >= 0 && _size.Y >= 0))
+        throw TemplateError("field \"Size\": expected sizes of 0 or more");
+}
+
+void PolygonCollider2D::LoadFields(TemplateFields& fields) {
+    Collider2D::LoadFields(fields);
+    const nlohmann::json* points = fields.Raw("Points");
+    if (!points) return;
+    const char* expected = "field \"Points\": expected at least three [x, y] points";
+    if (!points->is_array() || points->size() < 3) throw TemplateError(expected);
+    std::vector<Vector2> path;
+    for (const auto& p : *points) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) throw TemplateError(expected);
+        path.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    _path = std::move(path);
 }
 
 }  // namespace eng

@@ -3,6 +3,10 @@
 // the object's transform (offset and points in the object's local units; scale and a mirror apply).
 // The collider takes part while it is enabled and its object is active in the hierarchy. Its layer is
 // the object's layer (read at every physics step).
+//
+// Template kinds "CircleCollider2D", "BoxCollider2D", "PolygonCollider2D", fields: "IsTrigger": bool;
+// "Offset": [x, y]; "IncludeLayers", "ExcludeLayers": lists of layer names; "Radius": number >= 0
+// (circle); "Size": [w, h] (box); "Points": [[x, y], ...], at least three (polygon).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +19,7 @@
 namespace eng {
 
 class Collider2D;
+class TemplateFields;
 
 // Implemented by components that want contact callbacks. Every component of the collider's object
 // that implements it is called (disabled ones included, as with messages); `other` is the collider met.
@@ -62,6 +67,9 @@ public:
     // The shape in world space as placed now.
     virtual void ComputeWorldShape(WorldShape& out) const = 0;
 
+    // The fields every kind shares; each kind reads its own shape after them.
+    void LoadFields(TemplateFields& fields);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -91,6 +99,7 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
     void ComputeWorldShape(WorldShape& out) const override;
+    void LoadFields(TemplateFields& fields);
 
 protected:
     std::unique_ptr<Component> Clone() const override;
@@ -105,6 +114,7 @@ public:
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size) { _size = size; }
     void ComputeWorldShape(WorldShape& out) const override;
+    void LoadFields(TemplateFields& fields);
 
 protected:
     std::unique_ptr<Component> Clone() const override;
@@ -119,6 +129,7 @@ public:
     const std::vector<Vector2>& Path() const { return _path; }
     void SetPath(std::vector<Vector2> points) { _path = std::move(points); }
     void ComputeWorldShape(WorldShape& out) const override;
+    void LoadFields(TemplateFields& fields);
 
 protected:
     std::unique_ptr<Component> Clone() const override;

@@ -8,20 +8,48 @@
 namespace eng {
 
 namespace {
-constexpr std::array<std::string_view, 9> kNames = {
-    "Default", "Zombie", "House", "Player", "Skill", "Bullet", "BulletToPlayer", "PlayerBody", "Obstacle"};
+std::array<std::string, Layers::Count>& Names() {
+    static std::array<std::string, Layers::Count> names = [] {
+        std::array<std::string, Layers::Count> n;
+        n[0] = "Default";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+bool Layers::SetName(int layer, std::string_view name) {
+    if (layer <= 0 || layer >= Count) {
+        Log::Error("Layers.SetName: layer " + std::to_string(layer) + " cannot be named");
+        return false;
+    }
+    if (!name.empty()) {
+        int other = NameToLayer(name);
+        if (other >= 0 && other != layer) {
+            Log::Error("Layers.SetName: \"" + std::string(name) + "\" already names layer " + std::to_string(other));
+            return false;
+        }
+    }
+    Names()[static_cast<size_t>(layer)] = std::string(name);
+    return true;
+}
+
+void Layers::ClearNames() {
+    for (int i = 1; i < Count; ++i) Names()[static_cast<size_t>(i)].clear();
 }
 
 int Layers::NameToLayer(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<int>(i);
+    if (name.empty()) return -1;
+    auto& names = Names();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) return static_cast<int>(i);
     }
     return -1;
 }
 
 std::string_view Layers::LayerToName(int layer) {
-    if (layer < 0 || layer >= static_cast<int>(kNames.size())) return {};
-    return kNames[static_cast<size_t>(layer)];
+    if (layer < 0 || layer >= Count) return {};
+    return Names()[static_cast<size_t>(layer)];
 }
 
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {

@@ -1,7 +1,9 @@
 #pragma once
-// Physics layers and tags the game names, and layer masks.
+// Physics layer names and layer masks. Layer 0 is "Default"; the application names the others at
+// start-up (SetName), before any template that names a layer is loaded. Names survive Engine::Reset.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -13,19 +15,17 @@ class Layers {
 public:
     static constexpr int Count = 32;
     static constexpr int Default = 0;
-    static constexpr int Zombie = 1;
-    static constexpr int House = 2;
-    static constexpr int Player = 3;
-    static constexpr int Skill = 4;
-    static constexpr int Bullet = 5;
-    static constexpr int BulletToPlayer = 6;
-    static constexpr int PlayerBody = 7;
-    static constexpr int Obstacle = 8;
 
     static constexpr LayerMask AllMask = 0xFFFFFFFFu;
     static constexpr LayerMask NoneMask = 0u;
 
-    // Layer number of a name ("Zombie" -> 1); -1 when no layer has that name.
+    // Names layer (1..31; an empty name clears it). False (logged) for an out-of-range layer, layer 0,
+    // or a name another layer already has.
+    static bool SetName(int layer, std::string_view name);
+    // Forgets every name but "Default".
+    static void ClearNames();
+
+    // Layer number of a name; -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
     // Name of a layer number; empty for an unnamed or out-of-range layer.
     static std::string_view LayerToName(int layer);
@@ -35,12 +35,5 @@ public:
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
     static bool Contains(LayerMask mask, int layer) { return (mask & MaskOf(layer)) != 0; }
 };
-
-// Tags compared by colliders' owners.
-namespace Tags {
-inline constexpr std::string_view Untagged = "Untagged";
-// Spelled as the game's templates spell it.
-inline constexpr std::string_view Obslacle = "Obslacle";
-}  // namespace Tags
 
 }  // namespace eng

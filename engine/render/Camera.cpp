@@ -1,5 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
+#include "engine/res/TemplateFields.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -87,6 +91,13 @@ std::unique_ptr<Component> Camera::Clone() const {
     copy->_orthographicSize = _orthographicSize;
     copy->_shakeOffset = _shakeOffset;
     return copy;
+}
+
+void Camera::LoadFields(TemplateFields& fields) {
+    float size = 0;
+    if (!fields.Get("OrthographicSize", size)) return;
+    if (!(size > 0 && std::isfinite(size))) throw TemplateError("field \"OrthographicSize\": expected a number above 0");
+    _orthographicSize = size;
 }
 
 }  // namespace eng

@@ -4,12 +4,15 @@
 // point is its distance from the camera along z. Viewport points run from (0, 0) bottom-left to (1, 1).
 // The default screen is the portrait reference, 1080 x 2340 pixels, with orthographic size 11.7: the
 // view spans x -5.4..5.4 and y -11.7..11.7 around the camera, 100 pixels per world unit.
+// Template kind "Camera", field: "OrthographicSize": number > 0.
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 
 namespace eng {
+
+class TemplateFields;
 
 class Camera : public Component {
 public:
@@ -50,6 +53,8 @@ public:
     // World points of the viewport corners (0, 0) and (1, 1) at the camera's depth plus z.
     Vector3 BottomLeftWorldPoint(float z = 0) const { return ViewportToWorldPoint({0, 0, z}); }
     Vector3 TopRightWorldPoint(float z = 0) const { return ViewportToWorldPoint({1, 1, z}); }
+
+    void LoadFields(TemplateFields& fields);
 
 protected:
     void OnEnable() override;

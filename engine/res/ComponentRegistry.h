@@ -1,5 +1,5 @@
 #pragma once
-// Component kinds that templates name ("Type": "ZombieController"), keyed by class name. Game code
+// Component kinds that templates name ("Type": "PatrolController"), keyed by class name. Game code
 // registers its behaviour classes before loading templates; engine kinds are registered on first use.
 #include <functional>
 #include <memory>

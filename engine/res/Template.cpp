@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/core/Tags.h"
 #include "engine/physics/Layers.h"
 #include "engine/res/ComponentRegistry.h"
 
@@ -201,7 +202,10 @@ TemplateNode ParseNode(const json& j, const std::string& source, const std::stri
             p.Fail("\"Layer\" is not a layer name or number");
         }
     }
-    if (p.Has("Tag")) node.Tag = p.ReadText("Tag");
+    if (p.Has("Tag")) {
+        node.Tag = p.ReadText("Tag");
+        if (!Tags::IsRegistered(node.Tag)) p.Fail("undefined tag \"" + node.Tag + "\"");
+    }
     if (p.Has("Components")) ParseComponents(p, node);
     if (p.Has("Children")) ParseChildren(p, node, ctx);
     return node;

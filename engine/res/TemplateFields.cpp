@@ -1,5 +1,7 @@
 #include "engine/res/TemplateFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
 

@@ -50,8 +50,8 @@ TweenPtr Tween::SetUnscaledTime(bool unscaled) {
     return shared_from_this();
 }
 
-TweenPtr Tween::SetTarget(const void* key, Object* lifetime) {
-    _target = key;
+TweenPtr Tween::SetTarget(TweenTarget target, Object* lifetime) {
+    _target = target;
     if (lifetime) SetLink(lifetime);
     return shared_from_this();
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenTarget.h"
 
 namespace eng {
 
@@ -48,7 +49,7 @@ public:
     // Count real (unscaled) time: keeps running at time scale 0.
     TweenPtr SetUnscaledTime(bool unscaled = true);
     // The key Kill(target) finds it by, and the object whose destruction stops it.
-    TweenPtr SetTarget(const void* key, Object* lifetime = nullptr);
+    TweenPtr SetTarget(TweenTarget target, Object* lifetime = nullptr);
     // Stops the tween (kill callbacks run) once object is destroyed, without making it the target.
     TweenPtr SetLink(Object* object);
 
@@ -79,7 +80,7 @@ public:
     // One loop's seconds, or all loops' (infinity for endless loops), without the delay.
     float Duration(bool includeLoops = true) const;
     int Loops() const { return _loops; }
-    const void* Target() const { return _target; }
+    const TweenTarget& Target() const { return _target; }
     // False once the target or the linked object has been destroyed.
     bool TargetAlive() const;
     // True when it plays inside a sequence.
@@ -123,7 +124,7 @@ private:
     bool _completing = false;  // jumping to the end (guards a completion callback that completes it again)
     int64_t _frameMade = 0;
     float _elapsed = 0;
-    const void* _target = nullptr;
+    TweenTarget _target;
     Handle<Object> _lifetime;
     bool _hasLifetime = false;
     std::vector<Callback> _onStart, _onUpdate, _onComplete, _onKill;

@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -30,7 +32,7 @@ void EnsureSystem() {
 }
 
 template <class T>
-TweenPtr Make(float duration, const void* target, Object* lifetime, std::function<T()> get,
+TweenPtr Make(float duration, TweenTarget target, Object* lifetime, std::function<T()> get,
               std::function<void(const T&)> set, std::function<T(const T& start)> end,
               std::function<T(const T&, const T&, float)> lerp) {
     auto start = std::make_shared<T>();
@@ -154,14 +156,12 @@ TweenPtr Tweens::ShakePosition(GameObject* go, float duration, float strength, i
 
 TweenPtr Tweens::ColorTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
                          const Color& to, float duration) {
-    const void* key = target ? dynamic_cast<const void*>(target) : nullptr;
-    return Make<Color>(duration, key, target, std::move(get), std::move(set), [to](const Color&) { return to; }, LerpC);
+    return Make<Color>(duration, target, target, std::move(get), std::move(set), [to](const Color&) { return to; }, LerpC);
 }
 
 TweenPtr Tweens::FadeTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
                         float alpha, float duration) {
-    const void* key = target ? dynamic_cast<const void*>(target) : nullptr;
-    return Make<Color>(duration, key, target, std::move(get), std::move(set),
+    return Make<Color>(duration, target, target, std::move(get), std::move(set),
                        [alpha](const Color& s) { return Color{s.R, s.G, s.B, alpha}; }, LerpC);
 }
 
@@ -173,6 +173,26 @@ TweenPtr Tweens::ColorTo(SkeletonAnimation& skeleton, const Color& to, float dur
 TweenPtr Tweens::FadeTo(SkeletonAnimation& skeleton, float alpha, float duration) {
     SkeletonAnimation* s = &skeleton;
     return FadeTo(s, [s] { return s->Tint; }, [s](const Color& c) { s->Tint = c; }, alpha, duration);
+}
+
+TweenPtr Tweens::ColorTo(SpriteRenderer& sprite, const Color& to, float duration) {
+    SpriteRenderer* s = &sprite;
+    return ColorTo(s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, to, duration);
+}
+
+TweenPtr Tweens::FadeTo(SpriteRenderer& sprite, float alpha, float duration) {
+    SpriteRenderer* s = &sprite;
+    return FadeTo(s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, alpha, duration);
+}
+
+TweenPtr Tweens::ColorTo(WorldText& text, const Color& to, float duration) {
+    WorldText* t = &text;
+    return ColorTo(t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, to, duration);
+}
+
+TweenPtr Tweens::FadeTo(WorldText& text, float alpha, float duration) {
+    WorldText* t = &text;
+    return FadeTo(t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, alpha, duration);
 }
 
 TweenPtr Tweens::Value(float from, float to, float duration, std::function<void(float)> onStep) {
@@ -200,7 +220,7 @@ SequencePtr Tweens::NewSequence() {
     return sequence;
 }
 
-int Tweens::Kill(const void* target, bool complete) {
+int Tweens::Kill(TweenTarget target, bool complete) {
     int count = 0;
     for (auto& t : TweensOf(target)) {
         t->Kill(complete);
@@ -209,11 +229,7 @@ int Tweens::Kill(const void* target, bool complete) {
     return count;
 }
 
-int Tweens::Kill(const Transform* transform, bool complete) {
-    return Kill(transform ? static_cast<const void*>(transform->GetGameObject()) : nullptr, complete);
-}
-
-int Tweens::Complete(const void* target) {
+int Tweens::Complete(TweenTarget target) {
     int count = 0;
     for (auto& t : TweensOf(target)) {
         if (t->Loops() < 0) continue;
@@ -223,19 +239,19 @@ int Tweens::Complete(const void* target) {
     return count;
 }
 
-void Tweens::Pause(const void* target) {
+void Tweens::Pause(TweenTarget target) {
     for (auto& t : TweensOf(target)) t->Pause();
 }
 
-void Tweens::Play(const void* target) {
+void Tweens::Play(TweenTarget target) {
     for (auto& t : TweensOf(target)) t->Play();
 }
 
-bool Tweens::IsTweening(const void* target) { return !TweensOf(target).empty(); }
+bool Tweens::IsTweening(TweenTarget target) { return !TweensOf(target).empty(); }
 
-std::vector<TweenPtr> Tweens::TweensOf(const void* target) {
+std::vector<TweenPtr> Tweens::TweensOf(TweenTarget target) {
     std::vector<TweenPtr> found;
-    if (!target) return found;
+    if (target.Empty()) return found;
     for (auto& t : Active())
         if (t->IsActive() && !t->IsNested() && t->Target() == target) found.push_back(t);
     return found;

@@ -15,6 +15,8 @@ namespace eng {
 class GameObject;
 class Transform;
 class SkeletonAnimation;
+class SpriteRenderer;
+class WorldText;
 
 // Fast turns the short way round (at most 180 degrees); FastBeyond360 turns to the exact angle given,
 // so 2880 makes eight full turns.
@@ -42,6 +44,11 @@ public:
     // Colour and alpha of a skeleton's tint.
     static TweenPtr ColorTo(SkeletonAnimation& skeleton, const Color& to, float duration);
     static TweenPtr FadeTo(SkeletonAnimation& skeleton, float alpha, float duration);
+    // Colour and alpha of a sprite, and of a world text; the component is the target.
+    static TweenPtr ColorTo(SpriteRenderer& sprite, const Color& to, float duration);
+    static TweenPtr FadeTo(SpriteRenderer& sprite, float alpha, float duration);
+    static TweenPtr ColorTo(WorldText& text, const Color& to, float duration);
+    static TweenPtr FadeTo(WorldText& text, float alpha, float duration);
     // Colour and alpha of anything with a colour; target is the key and the lifetime.
     static TweenPtr ColorTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
                             const Color& to, float duration);
@@ -60,15 +67,15 @@ public:
     static TweenPtr Add(TweenPtr tween);
 
     // Kills every running tween (not those inside sequences) whose target is target; with complete,
-    // each first jumps to its end. Returns how many were killed. A Transform means its GameObject.
-    static int Kill(const void* target, bool complete = false);
-    static int Kill(const Transform* transform, bool complete = false);
+    // each first jumps to its end. Returns how many were killed. A Transform means its GameObject; a
+    // game object's tweens are not its components' (see TweenTarget).
+    static int Kill(TweenTarget target, bool complete = false);
     // Completes (and so ends) every running tween of target; returns how many.
-    static int Complete(const void* target);
-    static void Pause(const void* target);
-    static void Play(const void* target);
-    static bool IsTweening(const void* target);
-    static std::vector<TweenPtr> TweensOf(const void* target);
+    static int Complete(TweenTarget target);
+    static void Pause(TweenTarget target);
+    static void Play(TweenTarget target);
+    static bool IsTweening(TweenTarget target);
+    static std::vector<TweenPtr> TweensOf(TweenTarget target);
     static void KillAll(bool complete = false);
     // Running tweens (sequences count once; their children not).
     static int ActiveCount();

@@ -7,6 +7,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/Common/AudioManager.h"
+#include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/GameApp.h"
 #include "Main/ResourceBinder.h"
@@ -35,6 +36,7 @@ int gLogHandlerId = 0;
 
 // Components the start-up templates name.
 void RegisterComponents() {
+    GameLayers::Register();
     eng::ComponentRegistry::Register<Base::Util::AudioManager>("AudioManager");
     eng::ComponentRegistry::Register<ResourceBinder>("ResourceBinder");
     eng::ComponentRegistry::Register<ShareMgr>("ShareMgr");

@@ -77,3 +77,33 @@ TEST_F(PoolTest, AnIdleObjectDestroyedElsewhereIsNotTouched) {
     pool.Clear();  // the idle handle is dead: the action sees it as such
     EXPECT_EQ(destroyCalls, 1);
 }
+
+TEST_F(PoolTest, DestroyedObjectsAreNeverHandedOutNorCounted) {
+    int created = 0;
+    ObjectPool<Handle<GameObject>> pool([&] { ++created; return Handle<GameObject>(GameObject::Create("Puff")); });
+    auto idleFreed = pool.Get();
+    auto idleDestroying = pool.Get();
+    auto inUse = pool.Get();
+    auto inUseDestroying = pool.Get();
+    pool.Release(idleFreed);
+    pool.Release(idleDestroying);
+    Object::Destroy(idleFreed.Get());
+    Engine::RunFrames(1);  // freed
+    Object::Destroy(idleDestroying.Get());
+    Object::Destroy(inUseDestroying.Get());  // requested, not yet freed
+    EXPECT_EQ(pool.CountActive(), 1);
+    EXPECT_EQ(pool.CountInactive(), 0);
+    EXPECT_EQ(pool.CountAll(), 1);
+    auto next = pool.Get();
+    EXPECT_TRUE(next);
+    EXPECT_FALSE(next->IsDestroying());
+    EXPECT_FALSE(next == idleFreed);
+    EXPECT_FALSE(next == idleDestroying);
+    EXPECT_EQ(created, 5);
+    EXPECT_EQ(pool.CountActive(), 2);
+    Engine::RunFrames(1);
+    EXPECT_EQ(pool.CountActive(), 2);
+    pool.Release(inUse);
+    EXPECT_EQ(pool.CountActive(), 1);
+    EXPECT_EQ(pool.CountInactive(), 1);
+}

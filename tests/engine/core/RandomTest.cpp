@@ -101,3 +101,27 @@ TEST(Random, GuidsAreVersion4AndDistinct) {
     eng::SeedGuids(5);
     EXPECT_EQ(eng::NewGuid(), a);
 }
+
+TEST(Random, UnitCircleAndSpherePointsStayInsideAndComeFromTheCallersGenerator) {
+    Random a(7), b(7);
+    Random& shared = Random::Shared();
+    shared.Seed(99);
+    const uint64_t sharedNext = Random(99).Next();
+    float maxR = 0;
+    bool negativeX = false, positiveZ = false;
+    for (int i = 0; i < 500; ++i) {
+        eng::Vector2 c = a.InsideUnitCircle();
+        eng::Vector3 s = a.InsideUnitSphere();
+        EXPECT_LE(c.SqrMagnitude(), 1.0f);
+        EXPECT_LE(s.SqrMagnitude(), 1.0f);
+        maxR = std::max(maxR, c.Magnitude());
+        negativeX |= c.X < 0;
+        positiveZ |= s.Z > 0;
+        EXPECT_EQ(c, b.InsideUnitCircle());  // same seed, same points
+        EXPECT_EQ(s, b.InsideUnitSphere());
+    }
+    EXPECT_GT(maxR, 0.9f);
+    EXPECT_TRUE(negativeX);
+    EXPECT_TRUE(positiveZ);
+    EXPECT_EQ(shared.Next(), sharedNext);  // the shared generator was not drawn from
+}

@@ -8,15 +8,23 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "support/TestLayers.h"
 
 using namespace eng;
+using L = support::TestLayers;
 
 namespace {
 
 class QueryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
+    void SetUp() override {
+        Engine::Reset();
+        L::Register();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        L::Clear();
+    }
 
     template <class C>
     static C* Make(const std::string& name, Vector2 at, int layer) {
@@ -31,35 +39,35 @@ protected:
 TEST_F(QueryTest, OverlapCircleFillsTheCallersSlotsInCreationOrderAndStopsWhenFull) {
     // 60 zombies created right to left, so creation order differs from position order.
     for (int i = 0; i < 60; ++i) {
-        auto* c = Make<CircleCollider2D>("Z" + std::to_string(i), {3.0f - i * 0.1f, 0}, Layers::Zombie);
+        auto* c = Make<CircleCollider2D>("Z" + std::to_string(i), {3.0f - i * 0.1f, 0}, L::Zombie);
         c->SetRadius(0.2f);
         c->SetIsTrigger(i % 2 == 0);  // triggers are found too
     }
-    Make<CircleCollider2D>("HouseInside", {0, 0}, Layers::House);
-    Make<CircleCollider2D>("Disabled", {0, 0}, Layers::Zombie)->SetEnabled(false);
+    Make<CircleCollider2D>("HouseInside", {0, 0}, L::House);
+    Make<CircleCollider2D>("Disabled", {0, 0}, L::Zombie)->SetEnabled(false);
 
     std::array<Collider2D*, 50> slots{};
-    int n = Physics2D::OverlapCircle({0, 0}, 10, slots, Layers::MaskOf(Layers::Zombie));
+    int n = Physics2D::OverlapCircle({0, 0}, 10, slots, Layers::MaskOf(L::Zombie));
     ASSERT_EQ(n, 50);
     for (int i = 0; i < n; ++i) EXPECT_EQ(Name(slots[i]), "Z" + std::to_string(i));
 
     // Fewer candidates than slots: the count says how many are valid.
-    n = Physics2D::OverlapCircle({3, 0}, 0.15f, slots, Layers::MaskOf(Layers::Zombie));
+    n = Physics2D::OverlapCircle({3, 0}, 0.15f, slots, Layers::MaskOf(L::Zombie));
     ASSERT_EQ(n, 4);  // Z0 to Z3, 0 to 0.3 away, within 0.15 + 0.2
     EXPECT_EQ(Name(slots[3]), "Z3");
-    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1, slots, Layers::MaskOf(Layers::Player)), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1, slots, Layers::MaskOf(L::Player)), 0);
 }
 
 TEST_F(QueryTest, RayCasts) {
-    auto* near = Make<BoxCollider2D>("Near", {0, 5}, Layers::Zombie);
+    auto* near = Make<BoxCollider2D>("Near", {0, 5}, L::Zombie);
     near->SetSize({2, 2});
-    Make<CircleCollider2D>("Far", {0, 10}, Layers::Zombie);
-    Make<CircleCollider2D>("Wall", {0, 2}, Layers::House);
-    auto* around = Make<CircleCollider2D>("Around", {-3, 0}, Layers::Zombie);
+    Make<CircleCollider2D>("Far", {0, 10}, L::Zombie);
+    Make<CircleCollider2D>("Wall", {0, 2}, L::House);
+    auto* around = Make<CircleCollider2D>("Around", {-3, 0}, L::Zombie);
     around->SetRadius(1);
     around->SetIsTrigger(true);
 
-    const LayerMask zombies = Layers::MaskOf(Layers::Zombie);
+    const LayerMask zombies = Layers::MaskOf(L::Zombie);
     struct Case {
         const char* What;
         Vector2 Origin, Direction;
@@ -139,11 +147,25 @@ TEST_F(QueryTest, BoundsAndTheirUnion) {
 }
 
 TEST_F(QueryTest, LayerNamesAndMasks) {
-    EXPECT_EQ(Layers::NameToLayer("BulletToPlayer"), Layers::BulletToPlayer);
+    EXPECT_EQ(Layers::NameToLayer("BulletToPlayer"), L::BulletToPlayer);
     EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
-    EXPECT_EQ(Layers::LayerToName(Layers::PlayerBody), "PlayerBody");
-    EXPECT_EQ(Layers::GetMask({"Zombie", "Skill"}), Layers::MaskOf(Layers::Zombie) | Layers::MaskOf(Layers::Skill));
-    EXPECT_EQ(Layers::GetMask({"Zombie", "Typo"}), Layers::MaskOf(Layers::Zombie));
+    EXPECT_EQ(Layers::LayerToName(L::PlayerBody), "PlayerBody");
+    EXPECT_EQ(Layers::GetMask({"Zombie", "Skill"}), Layers::MaskOf(L::Zombie) | Layers::MaskOf(L::Skill));
+    EXPECT_EQ(Layers::GetMask({"Zombie", "Typo"}), Layers::MaskOf(L::Zombie));
+}
+
+TEST_F(QueryTest, LayerNamingRefusesLayerZeroOutOfRangeAndDuplicates) {
+    EXPECT_FALSE(Layers::SetName(0, "Ground"));
+    EXPECT_FALSE(Layers::SetName(Layers::Count, "Ground"));
+    EXPECT_FALSE(Layers::SetName(9, "Zombie"));  // already layer 1
+    EXPECT_EQ(Layers::LayerToName(9), "");
+    EXPECT_TRUE(Layers::SetName(L::Zombie, "Zombie"));  // same name again is fine
+    EXPECT_TRUE(Layers::SetName(L::Zombie, ""));
+    EXPECT_EQ(Layers::NameToLayer("Zombie"), -1);
+    EXPECT_EQ(Layers::NameToLayer(""), -1);
+    Layers::ClearNames();
+    EXPECT_EQ(Layers::LayerToName(0), "Default");
+    EXPECT_EQ(Layers::NameToLayer("Skill"), -1);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "support/TestLayers.h"
 #include "engine/time/Time.h"
 
 using namespace eng;
+using L = support::TestLayers;
 
 namespace {
 
@@ -48,9 +50,13 @@ class TriggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
+        L::Register();
         g_events.clear();
     }
-    void TearDown() override { Engine::Reset(); }
+    void TearDown() override {
+        Engine::Reset();
+        L::Clear();
+    }
 
     static GameObject* Circle(const std::string& name, Vector2 at, float radius, bool trigger, int layer = Layers::Default) {
         GameObject* go = GameObject::Create(name);
@@ -102,40 +108,40 @@ TEST_F(TriggerTest, TableOfTriggerCases) {
          {"A+B", "B+A"}, {}},
         {"layers the matrix keeps apart never meet",
          [](GameObject* a, GameObject* b) {
-             a->SetLayer(Layers::Zombie);
-             b->SetLayer(Layers::Bullet);
-             Physics2D::IgnoreLayerCollision(Layers::Zombie, Layers::Bullet);
+             a->SetLayer(L::Zombie);
+             b->SetLayer(L::Bullet);
+             Physics2D::IgnoreLayerCollision(L::Zombie, L::Bullet);
          },
          nullptr, {}, {}},
         {"an include set overrides the matrix",
          [](GameObject* a, GameObject* b) {
-             a->SetLayer(Layers::Zombie);
-             b->SetLayer(Layers::Bullet);
-             Physics2D::IgnoreLayerCollision(Layers::Zombie, Layers::Bullet);
-             b->GetComponent<Collider2D>()->SetIncludeLayers(Layers::MaskOf(Layers::Zombie));
+             a->SetLayer(L::Zombie);
+             b->SetLayer(L::Bullet);
+             Physics2D::IgnoreLayerCollision(L::Zombie, L::Bullet);
+             b->GetComponent<Collider2D>()->SetIncludeLayers(Layers::MaskOf(L::Zombie));
          },
          nullptr, {"A+B", "B+A"}, {}},
         {"an exclude set wins over an include set",
          [](GameObject* a, GameObject* b) {
-             a->SetLayer(Layers::Zombie);
-             b->GetComponent<Collider2D>()->SetIncludeLayers(Layers::MaskOf(Layers::Zombie));
+             a->SetLayer(L::Zombie);
+             b->GetComponent<Collider2D>()->SetIncludeLayers(Layers::MaskOf(L::Zombie));
              a->GetComponent<Collider2D>()->SetExcludeLayers(Layers::MaskOf(Layers::Default));
          },
          nullptr, {}, {}},
         {"a layer change at run time ends the pair at the next step", nullptr,
          [](GameObject*, GameObject* b) {
-             Physics2D::IgnoreLayerCollision(Layers::Default, Layers::BulletToPlayer);
-             b->SetLayer(Layers::BulletToPlayer);
+             Physics2D::IgnoreLayerCollision(Layers::Default, L::BulletToPlayer);
+             b->SetLayer(L::BulletToPlayer);
          },
          {"A+B", "B+A"}, {"A-B", "B-A"}},
         {"a pooled collider restoring its saved include and exclude sets ends the pair they allowed",
          [](GameObject* a, GameObject* b) {
-             a->SetLayer(Layers::Zombie);
-             b->SetLayer(Layers::Bullet);
-             Physics2D::IgnoreLayerCollision(Layers::Zombie, Layers::Bullet);
+             a->SetLayer(L::Zombie);
+             b->SetLayer(L::Bullet);
+             Physics2D::IgnoreLayerCollision(L::Zombie, L::Bullet);
              auto* c = b->GetComponent<Collider2D>();
-             c->SetIncludeLayers(Layers::MaskOf(Layers::Zombie));  // changed while in use
-             c->SetExcludeLayers(Layers::MaskOf(Layers::House));
+             c->SetIncludeLayers(Layers::MaskOf(L::Zombie));  // changed while in use
+             c->SetExcludeLayers(Layers::MaskOf(L::House));
          },
          [](GameObject*, GameObject* b) {
              auto* c = b->GetComponent<Collider2D>();  // back in the pool: the template's sets again
@@ -145,10 +151,10 @@ TEST_F(TriggerTest, TableOfTriggerCases) {
          {"A+B", "B+A"}, {"A-B", "B-A"}},
         {"a layer change can also start a pair",
          [](GameObject*, GameObject* b) {
-             Physics2D::IgnoreLayerCollision(Layers::Default, Layers::Zombie);
-             b->SetLayer(Layers::Zombie);
+             Physics2D::IgnoreLayerCollision(Layers::Default, L::Zombie);
+             b->SetLayer(L::Zombie);
          },
-         [](GameObject*, GameObject* b) { b->SetLayer(Layers::House); }, {}, {"A+B", "B+A"}},
+         [](GameObject*, GameObject* b) { b->SetLayer(L::House); }, {}, {"A+B", "B+A"}},
     };
     for (const TriggerCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -10,17 +10,20 @@
 #include "engine/res/Catalogues.h"
 #include "engine/res/Template.h"
 #include "support/LogCapture.h"
+#include "support/TestLayers.h"
 
 class ResTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Engine::Reset();
         eng::Resources::SetRoot(std::string(HOLDOUT_TEST_DIR) + "/engine/res/fixtures");
+        support::TestLayers::Register();
         ClearCaches();
     }
     void TearDown() override {
         eng::Engine::Reset();
         eng::Resources::ResetRoot();
+        support::TestLayers::Clear();
         ClearCaches();
     }
     static void ClearCaches() {

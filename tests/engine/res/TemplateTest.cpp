@@ -78,7 +78,7 @@ TEST_F(TemplateTest, NestedTemplateAndRepeatInstantiateToTheExpectedPaths) {
     ASSERT_NE(zombie, nullptr);
 
     EXPECT_EQ(zombie->Name(), "Zombie");
-    EXPECT_EQ(zombie->Layer(), Layers::Zombie);
+    EXPECT_EQ(zombie->Layer(), support::TestLayers::Zombie);
     EXPECT_EQ(&zombie->GetTransform(), manager->GetTransform().GetChild(0));
     EXPECT_EQ(ChildPaths(zombie->GetTransform()),
               (std::vector<std::string>{"Skin", "Skin/TouDing", "Health", "Health/Bg", "Health/Bg/Value",

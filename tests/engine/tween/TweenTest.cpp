@@ -42,6 +42,54 @@ protected:
     }
 };
 
+
+// Component is not the first base: pointers to it and to the class differ.
+struct Listener {
+    virtual ~Listener() = default;
+    int Heard = 0;
+};
+class Glow : public Listener, public Component {
+public:
+    float Value = 0;
+};
+
+TEST_F(TweenTest, KillingByComponentObjectOrTransformKillsExactlyThose) {
+    GameObject* go = GameObject::Create("Unit");
+    auto* a = go->AddComponent<Glow>();
+    auto* b = go->AddComponent<Glow>();
+    auto tweenOf = [](Glow* g) {
+        return Tweens::Value(0, 1, 1, [g](float v) { g->Value = v; })->SetTarget(g, g);
+    };
+    auto ta = tweenOf(a);
+    auto tb = tweenOf(b);
+    auto move = Tweens::LocalMoveX(go, 5, 1);
+    float plain = 0;
+    auto value = Tweens::Value(0, 1, 1, [&](float v) { plain = v; })->SetTarget(TweenTarget::Key(&plain));
+
+    // Through the component base, the class or the other base, a component is one target.
+    Component* asComponent = a;
+    EXPECT_TRUE(Tweens::IsTweening(asComponent));
+    EXPECT_EQ(Tweens::TweensOf(a).size(), 1u);
+    EXPECT_EQ(Tweens::Kill(asComponent), 1);
+    EXPECT_FALSE(ta->IsActive());
+    EXPECT_TRUE(tb->IsActive());
+    EXPECT_TRUE(move->IsActive());
+
+    // The object's tweens are its placement ones only; its transform names the same.
+    EXPECT_EQ(Tweens::TweensOf(&go->GetTransform()).size(), 1u);
+    EXPECT_EQ(Tweens::Kill(go), 1);
+    EXPECT_FALSE(move->IsActive());
+    EXPECT_TRUE(tb->IsActive());
+
+    // A raw key matches neither, and an object at the key's address is another target.
+    EXPECT_EQ(Tweens::Kill(TweenTarget::Key(b)), 0);
+    EXPECT_TRUE(tb->IsActive());
+    EXPECT_EQ(Tweens::Kill(TweenTarget::Key(&plain)), 1);
+    EXPECT_FALSE(value->IsActive());
+    EXPECT_EQ(Tweens::Kill(nullptr), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 }  // namespace
 
 // Timeline: move [0, 0.5] joined by scale [0, 0.25]; value inserted at 0.25 for 0.25; a callback at 0.5;

@@ -1,0 +1,39 @@
+#pragma once
+// Base of everything drawn in the world (sprites, skeletons, world texts): a sorting order shared by
+// all renderers, and the list of those that draw now. Draw order is ascending sorting order, then
+// creation order (older first), so it never depends on enabling order or memory.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    // Higher draws later (on top).
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    // Order of creation (smaller is older); breaks sorting-order ties.
+    uint64_t CreationOrder() const { return _serial; }
+
+    // Renderers enabled on active objects, in draw order.
+    static std::vector<Renderer*> InDrawOrder();
+    // True when a draws before b.
+    static bool DrawsBefore(const Renderer& a, const Renderer& b);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Copies the base settings into a clone.
+    void CopyRendererTo(Renderer& other) const { other._sortingOrder = _sortingOrder; other.SetEnabled(Enabled()); }
+
+private:
+    int _sortingOrder = 0;
+    uint64_t _serial;
+    bool _listed = false;
+};
+
+}  // namespace eng

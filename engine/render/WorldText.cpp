@@ -1,0 +1,49 @@
+#include "engine/render/WorldText.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/res/TemplateFields.h"
+
+namespace eng {
+
+void WorldText::SetFontSize(float size) {
+    if (size > 0 && std::isfinite(size)) _fontSize = size;
+}
+
+Vector3 WorldText::WorldPosition() const { return GetTransform().Position(); }
+
+float WorldText::WorldLineHeight() const { return _fontSize / 100.0f * std::fabs(GetTransform().LossyScale().Y); }
+
+void WorldText::LoadFields(TemplateFields& fields) {
+    fields.Get("Text", _text);
+    float size = 0;
+    if (fields.Get("FontSize", size)) {
+        if (!(size > 0 && std::isfinite(size))) throw TemplateError("field \"FontSize\": expected a number above 0");
+        _fontSize = size;
+    }
+    fields.Get("Color", _color);
+    fields.Get("Font", _font);
+    std::string alignment;
+    if (fields.Get("Alignment", alignment)) {
+        if (alignment == "Center") _alignment = TextAlignment::Center;
+        else if (alignment == "Left") _alignment = TextAlignment::Left;
+        else if (alignment == "Right") _alignment = TextAlignment::Right;
+        else throw TemplateError("field \"Alignment\": expected \"Center\", \"Left\" or \"Right\", not \"" + alignment + "\"");
+    }
+    int order = 0;
+    if (fields.Get("SortingOrder", order)) SetSortingOrder(order);
+}
+
+std::unique_ptr<Component> WorldText::Clone() const {
+    auto copy = std::make_unique<WorldText>();
+    CopyRendererTo(*copy);
+    copy->_text = _text;
+    copy->_fontSize = _fontSize;
+    copy->_color = _color;
+    copy->_font = _font;
+    copy->_alignment = _alignment;
+    return copy;
+}
+
+}  // namespace eng

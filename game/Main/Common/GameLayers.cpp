@@ -1,0 +1,29 @@
+#include "Main/Common/GameLayers.h"
+
+#include "engine/core/Tags.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
+
+namespace GM {
+
+void GameLayers::Register() {
+    eng::Layers::SetName(Zombie, "Zombie");
+    eng::Layers::SetName(House, "House");
+    eng::Layers::SetName(Player, "Player");
+    eng::Layers::SetName(Skill, "Skill");
+    eng::Layers::SetName(Bullet, "Bullet");
+    eng::Layers::SetName(BulletToPlayer, "BulletToPlayer");
+    eng::Layers::SetName(PlayerBody, "PlayerBody");
+    eng::Layers::SetName(Obstacle, "Obstacle");
+    eng::Tags::Register(ObslacleTag);
+
+    // Every pair touches except: shots never meet other shots, the hero's shots pass the hero, and the
+    // zombies' shots pass the zombies. Colliders widen or narrow this with their include/exclude masks.
+    const int ignored[][2] = {
+        {Bullet, Bullet},         {Bullet, BulletToPlayer}, {BulletToPlayer, BulletToPlayer},
+        {Bullet, Player},         {Bullet, PlayerBody},     {BulletToPlayer, Zombie},
+    };
+    for (auto& pair : ignored) eng::Physics2D::IgnoreLayerCollision(pair[0], pair[1]);
+}
+
+}  // namespace GM
