@@ -73,7 +73,7 @@ CODE_TEXTS = {
 }
 
 
-OPENCC_CONFIG = "s2twp.json"   # simplified to traditional, Taiwan phrasing
+OPENCC_CONFIG = "s2tw.json"   # simplified to traditional, Taiwan characters (no phrase rewrites)
 
 
 def to_traditional(texts):
