@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -90,6 +91,7 @@ public:
         EmptyTexts();
         FloatTexts();
         ChestQualities();
+        Placeholders();
         return std::move(_faults);
     }
 
@@ -853,6 +855,70 @@ private:
         }
         for (int q = 1; q <= 6 && !chests.empty(); ++q) {
             if (!(columnTotal[q] > 0)) Fail(file, "", "no chest ever draws quality " + std::to_string(q) + " (quality" + std::to_string(q) + "_prob is 0 in every row)");
+        }
+    }
+
+    // The highest "{n}" placeholder index of a text, or -1 when it has none.
+    static int TopPlaceholder(const std::string& text) {
+        int top = -1;
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            std::size_t end = text.find('}', at);
+            if (end == std::string::npos) break;
+            auto index = NumberText::ParseInt(std::string_view(text).substr(at + 1, end - at - 1));
+            if (index && *index >= 0) top = std::max(top, *index);
+        }
+        return top;
+    }
+
+    // A description filled with `count` parameters shows none beyond them in any language (the text would
+    // stay unformatted, placeholders and all).
+    void RequirePlaceholders(const char* file, const std::string& row, const char* column, const std::string& id, int count) {
+        const CfgLanguage* text = _t.TbLanguage().GetOrDefault(id);
+        if (!text) return;
+        for (const auto& f : CfgLanguage::Fields()) {
+            if (std::string_view(f.Key) == "id") continue;
+            int top = TopPlaceholder(*text->StringField(f.Name));
+            if (top >= count) {
+                Fail(file, row, std::string(column) + " text \"" + id + "\" (" + f.Key + ") shows {" + std::to_string(top) + "}, the row gives " + std::to_string(count) + " parameter(s)");
+                return;
+            }
+        }
+    }
+
+    void Placeholders() {
+        const auto& crystals = _t.TbJingShi().DataList();
+        for (std::size_t i = 0; i < crystals.size(); ++i) {
+            std::size_t count = SIZE_MAX;
+            for (int q = 1; q <= 7; ++q) {
+                const std::string* text = crystals[i].StringField("Quality" + std::to_string(q));
+                if (text && !text->empty()) count = std::min(count, CrystalParts(*text).size());
+            }
+            if (count != SIZE_MAX) RequirePlaceholders(common::TbJingShi::FileName, RowText(i, "id", crystals[i].Id), "desc", crystals[i].Desc, static_cast<int>(count));
+        }
+        const auto& devices = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            if (!IsDevice(devices[i])) continue;
+            std::size_t count = SIZE_MAX;
+            for (int q = 1; q <= 7; ++q) {
+                const std::string* text = devices[i].StringField("Quality" + std::to_string(q));
+                count = std::min(count, text && !text->empty() ? CrystalParts(*text).size() : 0);
+            }
+            RequirePlaceholders(common::TbHouseEquip::FileName, RowText(i, "id", devices[i].Id), "desc", devices[i].Desc, static_cast<int>(count));
+        }
+        const auto& affixes = _t.TbHouseEquipSkill().DataList();
+        for (std::size_t i = 0; i < affixes.size(); ++i) {
+            RequirePlaceholders(common::TbHouseEquipSkill::FileName, RowText(i, "id", affixes[i].Id), "desc", affixes[i].Desc, 1);
+        }
+        const auto& mercs = _t.TbYongBing().DataList();
+        for (std::size_t i = 0; i < mercs.size(); ++i) {
+            const auto& m = mercs[i];
+            std::string row = RowText(i, "id", m.Id);
+            const char* file = common::TbYongBing::FileName;
+            RequirePlaceholders(file, row, "skill1_desc", m.Skill1Desc, 2);
+            RequirePlaceholders(file, row, "skill2_desc", m.Skill2Desc, 3);
+            for (auto [column, id] : {std::pair{"skill3_desc", &m.Skill3Desc}, {"skill4_desc", &m.Skill4Desc}, {"skill5_desc", &m.Skill5Desc}, {"skill6_desc", &m.Skill6Desc}}) {
+                RequirePlaceholders(file, row, column, *id, 0);
+            }
         }
     }
 
