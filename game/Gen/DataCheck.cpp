@@ -726,6 +726,15 @@ private:
         Positive(_t.TbTask(), "id", {"total_num"});
         Positive(_t.TbAchievement(), "id", {"match_count"});
         Positive(_t.TbLevelUp(), "id", {"level_up_exp"});
+        // the re-lay period of mines and freeze traps, the base cooldown of the turrets that fire on it
+        const auto& devices = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            const auto& d = devices[i];
+            if (!IsDevice(d)) continue;
+            std::string row = RowText(i, "id", d.Id);
+            if ((d.Id == 1 || d.Id == 2) && !(d.Cooldown > 0)) Fail(common::TbHouseEquip::FileName, row, "cooldown " + NumberText::Format(d.Cooldown) + " must be above 0");
+            if (d.Id >= 9 && d.Id <= 15 && !(d.ShootSpeed > 0)) Fail(common::TbHouseEquip::FileName, row, "shoot_speed " + NumberText::Format(d.ShootSpeed) + " must be above 0");
+        }
     }
 
     const CfgZombie* ZombieOrNull(int id) const { return _t.TbZombie().GetOrDefault(id); }

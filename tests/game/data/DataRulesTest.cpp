@@ -68,6 +68,10 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tbachievement: row 0 (id 1): match_count 0 must be above 0"},
         {"LevelExperienceZero", "common_tblevelup", [](json& d) { d[1]["level_up_exp"] = 0; },
          "common_tblevelup: row 1 (id 2): level_up_exp 0 must be above 0"},
+        {"MineRelayPeriodZero", "common_tbhouseequip", [](json& d) { Set(d, "id", 1, "cooldown", 0.0); },
+         "common_tbhouseequip: row 0 (id 1): cooldown 0 must be above 0"},
+        {"TurretCooldownNegative", "common_tbhouseequip", [](json& d) { Set(d, "id", 11, "shoot_speed", -0.4); },
+         "common_tbhouseequip: row 10 (id 11): shoot_speed -0.4 must be above 0"},
         // the zombies a level names are of the right kind
         {"BossOfOrdinaryType", "common_tblevel", [](json& d) { d[0]["boss"] = 2; },
          "common_tblevel: row 0 (Id 1): boss 2 is of zombie type 1, not a boss (3)"},
