@@ -1,10 +1,17 @@
 #include "Gen/DataCheck.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdint>
+#include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "Gen/NumberText.h"
 
@@ -78,6 +85,13 @@ public:
         CrystalGroups();
         NumberTexts();
         Duplicates();
+        Amounts();
+        Divisors();
+        LevelZombieKinds();
+        EmptyTexts();
+        FloatTexts();
+        ChestQualities();
+        Placeholders();
         return std::move(_faults);
     }
 
@@ -584,7 +598,9 @@ private:
             auto mats = NumberText::Split(trials[i].RewardMaterials, ",");
             auto nums = NumberText::Split(trials[i].RewardNum, ",");
             for (auto piece : nums) {
-                if (!NumberText::ParseInt(piece)) Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_num \"" + std::string(piece) + "\" is not an integer");
+                auto num = NumberText::ParseInt(piece);
+                if (!num) Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_num \"" + std::string(piece) + "\" is not an integer");
+                else if (*num < 0) Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_num " + std::to_string(*num) + " is negative");
             }
             if (trials[i].Id == 2 && mats.size() != nums.size()) {
                 Fail(common::TbLiLian::FileName, RowText(i, "id", trials[i].Id), "reward_materials and reward_num differ in length, trial 2 would grant nothing");
@@ -596,6 +612,8 @@ private:
                 auto parts = NumberText::Split(*text, ",");
                 if (parts.size() != 2 || !NumberText::ParseInt(parts[0]) || !NumberText::ParseInt(parts[1])) {
                     Fail(common::TbLevelUp::FileName, RowText(i, "id", levels[i].Id), std::string(column) + " \"" + *text + "\" is not two integers separated by \",\"");
+                } else if (*NumberText::ParseInt(parts[0]) < 0 || *NumberText::ParseInt(parts[1]) < 0) {
+                    Fail(common::TbLevelUp::FileName, RowText(i, "id", levels[i].Id), std::string(column) + " \"" + *text + "\" holds a negative amount");
                 }
             }
         }
@@ -632,6 +650,284 @@ private:
         for (std::size_t i = 0; i < huodong.size(); ++i) {
             if (huodong[i].Name == "1502") continue;
             if (!events.emplace(huodong[i].Name, huodong[i].Condition, huodong[i].Day).second) Fail(common::TbHuoDong::FileName, RowText(i, "id", huodong[i].Id), "a second row for the same event, tier and day");
+        }
+    }
+
+    // "row 3 (id 4)" with the row's key column, or "row 3" for a table without a key.
+    template <class R>
+    static std::string Where(const R& row, std::size_t index, const char* keyName) {
+        if (keyName) {
+            for (const auto& f : R::Fields()) {
+                if (std::string_view(f.Key) == keyName) return RowText(index, keyName, row.TextField(f.Name).value_or("?"));
+            }
+        }
+        return "row " + std::to_string(index);
+    }
+
+    // Every number of the listed columns (each element of a list) passes `ok`; faults say `rule`.
+    template <class Tb, class Ok>
+    void NumberColumns(const Tb& table, const char* keyName, std::initializer_list<std::string_view> keys, Ok ok, const char* rule) {
+        using R = std::decay_t<decltype(table.DataList().front())>;
+        const auto& rows = table.DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (const auto& f : R::Fields()) {
+                if (std::find(keys.begin(), keys.end(), std::string_view(f.Key)) == keys.end()) continue;
+                std::vector<double> values;
+                std::visit([&](auto member) {
+                    const auto& v = rows[i].*member;
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::vector<int32_t>>) values.assign(v.begin(), v.end());
+                    else if constexpr (std::is_arithmetic_v<V>) values.push_back(static_cast<double>(v));
+                }, f.Member);
+                for (double v : values) {
+                    if (!ok(v)) Fail(Tb::FileName, Where(rows[i], i, keyName), std::string(f.Key) + " " + NumberText::Format(static_cast<float>(v)) + " " + rule);
+                }
+            }
+        }
+    }
+
+    template <class Tb>
+    void NotNegative(const Tb& table, const char* keyName, std::initializer_list<std::string_view> keys) {
+        NumberColumns(table, keyName, keys, [](double v) { return v >= 0; }, "is negative");
+    }
+
+    template <class Tb>
+    void Positive(const Tb& table, const char* keyName, std::initializer_list<std::string_view> keys) {
+        NumberColumns(table, keyName, keys, [](double v) { return v > 0; }, "must be above 0");
+    }
+
+    // Costs, prices and rewards: nothing is granted or spent in negative amounts.
+    void Amounts() {
+        NotNegative(_t.TbWeapon(), "id", {"levelup_cost_jinbi", "levelup_cost_tuzhi", "levelup_cost_shi"});
+        NotNegative(_t.TbEquipLevelUp(), "level", {"cost_jinbi", "cost_tuzhi", "levelup_cost_duanzaoshi"});
+        NotNegative(_t.TbSkillLevel(), "id", {"cost_jinbi", "cost_shouce"});
+        NotNegative(_t.TbHouseEquip(), "id", {"levelup_cost_jinbi", "levelup_cost_zujian"});
+        NotNegative(_t.TbHouseLevelUp(), "level", {"levelup_cost", "stageup_cost"});
+        NotNegative(_t.TbYongBingLevelUp(), "level", {"levelup_cost_jinbi", "levelup_cost_material", "stage_up_cost_material"});
+        NotNegative(_t.TbYongBing(), "id", {"cost_suipian"});
+        NotNegative(_t.TbBaoXiang(), "Id", {"cost_zuanshi", "cost_zuanshi_ten"});
+        NotNegative(_t.TbStore(), nullptr, {"zuanshi", "zuanshi_money", "jinbi", "jinbi_zuanshi", "material_num", "material_zuanshi", "material_limit"});
+        NotNegative(_t.TbBuild(), "id", {"cost"});
+        NotNegative(_t.TbLiBao(), "id", {"material1", "material2", "material3", "cost_zuanshi"});
+        NotNegative(_t.TbSign(), "day", {"num", "senior_num"});
+        NotNegative(_t.TbTask(), "id", {"material_num"});
+        NotNegative(_t.TbAchievement(), "id", {"reward"});
+        NotNegative(_t.TbLevel(), "Id", {"jinbi", "exp", "material_skill", "material_equiptz", "material_jingshi", "yongbing_suipian"});
+        NotNegative(_t.TbLevelUp(), "id", {"jinbi"});
+        NotNegative(_t.TbHuoDong(), "id", {"reward1", "reward2"});
+        NotNegative(_t.TbBossReward(), nullptr, {"num"});
+    }
+
+    // Values the rules divide by or repeat with.
+    void Divisors() {
+        Positive(_t.TbWeapon(), "id", {"rate"});
+        Positive(_t.TbZombie(), "Id", {"attack_cd"});
+        Positive(_t.TbYongBing(), "id", {"skill1_cooldown"});
+        Positive(_t.TbTask(), "id", {"total_num"});
+        Positive(_t.TbAchievement(), "id", {"match_count"});
+        Positive(_t.TbLevelUp(), "id", {"level_up_exp"});
+        // the re-lay period of mines and freeze traps, the base cooldown of the turrets that fire on it
+        const auto& devices = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            const auto& d = devices[i];
+            if (!IsDevice(d)) continue;
+            std::string row = RowText(i, "id", d.Id);
+            if ((d.Id == 1 || d.Id == 2) && !(d.Cooldown > 0)) Fail(common::TbHouseEquip::FileName, row, "cooldown " + NumberText::Format(d.Cooldown) + " must be above 0");
+            if (d.Id >= 9 && d.Id <= 15 && !(d.ShootSpeed > 0)) Fail(common::TbHouseEquip::FileName, row, "shoot_speed " + NumberText::Format(d.ShootSpeed) + " must be above 0");
+        }
+    }
+
+    const CfgZombie* ZombieOrNull(int id) const { return _t.TbZombie().GetOrDefault(id); }
+
+    // A level's boss is a boss-type zombie, its elites elite-type ones; its preview shows zombies only.
+    void LevelZombieKinds() {
+        const char* file = common::TbLevel::FileName;
+        const auto& levels = _t.TbLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto& l = levels[i];
+            std::string row = RowText(i, "Id", l.Id);
+            const CfgZombie* boss = ZombieOrNull(l.Boss);
+            if (l.Boss <= 0) Fail(file, row, "boss " + std::to_string(l.Boss) + " names no boss");
+            else if (boss && boss->Type != "3") Fail(file, row, "boss " + std::to_string(l.Boss) + " is of zombie type " + boss->Type + ", not a boss (3)");
+            for (auto [column, id] : {std::pair{"jingyin1", l.Jingyin1}, {"jingyin2", l.Jingyin2}}) {
+                const CfgZombie* elite = ZombieOrNull(id);
+                if (id > 0 && elite && elite->Type != "2") Fail(file, row, std::string(column) + " " + std::to_string(id) + " is of zombie type " + elite->Type + ", not an elite (2)");
+            }
+            for (int id : l.PreviewMonster) {
+                if (id <= 0) Fail(file, row, "preview_monster " + std::to_string(id) + " is no zombie");
+            }
+        }
+    }
+
+    // Empty texts: a language column with nothing in it, or a name or description that names no text.
+    template <class Tb, class F>
+    void RequireTexts(const Tb& table, const char* keyName, F columns) {
+        const auto& rows = table.DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (auto [column, value] : columns(rows[i])) {
+                if (value && value->empty()) Fail(Tb::FileName, Where(rows[i], i, keyName), std::string(column) + " is empty");
+            }
+        }
+    }
+
+    void EmptyTexts() {
+        const auto& texts = _t.TbLanguage().DataList();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (const auto& f : CfgLanguage::Fields()) {
+                const std::string* text = texts[i].StringField(f.Name);
+                if (text && text->empty()) Fail(common::TbLanguage::FileName, RowText(i, "id", texts[i].Id), std::string(f.Key) + " text is empty");
+            }
+        }
+        RequireTexts(_t.TbWeapon(), "id", [](const CfgWeapon& r) { return Cols{{"name", &r.Name}, {"type", &r.Type}, {"skill1", &r.Skill1}, {"skill2", &r.Skill2}, {"skill3", &r.Skill3}}; });
+        // the weapon-skill rows (no family) are never offered and need no description
+        RequireTexts(_t.TbSkill(), "Id", [](const CfgSkill& r) { return Cols{{"name", &r.Name}, {"desc", r.MainId == 0 ? nullptr : &r.Desc}}; });
+        RequireTexts(_t.TbLevel(), "Id", [](const CfgLevel& r) { return Cols{{"name", &r.Name}}; });
+        RequireTexts(_t.TbZombie(), "Id", [](const CfgZombie& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        RequireTexts(_t.TbJingShi(), "id", [](const CfgJingShi& r) { return Cols{{"desc", &r.Desc}}; });
+        RequireTexts(_t.TbEquip(), "id", [](const CfgEquip& r) { return Cols{{"name", &r.Name}}; });
+        RequireTexts(_t.TbMaterial(), "id", [](const CfgMaterial& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        RequireTexts(_t.TbSkillLevelUnlock(), "id", [](const CfgSkillLevelUnlock& r) { return Cols{{"desc", &r.Desc}}; });
+        RequireTexts(_t.TbBaoXiang(), "Id", [](const CfgBaoXiang& r) { return Cols{{"name", &r.Name}}; });
+        RequireTexts(_t.TbSign(), "day", [](const CfgSign& r) { return Cols{{"name", &r.Name}}; });
+        RequireTexts(_t.TbTask(), "id", [](const CfgTask& r) { return Cols{{"desc", &r.Desc}}; });
+        RequireTexts(_t.TbLiBao(), "id", [](const CfgLiBao& r) { return Cols{{"name", &r.Name}}; });
+        RequireTexts(_t.TbLiLian(), "id", [](const CfgLiLian& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+        // level-only device rows carry no texts; a row with a name is a device and needs its description
+        RequireTexts(_t.TbHouseEquip(), "id", [](const CfgHouseEquip& r) { return Cols{{"desc", IsDevice(r) ? &r.Desc : nullptr}}; });
+        RequireTexts(_t.TbBuild(), "id", [](const CfgBuild& r) { return Cols{{"desc", &r.Desc}}; });
+        RequireTexts(_t.TbHouseEquipSkill(), "id", [](const CfgHouseEquipSkill& r) { return Cols{{"desc", &r.Desc}}; });
+        RequireTexts(_t.TbHuoDong(), "id", [](const CfgHuoDong& r) { return Cols{{"name", &r.Name}}; });
+        RequireTexts(_t.TbYongBing(), "id", [](const CfgYongBing& r) {
+            return Cols{{"name", &r.Name}, {"skill1_name", &r.Skill1Name}, {"skill1_desc", &r.Skill1Desc}, {"skill2_name", &r.Skill2Name}, {"skill2_desc", &r.Skill2Desc},
+                        {"skill3_desc", &r.Skill3Desc}, {"skill4_desc", &r.Skill4Desc}, {"skill5_desc", &r.Skill5Desc}, {"skill6_desc", &r.Skill6Desc}};
+        });
+        RequireTexts(_t.TbAchievement(), "id", [](const CfgAchievement& r) { return Cols{{"name", &r.Name}, {"desc", &r.Desc}}; });
+    }
+
+    // Number texts the game reads as floats: a value that parses but is too large for a float would
+    // become infinity.
+    template <class Tb>
+    void FloatTextColumns(const Tb& table, const char* keyName) {
+        using R = std::decay_t<decltype(table.DataList().front())>;
+        const auto& rows = table.DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (const auto& f : R::Fields()) {
+                std::string_view separator;
+                switch (f.Checked) {
+                    case Check::NumberText: separator = ""; break;
+                    case Check::WaveNumbers:
+                    case Check::WavePercents: separator = NumberText::WideComma; break;
+                    case Check::Params: separator = "?"; break;
+                    default: continue;
+                }
+                const std::string* text = rows[i].StringField(f.Name);
+                if (!text) continue;
+                if (separator == "?") separator = NumberText::ParamSeparator(*text);
+                std::vector<std::string_view> pieces = separator.empty() ? std::vector<std::string_view>{*text} : NumberText::Split(*text, separator);
+                for (auto piece : pieces) {
+                    auto value = NumberText::ParsePercentOrNumber(piece);
+                    if (value && !(std::fabs(*value) <= FLT_MAX)) {
+                        Fail(Tb::FileName, Where(rows[i], i, keyName), std::string(f.Key) + " \"" + std::string(piece) + "\" overflows a float");
+                    }
+                }
+            }
+        }
+    }
+
+    void FloatTexts() {
+        FloatTextColumns(_t.TbSkill(), "Id");
+        FloatTextColumns(_t.TbLevel(), "Id");
+        FloatTextColumns(_t.TbJingShi(), "id");
+        FloatTextColumns(_t.TbSkillLevel(), "id");
+        FloatTextColumns(_t.TbHouseEquip(), "id");
+    }
+
+    // Chest draws: weights are not negative, every chest can draw something, and every quality the chests
+    // offer (1 to 6) is drawn by at least one of them.
+    void ChestQualities() {
+        const char* file = common::TbBaoXiang::FileName;
+        const auto& chests = _t.TbBaoXiang().DataList();
+        std::vector<double> columnTotal(7, 0.0);
+        for (std::size_t i = 0; i < chests.size(); ++i) {
+            std::string row = RowText(i, "Id", chests[i].Id);
+            double total = 0;
+            for (int q = 1; q <= 6; ++q) {
+                const float* p = chests[i].FloatField("Quality" + std::to_string(q) + "Prob");
+                float w = p ? *p : 0.0f;
+                if (w < 0) Fail(file, row, "quality" + std::to_string(q) + "_prob " + NumberText::Format(w) + " is negative");
+                else {
+                    total += w;
+                    columnTotal[q] += w;
+                }
+            }
+            if (!(total > 0)) Fail(file, row, "no quality can be drawn (all weights 0)");
+        }
+        for (int q = 1; q <= 6 && !chests.empty(); ++q) {
+            if (!(columnTotal[q] > 0)) Fail(file, "", "no chest ever draws quality " + std::to_string(q) + " (quality" + std::to_string(q) + "_prob is 0 in every row)");
+        }
+    }
+
+    // The highest "{n}" placeholder index of a text, or -1 when it has none.
+    static int TopPlaceholder(const std::string& text) {
+        int top = -1;
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            std::size_t end = text.find('}', at);
+            if (end == std::string::npos) break;
+            auto index = NumberText::ParseInt(std::string_view(text).substr(at + 1, end - at - 1));
+            if (index && *index >= 0) top = std::max(top, *index);
+        }
+        return top;
+    }
+
+    // A description filled with `count` parameters shows none beyond them in any language (the text would
+    // stay unformatted, placeholders and all).
+    void RequirePlaceholders(const char* file, const std::string& row, const char* column, const std::string& id, int count) {
+        const CfgLanguage* text = _t.TbLanguage().GetOrDefault(id);
+        if (!text) return;
+        for (const auto& f : CfgLanguage::Fields()) {
+            if (std::string_view(f.Key) == "id") continue;
+            int top = TopPlaceholder(*text->StringField(f.Name));
+            if (top >= count) {
+                Fail(file, row, std::string(column) + " text \"" + id + "\" (" + f.Key + ") shows {" + std::to_string(top) + "}, the row gives " + std::to_string(count) + " parameter(s)");
+                return;
+            }
+        }
+    }
+
+    void Placeholders() {
+        const auto& crystals = _t.TbJingShi().DataList();
+        for (std::size_t i = 0; i < crystals.size(); ++i) {
+            std::size_t count = SIZE_MAX;
+            for (int q = 1; q <= 7; ++q) {
+                const std::string* text = crystals[i].StringField("Quality" + std::to_string(q));
+                if (text && !text->empty()) count = std::min(count, CrystalParts(*text).size());
+            }
+            if (count != SIZE_MAX) RequirePlaceholders(common::TbJingShi::FileName, RowText(i, "id", crystals[i].Id), "desc", crystals[i].Desc, static_cast<int>(count));
+        }
+        const auto& devices = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            if (!IsDevice(devices[i])) continue;
+            std::size_t count = SIZE_MAX;
+            for (int q = 1; q <= 7; ++q) {
+                const std::string* text = devices[i].StringField("Quality" + std::to_string(q));
+                count = std::min(count, text && !text->empty() ? CrystalParts(*text).size() : 0);
+            }
+            RequirePlaceholders(common::TbHouseEquip::FileName, RowText(i, "id", devices[i].Id), "desc", devices[i].Desc, static_cast<int>(count));
+        }
+        const auto& affixes = _t.TbHouseEquipSkill().DataList();
+        for (std::size_t i = 0; i < affixes.size(); ++i) {
+            RequirePlaceholders(common::TbHouseEquipSkill::FileName, RowText(i, "id", affixes[i].Id), "desc", affixes[i].Desc, 1);
+        }
+        const auto& mercs = _t.TbYongBing().DataList();
+        for (std::size_t i = 0; i < mercs.size(); ++i) {
+            const auto& m = mercs[i];
+            std::string row = RowText(i, "id", m.Id);
+            const char* file = common::TbYongBing::FileName;
+            RequirePlaceholders(file, row, "skill1_desc", m.Skill1Desc, 2);
+            RequirePlaceholders(file, row, "skill2_desc", m.Skill2Desc, 3);
+            for (auto [column, id] : {std::pair{"skill3_desc", &m.Skill3Desc}, {"skill4_desc", &m.Skill4Desc}, {"skill5_desc", &m.Skill5Desc}, {"skill6_desc", &m.Skill6Desc}}) {
+                RequirePlaceholders(file, row, column, *id, 0);
+            }
         }
     }
 

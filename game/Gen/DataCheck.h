@@ -1,6 +1,9 @@
 #pragma once
 // Consistency of the loaded data set: the rows the code relies on exist, runs of level rows are unbroken,
-// references between tables resolve, text ids exist, nothing is duplicated.
+// references between tables resolve, text ids exist and their texts are not empty, nothing is duplicated,
+// and the values are ones the rules can use (no negative amounts, no zero divisors or periods, zombies of
+// the right type, finite number texts, drawable chest qualities, descriptions within their parameters).
+// The application does not start while any fault remains.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "Base/Util/MainThreadDispatcher.h"
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
+#include "Gen/DataCheck.h"
 #include "Main/Common/AudioManager.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
@@ -79,6 +80,14 @@ void GameApp::AppInit() {
         Base::Util::TablesUtil::Load();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("configuration tables cannot be loaded: ") + e.what());
+        eng::Application::Quit();
+        return;
+    }
+    // Tables the rules cannot use stop the start as a load error does; nothing is left installed.
+    if (const auto faults = cfg::DataCheck::Run(Base::Util::TablesUtil::Tables()); !faults.empty()) {
+        for (const auto& fault : faults) eng::Log::Error("configuration tables fail a check: " + fault.Text());
+        eng::Log::Error("configuration tables fail " + std::to_string(faults.size()) + " check(s); the game does not start");
+        Base::Util::TablesUtil::Unload();
         eng::Application::Quit();
         return;
     }

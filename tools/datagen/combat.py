@@ -1,5 +1,6 @@
 """Battle tables: weapons, skills, levels, zombies, crystals, devices, boss wheel, mercenaries."""
 
+import itemtexts as T
 import progression as P
 from skilltexts import SUB_SKILLS
 
@@ -186,11 +187,19 @@ PERK_LEVELS = [2, 6, 10, 14, 18, 22, 26, 31]
 
 
 def skill_unlock_rows(book):
+    """What each marked level brings: the damage factor gained since level 1 and the cooldown there."""
     rows = []
-    for mid, zh, en, _k, _u, _v in MAIN_SKILLS:
-        for n, level in enumerate(PERK_LEVELS, 1):
-            desc = book.add(9000, "%s获得第%d项天赋" % (zh, n), "%s gains talent %d" % (en, n))
-            rows.append({"id": mid, "level": level, "desc": desc})
+    for mid, zh, en, _k, _u, v in MAIN_SKILLS:
+        base_cd = v.get("cd", 0)
+        for level in PERK_LEVELS:
+            gain = "%g" % P.r3(sum(P.skill_damage_step(n) for n in range(1, level + 1)))
+            d_zh = "%s达到%d级：伤害系数累计+%s" % (zh, level, gain)
+            d_en = "%s at level %d: damage factor +%s in all" % (en, level, gain)
+            if base_cd:
+                cd = "%g" % P.skill_cooldown(base_cd, level)
+                d_zh += "，冷却%s秒" % cd
+                d_en += ", cooldown %s s" % cd
+            rows.append({"id": mid, "level": level, "desc": book.add(9000, d_zh, d_en)})
     return rows
 
 
@@ -278,7 +287,8 @@ def zombie_rows(book):
             zh, en, hp, atk = BOSSES[zid]
             spd, cd, scale, ztype = 0.35, 2.0, 0.8, "3"
         name = book.add(10000, zh, en)
-        desc = book.add(10500, "%s：%s" % (zh, _zombie_blurb_zh(ztype)), "%s: %s" % (en, _zombie_blurb_en(ztype)))
+        d_zh, d_en = zombie_text(zid, zh, en, ztype)
+        desc = book.add(10500, d_zh, d_en)
         row = {"Id": zid, "name": name, "desc": desc, "type": ztype, "health": hp, "attack": atk}
         for key in PROOF_KEYS:
             row[key] = float(PROOFS.get(zid, {}).get(key, 0))
@@ -287,13 +297,40 @@ def zombie_rows(book):
     return rows
 
 
-def _zombie_blurb_zh(ztype):
-    return {"1": "成群结队涌向城墙。", "2": "强壮的头目，对控制效果免疫。", "3": "末日的化身，务必全力迎战。"}[ztype]
+def _ordinary_base(zid):
+    """The ordinary kind whose ability a zombie shares."""
+    if zid == SPLIT_ELITE:
+        return 23
+    if zid in ELITE_OF:
+        return ELITE_OF[zid]
+    if zid in ELITE_NAMES:
+        return ELITE_NAMES[zid][2]
+    return zid
 
 
-def _zombie_blurb_en(ztype):
-    return {"1": "comes in crowds for your wall.", "2": "a tough leader that shrugs off crowd control.",
-            "3": "a walking catastrophe; give it everything."}[ztype]
+def zombie_text(zid, zh, en, ztype):
+    if ztype == "3":
+        a_zh, a_en = T.BOSS_ABILITIES[zid]
+        return "%s：首领，不受负面效果影响；%s。" % (zh, a_zh), "%s: a boss, immune to negative effects; %s." % (en, a_en)
+    base = _ordinary_base(zid)
+    a_zh, a_en = T.ELITE_ABILITIES.get(zid) or T.ZOMBIE_ABILITIES[base]
+    r_zh, r_en = _resistance_text(zid)
+    a_zh, a_en = a_zh + r_zh, a_en + r_en
+    if ztype == "2":
+        times = 10 if zid in ELITE_NAMES else 8
+        b_zh, b_en = ORDINARY[base][0], ORDINARY[base][1]
+        return ("%s：精英，生命是%s的%d倍、攻击是2倍，不受负面效果影响；%s。" % (zh, b_zh, times, a_zh),
+                "%s: an elite with %d times the health and twice the attack of the ordinary %s, immune to negative effects; %s."
+                % (en, times, b_en, a_en))
+    return "%s：%s。" % (zh, a_zh), "%s: %s." % (en, a_en)
+
+
+def _resistance_text(zid):
+    """The resistances of a kind, as the row gives them ("" when it has none)."""
+    proofs = PROOFS.get(zid, {})
+    zh = "、".join("%s伤害减少%d%%" % (T.PROOF_NAMES[k][0], round(100 * proofs[k])) for k in PROOF_KEYS if k in proofs)
+    en = ", ".join("%d%% less %s damage" % (round(100 * proofs[k]), T.PROOF_NAMES[k][1]) for k in PROOF_KEYS if k in proofs)
+    return ("，受到的" + zh, "; takes " + en) if zh else ("", "")
 
 
 # ---- levels -----------------------------------------------------------------------
@@ -501,21 +538,27 @@ def crystal_param(cid, quality):
     return _fraction(3 * q)
 
 
+SKILL_NAMES = {mid: (zh, en) for mid, zh, en, *_rest in MAIN_SKILLS}
+
+
+def crystal_text(cid):
+    """The description of a crystal, with one placeholder per parameter its rules read."""
+    kind = crystal_kind(cid)
+    if kind not in T.CRYSTAL_TEXTS:
+        raise SystemExit("crystal %d: no text for its kind %d" % (cid, kind))
+    zh, en = (T.with_skill_names(t, SKILL_NAMES, lang) for lang, t in enumerate(T.CRYSTAL_TEXTS[kind]))
+    count = 2 if kind in TWO_PARAM else 1
+    unused = (0,) if kind in T.NO_EFFECT_KINDS or kind in T.UNUSED_PARAM_KINDS else ()
+    T.require_placeholders("crystal %d" % cid, (zh, en), count, unused)
+    return zh, en
+
+
 def crystal_rows(book):
     rows = []
     for cid in range(1, 237):
         slot = crystal_slot(cid)
         skill = crystal_skill(cid)
-        two = crystal_kind(cid) in TWO_PARAM
-        if skill:
-            _m, zh, en = next((m, z, e) for m, z, e, *_ in MAIN_SKILLS if m == skill)
-            d_zh = "%s效果提升{0}" % zh + ("，附加{1}" if two else "")
-            d_en = "%s effect +{0}" % en + (", plus {1}" if two else "")
-        elif 227 <= cid <= 232:
-            d_zh, d_en = "城墙生命+{0}，防御+{1}", "Wall health +{0}, defence +{1}"
-        else:
-            d_zh = "晶石之力：数值+{0}" + ("，附加{1}" if two else "")
-            d_en = "Crystal power: +{0}" + (", plus {1}" if two else "")
+        d_zh, d_en = crystal_text(cid)
         row = {"id": cid, "equip_type": slot}
         lo = crystal_min_quality(cid)
         for q in range(1, 8):
@@ -564,8 +607,11 @@ def house_equip_rows(book):
         row = {"id": rid}
         if dev:
             zh, en, dtype, dmg, cd, shoot, speed, unlock, rng, params = dev
+            d_zh, d_en = T.DEVICE_TEXTS[rid]
+            for q in range(1, 8):
+                T.require_placeholders("device %d" % rid, (d_zh, d_en), len(params(q).split(",")), T.DEVICE_UNUSED.get(rid, ()))
             row.update({"name": book.add(13000, zh, en), "type": dtype,
-                        "desc": book.add(13500, "%s：守护城墙的装置。" % zh, "%s: a device that guards the wall." % en),
+                        "desc": book.add(13500, d_zh, d_en),
                         "damage_type": dmg, "cooldown": float(cd), "shoot_speed": float(shoot),
                         "speed": float(speed), "unlock_level": 0 if rid in FREE_DEVICES else unlock})
         else:
@@ -631,7 +677,7 @@ def boss_reward_rows():
 MERCS = [
     (1, "掷弹兵", "Grenadier", 1, "2_0", 20, 1.6, 1.2, 8, 1.5, 3),
     (2, "电镖手", "Dart Zapper", 3, "2_0", 20, 1.0, 0.8, 6, 1.2, 2),
-    (3, "榴弹炮手", "Shell Gunner", 1, "3_0", 30, 1.8, 1.5, 8, 1.8, 3),
+    (3, "榴弹炮手", "Shell Gunner", 1, "3_0", 30, 1.8, 1.5, 0.02, 3, 0),
     (4, "工程师", "Engineer", 6, "2_0", 20, 1.2, 0.9, 6, 0.05, 2),
     (5, "吉他手", "Guitarist", 4, "3_0", 30, 1.4, 1.0, 6, 0.2, 3),
     (6, "油桶投手", "Barrel Tosser", 1, "3_0", 30, 1.8, 1.3, 7, 1.6, 3),
@@ -647,16 +693,21 @@ MERCS = [
 def yongbing_rows(book):
     rows = []
     for mid, zh, en, kind, start, cost, cd, factor, p0, p1, p2 in MERCS:
+        (s2_zh, s2_en), s1, s2, unused2, later = T.MERC_TEXTS[mid]
+        T.require_placeholders("mercenary %d skill 1" % mid, s1, 2)
+        T.require_placeholders("mercenary %d skill 2" % mid, s2, 3, unused2)
+        for t in later:
+            T.require_placeholders("mercenary %d" % mid, t, 0)
         row = {"id": mid, "name": book.add(15000, zh, en), "property_type": kind, "start_quality": start,
                "cost_suipian": cost,
                "skill1_name": book.add(15100, "%s·普攻" % zh, "%s: Basic attack" % en),
-               "skill1_desc": book.add(15300, "%s的基础攻击。" % zh, "%s's basic attack." % en),
+               "skill1_desc": book.add(15300, *s1),
                "skill1_cooldown": cd, "skill1_damage_factor": factor,
-               "skill2_name": book.add(15100, "%s·绝技" % zh, "%s: Signature move" % en),
-               "skill2_desc": book.add(15300, "%s定期释放绝技。" % zh, "%s uses a signature move now and then." % en),
+               "skill2_name": book.add(15100, "%s·%s" % (zh, s2_zh), "%s: %s" % (en, s2_en)),
+               "skill2_desc": book.add(15300, *s2),
                "skill2_param0": float(p0), "skill2_param1": float(p1), "skill2_param2": float(p2)}
-        for n in range(3, 7):
-            row["skill%d_desc" % n] = book.add(15300, "%s的第%d项技能" % (zh, n), "%s's skill %d" % (en, n))
+        for n, (t_zh, t_en) in enumerate(later, 3):
+            row["skill%d_desc" % n] = book.add(15300, t_zh, t_en)
         rows.append(row)
     return rows
 

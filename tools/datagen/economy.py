@@ -116,8 +116,8 @@ def level_up_rows():
 
 def chest_rows(book):
     chests = [(1, "晶石宝箱", "Crystal Chest", 100, 900, [60, 28, 10, 2, 0, 0]),
-              (2, "高级晶石宝箱", "Grand Crystal Chest", 300, 2700, [0, 40, 40, 16, 4, 0]),
-              (3, "装置宝箱", "Device Chest", 200, 1800, [45, 30, 17, 6, 2, 0])]
+              (2, "高级晶石宝箱", "Grand Crystal Chest", 300, 2700, [0, 40, 40, 15, 4, 1]),
+              (3, "装置宝箱", "Device Chest", 200, 1800, [45, 30, 16, 6, 2, 1])]
     rows = []
     for cid, zh, en, one, ten, probs in chests:
         row = {"Id": cid, "name": book.add(18000, zh, en), "cost_zuanshi": one, "cost_zuanshi_ten": ten}

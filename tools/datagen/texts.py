@@ -1,7 +1,11 @@
 """The text book: every text id with its Chinese and English text.
 
 Ids the code uses are fixed (CODE_TEXTS); table texts get ids from a block per table.
+The traditional Chinese column is converted from the simplified one by Debian's OpenCC.
 """
+
+import shutil
+import subprocess
 
 LANG_COLUMNS = ["zh", "zh_tw", "en", "ja", "han", "fa", "ew", "pty", "xby", "de"]
 
@@ -69,6 +73,31 @@ CODE_TEXTS = {
 }
 
 
+OPENCC_CONFIG = "s2tw.json"   # simplified to traditional, Taiwan characters (no phrase rewrites)
+
+
+def to_traditional(texts):
+    """The traditional Chinese of each simplified text, in order, through the `opencc` command."""
+    exe = shutil.which("opencc")
+    if exe is None:
+        raise SystemExit("opencc is not installed: the traditional Chinese column needs it "
+                         "(Debian package opencc; scripts/deps installs it)")
+    for t in texts:
+        if "\n" in t or "\r" in t:
+            raise SystemExit("text %r holds a line break; texts are one line each" % t)
+    source = "".join(t + "\n" for t in texts)
+    done = subprocess.run([exe, "-c", OPENCC_CONFIG], input=source.encode("utf-8"),
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+    if done.returncode != 0:
+        raise SystemExit("opencc failed: %s" % done.stderr.decode("utf-8", "replace").strip())
+    out = done.stdout.decode("utf-8").split("\n")
+    if out[-1] == "":
+        out.pop()
+    if len(out) != len(texts):
+        raise SystemExit("opencc gave %d lines for %d texts" % (len(out), len(texts)))
+    return out
+
+
 class TextBook:
     """Collects text rows; table texts take ids from numeric blocks."""
 
@@ -90,11 +119,13 @@ class TextBook:
         return tid in self._texts
 
     def rows(self):
+        ids = sorted(self._texts, key=lambda t: (len(t), t))
+        traditional = to_traditional([self._texts[tid][0] for tid in ids])
         out = []
-        for tid in sorted(self._texts, key=lambda t: (len(t), t)):
+        for tid, zh_tw in zip(ids, traditional):
             zh, en = self._texts[tid]
             row = {"id": tid}
             for col in LANG_COLUMNS:
-                row[col] = zh if col == "zh" else en
+                row[col] = {"zh": zh, "zh_tw": zh_tw}.get(col, en)
             out.append(row)
         return out
