@@ -1,0 +1,32 @@
+#include "Main/Fight/Healther.h"
+
+#include <algorithm>
+
+namespace Main::Fight {
+
+void Healther::AddHealth(int n) {
+    long long next = static_cast<long long>(Health) + n;
+    Health = static_cast<int>(std::min<long long>(HealthMax, next));
+}
+
+void Healther::EnterSkillId(int skillId) {
+    if (!EnterSkillIds) EnterSkillIds.emplace();
+    EnterSkillIds->insert(skillId);
+}
+
+void Healther::ExitSkillId(int skillId) {
+    if (EnterSkillIds) EnterSkillIds->erase(skillId);
+}
+
+bool Healther::IsEnterSkillId(int skillId) const { return EnterSkillIds && EnterSkillIds->count(skillId) > 0; }
+
+void Healther::AddContinusTreatEffectKey(const std::string& key) {
+    if (!ContinusTreatEffectKeys) ContinusTreatEffectKeys.emplace();
+    ContinusTreatEffectKeys->insert(key);
+}
+
+void Healther::RemoveContinusTreatEffectKey(const std::string& key) {
+    if (ContinusTreatEffectKeys) ContinusTreatEffectKeys->erase(key);
+}
+
+}  // namespace Main::Fight
