@@ -50,6 +50,11 @@ public:
     virtual GameRuntimeData* PlayerRecord() const { return nullptr; }
     // The battle's heal hook, asked for every heal above 0 before the crystals.
     virtual void AddHealthModifier(HealtherController& /*unit*/, FloatNumeric& /*amount*/) {}
+    // The battle's device-cooldown hook, applied to every device cooldown.
+    virtual void HouseEquipCoolDownModifier(FloatNumeric& /*coolDown*/) {}
+    // A skill's cooldown started (remaining == full) or was shortened; an active duration started.
+    virtual void OnSkillCoolDown(int /*skillId*/, float /*full*/, float /*remaining*/) {}
+    virtual void OnSkillDuration(int /*skillId*/, float /*duration*/) {}
     // The battle's seeded generator; every draw of a battle comes from it.
     virtual eng::Random& Random();
     // Where damage numbers, tip texts (translation ids) and talk bubbles go.

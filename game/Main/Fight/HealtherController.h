@@ -23,6 +23,9 @@ namespace Main::Fight {
 class DamageContext;
 class EffectModifer;
 
+// Facing request priorities: the lowest present decides.
+enum class RotatePriority : int { Attack = 0, Move = 1 };
+
 class HealtherController : public eng::Component {
 public:
     static constexpr const char* SkinChild = "Skin";
@@ -63,10 +66,13 @@ public:
     void SetMoveInControl(float controlTime);
 
     // ---- Facing: the request with the lowest priority number wins ----
+    // Returns the facing now in force (true: left).
     bool SetRotate(int priority, bool bLeft);
+    bool SetRotate(RotatePriority priority, bool bLeft) { return SetRotate(static_cast<int>(priority), bLeft); }
     void UpdateRotate();
     bool IsRotateLeft() const;
     void RemoveRotate(int priority);
+    void RemoveRotate(RotatePriority priority) { RemoveRotate(static_cast<int>(priority)); }
 
     // ---- Animation and speed ----
     void PlayMoveAnim(const std::string& name);
