@@ -1,4 +1,5 @@
 #include "Main/Fight/DamageContext.h"
+#include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
 #include "Main/Fight/HealtherAttackAI.h"
 #include "Main/Fight/SkillWeapon/WeaponSkill.h"
 #include "engine/tween/Tweens.h"
@@ -273,6 +274,38 @@ TEST_F(UnitsTest, DefaultWeaponTargetIsTheNearestToTheHero) {
     EXPECT_EQ(weapon.OnChooseTarget({far, gone, near1, near2}), near1);  // a tie keeps the earlier
     EXPECT_EQ(weapon.OnChooseTarget({far}), far);
     EXPECT_EQ(weapon.OnChooseTarget({}), nullptr);
+}
+
+}  // namespace units
+
+namespace units {
+
+TEST_F(UnitsTest, OneOffAnimationsReturnToTheMoveAnimationAtItsSpeed) {
+    Unit u = MakeUnit(100, "z", true, "Spine/Zombie/1/飞头僵尸_SkeletonData");
+    auto* skin = u.C().Skin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_GT(u.C().SkinWidth(), 0.0f);
+    u.Record->InitSpeed = 1.0f;
+
+    u.C().PlayMoveAnim("yidong");
+    ASSERT_NE(skin->Current(0), nullptr);
+    EXPECT_EQ(skin->Current(0)->Animation(), "yidong");
+    EXPECT_TRUE(skin->Current(0)->Loop);
+    EXPECT_EQ(u.C().PlayTempAnim("no such animation"), nullptr);
+
+    auto attack = u.C().PlayAttackAnim("gongji", 1.0f);
+    ASSERT_NE(attack, nullptr);
+    ASSERT_NE(attack->Next(), nullptr);
+    EXPECT_EQ(attack->Next()->Animation(), "yidong");
+    u.C().AddEffect("slow", 0, std::make_shared<EffectReduceSpeedModifier>(50));
+    Run(1.0);  // "gongji" lasts 0.9 s
+    EXPECT_EQ(skin->Current(0)->Animation(), "yidong");
+    EXPECT_FLOAT_EQ(skin->Current(0)->TimeScale, 0.5f);
+
+    u.C().SetFroze(true);
+    EXPECT_EQ(skin->TimeScale, 0.0f);
+    u.C().SetFroze(false);
+    EXPECT_EQ(skin->TimeScale, 1.0f);
 }
 
 }  // namespace units

@@ -119,11 +119,16 @@ protected:
     }
 
     // A unit with "Effect" (and "Skin" when asked) children, a record of the given health and one handler.
-    Unit MakeUnit(int health = 100, const std::string& id = "u1", bool withSkin = true) {
+    // skeletonPath: the skeleton data the "Skin" child plays (none when empty).
+    Unit MakeUnit(int health = 100, const std::string& id = "u1", bool withSkin = true,
+                  const std::string& skeletonPath = "") {
         Unit u;
         u.Object = eng::GameObject::Create(id);
         eng::GameObject::Create(HealtherController::EffectChild, &u.Object->GetTransform());
-        if (withSkin) eng::GameObject::Create(HealtherController::SkinChild, &u.Object->GetTransform());
+        if (withSkin) {
+            auto* skin = eng::GameObject::Create(HealtherController::SkinChild, &u.Object->GetTransform());
+            if (!skeletonPath.empty()) skin->AddComponent<eng::SkeletonAnimation>()->Initialize(skeletonPath);
+        }
         u.Record = std::make_shared<Healther>();
         u.Record->Id = id;
         u.Record->HealthMax = u.Record->Health = health;
