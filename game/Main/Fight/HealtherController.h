@@ -32,6 +32,12 @@ public:
     static constexpr const char* EffectChild = "Effect";
     static constexpr const char* TouDingChild = "TouDing";
     static constexpr float DefaultSkinSize = 1.160801f;
+    // The child paths a unit's template provides for this controller.
+    struct BoundChild {
+        const char* Path;
+        bool Required;
+    };
+    static constexpr BoundChild BoundChildren[] = {{SkinChild, false}, {EffectChild, true}, {TouDingChild, false}};
 
     // Running effects in insertion order (replacing a key keeps its place).
     using EffectTable = std::vector<std::pair<std::string, EffectInfoPtr>>;

@@ -1,3 +1,7 @@
+#include "Gen/CfgZombie.h"
+#include "Main/Fight/HeroSkill/HeroSkillFactory.h"
+#include "Main/Fight/YongBing/YongBingHealther.h"
+#include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
 #include "Main/Fight/HealtherAttackAI.h"
@@ -306,6 +310,36 @@ TEST_F(UnitsTest, OneOffAnimationsReturnToTheMoveAnimationAtItsSpeed) {
     EXPECT_EQ(skin->TimeScale, 0.0f);
     u.C().SetFroze(false);
     EXPECT_EQ(skin->TimeScale, 1.0f);
+}
+
+}  // namespace units
+
+namespace units {
+
+TEST_F(UnitsTest, AbilityFactoriesMakeANewHandlerPerUnitOrNone) {
+    const auto& zombies = Base::Util::TablesUtil::Tables().TbZombie().DataList();
+    ASSERT_GE(zombies.size(), 2u);
+    ZombieSkillHandlerFactory::Clear();
+    EXPECT_EQ(ZombieSkillHandlerFactory::CreateSkillHandler(zombies[0]), nullptr);
+    ZombieSkillHandlerFactory::Register(zombies[0].Id, [] { return std::make_shared<RecordingHandler>(); });
+    auto a = ZombieSkillHandlerFactory::CreateSkillHandler(zombies[0]);
+    auto b = ZombieSkillHandlerFactory::CreateSkillHandler(zombies[0]);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(ZombieSkillHandlerFactory::CreateSkillHandler(zombies[1]), nullptr);
+    ZombieSkillHandlerFactory::Clear();
+    EXPECT_EQ(HeroSkillFactory::Create(1), nullptr);
+}
+
+TEST_F(UnitsTest, MercenaryRecordReadsItsKindAndQuality) {
+    YongBingInst inst(1);
+    inst.Quality = 4;
+    YongBingHealther record(inst);
+    EXPECT_EQ(record.ConfigDataId(), 1);
+    EXPECT_TRUE(record.IsSkill3Unlock);
+    EXPECT_TRUE(record.IsSkill4Unlock);
+    EXPECT_FALSE(record.IsSkill5Unlock);
+    EXPECT_FLOAT_EQ(record.FinalAttackCdTime(), inst.Data().Skill1Cooldown);
 }
 
 }  // namespace units
