@@ -21,6 +21,11 @@ const JingShiCombineList& BattleState::JingShiCombineInsts() const {
     return none;
 }
 
+const std::vector<std::shared_ptr<HousePartInst>>& BattleState::HousePartInsts() const {
+    static const std::vector<std::shared_ptr<HousePartInst>> none;
+    return none;
+}
+
 eng::Random& BattleState::Random() { return eng::Random::Shared(); }
 
 const JingShiCombineList& BattleState::CurrentJingShiCombines() {

@@ -12,6 +12,7 @@
 #include "engine/core/Vector.h"
 
 class GameRuntimeData;
+class HousePartInst;
 
 namespace eng {
 class GameObject;
@@ -39,6 +40,8 @@ public:
 
     // The battle's crystal groups, in list order (the weapon's first); their modifiers are set.
     virtual const JingShiCombineList& JingShiCombineInsts() const;
+    // The house parts whose equipment is mounted in this battle.
+    virtual const std::vector<std::shared_ptr<HousePartInst>>& HousePartInsts() const;
     // The global modifier registered under a main skill id, or null.
     virtual Main::Fight::SkillModifier* GlobalSkillModifier(int /*skillId*/) const { return nullptr; }
     // The chosen-skill state of a main skill, or null when not chosen.

@@ -1,12 +1,13 @@
 #include "Main/Fight/Healther.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Main::Fight {
 
 void Healther::AddHealth(int n) {
-    long long next = static_cast<long long>(Health) + n;
-    Health = static_cast<int>(std::min<long long>(HealthMax, next));
+    const long long next = std::min<long long>(HealthMax, static_cast<long long>(Health) + n);
+    Health = static_cast<int>(std::max<long long>(next, std::numeric_limits<int>::min()));
 }
 
 void Healther::EnterSkillId(int skillId) {

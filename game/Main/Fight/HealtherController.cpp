@@ -348,23 +348,25 @@ void HealtherController::ManageTween(const eng::TweenPtr& tween) {
 
 // ---- Hits ----
 
-// Today's entry of a hit: the target's health falls by the hit's whole damage (shield first, whole), and a
-// unit below 1 health dies. The damage pipeline (hit checks, hooks, crits, defence, armour, texts) replaces
-// this body; callers already route every hit here.
+// Today's entry of a hit: the whole rounded damage d goes to the shield (which absorbs the hit whole) or,
+// for a direct kill or without shield, to health (a direct kill deals the current health); a unit below 1
+// health dies. The damage pipeline (hit checks, hooks, crits, resistance, defence, armour, texts) replaces
+// this body; every source already routes its hits here.
 void HealtherController::Damage(DamageContext& damageContext) {
     if (!healther || healther->IsDead) return;
     damageContext.SetTo(*this);
     if (damageContext.IsIgnore || damageContext.IsInvalid || damageContext.IsShanBi) return;
-    const int damage = std::max(0, RoundHalfEven(static_cast<double>(damageContext.Damage.Update())));
-    if (healther->Shield > 0 && !damageContext.IsDirectKill) {
-        healther->Shield = std::max(0, healther->Shield - 1);
-    } else {
+    int d = std::max(0, RoundHalfEven(static_cast<double>(damageContext.Damage.Update())));
+    if (damageContext.IsDirectKill && !healther->IsBoss && !healther->IsJingYing) d = std::max(d, healther->Health);
+    if (damageContext.IsDirectKill || healther->Shield <= 0) {
         const int oldHealth = healther->Health;
-        healther->Health = damageContext.IsDirectKill ? 0 : ClampToInt(static_cast<long long>(oldHealth) - damage);
-        OnReduceHealth(oldHealth - healther->Health);
+        healther->Health = ClampToInt(static_cast<long long>(oldHealth) - d);
+        OnReduceHealth(d);
+        OnHealthChange(oldHealth, healther->Health, -d);
         for (auto& handler : Handlers(healther))
             if (handler) handler->OnReduceHealth(*this, damageContext);
-        OnHealthChange(oldHealth, healther->Health, -damage);
+    } else {
+        healther->Shield = std::max(healther->Shield - d, 0);
     }
     OnDamage(damageContext);
     if (healther->Health < 1) Die(damageContext);

@@ -111,3 +111,33 @@ TEST_F(UnitsTest, RandomFloatAddsAFinalPercentWithinBothBounds) {
 }
 
 }  // namespace units
+
+namespace units {
+
+TEST_F(UnitsTest, TodaysHitEntryUsesTheShieldThenHealthAndKillsOnce) {
+    Unit u = MakeUnit(100);
+    u.Record->Shield = 1;
+    DamageContext big(0, nullptr, 500);
+    u.C().Damage(big);
+    EXPECT_EQ(u.Record->Shield, 0);
+    EXPECT_EQ(u.Record->Health, 100);
+    EXPECT_TRUE(big.ToController == u.Controller);
+
+    DamageContext hit(0, nullptr, 60.5f);  // rounds to 60
+    u.C().Damage(hit);
+    EXPECT_EQ(u.Record->Health, 40);
+    EXPECT_EQ(u.Controller->Reduced, (std::vector<int>{60}));
+
+    DamageContext kill(0, nullptr, 1);
+    kill.SetDirectKill();
+    u.C().Damage(kill);
+    DamageContext after(0, nullptr, 1);
+    u.C().Damage(after);
+    EXPECT_TRUE(u.Record->IsDead);
+    EXPECT_EQ(u.Controller->DeadCalls, 1);
+    EXPECT_TRUE(u.C().IsStopMove());
+    EXPECT_TRUE(u.C().IsStopAttack());
+    EXPECT_EQ(u.Record->Health, 0);
+}
+
+}  // namespace units
