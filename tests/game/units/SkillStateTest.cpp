@@ -155,3 +155,16 @@ TEST_F(UnitsTest, TriggerReportsItsCooldownsToTheBattle) {
 }
 
 }  // namespace units
+
+namespace units {
+
+TEST_F(UnitsTest, CrystalGroupParametersByIndex) {
+    JingShiCombineInst group;
+    group.Params = {0.1f, 3.0f};
+    EXPECT_FLOAT_EQ(group.QualityParam(), 0.1f);
+    EXPECT_FLOAT_EQ(group.QualityParamEx(1), 3.0f);
+    EXPECT_FLOAT_EQ(group.QualityParamEx(2), 0.0f) << "a crystal with fewer parameters";
+    EXPECT_FLOAT_EQ(group.QualityParamEx(-1), 0.0f);
+}
+
+}  // namespace units
