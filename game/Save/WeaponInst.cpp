@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Base/Util/TablesUtil.h"
+#include "Main/Fight/BattleState.h"
 #include "Main/Fight/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
@@ -34,9 +35,7 @@ bool WeaponInst::IsSkillUnlock(int skillIndex) const {
 }
 
 bool WeaponInst::RandomBaoji() const {
-    static const JingShiCombineList none;
-    const JingShiCombineList* combines = BattleJingShiCombines ? BattleJingShiCombines() : nullptr;
-    return RandomBaoji(combines ? *combines : none);
+    return RandomBaoji(Main::Fight::BattleState::CurrentJingShiCombines());
 }
 
 bool WeaponInst::RandomBaoji(const std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>>& combines) const {
@@ -45,7 +44,7 @@ bool WeaponInst::RandomBaoji(const std::vector<std::shared_ptr<Main::Fight::Jing
     for (const auto& combine : combines)
         if (combine && combine->JingShiModifier) combine->JingShiModifier->OnModifyBaoji(*combine, value);
     value.Update();
-    return value.Value >= static_cast<float>(eng::Random::Shared().Range(0, 100));
+    return value.Value >= static_cast<float>(Main::Fight::BattleState::CurrentRandom().Range(0, 100));
 }
 
 void WeaponInst::Reset() {

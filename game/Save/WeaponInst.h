@@ -30,8 +30,8 @@ public:
     bool IsSpreadGun() const { return DataId == SpreadGunId; }
     // Quality reaches the row's "Skill<index>quality" (index 1..3); throws for another index.
     bool IsSkillUnlock(int skillIndex) const;
-    // Critical roll of one hit in a battle: the row's Baoji through the weapon skill and the battle's crystal
-    // groups; true when it reaches an integer drawn from 0..99.
+    // Critical roll of one hit in a battle: the row's Baoji through the weapon skill and the running battle's
+    // crystal groups; true when it reaches an integer drawn from 0..99 by the battle's generator.
     bool RandomBaoji() const;
     bool RandomBaoji(const std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>>& combines) const;
 
@@ -44,10 +44,6 @@ public:
     void Reset();
 
     bool IsNew = false;  // unlocked and not yet looked at
-
-    using JingShiCombineList = std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>>;
-    // The running battle's crystal groups (their modifiers set); the battle sets it, empty without one.
-    static inline std::function<const JingShiCombineList*()> BattleJingShiCombines;
 };
 
 using WeaponInstPtr = std::shared_ptr<WeaponInst>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Main/Fight/BattleState.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 
 using namespace Main::Fight;
@@ -51,7 +52,6 @@ TEST(SkillFactory, HooksRunSkillThenGlobalThenWeapon) {
 
 TEST(SkillFactory, UnregisteredIdsGetNeutralHooks) {
     SkillFactory::Init();
-    SkillFactory::ClearBattleLink();
     EXPECT_EQ(&SkillFactory::SkillModifier(1), &SkillFactory::SkillModifier(2));
     EXPECT_NE(SkillFactory::HouseEquipModifier(1), nullptr);
     EXPECT_NE(SkillFactory::HouseEquipSkillModifier(1), nullptr);
@@ -67,8 +67,16 @@ TEST(SkillFactory, CallModifierValueRunsSkillGlobalAndWeaponHooks) {
     PlusTen global;
     SkillChooseInfo gun;
     gun.Id = 14000;
-    SkillFactory::SetBattleLink({[] { return 8; }, [&](int id) { return id == 14000 ? &gun : nullptr; },
-                                 [&](int id) -> SkillModifier* { return id == 14000 ? &global : nullptr; }});
+    struct Battle : BattleState {
+        Main::Fight::SkillChooseInfo* gun = nullptr;
+        SkillModifier* global = nullptr;
+        int WeaponId() const override { return 8; }
+        Main::Fight::SkillChooseInfo* SkillChooseInfo(int id) const override { return id == 14000 ? gun : nullptr; }
+        SkillModifier* GlobalSkillModifier(int id) const override { return id == 14000 ? global : nullptr; }
+    } battle;
+    battle.gun = &gun;
+    battle.global = &global;
+    BattleState::Install(&battle);
     auto hook = [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& n) { m.OnModifyDamage(info, n); };
     EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 14000, hook), (5.0f + 20.0f) * 2.0f);
     EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 1000, hook), 5.0f);  // not chosen: unchanged
@@ -78,6 +86,6 @@ TEST(SkillFactory, CallModifierValueRunsSkillGlobalAndWeaponHooks) {
                   n.AddModifier(ModifierType::Add, 1.5f);
               }),
               2);  // 2.5 rounds to even
-    SkillFactory::ClearBattleLink();
+    BattleState::Uninstall(&battle);
     SkillFactory::Init();
 }

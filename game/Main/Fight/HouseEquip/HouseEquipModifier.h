@@ -4,6 +4,11 @@
 #include "Main/Fight/House/HouseStateEnum.h"
 
 class HouseEquipInst;
+class HousePartInst;
+
+namespace eng {
+class Transform;
+}
 
 namespace Main::Fight {
 
@@ -12,6 +17,10 @@ class DamageContext;
 class HouseEquipModifier {
 public:
     virtual ~HouseEquipModifier() = default;
+
+    // Mounts the device of a house part in a battle (parent from the battle, disY 0, bFromFight true).
+    virtual void OnInitFight(HousePartInst&, HouseEquipInst&, eng::Transform* /*parent*/, float /*disY*/,
+                             bool /*bFromFight*/) {}
 
     // The device's final-health value.
     virtual void OnModifyHealth(HouseEquipInst&, FloatNumeric&) {}

@@ -15,6 +15,12 @@ public:
     // Fills Params: per parameter of the first member, the sum over the members (later members'
     // extra parameters are ignored; a member with fewer adds nothing there).
     void CalParams();
+    // The first summed parameter (P1).
+    float QualityParam() const { return QualityParamEx(0); }
+    // The summed parameter at index; 0 when the group has no such parameter.
+    float QualityParamEx(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < Params.size() ? Params[static_cast<size_t>(index)] : 0.0f;
+    }
 
     int DataId = 0;                       // data id of the first member
     std::vector<JingShiInstPtr> MergeInsts;  // members in the order met

@@ -1,5 +1,7 @@
 #include "Main/Fight/Skill/SkillFactory.h"
 
+#include "Main/Fight/BattleState.h"
+
 namespace Main::Fight {
 
 std::map<int, std::shared_ptr<SkillModifier>> SkillFactory::_skillModifiers;
@@ -7,7 +9,6 @@ std::map<int, std::shared_ptr<WeaponSkill>> SkillFactory::_weaponSkills;
 std::map<int, std::shared_ptr<HouseEquipModifier>> SkillFactory::_houseEquipModifiers;
 std::map<int, std::shared_ptr<HouseEquipSkillModifier>> SkillFactory::_houseEquipSkillModifiers;
 std::map<int, SkillFactory::JingShiMaker> SkillFactory::_jingShiMakers;
-SkillFactory::BattleLink SkillFactory::_battle;
 
 void SkillFactory::Init() {
     _skillModifiers.clear();
@@ -45,8 +46,9 @@ Main::Fight::SkillModifier& SkillFactory::SkillModifier(int skillId) {
 
 Main::Fight::WeaponSkill& SkillFactory::WeaponSkill() {
     static Main::Fight::WeaponSkill empty;
-    if (!_battle.WeaponId) return empty;
-    auto it = _weaponSkills.find(_battle.WeaponId());
+    auto* battle = BattleState::Current();
+    if (!battle) return empty;
+    auto it = _weaponSkills.find(battle->WeaponId());
     return it != _weaponSkills.end() && it->second ? *it->second : empty;
 }
 
@@ -73,14 +75,15 @@ float SkillFactory::CallModifierValue(float value, SkillChooseInfo* chooseInfo, 
     if (!chooseInfo || !hook) return value;
     FloatNumeric numeric(value);
     hook(SkillModifier(chooseInfo->Id), *chooseInfo, numeric);
-    if (_battle.GlobalModifier)
-        if (auto* global = _battle.GlobalModifier(chooseInfo->Id)) hook(*global, *chooseInfo, numeric);
+    if (auto* battle = BattleState::Current())
+        if (auto* global = battle->GlobalSkillModifier(chooseInfo->Id)) hook(*global, *chooseInfo, numeric);
     if (chooseInfo->Id == SkillChooseInfo::GunSkillId) hook(WeaponSkill(), *chooseInfo, numeric);
     return numeric.Update();
 }
 
 float SkillFactory::CallModifierValue(float value, int skillId, const ModifierHook& hook) {
-    SkillChooseInfo* info = _battle.ChooseInfo ? _battle.ChooseInfo(skillId) : nullptr;
+    auto* battle = BattleState::Current();
+    SkillChooseInfo* info = battle ? battle->SkillChooseInfo(skillId) : nullptr;
     return CallModifierValue(value, info, hook);
 }
 
@@ -89,10 +92,9 @@ int SkillFactory::CallModifierValueInt(int value, SkillChooseInfo* chooseInfo, c
 }
 
 int SkillFactory::CallModifierValueInt(int value, int skillId, const ModifierHook& hook) {
-    SkillChooseInfo* info = _battle.ChooseInfo ? _battle.ChooseInfo(skillId) : nullptr;
+    auto* battle = BattleState::Current();
+    SkillChooseInfo* info = battle ? battle->SkillChooseInfo(skillId) : nullptr;
     return CallModifierValueInt(value, info, hook);
 }
-
-void SkillFactory::SetBattleLink(BattleLink link) { _battle = std::move(link); }
 
 }  // namespace Main::Fight

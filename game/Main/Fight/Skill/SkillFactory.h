@@ -20,13 +20,6 @@ public:
     using ModifierHook = std::function<void(Main::Fight::SkillModifier&, SkillChooseInfo&, FloatNumeric&)>;
     using JingShiMaker = std::function<std::shared_ptr<Main::Fight::JingShiModifier>()>;
 
-    // What the running battle tells the registries; every member may be empty (no battle).
-    struct BattleLink {
-        std::function<int()> WeaponId;                               // the battle hero's weapon id
-        std::function<SkillChooseInfo*(int skillId)> ChooseInfo;     // chosen-skill state, or null
-        std::function<Main::Fight::SkillModifier*(int skillId)> GlobalModifier;  // global modifier, or null
-    };
-
     // Empties the registries and fills them again; called once at start-up after the tables are loaded.
     static void Init();
 
@@ -39,7 +32,7 @@ public:
 
     // The modifier of a main skill id (14000 included), or one shared modifier with default hooks.
     static Main::Fight::SkillModifier& SkillModifier(int skillId);
-    // The weapon skill of the battle hero's weapon, or one shared empty weapon skill.
+    // The weapon skill of the running battle's hero weapon (BattleState), or one shared empty weapon skill.
     static Main::Fight::WeaponSkill& WeaponSkill();
     // The shared modifier of a house-device data id, or a new one whose operations do nothing.
     static std::shared_ptr<Main::Fight::HouseEquipModifier> HouseEquipModifier(int houseEquipDataId);
@@ -48,17 +41,13 @@ public:
     // A new crystal modifier of the class registered for the id; JingShi1Modifier when none is.
     static std::shared_ptr<Main::Fight::JingShiModifier> JingShiModifier(int dataId);
 
-    // value unchanged without a choice record; otherwise passed through the skill's modifier, the global
-    // modifier of that id, and for 14000 the weapon skill.
+    // value unchanged without a choice record; otherwise passed through the skill's modifier, the battle's
+    // global modifier of that id, and for 14000 the weapon skill. The by-id forms ask the running battle.
     static float CallModifierValue(float value, SkillChooseInfo* chooseInfo, const ModifierHook& hook);
     static float CallModifierValue(float value, int skillId, const ModifierHook& hook);
     // As CallModifierValue, rounded half to even.
     static int CallModifierValueInt(int value, SkillChooseInfo* chooseInfo, const ModifierHook& hook);
     static int CallModifierValueInt(int value, int skillId, const ModifierHook& hook);
-
-    // The battle controller sets this when a battle starts and clears it when it ends.
-    static void SetBattleLink(BattleLink link);
-    static void ClearBattleLink() { SetBattleLink({}); }
 
 private:
     static std::map<int, std::shared_ptr<Main::Fight::SkillModifier>> _skillModifiers;
@@ -66,7 +55,6 @@ private:
     static std::map<int, std::shared_ptr<Main::Fight::HouseEquipModifier>> _houseEquipModifiers;
     static std::map<int, std::shared_ptr<Main::Fight::HouseEquipSkillModifier>> _houseEquipSkillModifiers;
     static std::map<int, JingShiMaker> _jingShiMakers;
-    static BattleLink _battle;
 };
 
 }  // namespace Main::Fight

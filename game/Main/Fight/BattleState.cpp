@@ -1,0 +1,38 @@
+#include "Main/Fight/BattleState.h"
+
+namespace Main::Fight {
+
+namespace {
+BattleState* g_current = nullptr;
+}
+
+BattleState::~BattleState() { Uninstall(this); }
+
+BattleState* BattleState::Current() { return g_current; }
+
+void BattleState::Install(BattleState* state) { g_current = state; }
+
+void BattleState::Uninstall(const BattleState* state) {
+    if (g_current == state) g_current = nullptr;
+}
+
+const JingShiCombineList& BattleState::JingShiCombineInsts() const {
+    static const JingShiCombineList none;
+    return none;
+}
+
+const std::vector<std::shared_ptr<HousePartInst>>& BattleState::HousePartInsts() const {
+    static const std::vector<std::shared_ptr<HousePartInst>> none;
+    return none;
+}
+
+eng::Random& BattleState::Random() { return eng::Random::Shared(); }
+
+const JingShiCombineList& BattleState::CurrentJingShiCombines() {
+    static const JingShiCombineList none;
+    return g_current ? g_current->JingShiCombineInsts() : none;
+}
+
+eng::Random& BattleState::CurrentRandom() { return g_current ? g_current->Random() : eng::Random::Shared(); }
+
+}  // namespace Main::Fight

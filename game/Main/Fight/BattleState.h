@@ -1,0 +1,76 @@
+#pragma once
+// The one way into the running battle. The battle controller installs itself at set-up and uninstalls when
+// destroyed; tests install a small fixture. Every member has a neutral default, and nothing outside a
+// battle dereferences a missing state: use Current() and test it, or the helpers below.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main/Fight/Effect/TalkType.h"
+#include "Main/Fight/Healther.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vector.h"
+
+class GameRuntimeData;
+class HousePartInst;
+
+namespace eng {
+class GameObject;
+}
+
+namespace Main::Fight {
+
+class FloatNumeric;
+class HealtherController;
+class JingShiCombineInst;
+class SkillChooseInfo;
+class SkillModifier;
+
+using JingShiCombineList = std::vector<std::shared_ptr<JingShiCombineInst>>;
+
+class BattleState {
+public:
+    virtual ~BattleState();
+
+    // The installed state, or null outside a battle.
+    static BattleState* Current();
+    static void Install(BattleState* state);
+    // Clears the slot when state is the installed one (a later battle's state stays).
+    static void Uninstall(const BattleState* state);
+
+    // The battle's crystal groups, in list order (the weapon's first); their modifiers are set.
+    virtual const JingShiCombineList& JingShiCombineInsts() const;
+    // The house parts whose equipment is mounted in this battle.
+    virtual const std::vector<std::shared_ptr<HousePartInst>>& HousePartInsts() const;
+    // The global modifier registered under a main skill id, or null.
+    virtual Main::Fight::SkillModifier* GlobalSkillModifier(int /*skillId*/) const { return nullptr; }
+    // The chosen-skill state of a main skill, or null when not chosen.
+    virtual Main::Fight::SkillChooseInfo* SkillChooseInfo(int /*skillId*/) const { return nullptr; }
+    // The hero's record (null before it exists) and its weapon id.
+    virtual HealtherPtr RoleHealther() const { return nullptr; }
+    virtual int WeaponId() const { return 0; }
+    // The player record the battle reads (null: none, for example in a bare test).
+    virtual GameRuntimeData* PlayerRecord() const { return nullptr; }
+    // The battle's heal hook, asked for every heal above 0 before the crystals.
+    virtual void AddHealthModifier(HealtherController& /*unit*/, FloatNumeric& /*amount*/) {}
+    // The battle's device-cooldown hook, applied to every device cooldown.
+    virtual void HouseEquipCoolDownModifier(FloatNumeric& /*coolDown*/) {}
+    // A skill's cooldown started (remaining == full) or was shortened; an active duration started.
+    virtual void OnSkillCoolDown(int /*skillId*/, float /*full*/, float /*remaining*/) {}
+    virtual void OnSkillDuration(int /*skillId*/, float /*duration*/) {}
+    // The battle's seeded generator; every draw of a battle comes from it.
+    virtual eng::Random& Random();
+    // Where damage numbers, tip texts (translation ids) and talk bubbles go.
+    virtual void ShowDamageNumber(const eng::Vector3& /*worldPos*/, int /*damage*/, bool /*isBaoji*/) {}
+    virtual void ShowTipText(const eng::Vector3& /*worldPos*/, const std::string& /*textId*/) {}
+    virtual void ShowTalk(eng::GameObject* /*unit*/, TalkType /*type*/) {}
+    // The battle screen's root, or null while none is open.
+    virtual eng::GameObject* FightPanel() const { return nullptr; }
+
+    // Helpers that work with or without a battle.
+    static const JingShiCombineList& CurrentJingShiCombines();
+    // The battle's generator, or the shared one outside a battle.
+    static eng::Random& CurrentRandom();
+};
+
+}  // namespace Main::Fight
