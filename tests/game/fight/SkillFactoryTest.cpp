@@ -41,12 +41,20 @@ TEST(SkillFactory, HooksRunSkillThenGlobalThenWeapon) {
     TripleBase global;
     SkillChooseInfo gun;
     gun.Id = 14000;
-    SkillFactory::SetBattleLink({[] { return 8; }, [&](int id) { return id == 14000 ? &gun : nullptr; },
-                                 [&](int id) -> SkillModifier* { return id == 14000 ? &global : nullptr; }});
+    struct Battle : BattleState {
+        Main::Fight::SkillChooseInfo* gun = nullptr;
+        SkillModifier* global = nullptr;
+        int WeaponId() const override { return 8; }
+        Main::Fight::SkillChooseInfo* SkillChooseInfo(int id) const override { return id == 14000 ? gun : nullptr; }
+        SkillModifier* GlobalSkillModifier(int id) const override { return id == 14000 ? global : nullptr; }
+    } battle;
+    battle.gun = &gun;
+    battle.global = &global;
+    BattleState::Install(&battle);
     auto hook = [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& n) { m.OnModifyDamage(info, n); };
     // Any other order gives 26, 28 or 48.
     EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 14000, hook), (5.0f + 10.0f) * 3.0f + 1.0f);
-    SkillFactory::ClearBattleLink();
+    BattleState::Uninstall(&battle);
     SkillFactory::Init();
 }
 
