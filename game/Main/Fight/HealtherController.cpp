@@ -348,9 +348,10 @@ void HealtherController::ManageTween(const eng::TweenPtr& tween) {
 
 // ---- Hits ----
 
-// Today's entry of a hit: the target's health falls by the hit's whole damage (shield first, whole), and a
-// unit below 1 health dies. The damage pipeline (hit checks, hooks, crits, defence, armour, texts) replaces
-// this body; callers already route every hit here.
+// Today's entry of a hit: the ability hooks and armour (AskAbilitiesAndArmor), then the target's health
+// falls by the hit's whole damage (shield first, whole), and a unit below 1 health dies. The rest of the
+// damage pipeline (hit checks, effect and crystal hooks, crits, defence) fills in around these steps;
+// callers already route every hit here.
 void HealtherController::Damage(DamageContext& damageContext) {
     if (!healther || healther->IsDead) return;
     damageContext.SetTo(*this);

@@ -37,7 +37,7 @@ TEST(SkillFactory, CallModifierValueRunsSkillGlobalAndWeaponHooks) {
     SkillChooseInfo gun;
     gun.Id = 14000;
     struct Battle : BattleState {
-        SkillChooseInfo* gun = nullptr;
+        Main::Fight::SkillChooseInfo* gun = nullptr;
         SkillModifier* global = nullptr;
         int WeaponId() const override { return 8; }
         Main::Fight::SkillChooseInfo* SkillChooseInfo(int id) const override { return id == 14000 ? gun : nullptr; }
