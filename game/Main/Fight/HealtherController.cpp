@@ -351,11 +351,11 @@ void HealtherController::ManageTween(const eng::TweenPtr& tween) {
 // Today's entry of a hit: the whole rounded damage d goes to the shield (which absorbs the hit whole) or,
 // for a direct kill or without shield, to health (a direct kill deals the current health); a unit below 1
 // health dies. The damage pipeline (hit checks, hooks, crits, resistance, defence, armour, texts) replaces
-// this body; every source already routes its hits here.
+// this body; every source already routes its hits here. The ability hooks and armour come first.
 void HealtherController::Damage(DamageContext& damageContext) {
     if (!healther || healther->IsDead) return;
     damageContext.SetTo(*this);
-    if (damageContext.IsIgnore || damageContext.IsInvalid || damageContext.IsShanBi) return;
+    if (!AskAbilitiesAndArmor(damageContext)) return;
     int d = std::max(0, RoundHalfEven(static_cast<double>(damageContext.Damage.Update())));
     if (damageContext.IsDirectKill && !healther->IsBoss && !healther->IsJingYing) d = std::max(d, healther->Health);
     if (damageContext.IsDirectKill || healther->Shield <= 0) {
@@ -370,6 +370,38 @@ void HealtherController::Damage(DamageContext& damageContext) {
     }
     OnDamage(damageContext);
     if (healther->Health < 1) Die(damageContext);
+}
+
+// The ability hooks of a hit and the armour test: the attacker's OnCauseDamage (alive, with a controller),
+// the target's OnModifyDamage, then a dodge ("1487"), an invalid hit or an armour point ("1488") ends it.
+// False: the hit stops here.
+bool HealtherController::AskAbilitiesAndArmor(DamageContext& damageContext) {
+    if (HealtherPtr from = damageContext.From.lock(); from && !from->IsDead)
+        if (eng::GameObject* object = from->Transform.Get())
+            if (auto* attacker = object->GetComponent<HealtherController>())
+                for (auto& handler : Handlers(from))
+                    if (handler) handler->OnCauseDamage(*attacker, damageContext);
+    for (auto& handler : Handlers(healther))
+        if (handler) handler->OnModifyDamage(*this, damageContext);
+    if (damageContext.IsIgnore || !healther || healther->IsDead) return false;
+    if (damageContext.IsDirectKill) return true;
+    auto tip = [this](const char* textId) {
+        if (auto* battle = BattleState::Current()) battle->ShowTipText(GetTransform().Position(), textId);
+    };
+    if (damageContext.IsShanBi) {
+        tip("1487");
+        return false;
+    }
+    if (damageContext.IsInvalid) {
+        tip("1488");
+        return false;
+    }
+    if (!damageContext.IsIgnoreArmor && healther->Armor > 0) {
+        --healther->Armor;
+        tip("1488");
+        return false;
+    }
+    return true;
 }
 
 void HealtherController::Die(DamageContext& damageContext) {

@@ -170,6 +170,8 @@ protected:
 
     // Marks the unit dead: both stop flags "dead", effects' and handlers' death hooks, then OnDead.
     void Die(DamageContext& damageContext);
+    // Ability hooks and armour of a hit (the hit's steps before health); false ends the hit.
+    bool AskAbilitiesAndArmor(DamageContext& damageContext);
 
     eng::Handle<eng::SkeletonAnimation> _skeletonAnimation;
     BoolValueCompose _isStopMove, _isStopAttack, _isLiuXue, _isVertigo, _isYinRan, _isMabi, _isFroze;

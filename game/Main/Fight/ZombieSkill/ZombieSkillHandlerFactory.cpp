@@ -1,17 +1,118 @@
 #include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Gen/CfgZombie.h"
+#include "Main/Fight/ZombieSkill/ZombieAnswerSkillHandlers.h"
 
 namespace Main::Fight {
+
+namespace {
+
+template <class T>
+std::shared_ptr<ISkillHandler> Plain(std::span<const float>) {
+    return std::make_shared<T>();
+}
+
+int Count(float v) { return static_cast<int>(std::lround(v)); }
+
+using Args = std::vector<std::pair<std::string, float>>;
+
+std::vector<ZombieSkillRow> BuildTable() {
+    // Lines without a maker name handlers whose families come later; those kinds get none until then.
+    return {
+        {{1, 24}, "Zombie1SkillHandler", {}, nullptr},
+        {{4}, "Zombie4SkillHandler", Args{{"radius", 1.6f}, {"houseDamagePct", 0.05f}, {"zombieDamagePct", 0.2f}},
+         nullptr},
+        {{27}, "Zombie4SkillHandler", Args{{"radius", 2.2f}, {"houseDamagePct", 0.075f}, {"zombieDamagePct", 0.3f}},
+         nullptr},
+        {{5, 28}, "Zombie5SkillHandler", {}, &Plain<Zombie5SkillHandler>},
+        {{6, 29}, "Zombie6SkillHandler", {}, nullptr},
+        {{8}, "Zombie8SkillHandler", Args{{"ignoreTargetDefensePct", 0.5f}}, nullptr},
+        {{31}, "Zombie8SkillHandler", Args{{"ignoreTargetDefensePct", 1.0f}}, nullptr},
+        {{9}, "Zombie9SkillHandler", Args{{"generateZombieDataId", 23.0f}}, nullptr},
+        {{32}, "Zombie9SkillHandler", Args{{"generateZombieDataId", 46.0f}}, nullptr},
+        {{10}, "Zombie10SkillHandler", Args{{"maxEffectNum", 4.0f}, {"damageReducePct", 0.6f}}, nullptr},
+        {{33}, "Zombie10SkillHandler", Args{{"maxEffectNum", 8.0f}, {"damageReducePct", 1.0f}}, nullptr},
+        {{11}, "Zombie11SkillHandler", Args{{"treatNum", 1.0f}, {"treatPct", 0.1f}}, nullptr},
+        {{12}, "Zombie12SkillHandler", Args{{"radius", 1.5f}}, nullptr},
+        {{35}, "Zombie12SkillHandler", Args{{"radius", 2.5f}}, nullptr},
+        {{13}, "Zombie13SkillHandler", {}, &Plain<Zombie13SkillHandler>},
+        {{14, 37}, "Zombie14SkillHandler", {}, &Plain<Zombie14SkillHandler>},
+        {{15, 38}, "Zombie15SkillHandler", {}, &Plain<Zombie15SkillHandler>},
+        {{16}, "Zombie16SkillHandler", Args{{"armorNum", 6.0f}},
+         [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
+             return std::make_shared<Zombie16SkillHandler>(Count(a[0]));
+         }},
+        {{39}, "Zombie16SkillHandler", Args{{"armorNum", 10.0f}},
+         [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
+             return std::make_shared<Zombie16SkillHandler>(Count(a[0]));
+         }},
+        {{17}, "Zombie17SkillHandler", Args{{"treatPct", 0.1f}, {"triggerNum", 5.0f}}, nullptr},
+        {{40}, "Zombie17SkillHandler", Args{{"treatPct", 0.2f}, {"triggerNum", 3.0f}}, nullptr},
+        {{18}, "Zombie18SkillHandler", {}, &Plain<Zombie18SkillHandler>},
+        {{41}, "Zombie41SkillHandler", {}, &Plain<Zombie41SkillHandler>},
+        {{19}, "Zombie19SkillHandler", Args{{"reboundProb", 50.0f}}, nullptr},
+        {{42}, "Zombie19SkillHandler", Args{{"reboundProb", 80.0f}}, nullptr},
+        {{20}, "Zombie20SkillHandler", Args{{"effectDuration", 3.0f}}, nullptr},
+        {{43}, "Zombie20SkillHandler", Args{{"effectDuration", 6.0f}}, nullptr},
+        {{21}, "Zombie21SkillHandler", {}, nullptr},
+        {{22, 45}, "Zombie22SkillHandler", {}, nullptr},
+        {{26}, "Zombie26SkillHandler", {}, nullptr},
+        {{34}, "Zombie34SkillHandler", {}, nullptr},
+        {{36}, "Zombie36SkillHandler", {}, nullptr},
+        {{44}, "Zombie44SkillHandler", {}, nullptr},
+        {{47, 54}, "Zombie47SkillHandler", {}, nullptr},
+        {{48}, "Zombie48SkillHandler", {}, nullptr},
+        {{55}, "Zombie55SkillHandler", {}, nullptr},
+        {{49}, "Zombie49SkillHandler", Args{{"addHealthPct", 0.5f}, {"maxScale", 3.0f}}, nullptr},
+        {{56}, "Zombie49SkillHandler", Args{{"addHealthPct", 1.0f}, {"maxScale", 4.0f}}, nullptr},
+        {{50, 57}, "Zombie50SkillHandler", {}, &Plain<Zombie50SkillHandler>},
+        {{51, 58}, "Zombie51SkillHandler", {}, nullptr},
+        {{53, 60}, "Zombie53SkillHandler", {}, nullptr},
+        {{62}, "Zombie62SkillHandler", {}, nullptr},
+        {{63}, "Zombie63SkillHandler", {}, nullptr},
+        {{64}, "Zombie64SkillHandler", {}, nullptr},
+        {{65}, "Zombie65SkillHandler", Args{{"splitNo", 1.0f}}, nullptr},
+        {{66}, "Zombie66SkillHandler", {}, nullptr},
+        {{67}, "Zombie67SkillHandler", {}, nullptr},
+        {{69}, "Zombie69SkillHandler", {}, nullptr},
+        {{71}, "Zombie71SkillHandler", {}, nullptr},
+    };
+}
+
+}  // namespace
 
 std::map<int, ZombieSkillHandlerFactory::Maker>& ZombieSkillHandlerFactory::Makers() {
     static std::map<int, Maker> makers;
     return makers;
 }
 
+const std::vector<ZombieSkillRow>& ZombieSkillHandlerFactory::Table() {
+    static const std::vector<ZombieSkillRow> table = BuildTable();
+    return table;
+}
+
+const ZombieSkillRow* ZombieSkillHandlerFactory::Row(int zombieId) {
+    for (const auto& row : Table())
+        if (std::find(row.ZombieIds.begin(), row.ZombieIds.end(), zombieId) != row.ZombieIds.end()) return &row;
+    return nullptr;
+}
+
 std::shared_ptr<ISkillHandler> ZombieSkillHandlerFactory::CreateSkillHandler(const cfg::CfgZombie& zombie) {
-    auto it = Makers().find(zombie.Id);
-    return it != Makers().end() && it->second ? it->second() : nullptr;
+    return CreateSkillHandler(zombie.Id);
+}
+
+std::shared_ptr<ISkillHandler> ZombieSkillHandlerFactory::CreateSkillHandler(int zombieId) {
+    auto it = Makers().find(zombieId);
+    if (it != Makers().end() && it->second) return it->second();
+    const ZombieSkillRow* row = Row(zombieId);
+    if (!row || !row->Maker) return nullptr;
+    std::vector<float> args;
+    args.reserve(row->Args.size());
+    for (const auto& [name, value] : row->Args) args.push_back(value);
+    return row->Maker(args);
 }
 
 void ZombieSkillHandlerFactory::Register(int zombieId, Maker maker) { Makers()[zombieId] = std::move(maker); }
