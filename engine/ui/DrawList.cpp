@@ -178,7 +178,15 @@ std::string DrawList::PathOf(const GameObject& object) {
     return path;
 }
 
-std::vector<DrawItem> DrawList::Collect() {
+namespace {
+std::vector<DrawItem> Gather(bool worldItems);
+}  // namespace
+
+std::vector<DrawItem> DrawList::Collect() { return Gather(true); }
+std::vector<DrawItem> DrawList::CollectInterface() { return Gather(false); }
+
+namespace {
+std::vector<DrawItem> Gather(bool worldItems) {
     struct Entry {
         int Order, Rank;
         size_t Seq;
@@ -188,12 +196,12 @@ std::vector<DrawItem> DrawList::Collect() {
     auto add = [&](int rank, std::vector<DrawItem> items, int order) {
         world.push_back({order, rank, world.size(), std::move(items)});
     };
-    for (IDrawContributor* d : FindObjectsOfType<IDrawContributor>()) {
+    for (IDrawContributor* d : worldItems ? FindObjectsOfType<IDrawContributor>() : std::vector<IDrawContributor*>{}) {
         auto* c = dynamic_cast<Component*>(d);
         if (!c || c->IsDestroying() || c->GetGameObject()->IsDestroying()) continue;
         DrawItem item;
         if (!d->CollectDrawItem(item)) continue;
-        item.Path = PathOf(*c->GetGameObject());
+        item.Path = DrawList::PathOf(*c->GetGameObject());
         item.Object = c->GetGameObject();
         item.Space = DrawSpace::World;
         item.RaycastTarget = false;
@@ -201,10 +209,10 @@ std::vector<DrawItem> DrawList::Collect() {
         int order = item.SortingOrder;
         add(rank, {std::move(item)}, order);
     }
-    for (SkeletonAnimation* s : FindObjectsOfType<SkeletonAnimation>()) {
+    for (SkeletonAnimation* s : worldItems ? FindObjectsOfType<SkeletonAnimation>() : std::vector<SkeletonAnimation*>{}) {
         if (s->IsDestroying() || s->GetGameObject()->IsDestroying() || UnderCanvas(*s->GetGameObject())) continue;
         DrawItem item;
-        item.Path = PathOf(*s->GetGameObject());
+        item.Path = DrawList::PathOf(*s->GetGameObject());
         item.Object = s->GetGameObject();
         item.Kind = DrawKind::Skeleton;
         item.Quad = SkeletonQuad(*s, 1);
@@ -214,6 +222,7 @@ std::vector<DrawItem> DrawList::Collect() {
         add(1, {std::move(item)}, 0);
     }
     for (auto& [_, source] : Sources()) {
+        if (!worldItems) break;
         std::vector<DrawItem> items;
         Engine::SafeCall([&] { source(items); }, "draw-list source");
         for (DrawItem& item : items) {
@@ -243,6 +252,7 @@ std::vector<DrawItem> DrawList::Collect() {
         for (DrawItem& item : CanvasItems(*c)) out.push_back(std::move(item));
     return out;
 }
+}  // namespace
 
 const std::vector<DrawItem>& DrawList::Current() {
     static std::vector<DrawItem> current;

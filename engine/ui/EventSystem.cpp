@@ -70,7 +70,7 @@ Vector3 WorldPointOf(Vector2 screen) {
 
 // The hit object under a screen point; the draw list is walked from the top.
 GameObject* Hit(Vector2 screen) {
-    std::vector<DrawItem> items = DrawList::Collect();
+    std::vector<DrawItem> items = DrawList::CollectInterface();
     std::optional<Vector2> world;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->RaycastTarget || !it->Object) continue;
