@@ -62,7 +62,7 @@ bool ZeroScale(const GameObject& go) {
     return s.X == 0 || s.Y == 0;
 }
 
-void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, std::vector<DrawItem>& out) {
+void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, bool details, std::vector<DrawItem>& out) {
     if (!go.ActiveSelf() || go.IsDestroying()) return;
     if (!isCanvasRoot)
         if (auto* c = go.GetComponent<Canvas>(); c && c->Enabled() && c->OverrideSorting) return;
@@ -82,7 +82,7 @@ void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, std::vector<Dra
     bool zero = ZeroScale(go);
     std::string path;
     auto base = [&](DrawItem& item) {
-        if (path.empty()) path = DrawList::PathOf(go);
+        if (details && path.empty()) path = DrawList::PathOf(go);
         item.Path = path;
         item.Object = const_cast<GameObject*>(&go);
         item.Space = st.Space;
@@ -95,18 +95,18 @@ void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, std::vector<Dra
         if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
             DrawItem item;
             base(item);
-            item.Quad = g->Rect().WorldCorners();
+            item.Quad = (rect ? *rect : g->Rect()).WorldCornersInWalk();
             item.Tint = g->GetColor();
             item.Tint.A *= st.Alpha;
             if (mask && !mask->ShowMaskGraphic) item.Tint.A = 0;
             item.RaycastTarget = g->RaycastTarget && st.Blocks && !zero;
-            g->Describe(item);
+            if (details) g->Describe(item);
             out.push_back(std::move(item));
         } else if (auto* s = dynamic_cast<const SkeletonAnimation*>(c.get())) {
             DrawItem item;
             base(item);
             item.Kind = DrawKind::Skeleton;
-            item.Quad = rect ? rect->WorldCorners() : SkeletonQuad(*s, SkeletonUnitsToCanvas);
+            item.Quad = rect ? rect->WorldCornersInWalk() : SkeletonQuad(*s, SkeletonUnitsToCanvas);
             item.Tint = s->Tint;
             item.Tint.A *= st.Alpha;
             item.Sprite = s->SkeletonDataPath;
@@ -116,12 +116,12 @@ void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, std::vector<Dra
         }
     }
     if (mask && rect) {
-        UiRect box = BoxOf(rect->WorldCorners());
+        UiRect box = BoxOf(rect->WorldCornersInWalk());
         st.Clip = st.Clipped ? UiRect::Intersect(st.Clip, box) : box;
         st.Clipped = true;
     }
     const Transform& t = go.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) Walk(*t.GetChild(i)->GetGameObject(), st, false, out);
+    for (int i = 0; i < t.ChildCount(); ++i) Walk(*t.GetChild(i)->GetGameObject(), st, false, details, out);
 }
 
 // Root canvases and canvases of their own sorting, in hierarchy order.
@@ -133,7 +133,7 @@ void FindCanvases(const GameObject& go, std::vector<Canvas*>& out) {
     for (int i = 0; i < t.ChildCount(); ++i) FindCanvases(*t.GetChild(i)->GetGameObject(), out);
 }
 
-std::vector<DrawItem> CanvasItems(Canvas& canvas) {
+std::vector<DrawItem> CanvasItems(Canvas& canvas, bool details) {
     canvas.RootCanvas()->SyncToScreen();
     WalkState st;
     st.Order = canvas.SortingOrder;
@@ -146,7 +146,7 @@ std::vector<DrawItem> CanvasItems(Canvas& canvas) {
                 st.Blocks = st.Blocks && g->BlocksRaycasts;
             }
     std::vector<DrawItem> items;
-    Walk(*canvas.GetGameObject(), st, true, items);
+    Walk(*canvas.GetGameObject(), st, true, details, items);
     return items;
 }
 
@@ -172,9 +172,13 @@ const char* KindName(DrawKind k) {
 }  // namespace
 
 std::string DrawList::PathOf(const GameObject& object) {
-    std::string path = object.Name();
-    for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
-        path = t->GetGameObject()->Name() + "/" + path;
+    std::vector<const std::string*> names;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) names.push_back(&t->GetGameObject()->Name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
     return path;
 }
 
@@ -236,7 +240,7 @@ std::vector<DrawItem> Gather(bool worldItems) {
         for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(*root, canvases);
     std::vector<Canvas*> screen;
     for (Canvas* c : canvases) {
-        if (c->RootCanvas()->Mode == RenderMode::WorldSpace) add(4, CanvasItems(*c), c->SortingOrder);
+        if (c->RootCanvas()->Mode == RenderMode::WorldSpace) add(4, CanvasItems(*c, worldItems), c->SortingOrder);
         else screen.push_back(c);
     }
     std::stable_sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
@@ -249,7 +253,7 @@ std::vector<DrawItem> Gather(bool worldItems) {
     for (Entry& e : world)
         for (DrawItem& item : e.Items) out.push_back(std::move(item));
     for (Canvas* c : screen)
-        for (DrawItem& item : CanvasItems(*c)) out.push_back(std::move(item));
+        for (DrawItem& item : CanvasItems(*c, worldItems)) out.push_back(std::move(item));
     return out;
 }
 }  // namespace
@@ -296,17 +300,29 @@ std::string DrawList::Report(const std::vector<DrawItem>& items) {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& d = items[i];
-        out += std::to_string(i) + " " + KindName(d.Kind) + (d.Space == DrawSpace::Screen ? " screen " : " world ") +
-               d.Path + " [";
-        for (int k = 0; k < 4; ++k) out += (k ? " " : "") + Num(d.Quad[static_cast<size_t>(k)].X) + "," + Num(d.Quad[static_cast<size_t>(k)].Y);
-        out += "] " + d.Tint.ToHex();
-        if (!d.Sprite.empty()) out += " sprite=" + d.Sprite;
-        if (d.Kind == DrawKind::Text) out += " text=\"" + d.Text + "\" size=" + Num(d.FontSize);
-        if (d.Filled) out += " fill=" + Num(d.Fill * 100) + "%";
-        if (!d.Material.empty()) out += " material=" + d.Material;
-        if (d.Clipped) out += " clip=[" + Num(d.Clip.X) + "," + Num(d.Clip.Y) + " " + Num(d.Clip.Width) + "x" + Num(d.Clip.Height) + "]";
+        out += std::to_string(i);
+        out += ' ';
+        out += KindName(d.Kind);
+        out += d.Space == DrawSpace::Screen ? " screen " : " world ";
+        out += d.Path;
+        out += " [";
+        for (size_t k = 0; k < 4; ++k) {
+            if (k) out += ' ';
+            out += Num(d.Quad[k].X);
+            out += ',';
+            out += Num(d.Quad[k].Y);
+        }
+        out += "] ";
+        out += d.Tint.ToHex();
+        if (!d.Sprite.empty()) out.append(" sprite=").append(d.Sprite);
+        if (d.Kind == DrawKind::Text) out.append(" text=\"").append(d.Text).append("\" size=").append(Num(d.FontSize));
+        if (d.Filled) out.append(" fill=").append(Num(d.Fill * 100)).append("%");
+        if (!d.Material.empty()) out.append(" material=").append(d.Material);
+        if (d.Clipped)
+            out.append(" clip=[").append(Num(d.Clip.X)).append(",").append(Num(d.Clip.Y)).append(" ")
+                .append(Num(d.Clip.Width)).append("x").append(Num(d.Clip.Height)).append("]");
         if (d.RaycastTarget) out += " raycast";
-        out += " order=" + std::to_string(d.SortingOrder) + "\n";
+        out.append(" order=").append(std::to_string(d.SortingOrder)).append("\n");
     }
     return out;
 }

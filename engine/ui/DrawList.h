@@ -66,8 +66,8 @@ class DrawList {
 public:
     // A fresh list of the scene as it is now.
     static std::vector<DrawItem> Collect();
-    // Only the user-interface items (world-space canvases included), in the same order: all that
-    // hit testing needs.
+    // Only the user-interface items (world-space canvases included), in the same order, with what hit
+    // testing needs: object, quad, tint, clip, raycast flag and space (no paths, sprites or texts).
     static std::vector<DrawItem> CollectInterface();
     // The list of the last frame: collected at the first call after the frame, kept until the next one
     // (during a frame every call collects afresh; the reference stays valid until the next call).

@@ -179,11 +179,25 @@ UiRect RectTransform::Rect() const {
     return {-_pivot.X * s.X, -_pivot.Y * s.Y, s.X, s.Y};
 }
 
-std::array<Vector3, 4> RectTransform::WorldCorners() const {
-    UiRect r = Rect();
-    const Transform& t = GetTransform();
-    return {t.TransformPoint({r.X, r.Y, 0}), t.TransformPoint({r.X, r.Y + r.Height, 0}),
-            t.TransformPoint({r.X + r.Width, r.Y + r.Height, 0}), t.TransformPoint({r.X + r.Width, r.Y, 0})};
+namespace {
+std::array<Vector3, 4> Corners(const Transform& t, const UiRect& r) {
+    Vector3 p = t.Position(), s = t.LossyScale();
+    float rad = t.Rotation() * 3.14159265358979f / 180.0f, c = std::cos(rad), n = std::sin(rad);
+    auto at = [&](float x, float y) {
+        x *= s.X;
+        y *= s.Y;
+        return Vector3{p.X + x * c - y * n, p.Y + x * n + y * c, p.Z};
+    };
+    return {at(r.X, r.Y), at(r.X, r.Y + r.Height), at(r.X + r.Width, r.Y + r.Height), at(r.X + r.Width, r.Y)};
+}
+}  // namespace
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const { return Corners(GetTransform(), Rect()); }
+
+std::array<Vector3, 4> RectTransform::WorldCornersInWalk() const {
+    Sync();
+    Vector2 s = RawSize();
+    return Corners(GetTransform(), {-_pivot.X * s.X, -_pivot.Y * s.Y, s.X, s.Y});
 }
 
 Vector2 RectTransform::WorldToScreenPoint(const Camera* camera, const Vector3& world) {

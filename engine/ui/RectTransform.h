@@ -69,6 +69,9 @@ public:
     UiRect Rect() const;
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vector3, 4> WorldCorners() const;
+    // As WorldCorners, for walks that visit parents before children after syncing their canvas:
+    // brings only this rectangle up to date.
+    std::array<Vector3, 4> WorldCornersInWalk() const;
     // Corners in screen pixels through camera (null: world point = screen point, as on overlay canvases).
     std::array<Vector2, 4> ScreenCorners(const Camera* camera) const;
     // Centre of the rectangle in screen pixels.
