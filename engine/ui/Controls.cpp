@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/res/TemplateFields.h"
 #include "engine/ui/Graphic.h"
 
@@ -78,6 +79,11 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void Toggle::Awake() {
+    if (!Mark && !_markPath.empty()) {
+        Transform* t = GetTransform().TryFind(_markPath);
+        Mark = t ? t->GetGameObject()->GetComponent<Graphic>() : nullptr;
+        if (!Mark) Log::Warning("Toggle " + GetGameObject()->Name() + ": no graphic at \"" + _markPath + "\"");
+    }
     if (_joinParentGroup && !_group) {
         for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
             if (auto* g = t->GetGameObject()->GetComponent<ToggleGroup>()) {
@@ -104,6 +110,7 @@ std::unique_ptr<Component> Toggle::Clone() const {
     t->_interactable = _interactable;
     t->_isOn = _isOn;
     t->_joinParentGroup = _joinParentGroup;
+    t->_markPath = _markPath;
     return t;
 }
 
@@ -112,10 +119,8 @@ void Toggle::LoadFields(TemplateFields& fields) {
     fields.Get("IsOn", _isOn);
     fields.Get("InGroup", _joinParentGroup);
     Transform* mark = nullptr;
-    if (fields.GetChild("Graphic", mark)) {
-        Mark = mark->GetGameObject()->GetComponent<Graphic>();
-        if (!Mark) throw TemplateError("\"Graphic\" names a child without a graphic");
-    }
+    // The mark's graphic may not be added yet (children's components come later): found on waking.
+    if (fields.GetChild("Graphic", mark)) fields.Get("Graphic", _markPath);
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

@@ -9,6 +9,7 @@
 //             "Graphic": child path of the mark shown while on
 //   "ToggleGroup": "AllowSwitchOff": bool
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -103,6 +104,7 @@ private:
     void ShowMark();
     bool _isOn = false;
     bool _joinParentGroup = false;
+    std::string _markPath;  // of a template's mark, so that copies find their own
     Handle<ToggleGroup> _group;
 };
 

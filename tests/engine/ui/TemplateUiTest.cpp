@@ -1,5 +1,6 @@
 // User-interface nodes described by templates: the "Rect" key and the toolkit's component kinds.
 #include "UiFixture.h"
+#include "engine/io/Resources.h"
 #include "engine/res/TemplateFields.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -41,8 +42,32 @@ TEST_F(TemplateUiTest, RectKeysAndUiKindsBuildTheTree) {
     EXPECT_FALSE(ok->GetComponent<Button>()->Interactable());
     auto* group = t.Find("Tabs")->GetGameObject()->GetComponent<ToggleGroup>();
     EXPECT_EQ(group->GetFirstActiveToggle(), t.Find("Tabs/A")->GetGameObject()->GetComponent<Toggle>());
+    // A copy's toggle shows its own mark.
+    const char* withMark = R"({"Components": [{"Type": "Image"}, {"Type": "Toggle", "Graphic": "Check"}],
+                               "Children": [{"Name": "Check", "Components": [{"Type": "Image"}]}]})";
+    GameObject* original = Templates::Parse(nlohmann::json::parse(withMark), "Prefabs/Test/Check")
+                               ->Instantiate(&CanvasObject->GetTransform());
+    GameObject* copy = GameObject::Instantiate(*original, &CanvasObject->GetTransform());
+    copy->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(copy->GetTransform().Find("Check")->GetGameObject()->GetComponent<Image>()->Enabled());
+    EXPECT_FALSE(original->GetTransform().Find("Check")->GetGameObject()->GetComponent<Image>()->Enabled());
     // Nodes without "Rect" under a rectangle get a default one when a graphic needs it.
     ExpectNear(RectTransform::Of(*t.Find("Tabs/A")->GetGameObject())->Size(), {100, 100});
+}
+
+TEST_F(TemplateUiTest, ANestedTemplatesRectKeysReplaceOnlyThoseGiven) {
+    Resources::SetRoot(std::string(HOLDOUT_TEST_DIR) + "/engine/ui/fixtures");
+    Templates::ClearCache();
+    GameObject* row = Templates::Instantiate("Prefabs/Test/Row", &CanvasObject->GetTransform());
+    Resources::ResetRoot();
+    Templates::ClearCache();
+    ASSERT_NE(row, nullptr);
+    RectTransform* wide = RectTransform::Of(*row->GetTransform().Find("Wide")->GetGameObject());
+    RectTransform* plain = RectTransform::Of(*row->GetTransform().Find("Plain")->GetGameObject());
+    ExpectNear(wide->Size(), {300, 80});
+    ExpectNear(wide->AnchoredPosition(), {10, 10});
+    ExpectNear(plain->Size(), {120, 80});
+    ExpectNear(plain->GetTransform().Position().XY(), {540 - 300 + 10, 1170 - 50 + 10});
 }
 
 TEST_F(TemplateUiTest, BrokenUiFieldsAreNamed) {
