@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/ui/UiComponents.h"
+
 namespace eng {
 namespace {
 
@@ -20,6 +22,7 @@ void EnsureEngineKinds() {
     if (done) return;
     done = true;
     RegisterEngineComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace

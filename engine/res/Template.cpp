@@ -79,7 +79,27 @@ private:
 };
 
 const char* const KnownKeys[] = {"Name", "Active", "Position", "Rotation", "Scale", "Layer",
-                                 "Tag", "Components", "Children", "Template", "Repeat"};
+                                 "Tag", "Components", "Children", "Template", "Repeat", "Rect"};
+
+// "Rect" becomes the node's first component, a rectangle; over a nested template's rectangle the
+// keys given replace its keys.
+void ParseRect(const NodeParser& p, TemplateNode& node) {
+    const json& rect = p.J()["Rect"];
+    if (!rect.is_object()) p.Fail("\"Rect\" is not an object");
+    static const char* const keys[] = {"AnchorMin", "AnchorMax", "Pivot", "AnchoredPosition", "SizeDelta"};
+    for (const auto& [key, value] : rect.items()) {
+        if (std::find_if(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; }) == std::end(keys))
+            p.Fail("\"Rect\" has unknown key \"" + key + "\"");
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+            p.Fail("\"Rect\" \"" + key + "\" is not [x, y]");
+    }
+    for (auto& comp : node.Components)
+        if (comp.Type == "RectTransform") {
+            for (const auto& [key, value] : rect.items()) comp.Fields[key] = value;
+            return;
+        }
+    node.Components.insert(node.Components.begin(), TemplateComponent{"RectTransform", rect});
+}
 
 void ParseChildren(const NodeParser& p, TemplateNode& node, ParseContext& ctx) {
     const json& children = p.J()["Children"];
@@ -206,6 +226,7 @@ TemplateNode ParseNode(const json& j, const std::string& source, const std::stri
         node.Tag = p.ReadText("Tag");
         if (!Tags::IsRegistered(node.Tag)) p.Fail("undefined tag \"" + node.Tag + "\"");
     }
+    if (p.Has("Rect")) ParseRect(p, node);
     if (p.Has("Components")) ParseComponents(p, node);
     if (p.Has("Children")) ParseChildren(p, node, ctx);
     return node;
