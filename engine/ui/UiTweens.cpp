@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 template <class C>
 TweenPtr Targeted(C& component, TweenPtr tween) {
-    tween->SetTarget(dynamic_cast<const void*>(&component), &component);
+    tween->SetTarget(static_cast<const Object*>(&component), &component);
     return tween;
 }
 
