@@ -62,9 +62,10 @@ TEST_F(ItemsTest, SlotsOpenAtTheirLevels) {
 TEST_F(ItemsTest, OnlyACoreDeviceAddsItsOwnHealthToTheHouse) {
     auto device = std::make_shared<HouseEquipInst>(19, 1);
     R->HouseEquipInsts.push_back(device);
-    Slot(*R, HousePartEnum::LeftPaoTa).Equip(device);
+    ASSERT_TRUE(Slot(*R, HousePartEnum::LeftPaoTa).Equip(device));
     EXPECT_EQ(R->HouseInst.FinalHealth(), 3000);
-    Slot(*R, HousePartEnum::HeXin).Equip(device);
+    Slot(*R, HousePartEnum::LeftPaoTa).UnEquip();
+    ASSERT_TRUE(Slot(*R, HousePartEnum::HeXin).Equip(device));
     EXPECT_EQ(R->HouseInst.FinalHealth(), 3000 + device->FinalHealth());
     EXPECT_EQ(device->FinalHealth(), device->Health);
     EXPECT_EQ(R->HouseInst.FinalDefense(), 1);
