@@ -143,7 +143,12 @@ std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json&
 #undef GRD_FROM_JSON
         notes = std::move(sink.Notes);
     }
-    auto fixes = record->Repair();
+    std::vector<std::string> fixes;
+    try {
+        fixes = record->Repair();
+    } catch (const std::exception& e) {
+        return fail(std::string("its entries cannot be repaired: ") + e.what());
+    }
     notes.insert(notes.end(), fixes.begin(), fixes.end());
     if (repairs) *repairs = std::move(notes);
     return record;
