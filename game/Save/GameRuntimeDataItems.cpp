@@ -188,16 +188,27 @@ int GameRuntimeData::TotalAttack() {
 
 // ---- house devices ----
 
-void GameRuntimeData::AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& houseEquipInsts) {
-    for (const auto& device : houseEquipInsts) {
+void GameRuntimeData::AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& list) {
+    // A kind a player cannot own, or a quality outside the tables, would not load again.
+    const auto valid = HouseEquipInst::ValidHouseEquip();
+    std::vector<HouseEquipInstPtr> houseEquipInsts;
+    for (const auto& device : list) {
         if (!device) continue;
+        const bool known = std::any_of(valid.begin(), valid.end(), [&](const cfg::CfgHouseEquip* r) { return r->Id == device->DataId; });
+        if (!known || device->Quality < 1 || device->Quality > EquipInst::MaxQuality) {
+            eng::Log::Error("AddHouseEquipInst: device " + std::to_string(device->DataId) + " of quality " +
+                            std::to_string(device->Quality) + " cannot be owned; refused");
+            continue;
+        }
+        houseEquipInsts.push_back(device);
+    }
+    for (const auto& device : houseEquipInsts) {
         device->isNew = true;
         device->Id = eng::NewGuid();
         const auto ids = HouseEquipInst::QualitySkillIds(device->Quality, device->Data().Type);
         for (int id : GM::MyUtil::RandomElements(ids, 2)) device->SkillIds.push_back(id);
     }
-    for (const auto& device : houseEquipInsts)
-        if (device) HouseEquipInsts.push_back(device);
+    for (const auto& device : houseEquipInsts) HouseEquipInsts.push_back(device);
     OnHouseEquipChange();
     GM::TableHelper::Report(11);
     GM::TableHelper::Report(12);

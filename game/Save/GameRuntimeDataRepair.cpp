@@ -23,6 +23,11 @@ void Clamp(I& v, I lo, I hi, const std::string& where, std::vector<std::string>&
     notes.push_back(where + ": " + Str(was) + " is outside " + Str(lo) + ".." + Str(hi) + "; set to " + Str(v));
 }
 
+// Unix seconds within the years -6000 .. 9999 (an unsynchronised clock reads year 1): time sums (a card's 30 days, a production's hours) stay in range.
+constexpr int64_t TimeMax = 253402300799;
+// Counters that only grow by small steps.
+constexpr int64_t CountMax = int64_t{1} << 53;
+
 constexpr const char* JingShiKeys[] = {"1", "2", "3"};
 
 bool IsJingShiKey(const std::string& key) {
@@ -62,6 +67,13 @@ std::vector<std::string> GameRuntimeData::Repair() {
     int lastLevelId = 0;
     for (const auto& row : t.TbLevel().DataList()) lastLevelId = std::max(lastLevelId, row.Id);
     Clamp(UnlockLevelId, 1, lastLevelId + 1, "UnlockLevelId", notes);
+    for (auto* time : {&SaveTime, &TiLiStartRecoverTime, &TiLiYanFaStartTime, &TiLiLastFinishTime, &RewardLastRefreshTime,
+                       &YueKaLastReceiveTime, &SignLastTime, &ShareTime, &LunTanTime, &UploadSaveTime})
+        Clamp(*time, -TimeMax, TimeMax, "a time of the record", notes);
+    for (auto& pack : FaDianJiInsts) Clamp(pack.FinishTime, -TimeMax, TimeMax, "FaDianJiInsts.FinishTime", notes);
+    for (auto& [key, time] : MapKeyToBuyTime) Clamp(time, -TimeMax, TimeMax, "MapKeyToBuyTime[" + key + "]", notes);
+    for (auto* count : {&KillMonsterCount, &JingHeComposeCount, &BaoXiangOpenCount, &GameDuration})
+        Clamp(*count, int64_t{0}, CountMax, "a counter of the record", notes);
     if (LastFightLevelId != 0 && !t.TbLevel().ContainsKey(LastFightLevelId)) {
         note("LastFightLevelId: unknown level id " + Str(LastFightLevelId) + "; set to 0");
         LastFightLevelId = 0;
@@ -356,6 +368,9 @@ std::vector<std::string> GameRuntimeData::Repair() {
                   where + ".Level", notes);
             Clamp(b->Num, 0, INT_MAX, where + ".Num", notes);
             Clamp(b->GenHour, 0, ::BuildInst::HuaMaxGenHour, where + ".GenHour", notes);
+            Clamp(b->BuildStartTime, -TimeMax, TimeMax, where + ".BuildStartTime", notes);
+            Clamp(b->BuildTime, int64_t{0}, TimeMax, where + ".BuildTime", notes);
+            Clamp(b->LastGenTime, -TimeMax, TimeMax, where + ".LastGenTime", notes);
             kept.push_back(b);
         }
         BuildInsts = std::move(kept);

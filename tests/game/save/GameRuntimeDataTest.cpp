@@ -458,6 +458,47 @@ TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
     }
 }
 
+TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    const nlohmann::json good = built.ToJson();
+    // Every place of the saved text, down to the fields of the item records.
+    std::vector<nlohmann::json::json_pointer> places;
+    std::function<void(const nlohmann::json&, const nlohmann::json::json_pointer&, int)> walk =
+        [&](const nlohmann::json& j, const nlohmann::json::json_pointer& at, int depth) {
+            if (!at.empty()) places.push_back(at);
+            if (depth == 5) return;
+            if (j.is_object())
+                for (auto it = j.begin(); it != j.end(); ++it) walk(it.value(), at / it.key(), depth + 1);
+            else if (j.is_array())
+                for (size_t i = 0; i < j.size(); ++i) walk(j[i], at / i, depth + 1);
+        };
+    walk(good, {}, 0);
+    // Of another kind, a fraction, a number past every field's range.
+    const nlohmann::json hostile[] = {nullptr, 2.5, 9223372036854775807LL};
+    GameRuntimeData::CreateNew();
+    int loads = 0;
+    for (const auto& at : places) {
+        if (at == nlohmann::json::json_pointer("/Id")) continue;  // without it the file is no player record
+        for (const auto& value : hostile) {
+            nlohmann::json j = good;
+            j[at] = value;
+            std::string error;
+            std::vector<std::string> repairs;
+            auto record = GameRuntimeData::FromJson(j, &error, &repairs);
+            ASSERT_TRUE(record) << at.to_string() << " = " << value.dump() << ": " << error;
+            GameRuntimeData::Instance() = std::move(*record);
+            EXPECT_NO_THROW(AskEveryScreen(GameRuntimeData::Instance())) << at.to_string() << " = " << value.dump();
+            // What it repaired loads again without a repair.
+            std::vector<std::string> again;
+            ASSERT_TRUE(GameRuntimeData::FromJson(GameRuntimeData::Instance().ToJson(), &error, &again));
+            EXPECT_TRUE(again.empty()) << at.to_string() << " = " << value.dump() << ": " << (again.empty() ? "" : again[0]);
+            ++loads;
+        }
+    }
+    EXPECT_GT(loads, 500);
+}
+
 TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
     GameRuntimeData built;
     SetEveryField(built);

@@ -329,3 +329,14 @@ TEST_F(SaveTest, DiamondsGoToTheDiamondLeaderboardAfterEveryGainAndSpend) {
     Base::Util::RankManager::SetPlatform(nullptr);
     eng::Application::SetPlatformName(platform);
 }
+
+TEST_F(SaveTest, ExperienceAtTheLastLevelGrowsWithoutOverflow) {
+    auto& r = GameRuntimeData::Instance();
+    int last = 0;
+    for (const auto& row : Base::Util::TablesUtil::Tables().TbLevelUp().DataList()) last = std::max(last, row.Id);
+    r.Level = last;
+    r.AddExp(INT_MAX);
+    r.AddExp(INT_MAX);
+    EXPECT_EQ(r.Level, last);
+    EXPECT_EQ(r.Exp, INT_MAX);
+}
