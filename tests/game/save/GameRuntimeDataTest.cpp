@@ -475,7 +475,7 @@ TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
         };
     walk(good, {}, 0);
     // Of another kind, a fraction, a number past every field's range.
-    const nlohmann::json hostile[] = {nullptr, 2.5, 9223372036854775807LL};
+    const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL};
     GameRuntimeData::CreateNew();
     int loads = 0;
     for (const auto& at : places) {
