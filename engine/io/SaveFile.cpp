@@ -34,6 +34,14 @@ std::optional<fs::path> PathOf(const std::string& id) {
     return Paths::DataDir() / id;
 }
 
+// "<id>.corrupt", or "<id>.corrupt.<n>" with the first n not taken.
+std::string FreeAsideName(const fs::path& dir, const std::string& id) {
+    std::error_code ec;
+    std::string target = id + ".corrupt";
+    for (int n = 1; fs::exists(dir / target, ec); ++n) target = id + ".corrupt." + std::to_string(n);
+    return target;
+}
+
 int64_t UnixMs(fs::file_time_type t) {
     auto system = fs::file_time_type::clock::to_sys(t);
     return std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count();
@@ -91,10 +99,7 @@ bool SaveFile::Exists(const std::string& id) {
 bool SaveFile::Delete(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return false;
-    std::error_code ec;
-    bool removed = fs::remove(*file, ec);
-    if (ec) Log::Error("cannot delete save \"" + id + "\": " + ec.message());
-    return removed;
+    return Files::Remove(*file);
 }
 
 std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
@@ -103,14 +108,25 @@ std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) return std::nullopt;
     const fs::path dir = file->parent_path();
-    std::string target = id + ".corrupt";
-    for (int n = 1; fs::exists(dir / target, ec); ++n) target = id + ".corrupt." + std::to_string(n);
+    std::string target = FreeAsideName(dir, id);
     fs::rename(*file, dir / target, ec);
     if (ec) {
         Log::Error("cannot move save \"" + id + "\" aside: " + ec.message());
         return std::nullopt;
     }
     Log::Warning("save \"" + id + "\" moved aside to \"" + target + "\"");
+    return target;
+}
+
+std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std::string& text) {
+    auto file = PathOf(id);
+    if (!file) return std::nullopt;
+    const std::string target = FreeAsideName(file->parent_path(), id);
+    if (!Files::WriteAtomic(file->parent_path() / target, text)) {
+        Log::Error("cannot keep a copy of save \"" + id + "\"");
+        return std::nullopt;
+    }
+    Log::Warning("save \"" + id + "\" copied aside to \"" + target + "\"");
     return target;
 }
 

@@ -30,6 +30,9 @@ public:
     static bool Delete(const std::string& id);
     // Moves a save aside to "<id>.corrupt" (numbered when taken); returns the new id, or nothing.
     static std::optional<std::string> MoveAside(const std::string& id);
+    // Keeps a copy of `text` (what was read from the save) beside it as "<id>.corrupt" (numbered when taken),
+    // leaving the save itself in place; returns the new id, or nothing (logged).
+    static std::optional<std::string> CopyAside(const std::string& id, const std::string& text);
     // Every save at the top of the data folder, newest write first; temporary files and saves moved aside
     // are left out.
     static std::vector<SaveFileInfo> List();
