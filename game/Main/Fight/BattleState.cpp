@@ -1,5 +1,7 @@
 #include "Main/Fight/BattleState.h"
 
+#include "Save/GameRuntimeData.h"
+
 namespace Main::Fight {
 
 namespace {
@@ -24,6 +26,11 @@ const JingShiCombineList& BattleState::JingShiCombineInsts() const {
 const std::vector<std::shared_ptr<HousePartInst>>& BattleState::HousePartInsts() const {
     static const std::vector<std::shared_ptr<HousePartInst>> none;
     return none;
+}
+
+std::shared_ptr<const ::WeaponInst> BattleState::RoleWeaponInst() const {
+    GameRuntimeData* record = PlayerRecord();
+    return record ? record->WeaponNow() : nullptr;
 }
 
 eng::Random& BattleState::Random() { return eng::Random::Shared(); }

@@ -10,9 +10,11 @@
 #include "Main/Fight/Healther.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector.h"
+#include "engine/res/Color.h"
 
 class GameRuntimeData;
 class HousePartInst;
+class WeaponInst;
 
 namespace eng {
 class GameObject;
@@ -60,8 +62,16 @@ public:
     virtual void OnSkillDuration(int /*skillId*/, float /*duration*/) {}
     // The battle's seeded generator; every draw of a battle comes from it.
     virtual eng::Random& Random();
+    // The hero's current weapon record, whose critical roll every hit takes (null: no roll). By default the
+    // player record's current weapon.
+    virtual std::shared_ptr<const ::WeaponInst> RoleWeaponInst() const;
     // Where damage numbers, tip texts (translation ids) and talk bubbles go.
     virtual void ShowDamageNumber(const eng::Vector3& /*worldPos*/, int /*damage*/, bool /*isBaoji*/) {}
+    // A hit's floating text (a translation id) in the damage style, critical when isBaoji.
+    virtual void ShowDamageText(const eng::Vector3& /*pos*/, const std::string& /*textId*/, bool /*isBaoji*/) {}
+    // A hit's floating text in its own colour and font size, rising when bUp, else popping.
+    virtual void ShowDamageTextEx(const eng::Vector3& /*pos*/, const std::string& /*textId*/,
+                                  const eng::Color& /*colour*/, float /*fontSize*/, bool /*bUp*/) {}
     virtual void ShowTipText(const eng::Vector3& /*worldPos*/, const std::string& /*textId*/) {}
     virtual void ShowTalk(eng::GameObject* /*unit*/, TalkType /*type*/) {}
     // The battle screen's root, or null while none is open.

@@ -150,8 +150,15 @@ public:
     bool IsLiuXue() const { return _isLiuXue.Get(); }
 
     // ---- Hits ----
-    // Entry of every hit on this unit (see the .cpp for what it does today).
+    // Every hit on this unit ends here: hit test, hooks, crit, resistance, armour, defence, shield or health,
+    // texts, knock-back or death (HealtherControllerDamage.cpp). A dead unit ignores it.
     void Damage(DamageContext& damageContext);
+    // Whether this unit's own attack hits now: always without running effects, else a draw of 1..99 against
+    // the hit chance the effects leave of 100.
+    bool CheckHit();
+    // The red hit flash: the skeleton tinted red for 0.2 s; hits during it do not restart it.
+    eng::Routine DisplayDamage();
+    bool IsShowingDamageEffect() const { return _isShowingDamageEffect; }
 
     // Resets the controller for a new battle (the house lives across battles; other units are fresh).
     virtual void Init();
@@ -168,10 +175,9 @@ protected:
     virtual void OnDamage(DamageContext&) {}
     virtual void OnHealthChange(int /*oldHealth*/, int /*newHealth*/, int /*add*/) {}
 
-    // Marks the unit dead: both stop flags "dead", effects' and handlers' death hooks, then OnDead.
+    // Marks the unit dead: effects', handlers', weapon skill's and crystals' death hooks, both stop flags
+    // "dead" (without notifications), then OnDead. Once only.
     void Die(DamageContext& damageContext);
-    // Ability hooks and armour of a hit (the hit's steps before health); false ends the hit.
-    bool AskAbilitiesAndArmor(DamageContext& damageContext);
 
     eng::Handle<eng::SkeletonAnimation> _skeletonAnimation;
     BoolValueCompose _isStopMove, _isStopAttack, _isLiuXue, _isVertigo, _isYinRan, _isMabi, _isFroze;

@@ -18,7 +18,10 @@ namespace {
 // The running battle, also collecting tip texts.
 class TipBattle : public TestBattle {
 public:
-    void ShowTipText(const eng::Vector3&, const std::string& textId) override { Tips.push_back(textId); }
+    void ShowDamageText(const eng::Vector3&, const std::string& textId, bool) override { Tips.push_back(textId); }
+    void ShowDamageTextEx(const eng::Vector3&, const std::string& textId, const eng::Color&, float, bool) override {
+        Tips.push_back(textId);
+    }
     std::vector<std::string> Tips;
 };
 
