@@ -146,7 +146,9 @@ void ExpectSameRecord(const GameRuntimeData& built, const GameRuntimeData& loade
 void ExpectEveryMemberSet(const GameRuntimeData& r) {
     const GameRuntimeData plain;
 #define SET_MEMBER(m) \
-    if (std::string(#m) != "RuntimeVersion") EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m;
+    if (std::string(#m) != "RuntimeVersion") {                                                                  \
+        EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m;          \
+    }
     EVERY_MEMBER(SET_MEMBER)
 #undef SET_MEMBER
 }
