@@ -7,6 +7,7 @@
 #include "Base/Util/TimeUtil.h"
 #include "Main/GameApp.h"
 #include "engine/core/Random.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 
@@ -111,9 +112,12 @@ std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json&
 }
 
 std::unique_ptr<GameRuntimeData> GameRuntimeData::LoadFromJson(const std::string& text, std::string* error) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        if (error) *error = "the text is not valid JSON";
+    // Only the whole file is refused here: not JSON, a number beyond range, too large or too deep.
+    nlohmann::json json;
+    try {
+        json = eng::Json::Parse(text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth});
+    } catch (const eng::BrokenFile& e) {
+        if (error) *error = "the text is not valid JSON: " + e.Reason();
         return nullptr;
     }
     return FromJson(json, error);
@@ -131,7 +135,7 @@ std::unique_ptr<GameRuntimeData> GameRuntimeData::Load(const std::string& id) {
 std::string GameRuntimeData::Validate() const {
     const auto& t = T();
     auto bad = [](const std::string& where, const std::string& what) { return where + ": " + what; };
-    if (Id.rfind("Game-", 0) != 0) return bad("Id", "\"" + Id + "\" does not start with \"Game-\"");
+    if (Id.rfind("Game-", 0) != 0) return bad("Id", eng::Json::Quote(Id) + " does not start with \"Game-\"");
     if (ZuanShi < 0 || ZuanShi > StockMax) return bad("ZuanShi", std::to_string(ZuanShi) + " is out of range");
     if (JinBi < 0 || JinBi > StockMax) return bad("JinBi", std::to_string(JinBi) + " is out of range");
     if (Level < 0 || Exp < 0 || QianGuanZuanShi < 0) return bad("Level/Exp/QianGuanZuanShi", "negative");
