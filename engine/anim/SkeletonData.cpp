@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
@@ -12,6 +13,12 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
+
+// Bones and slots a skeleton may have, and how long a chain of parents may be: a bone's world placement
+// is found through its parents, one call per level.
+constexpr size_t MaxBones = 4096;
+constexpr size_t MaxSlots = 4096;
+constexpr int MaxBoneDepth = 64;
 
 std::mutex gMutex;
 std::map<std::string, std::shared_ptr<const SkeletonData>> gCache;
@@ -56,6 +63,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
 
     const json& bones = doc.contains("Bones") ? doc["Bones"] : json::array();
     if (!bones.is_array()) Fail(source, "\"Bones\"", "must be an array");
+    if (bones.size() > MaxBones) Fail(source, "\"Bones\"", "more than " + std::to_string(MaxBones) + " bones");
+    std::vector<int> depths;
     for (size_t i = 0; i < bones.size(); ++i) {
         const json& b = bones[i];
         std::string where = "bone " + std::to_string(i);
@@ -69,6 +78,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
             bone.Parent = data->FindBone(parent);
             if (bone.Parent < 0) Fail(source, where, "parent " + Json::Quote(parent) + " is not a bone defined before it");
         }
+        depths.push_back(bone.Parent < 0 ? 1 : depths[static_cast<size_t>(bone.Parent)] + 1);
+        if (depths.back() > MaxBoneDepth)
+            Fail(source, where, "more than " + std::to_string(MaxBoneDepth) + " levels of parents");
         bone.X = Number(b, "X", 0, source, where);
         bone.Y = Number(b, "Y", 0, source, where);
         bone.Rotation = Number(b, "Rotation", 0, source, where);
@@ -79,6 +91,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
 
     const json& slots = doc.contains("Slots") ? doc["Slots"] : json::array();
     if (!slots.is_array()) Fail(source, "\"Slots\"", "must be an array");
+    if (slots.size() > MaxSlots) Fail(source, "\"Slots\"", "more than " + std::to_string(MaxSlots) + " slots");
     for (size_t i = 0; i < slots.size(); ++i) {
         const json& s = slots[i];
         std::string where = "slot " + std::to_string(i);
