@@ -63,7 +63,7 @@ std::string Json::Describe(const std::exception& e) {
     return Printable(what);
 }
 
-size_t Json::Depth(std::string_view text) {
+size_t Json::TextDepth(std::string_view text) {
     size_t depth = 0, deepest = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -109,7 +109,7 @@ void Json::CheckDepth(const nlohmann::json& value, const std::string& source, si
 nlohmann::json Json::Parse(std::string_view text, const std::string& source, const JsonLimits& limits) {
     if (text.size() > limits.MaxBytes)
         throw Broken(source, "longer than " + std::to_string(limits.MaxBytes) + " bytes");
-    if (Depth(text) > limits.MaxDepth)
+    if (TextDepth(text) > limits.MaxDepth)
         throw Broken(source, "nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
     try {
         return nlohmann::json::parse(text.begin(), text.end());

@@ -46,7 +46,7 @@ public:
 
     // Deepest nesting of arrays and objects in a text (0 for a scalar), skipping strings. Exact for valid
     // JSON; a text that is not JSON gives some figure and fails its parse anyway.
-    static size_t Depth(std::string_view text);
+    static size_t TextDepth(std::string_view text);
     // Deepest nesting of a parsed value (0 for a scalar), walked with a stack of its own.
     static size_t Depth(const nlohmann::json& value);
     // Throws BrokenFile naming `source` when a parsed value nests deeper than maxDepth.

@@ -16,7 +16,8 @@ struct Target {
     Entry Run;
 };
 
-// One table document, read as the table the first byte picks (then the whole set, should it load).
+// One table document, read as the table the first byte picks (with its top bit set, then the whole set
+// with it in place of the shipped file, references resolved and checked).
 int Tables(const uint8_t* data, size_t size);
 // The text of the player record's save file.
 int PlayerRecord(const uint8_t* data, size_t size);

@@ -44,11 +44,14 @@ int Tables(const uint8_t* data, size_t size) {
     Setup();
     if (size == 0) return 0;
     const auto& names = cfg::Tables::FileNames();
-    const std::string& file = names[data[0] % names.size()];
+    // The low seven bits pick the table; the top bit asks for the whole set as well (slow: kept rare).
+    const std::string& file = names[(data[0] & 0x7f) % names.size()];
+    const bool wholeSet = (data[0] & 0x80) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         const json doc = eng::Json::Parse(text, "GenerateDatas/json/" + file + ".json");
         if (!BuildTable(file, doc)) std::abort();
+        if (!wholeSet) return 0;
         // The table reads: now the whole set with it in place of the shipped one, references and checks.
         const auto& shipped = Shipped();
         cfg::Tables tables([&](const std::string& name) { return name == file ? doc : shipped.at(name); });
