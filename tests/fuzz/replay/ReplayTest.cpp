@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "FuzzTargets.h"
+
+namespace fuzz {
+void PrintTo(const Target& target, std::ostream* out) { *out << target.Name; }
+}  // namespace fuzz
 
 namespace {
 namespace fs = std::filesystem;
