@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "FuzzTargets.h"
 #include "engine/io/Paths.h"
@@ -23,8 +24,12 @@ void Setup() {
     if (done) return;
     done = true;
     eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources");
-    std::string folder = (std::filesystem::temp_directory_path() / "holdout-fuzz-XXXXXX").string();
+    static std::string folder = (std::filesystem::temp_directory_path() / "holdout-fuzz-XXXXXX").string();
     if (!::mkdtemp(folder.data())) std::abort();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
     eng::Paths::SetDataDir(std::filesystem::path(folder) / "data");
     eng::Paths::SetConfigDir(std::filesystem::path(folder) / "config");
     eng::Log::SetEcho(false);
