@@ -213,7 +213,7 @@ void ParseChildren(const NodeParser& p, TemplateNode& node, ParseContext& ctx) {
     }
 }
 
-void ParseComponents(const NodeParser& p, TemplateNode& node, ParseContext& ctx) {
+void ParseComponents(const NodeParser& p, TemplateNode& node) {
     const json& components = p.J()["Components"];
     if (!components.is_array()) p.Fail("\"Components\" is not an array");
     for (size_t i = 0; i < components.size(); ++i) {
@@ -223,8 +223,6 @@ void ParseComponents(const NodeParser& p, TemplateNode& node, ParseContext& ctx)
         TemplateComponent comp;
         comp.Type = c["Type"].get<std::string>();
         if (!ComponentRegistry::Has(comp.Type)) p.Fail("unknown component kind " + Json::Quote(comp.Type));
-        ctx.Weight += Weight(c);
-        if (ctx.Weight > MaxWeight) p.Fail("the template is too large once expanded");
         comp.Fields = c;
         comp.Fields.erase("Type");
         node.Components.push_back(std::move(comp));
@@ -301,8 +299,12 @@ TemplateNode ParseNode(const json& j, const std::string& source, const std::stri
         }
     }
     if (p.Has("Tag")) node.Tag = p.ReadText("Tag");
-    if (p.Has("Components")) ParseComponents(p, node, ctx);
+    if (p.Has("Components")) ParseComponents(p, node);
     if (p.Has("Children")) ParseChildren(p, node, ctx);
+    if (p.Has("Components")) {
+        ctx.Weight += Weight(j["Components"]);
+        if (ctx.Weight > MaxWeight) p.Fail("the template is too large once expanded");
+    }
     return node;
 }
 
