@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -80,15 +79,30 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& file) {
+std::optional<std::string> Files::ReadText(const fs::path& file) { return ReadText(file, DefaultMaxBytes, nullptr); }
+
+std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    auto tooLong = [&] { return fail("longer than " + std::to_string(maxBytes) + " bytes"); };
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    if (!fs::is_regular_file(file, ec)) return fail(ec ? ec.message() : "not a file");
+    const auto size = fs::file_size(file, ec);
+    if (ec) return fail(ec.message());
+    if (size > maxBytes) return tooLong();
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    if (!in) return fail(ErrorText());
+    std::string text;
+    text.reserve(static_cast<size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > maxBytes) return tooLong();
+    }
+    if (in.bad()) return fail("read error");
+    return text;
 }
 
 fs::path Files::TempPathFor(const fs::path& file) {

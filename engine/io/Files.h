@@ -10,8 +10,14 @@ namespace eng {
 
 class Files {
 public:
-    // Whole file as text/bytes; nothing when it cannot be read.
+    // Longest file ReadText(file) reads, bytes.
+    static constexpr size_t DefaultMaxBytes = size_t{64} << 20;
+
+    // Whole file as text/bytes; nothing when it cannot be read or is longer than DefaultMaxBytes.
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
+    // Whole file, refused by its size before reading (and while reading, should it grow): nothing, with
+    // `error` saying why, when it is missing, cannot be read or is longer than maxBytes.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes, std::string* error);
 
     // Writes through a temporary file in the same folder, flushed, then renamed over the target, so a crash
     // never leaves a half-written file. Creates missing parent folders. False (logged) on failure.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 
@@ -76,16 +77,21 @@ bool SaveFile::Write(const std::string& id, const nlohmann::json& value) {
 std::optional<std::string> SaveFile::ReadText(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
-    return Files::ReadText(*file);
+    std::error_code ec;
+    if (!fs::exists(*file, ec)) return std::nullopt;
+    std::string error;
+    auto text = Files::ReadText(*file, MaxBytes, &error);
+    if (!text) Log::Error("cannot read save \"" + id + "\": " + error);
+    return text;
 }
 
 std::optional<nlohmann::json> SaveFile::Read(const std::string& id) {
     auto text = ReadText(id);
     if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("malformed save \"" + id + "\": " + e.what());
+        return Json::Parse(*text, id, {MaxBytes, MaxDepth});
+    } catch (const BrokenFile& e) {
+        Log::Error("malformed save \"" + id + "\": " + e.Reason());
         return std::nullopt;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 
@@ -35,7 +36,13 @@ bool FightData::Save() {
 std::unique_ptr<FightData> FightData::Read() {
     auto text = eng::SaveFile::ReadText(SaveId);
     if (!text) return nullptr;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json;
+    try {
+        json = eng::Json::Parse(*text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth});
+    } catch (const eng::BrokenFile& e) {
+        eng::Log::Error("Battle snapshot \"fightData\" is unusable: " + e.Reason());
+        return nullptr;
+    }
     if (!json.is_object()) {
         eng::Log::Error("Battle snapshot \"fightData\" is unusable: not a JSON object");
         return nullptr;

@@ -9,6 +9,7 @@
 #include "Main/Common/TableHelper.h"
 #include "Main/GameApp.h"
 #include "engine/core/Random.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 
@@ -156,9 +157,12 @@ std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json&
 
 std::unique_ptr<GameRuntimeData> GameRuntimeData::LoadFromJson(const std::string& text, std::string* error,
                                                                std::vector<std::string>* repairs) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        if (error) *error = "the text is not valid JSON";
+    // Only the whole file is refused here: not JSON, a number beyond range, too large or too deep.
+    nlohmann::json json;
+    try {
+        json = eng::Json::Parse(text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth});
+    } catch (const eng::BrokenFile& e) {
+        if (error) *error = "the text is not valid JSON: " + e.Reason();
         return nullptr;
     }
     return FromJson(json, error, repairs);

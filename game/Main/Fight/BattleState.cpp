@@ -1,5 +1,6 @@
 #include "Main/Fight/BattleState.h"
 
+#include "Main/Fight/Skill/SkillModifier.h"
 #include "Save/GameRuntimeData.h"
 
 namespace Main::Fight {
@@ -26,6 +27,15 @@ const JingShiCombineList& BattleState::JingShiCombineInsts() const {
 const std::vector<std::shared_ptr<HousePartInst>>& BattleState::HousePartInsts() const {
     static const std::vector<std::shared_ptr<HousePartInst>> none;
     return none;
+}
+
+SkillModifier* BattleState::GlobalSkillModifier(int skillId) const {
+    auto it = _globalSkillModifiers.find(skillId);
+    return it == _globalSkillModifiers.end() ? nullptr : it->second.get();
+}
+
+void BattleState::AddGlobalSkillModify(int mainSkillId, std::shared_ptr<SkillModifier> skillModifier) {
+    _globalSkillModifiers[mainSkillId] = std::move(skillModifier);
 }
 
 std::shared_ptr<const ::WeaponInst> BattleState::RoleWeaponInst() const {

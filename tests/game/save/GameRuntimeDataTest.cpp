@@ -146,7 +146,9 @@ void ExpectSameRecord(const GameRuntimeData& built, const GameRuntimeData& loade
 void ExpectEveryMemberSet(const GameRuntimeData& r) {
     const GameRuntimeData plain;
 #define SET_MEMBER(m) \
-    if (std::string(#m) != "RuntimeVersion") EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m;
+    if (std::string(#m) != "RuntimeVersion") {                                                                  \
+        EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m;          \
+    }
     EVERY_MEMBER(SET_MEMBER)
 #undef SET_MEMBER
 }
@@ -473,7 +475,7 @@ TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
             else if (j.is_array())
                 for (size_t i = 0; i < j.size(); ++i) walk(j[i], at / i, depth + 1);
         };
-    walk(good, {}, 0);
+    walk(good, nlohmann::json::json_pointer(), 0);
     // Of another kind, a fraction, a number past every field's range.
     const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL};
     GameRuntimeData::CreateNew();
