@@ -1,9 +1,13 @@
 #include "Main/Fight/BattleState.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
 namespace Main::Fight {
 
 namespace {
 BattleState* g_current = nullptr;
+BattleState::FightScreenSlot* g_fightScreen = nullptr;
 }
 
 BattleState::~BattleState() { Uninstall(this); }
@@ -34,5 +38,17 @@ const JingShiCombineList& BattleState::CurrentJingShiCombines() {
 }
 
 eng::Random& BattleState::CurrentRandom() { return g_current ? g_current->Random() : eng::Random::Shared(); }
+
+void BattleState::SetFightScreen(FightScreenSlot* slot) { g_fightScreen = slot; }
+
+BattleState::FightScreenSlot* BattleState::FightScreen() { return g_fightScreen; }
+
+eng::Transform* BattleState::TalkParent() {
+    if (g_fightScreen)
+        if (eng::Transform* parent = g_fightScreen->TalkParent()) return parent;
+    for (eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->Name() == "Talk" && !root->IsDestroying()) return &root->GetTransform();
+    return &eng::GameObject::Create("Talk")->GetTransform();
+}
 
 }  // namespace Main::Fight
