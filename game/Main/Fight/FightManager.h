@@ -50,6 +50,8 @@ class FightManager : public eng::Component, public BattleState {
 public:
     using ObjectPool = eng::ObjectPool<eng::Handle<eng::GameObject>>;
     using Predicate = std::function<bool(const ZombieInst&)>;
+    // The chosen main skills in the order chosen.
+    using SkillChooseList = std::vector<std::pair<int, std::unique_ptr<Main::Fight::SkillChooseInfo>>>;
 
     static constexpr int ZombieMoveTargetY = -8;
     static constexpr float FieldMinX = -5.4f, FieldMaxX = 5.4f, FieldMinY = -11.7f, FieldMaxY = 11.7f;
@@ -71,7 +73,7 @@ public:
     FightEvent<int, int> OnLevelUpExp;
     FightEvent<int, int> OnWave;
     FightEvent<int, int, int> OnHouseHealthChange;  // health (never negative), maximum, change
-    FightEvent<> OnSkillChange;
+    FightEvent<const SkillChooseList&> OnSkillChange;
     FightEvent<int, float, float> OnSkillCoolDownEvent;  // skill id, full, remaining
     FightEvent<int, float> OnSkillDurationEvent;
     FightEvent<const RoleInst&> OnBulletChange;
@@ -160,7 +162,7 @@ public:
     std::vector<HealtherPtr> PaoTaHealthers;
     std::vector<HealtherPtr> YongBingHealthers;
     eng::Handle<eng::GameObject> WuRenJi;
-    std::vector<std::pair<int, std::unique_ptr<Main::Fight::SkillChooseInfo>>> SkillChooseInfos;  // in order chosen
+    SkillChooseList SkillChooseInfos;
     std::set<int> ExtendWaitChooseSkillIds;
     std::map<int, std::shared_ptr<Main::Fight::SkillModifier>> GlobalSkillModifiers;
     std::map<int, int> KeyToInt;
