@@ -5,6 +5,8 @@
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/DamageText.h"
+#include "Main/Fight/Effect/DropOut.h"
+#include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/Effect/EffectDead.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectHeDan.h"
@@ -212,6 +214,53 @@ TEST_F(EffectsTest, TheRangeMarkerScalesItsCircle) {
     EXPECT_FLOAT_EQ(marker->Find("Circle")->LocalScale().X, 2 / (width * 0.5f / 100));
     M->HideRange();
     EXPECT_FALSE(marker->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EffectsTest, AnExplosionOfAnUnknownSkillIsLoggedAndGoesBack) {
+    auto t = Target({0, 0, 0});
+    EffectExplosion* e = EffectExplosion::Create({0, 0, 0}, 999999, "");
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(Logs.Contains("no skill row 999999", eng::LogType::Error));
+    EXPECT_EQ(t->Hits, 0);
+    Run(0.05);
+    EXPECT_EQ(M->PrefabToExplosion["EffectExplosion"]->CountActive(), 0);
+    EXPECT_EQ(EffectExplosion::CreateEx({0, 0, 0}, "NoSuchExplosion", ""), nullptr);
+    EXPECT_TRUE(Logs.Contains("Prefabs/Fight/NoSuchExplosion", eng::LogType::Error));
+}
+
+TEST_F(EffectsTest, DropsLandWithinOneAndAHalfUnits) {
+    DropOut::TriggerJinBi({1, 2, 0}, 3);
+    Run(0.6);
+    auto drops = M->GetGameObject()->GetComponentsInChildren<DropOut>();
+    ASSERT_EQ(drops.size(), 3u);
+    for (DropOut* d : drops) {
+        const eng::Vector3 p = d->GetTransform().Position();
+        EXPECT_NEAR(p.X, d->Target().X, 1e-4);
+        EXPECT_NEAR(p.Y, d->Target().Y, 1e-4);
+        EXPECT_LE(std::abs(p.X - 1), 1.5f);
+        EXPECT_LE(std::abs(p.Y - 2), 1.5f);
+    }
+}
+
+TEST_F(EffectsTest, SmokePuffsComeFromOneSharedPoolAndGoBack) {
+    eng::GameObject* emitter = eng::GameObject::Create("rocket", &M->GetTransform());
+    emitter->AddComponent<EffectYanWuControl>();
+    Run(0.2);
+    ASSERT_NE(M->PoolYanWu, nullptr);
+    EXPECT_GT(M->PoolYanWu->CountActive(), 0);
+    emitter->SetActive(false);  // silent while disabled
+    Run(0.6);
+    EXPECT_EQ(M->PoolYanWu->CountActive(), 0);
+}
+
+TEST_F(EffectsTest, ArmourBreakPlaysOnceSlowlyThenGoes) {
+    eng::GameObject* overlay = eng::Templates::Instantiate("Prefabs/Fight/ZombieSkill/PoDun", &M->GetTransform());
+    ASSERT_NE(overlay, nullptr);
+    eng::Handle<eng::GameObject> handle(overlay);
+    Run(0.7);  // 0.5 s at 0.6 speed
+    EXPECT_TRUE(handle.Get());
+    Run(0.3);
+    EXPECT_FALSE(handle.Get());
 }
 
 using Main::UI::Common::CameraShake;

@@ -314,5 +314,64 @@ TEST_F(FightTest, TheMercenaryTalkNeedsAMercenary) {
     EXPECT_FALSE(Logs.Contains("EffectTalk", eng::LogType::Warning));
 }
 
+TEST_F(FightTest, FightModeDefaults) {
+    IFightMode defaults;
+    EXPECT_FALSE(defaults.OnPreFinish(FinishTypeEnum::Success));
+    EXPECT_TRUE(defaults.RoleCanMove());
+    EXPECT_FALSE(defaults.IsSaveFightData());
+    EXPECT_FALSE(defaults.IsFastSpeed());
+    EXPECT_TRUE(defaults.UseTiming());
+    EXPECT_TRUE(defaults.IsShowSkill());
+    EXPECT_EQ(defaults.TimeCountDownSecond(), 0);
+    EXPECT_EQ(defaults.ZombieHealthPctAdd(Row(2), 3), 0);
+    // The opening voice about half the time, from the battle's generator.
+    FightManager& m = Start();
+    int yes = 0;
+    for (int i = 0; i < 1000; ++i) yes += defaults.IsStartDfy() ? 1 : 0;
+    EXPECT_GT(yes, 450);
+    EXPECT_LT(yes, 570);
+    // The default wave generator ends at once.
+    eng::GameObject* host = eng::GameObject::Create("host", &m.GetTransform());
+    auto* runner = host->AddComponent<HealtherController>();
+    eng::RoutineHandle gen = runner->StartCoroutine(defaults.OnGenZombie(nullptr, 0));
+    EXPECT_FALSE(gen.IsRunning());
+}
+
+class VoicedMode : public RecordingMode {
+public:
+    using RecordingMode::RecordingMode;
+    bool IsStartDfy() override { return true; }
+};
+
+TEST_F(FightTest, TheOpeningVoiceEndsWithTheHerosAngryBubble) {
+    Mode = std::make_shared<VoicedMode>(Events);
+    FightManager& m = Start();
+    eng::Transform* talk = m.RoleHealther()->Transform.Get()->GetTransform().Find("Skin/Talk");
+    Run(3.9);
+    EXPECT_EQ(talk->ChildCount(), 0);
+    Run(0.2);
+    EXPECT_EQ(talk->ChildCount(), 1);
+}
+
+TEST_F(FightTest, TheBossWarningWaitsForAPendingOffer) {
+    FightManager& m = Start();
+    int offers = 0;
+    m.Bind("WaitChooseSkill", [&] { ++offers; });
+    m.Invoke("WaitChooseSkill", 1);
+    m.ShowBossWarning();
+    EXPECT_EQ(offers, 1);  // shown at once, the warning retried in 0.5 s
+    EXPECT_EQ(m.GetTransform().TryFind("BossWarning"), nullptr);
+    Run(0.6);
+    ASSERT_NE(m.GetTransform().TryFind("BossWarning"), nullptr);
+    Run(3);
+    EXPECT_EQ(m.GetTransform().TryFind("BossWarning"), nullptr);
+}
+
+TEST_F(FightTest, DevicesMountUnderTheWallExceptTheMachine) {
+    FightManager& m = Start();
+    EXPECT_EQ(m.HousePartParent(HousePartEnum::JiGuan), &m.GetTransform());
+    EXPECT_EQ(m.HousePartParent(HousePartEnum::LeftPaoTa), House().GetTransform().Find("FightData"));
+}
+
 }  // namespace
 }  // namespace fight
