@@ -15,6 +15,7 @@ struct Queued {
     Key KeyCode;
     bool Pressed;        // key down / up
     PointerInput Pointer;
+    std::string Text = {};  // typed text (IsKey with Key::None)
 };
 
 struct Listener {
@@ -27,6 +28,7 @@ struct State {
     std::vector<Queued> queue;
     std::array<bool, static_cast<size_t>(Key::Count)> held{}, down{}, up{};
     std::vector<Key> keysDown;
+    std::string inputString;
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
     Vector2 pointerPosition;
     std::vector<Listener> listeners;
@@ -58,6 +60,12 @@ void Feed(const Queued& q) {
 
 void Input::PressKey(Key key) { Feed({true, key, true, {}}); }
 void Input::ReleaseKey(Key key) { Feed({true, key, false, {}}); }
+void Input::TypeText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    Queued q{true, Key::None, true, {}};
+    q.Text = std::string(utf8);
+    Feed(q);
+}
 void Input::PointerDown(Vector2 screen, int id) { Feed({false, Key::None, true, {PointerPhase::Down, screen, id}}); }
 void Input::PointerMove(Vector2 screen, int id) { Feed({false, Key::None, true, {PointerPhase::Move, screen, id}}); }
 void Input::PointerUp(Vector2 screen, int id) { Feed({false, Key::None, false, {PointerPhase::Up, screen, id}}); }
@@ -66,6 +74,7 @@ bool Input::GetKeyDown(Key key) { return S().down[Index(key)]; }
 bool Input::GetKey(Key key) { return S().held[Index(key)]; }
 bool Input::GetKeyUp(Key key) { return S().up[Index(key)]; }
 const std::vector<Key>& Input::KeysDown() { return S().keysDown; }
+const std::string& Input::InputString() { return S().inputString; }
 bool Input::GetPointerDown() { return S().pointerDown; }
 bool Input::GetPointer() { return S().pointerHeld; }
 bool Input::GetPointerUp() { return S().pointerUp; }
@@ -90,15 +99,22 @@ void Input::ProcessQueued() {
     s.down.fill(false);
     s.up.fill(false);
     s.keysDown.clear();
+    s.inputString.clear();
     s.pointerDown = s.pointerUp = false;
     std::vector<Queued> queue;
     queue.swap(s.queue);  // listeners may feed more: it waits for the next frame
     for (Queued& q : queue) {
         if (q.IsKey) {
+            if (q.KeyCode == Key::None) {
+                s.inputString += q.Text;
+                continue;
+            }
             size_t k = Index(q.KeyCode);
             if (q.Pressed && !s.held[k]) {
                 s.down[k] = true;
                 s.keysDown.push_back(q.KeyCode);
+                if (q.KeyCode == Key::Backspace) s.inputString += '\b';
+                if (q.KeyCode == Key::Return) s.inputString += '\n';
             }
             if (!q.Pressed && s.held[k]) s.up[k] = true;
             s.held[k] = q.Pressed;
@@ -128,6 +144,7 @@ void Input::Reset() {
     s.down.fill(false);
     s.up.fill(false);
     s.keysDown.clear();
+    s.inputString.clear();
     s.pointerHeld = s.pointerDown = s.pointerUp = false;
     s.pointerPosition = {};
     WorldPointer::Reset();

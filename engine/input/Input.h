@@ -4,6 +4,8 @@
 // GetPointerDown hold for exactly that frame. Pointer events are also handed to the pointer listeners;
 // the world pointer (engine/input/WorldPointer.h) is one of them.
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -28,6 +30,8 @@ public:
     static void PointerDown(Vector2 screen, int pointerId = 0);
     static void PointerMove(Vector2 screen, int pointerId = 0);
     static void PointerUp(Vector2 screen, int pointerId = 0);
+    // Text typed (UTF-8), applied in order with the keys.
+    static void TypeText(std::string_view utf8);
 
     // This frame.
     static bool GetKeyDown(Key key);
@@ -35,6 +39,8 @@ public:
     static bool GetKeyUp(Key key);
     // Keys that went down this frame, in the order pressed.
     static const std::vector<Key>& KeysDown();
+    // Text typed this frame (UTF-8) in order, with '\b' for each Backspace and '\n' for each Return.
+    static const std::string& InputString();
     // The primary pointer (id 0): pressed this frame, held, released this frame, and where it is.
     static bool GetPointerDown();
     static bool GetPointer();

@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard keys the game reads: the back key (escape) and the letter keys of the development tools.
+// Keyboard keys the game reads: the back key (escape), the letter keys of the development tools and
+// the editing keys of text fields.
 
 namespace eng {
 
@@ -11,6 +12,7 @@ enum class Key {
     Return,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Backspace,
     Count
 };
 

@@ -16,6 +16,7 @@ struct PointerEventData {
     Vector3 WorldPosition;     // world point under the pointer (z 0)
     Handle<GameObject> PointerPress;  // object that received the press (empty after a drag took it over)
     Handle<GameObject> PointerDrag;   // object that receives the drag
+    Handle<GameObject> PointerEnter;  // object the pointer is over (user interface: the hit graphic's)
     bool Dragging = false;
     bool EligibleForClick = false;
 };
@@ -35,6 +36,17 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+// The pointer came over / left the object or one of its descendants (user interface).
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
 public:

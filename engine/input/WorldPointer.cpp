@@ -17,6 +17,7 @@ struct State {
     bool installed = false;
     bool enabled = true;
     std::map<int, PointerEventData> pointers;  // presses in progress by pointer id
+    std::function<bool(Vector2)> blocker;
 };
 
 State& S() {
@@ -143,7 +144,8 @@ void OnUp(PointerInput& in) {
     PointerEventData& e = *moved;
     S().pointers.erase(in.PointerId);
     Send<IPointerUpHandler>(e.PointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    GameObject* over = ObjectUnder(e.WorldPosition);
+    bool covered = S().blocker && S().blocker(e.Position);
+    GameObject* over = covered ? nullptr : ObjectUnder(e.WorldPosition);
     GameObject* clickTarget = over ? HandlerOf<IPointerClickHandler>(over) : nullptr;
     if (e.EligibleForClick && clickTarget && e.PointerPress == clickTarget)
         Send<IPointerClickHandler>(e.PointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
@@ -172,5 +174,7 @@ void WorldPointer::SetEnabled(bool enabled) {
 }
 
 void WorldPointer::Reset() { S().pointers.clear(); }
+
+void WorldPointer::SetBlocker(std::function<bool(Vector2)> blocker) { S().blocker = std::move(blocker); }
 
 }  // namespace eng

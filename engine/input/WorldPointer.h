@@ -10,6 +10,8 @@
 //  - release: OnPointerUp to the pressed object, OnPointerClick when the release is over the same
 //    click object, then OnEndDrag when dragging.
 // Handlers are the active and enabled components implementing the interfaces of PointerEvents.h.
+#include <functional>
+
 #include "engine/input/PointerEvents.h"
 
 namespace eng {
@@ -27,6 +29,10 @@ public:
     static void SetEnabled(bool enabled);
     // Forgets presses and drags in progress.
     static void Reset();
+    // A test of screen points covered by something drawn above the world (the user interface): a
+    // release over such a point gives no click. Presses there never reach the world pointer, because
+    // the covering listener takes them first. Empty: nothing covers the world.
+    static void SetBlocker(std::function<bool(Vector2 screen)> blocker);
 };
 
 }  // namespace eng

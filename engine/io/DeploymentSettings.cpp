@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 
@@ -40,16 +40,21 @@ void Load(Store& s) {
     const fs::path file = FindPath(s);
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    auto text = Files::ReadText(file);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    try {
+        doc = Json::ReadFile(file);
+    } catch (const BrokenFile&) {
+        // The reason may quote a piece of a value, and values are secrets.
+        doc = nullptr;
+    }
+    if (!doc.is_object()) {
         Log::Error("deployment settings \"" + file.string() + "\" are not one JSON object; every value reads as empty");
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (!it.value().is_string()) {
-            Log::Error("deployment settings \"" + file.string() + "\": \"" + it.key() +
-                       "\" is not a text; it reads as empty");
+            Log::Error("deployment settings \"" + file.string() + "\": " + Json::Quote(it.key()) +
+                       " is not a text; it reads as empty");
             continue;
         }
         s.values[it.key()] = it.value().get<std::string>();

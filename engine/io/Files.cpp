@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -19,8 +18,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> gFailBeforeRename{false};
-// One writer at a time per process: two writes to the same file share its temporary name.
-std::mutex gWriteMutex;
+std::atomic<uint64_t> gTempCounter{0};
+std::mutex gHookMutex;
+std::function<void(Files::Step, const fs::path&)> gFaultHook;
+
+void Fault(Files::Step step, const fs::path& file) {
+    std::function<void(Files::Step, const fs::path&)> hook;
+    {
+        std::lock_guard<std::mutex> lock(gHookMutex);
+        hook = gFaultHook;
+    }
+    if (hook) hook(step, file);
+}
 
 std::string ErrorText() { return std::strerror(errno); }
 
@@ -70,40 +79,91 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const fs::path& file) {
+std::optional<std::string> Files::ReadText(const fs::path& file) { return ReadText(file, DefaultMaxBytes, nullptr); }
+
+std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    auto tooLong = [&] { return fail("longer than " + std::to_string(maxBytes) + " bytes"); };
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    if (!fs::is_regular_file(file, ec)) return fail(ec ? ec.message() : "not a file");
+    const auto size = fs::file_size(file, ec);
+    if (ec) return fail(ec.message());
+    if (size > maxBytes) return tooLong();
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    if (!in) return fail(ErrorText());
+    std::string text;
+    text.reserve(static_cast<size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > maxBytes) return tooLong();
+    }
+    if (in.bad()) return fail("read error");
+    return text;
 }
 
 fs::path Files::TempPathFor(const fs::path& file) {
-    char name[40];
-    std::snprintf(name, sizeof name, ".wr-%016llx.tmp",
-                  static_cast<unsigned long long>(NameHash(file.filename().string())));
+    char name[80];
+    std::snprintf(name, sizeof name, ".wr-%016llx-%ld-%llu.tmp",
+                  static_cast<unsigned long long>(NameHash(file.filename().string())), static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(gTempCounter.fetch_add(1) + 1));
     return file.parent_path() / name;
 }
 
+bool Files::IsTempName(const std::string& name) {
+    return name.rfind(".wr-", 0) == 0 && name.size() > 8 && name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+bool Files::Remove(const fs::path& file) {
+    Fault(Step::BeforeRemove, file);
+    std::error_code ec;
+    bool removed = fs::remove(file, ec);
+    if (ec) Log::Error("cannot delete \"" + file.string() + "\": " + ec.message());
+    if (removed) Fault(Step::AfterRemove, file);
+    return removed;
+}
+
+void Files::SetFaultHook(std::function<void(Step, const fs::path&)> hook) {
+    std::lock_guard<std::mutex> lock(gHookMutex);
+    gFaultHook = std::move(hook);
+}
+
 bool Files::WriteAtomic(const fs::path& file, std::string_view content) {
-    std::lock_guard<std::mutex> lock(gWriteMutex);
     if (file.filename().empty()) {
         Log::Error("cannot write \"" + file.string() + "\": not a file name");
         return false;
     }
     if (!EnsureParent(file)) return false;
-    const fs::path temp = TempPathFor(file);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created exclusively under a name no other writer uses, so concurrent writers never share a file.
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = TempPathFor(file);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         Log::Error("cannot write \"" + temp.string() + "\": " + ErrorText());
         return false;
     }
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    struct Closer {
+        int& Fd;
+        ~Closer() {
+            if (Fd >= 0) ::close(Fd);
+        }
+    } closer{fd};
+    Fault(Step::TempOpened, file);
+    const size_t half = content.size() / 2;
+    bool ok = WriteAll(fd, content.substr(0, half));
+    if (ok) Fault(Step::HalfWritten, file);
+    ok = ok && WriteAll(fd, content.substr(half)) && ::fsync(fd) == 0;
     std::string error = ok ? "" : ErrorText();
-    if (::close(fd) != 0 && ok) {
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0 && ok) {
         ok = false;
         error = ErrorText();
     }
@@ -113,6 +173,7 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content) {
         fs::remove(temp, ec);
         return false;
     }
+    Fault(Step::BeforeRename, file);
     if (gFailBeforeRename.load()) return false;
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         Log::Error("cannot replace \"" + file.string() + "\": " + ErrorText());
@@ -120,6 +181,7 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content) {
         fs::remove(temp, ec);
         return false;
     }
+    Fault(Step::AfterRename, file);
     SyncFolder(file.parent_path());
     return true;
 }

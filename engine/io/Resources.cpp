@@ -109,13 +109,27 @@ std::optional<std::string> Resources::LoadText(const std::string& path, const st
     return text;
 }
 
+std::optional<nlohmann::json> Resources::ReadJson(const std::string& path, const JsonLimits& limits) {
+    const std::string name = path + ".json";
+    if (!IsPlainRelative(path)) throw BrokenFile(Json::Quote(name, 200), "resource path refused");
+    const fs::path root = Root();
+    const fs::path full = (root / name).lexically_normal();
+    std::error_code ec;
+    if (!fs::exists(full, ec)) return std::nullopt;
+    if (!StaysInside(root, full)) throw BrokenFile(name, "leaves the resource root");
+    std::string error;
+    auto text = Files::ReadText(full, limits.MaxBytes, &error);
+    if (!text) throw BrokenFile(name, "cannot be read: " + error);
+    return Json::Parse(*text, name, limits);
+}
+
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
-    auto text = LoadText(path, ".json");
-    if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("malformed JSON in resource \"" + path + ".json\": " + e.what());
+        auto doc = ReadJson(path);
+        if (!doc) Log::Error("resource not found: \"" + path + ".json\"");
+        return doc;
+    } catch (const BrokenFile& e) {
+        Log::Error(e.what());
         return std::nullopt;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/io/Json.h"
+
 namespace eng {
 
 class Resources {
@@ -26,8 +28,12 @@ public:
     // Text of "<path><extension>"; nothing (logged) when missing or refused.
     static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
 
-    // Parsed JSON of "<path>.json"; nothing (logged, naming the file) when missing, refused or malformed.
+    // Parsed JSON of "<path>.json"; nothing (logged, naming the file) when missing, refused or broken.
     static std::optional<nlohmann::json> LoadJson(const std::string& path);
+    // Parsed JSON of "<path>.json" within `limits`; nothing (not logged) when the file does not exist.
+    // Throws BrokenFile naming "<path>.json" when the path is refused, or the file cannot be read, is too
+    // large or is not JSON.
+    static std::optional<nlohmann::json> ReadJson(const std::string& path, const JsonLimits& limits = {});
 };
 
 }  // namespace eng

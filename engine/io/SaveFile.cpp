@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 
@@ -32,6 +33,14 @@ std::optional<fs::path> PathOf(const std::string& id) {
         return std::nullopt;
     }
     return Paths::DataDir() / id;
+}
+
+// "<id>.corrupt", or "<id>.corrupt.<n>" with the first n not taken.
+std::string FreeAsideName(const fs::path& dir, const std::string& id) {
+    std::error_code ec;
+    std::string target = id + ".corrupt";
+    for (int n = 1; fs::exists(dir / target, ec); ++n) target = id + ".corrupt." + std::to_string(n);
+    return target;
 }
 
 int64_t UnixMs(fs::file_time_type t) {
@@ -68,16 +77,21 @@ bool SaveFile::Write(const std::string& id, const nlohmann::json& value) {
 std::optional<std::string> SaveFile::ReadText(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
-    return Files::ReadText(*file);
+    std::error_code ec;
+    if (!fs::exists(*file, ec)) return std::nullopt;
+    std::string error;
+    auto text = Files::ReadText(*file, MaxBytes, &error);
+    if (!text) Log::Error("cannot read save \"" + id + "\": " + error);
+    return text;
 }
 
 std::optional<nlohmann::json> SaveFile::Read(const std::string& id) {
     auto text = ReadText(id);
     if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("malformed save \"" + id + "\": " + e.what());
+        return Json::Parse(*text, id, {MaxBytes, MaxDepth});
+    } catch (const BrokenFile& e) {
+        Log::Error("malformed save \"" + id + "\": " + e.Reason());
         return std::nullopt;
     }
 }
@@ -91,10 +105,7 @@ bool SaveFile::Exists(const std::string& id) {
 bool SaveFile::Delete(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return false;
-    std::error_code ec;
-    bool removed = fs::remove(*file, ec);
-    if (ec) Log::Error("cannot delete save \"" + id + "\": " + ec.message());
-    return removed;
+    return Files::Remove(*file);
 }
 
 std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
@@ -103,14 +114,25 @@ std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) return std::nullopt;
     const fs::path dir = file->parent_path();
-    std::string target = id + ".corrupt";
-    for (int n = 1; fs::exists(dir / target, ec); ++n) target = id + ".corrupt." + std::to_string(n);
+    std::string target = FreeAsideName(dir, id);
     fs::rename(*file, dir / target, ec);
     if (ec) {
         Log::Error("cannot move save \"" + id + "\" aside: " + ec.message());
         return std::nullopt;
     }
     Log::Warning("save \"" + id + "\" moved aside to \"" + target + "\"");
+    return target;
+}
+
+std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std::string& text) {
+    auto file = PathOf(id);
+    if (!file) return std::nullopt;
+    const std::string target = FreeAsideName(file->parent_path(), id);
+    if (!Files::WriteAtomic(file->parent_path() / target, text)) {
+        Log::Error("cannot keep a copy of save \"" + id + "\"");
+        return std::nullopt;
+    }
+    Log::Warning("save \"" + id + "\" copied aside to \"" + target + "\"");
     return target;
 }
 

@@ -22,14 +22,23 @@ public:
 
     // Writes the JSON text atomically. False (logged) for a bad id or a failed write.
     static bool Write(const std::string& id, const nlohmann::json& value);
-    // Raw text of a save; nothing when missing or the id is bad.
+    // Longest save read, bytes, and its deepest nesting of arrays and objects.
+    static constexpr size_t MaxBytes = size_t{16} << 20;
+    static constexpr size_t MaxDepth = 128;
+
+    // Raw text of a save; nothing when missing, the id is bad, or it cannot be read or is longer than
+    // MaxBytes (both logged; the size is checked before reading).
     static std::optional<std::string> ReadText(const std::string& id);
-    // Parsed save; nothing when missing, bad id, or malformed (logged).
+    // Parsed save; nothing when missing, bad id, or broken: not JSON, a number out of range, longer than
+    // MaxBytes or nested deeper than MaxDepth (logged, naming the save).
     static std::optional<nlohmann::json> Read(const std::string& id);
     static bool Exists(const std::string& id);
     static bool Delete(const std::string& id);
     // Moves a save aside to "<id>.corrupt" (numbered when taken); returns the new id, or nothing.
     static std::optional<std::string> MoveAside(const std::string& id);
+    // Keeps a copy of `text` (what was read from the save) beside it as "<id>.corrupt" (numbered when taken),
+    // leaving the save itself in place; returns the new id, or nothing (logged).
+    static std::optional<std::string> CopyAside(const std::string& id, const std::string& text);
     // Every save at the top of the data folder, newest write first; temporary files and saves moved aside
     // are left out.
     static std::vector<SaveFileInfo> List();

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 
@@ -60,20 +61,21 @@ Store& Loaded() {
     s.file = Paths::ConfigDir() / "settings.json";
     std::error_code ec;
     if (!fs::exists(s.file, ec)) return s;
-    auto text = Files::ReadText(s.file);
+    std::string error;
+    auto text = Files::ReadText(s.file, JsonLimits{}.MaxBytes, &error);
     if (!text) {
-        MoveAside(s, "unreadable");
+        MoveAside(s, "unreadable: " + error);
         return s;
     }
     try {
-        nlohmann::json parsed = nlohmann::json::parse(*text);
+        nlohmann::json parsed = Json::Parse(*text, s.file.string());
         if (!parsed.is_object()) {
             MoveAside(s, "not a JSON object");
             return s;
         }
         s.values = std::move(parsed);
-    } catch (const nlohmann::json::parse_error& e) {
-        MoveAside(s, e.what());
+    } catch (const BrokenFile& e) {
+        MoveAside(s, e.Reason());
     }
     return s;
 }
@@ -115,8 +117,8 @@ int Settings::GetInt(const std::string& key, int defaultValue) {
 
 float Settings::GetFloat(const std::string& key, float defaultValue) {
     auto v = Find(key);
-    if (!v || !v->is_number()) return defaultValue;
-    return v->get<float>();
+    if (!v) return defaultValue;
+    return Json::ToFloat(*v).value_or(defaultValue);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {

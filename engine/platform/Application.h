@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the running application.
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +23,16 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ResetQuit();
+
+    // Opens a web address in the system browser: only http:// and https:// addresses without spaces
+    // or control characters; anything else is logged and refused (false). Without an opener (headless)
+    // the address is only recorded.
+    static bool OpenURL(const std::string& url);
+    // The window front end plugs in its browser opener (it must not go through a shell); empty: none.
+    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    // Addresses accepted by OpenURL since the last clear, oldest first.
+    static std::vector<std::string> OpenedURLs();
+    static void ClearOpenedURLs();
 };
 
 }  // namespace eng

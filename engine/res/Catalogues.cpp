@@ -120,10 +120,9 @@ void Load(Catalogue<Entry>& catalogue, const std::string& kind,
         };
         json doc;
         try {
-            std::ifstream in(file, std::ios::binary);
-            doc = json::parse(in);
-        } catch (const json::exception& e) {
-            fail(std::string("malformed JSON: ") + e.what());
+            doc = Json::ReadFile(file);
+        } catch (const BrokenFile& e) {
+            fail("malformed JSON: " + e.Reason());
             continue;
         }
         if (!doc.is_object()) {
@@ -132,7 +131,7 @@ void Load(Catalogue<Entry>& catalogue, const std::string& kind,
         }
         for (const auto& [path, entry] : doc.items()) {
             if (auto known = catalogue.SourceOf.find(path); known != catalogue.SourceOf.end()) {
-                fail("entry \"" + path + "\" is already defined in \"" + known->second + "\"; kept that one");
+                fail("entry " + Json::Quote(path) + " is already defined in \"" + known->second + "\"; kept that one");
                 continue;
             }
             try {
@@ -140,9 +139,9 @@ void Load(Catalogue<Entry>& catalogue, const std::string& kind,
                 catalogue.Entries.emplace(path, read(path, entry));
                 catalogue.SourceOf.emplace(path, name);
             } catch (const EntryError& e) {
-                fail("entry \"" + path + "\": " + e.Message);
+                fail("entry " + Json::Quote(path) + ": " + e.Message);
             } catch (const json::exception& e) {
-                fail("entry \"" + path + "\": " + e.what());
+                fail("entry " + Json::Quote(path) + ": " + Json::Describe(e));
             }
         }
     }

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/io/Json.h"
+#include "engine/ui/UiComponents.h"
+
 namespace eng {
 namespace {
 
@@ -20,6 +23,7 @@ void EnsureEngineKinds() {
     if (done) return;
     done = true;
     RegisterEngineComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace
@@ -53,7 +57,13 @@ void ComponentRegistry::Load(std::string_view kind, Component& component, Templa
     auto unread = fields.Unread();
     if (!unread.empty()) {
         std::string list;
-        for (const auto& key : unread) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+        for (const auto& key : unread) {
+            if (list.size() > 200) {
+                list += ", ...";
+                break;
+            }
+            list += (list.empty() ? "" : ", ") + Json::Quote(key);
+        }
         throw TemplateError("unknown field " + list);
     }
 }

@@ -8,6 +8,9 @@
 //   "Rotation": degrees about the view axis (default 0)
 //   "Scale":    [x, y] or [x, y, z] (default 1; a missing z is 1)
 //   "Layer":    layer name ("Zombie") or number (default 0); "Tag": text (default "Untagged")
+//   "Rect":     { "AnchorMin", "AnchorMax", "Pivot", "AnchoredPosition", "SizeDelta": [x, y] } a
+//               user-interface rectangle (a "RectTransform" component, first of the node's components;
+//               on a nested template's node the keys given replace the copy's)
 //   "Components": [ { "Type": "<registered kind>", "<field>": value, ... }, ... ]
 //   "Children": [ node, ... ]
 //   "Template": "<resource path>"  the node is a copy of that template's root; the keys above given

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
 #include "engine/res/Template.h"
 
 namespace eng {
@@ -13,8 +14,9 @@ namespace {
 bool ReadVector(const json& v, float (&out)[3], size_t& count) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+        auto f = Json::ToFloat(v[i]);
+        if (!f) return false;
+        out[i] = *f;
     }
     count = v.size();
     return true;
@@ -50,7 +52,9 @@ bool TemplateFields::Get(std::string_view key, int& out) {
     const json* v = Find(key);
     if (!v) return false;
     if (!v->is_number_integer()) Wrong(key, "an integer");
-    out = v->get<int>();
+    auto i = Json::ToInt(*v);
+    if (!i) Wrong(key, "an integer within the int range");
+    out = *i;
     return true;
 }
 
@@ -58,7 +62,9 @@ bool TemplateFields::Get(std::string_view key, float& out) {
     const json* v = Find(key);
     if (!v) return false;
     if (!v->is_number()) Wrong(key, "a number");
-    out = v->get<float>();
+    auto f = Json::ToFloat(*v);
+    if (!f) Wrong(key, "a number within the float range");
+    out = *f;
     return true;
 }
 
@@ -119,8 +125,9 @@ bool TemplateFields::Get(std::string_view key, std::vector<float>& out) {
     if (!v->is_array()) Wrong(key, "an array of numbers");
     std::vector<float> items;
     for (const auto& item : *v) {
-        if (!item.is_number()) Wrong(key, "an array of numbers");
-        items.push_back(item.get<float>());
+        auto f = Json::ToFloat(item);
+        if (!f) Wrong(key, "an array of numbers within the float range");
+        items.push_back(*f);
     }
     out = std::move(items);
     return true;
@@ -130,7 +137,7 @@ bool TemplateFields::GetTemplate(std::string_view key, std::shared_ptr<const Tem
     std::string path;
     if (!Get(key, path)) return false;
     auto loaded = Templates::Load(path);
-    if (!loaded) throw TemplateError("field \"" + std::string(key) + "\": template \"" + path + "\" cannot be loaded");
+    if (!loaded) throw TemplateError("field \"" + std::string(key) + "\": template " + Json::Quote(path) + " cannot be loaded");
     out = std::move(loaded);
     return true;
 }
@@ -139,7 +146,7 @@ bool TemplateFields::GetChild(std::string_view key, Transform*& out) {
     std::string path;
     if (!Get(key, path)) return false;
     Transform* found = path.empty() ? &_object.GetTransform() : _object.GetTransform().TryFind(path);
-    if (!found) throw TemplateError("field \"" + std::string(key) + "\": no child \"" + path + "\"");
+    if (!found) throw TemplateError("field \"" + std::string(key) + "\": no child " + Json::Quote(path));
     out = found;
     return true;
 }

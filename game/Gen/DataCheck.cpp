@@ -735,6 +735,15 @@ private:
             if ((d.Id == 1 || d.Id == 2) && !(d.Cooldown > 0)) Fail(common::TbHouseEquip::FileName, row, "cooldown " + NumberText::Format(d.Cooldown) + " must be above 0");
             if (d.Id >= 9 && d.Id <= 15 && !(d.ShootSpeed > 0)) Fail(common::TbHouseEquip::FileName, row, "shoot_speed " + NumberText::Format(d.ShootSpeed) + " must be above 0");
         }
+        // the skill rows whose objects hit the units inside them again at the row's damage interval
+        static const std::set<int> repeating = {4000, 4010, 6000, 6006, 7004, 7007, 11000, 12000, 13000, 15000};
+        const auto& skills = _t.TbSkill().DataList();
+        for (std::size_t i = 0; i < skills.size(); ++i) {
+            const auto& s = skills[i];
+            if (!repeating.contains(s.Id)) continue;
+            auto interval = NumberText::ParseNumber(s.DamageInterval);
+            if (!interval || !(*interval > 0)) Fail(common::TbSkill::FileName, RowText(i, "Id", s.Id), "damage_interval \"" + s.DamageInterval + "\" must be above 0");
+        }
     }
 
     const CfgZombie* ZombieOrNull(int id) const { return _t.TbZombie().GetOrDefault(id); }

@@ -5,6 +5,7 @@
 
 #include "Gen/LoadError.h"
 #include "Gen/NumberText.h"
+#include "engine/io/Json.h"
 
 namespace cfg {
 namespace {
@@ -42,7 +43,7 @@ std::optional<int32_t> ToInt32(const json& node) {
     return static_cast<int32_t>(d);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return eng::Json::Quote(text, 80); }
 
 bool AllParse(std::string_view text, std::string_view separator, bool percent, bool integer) {
     for (auto piece : NumberText::Split(text, separator)) {
@@ -78,7 +79,8 @@ std::string RowReader::Where() const {
     if (_top->is_object()) {
         auto it = _top->find(_idKey);
         std::string id = "?";
-        if (it != _top->end() && it->is_primitive() && !it->is_null()) id = it->dump();
+        if (it != _top->end() && it->is_string()) id = Quoted(it->get_ref<const std::string&>());
+        else if (it != _top->end() && it->is_primitive() && !it->is_null()) id = it->dump();
         where += " (" + std::string(_idKey) + " " + id + ")";
     }
     return where;

@@ -63,7 +63,12 @@ public:
 
     // Registers AppInit before the first scene load and SceneLoaded after it (again after Engine::Reset).
     static void RegisterStartupHooks();
-    // Before the first scene: analytics off, error-log handler, tables, skill registries, language, a fresh
+    // Takes the data folder's lock (one running game per folder); false, logged, when another instance holds it.
+    static bool LockDataFolder();
+    // Gives the data folder's lock back (tests; the process's end releases it otherwise).
+    static void ReleaseDataFolder();
+    // Before the first scene: the data folder's lock (the application quits when another instance holds it),
+    // analytics off, error-log handler, tables, skill registries, language, a fresh
     // player record on next use, the persistent audio manager.
     static void AppInit();
     // After the first scene: the persistent "GameApp" object and the resource binder.

@@ -21,6 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/FolderLock.h"
+#include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/res/ComponentRegistry.h"
@@ -36,6 +38,8 @@ namespace GM {
 namespace {
 
 int gLogHandlerId = 0;
+// One running game per data folder: held from start-up until the process ends.
+eng::FolderLock gDataLock;
 
 // Components the start-up templates name.
 void RegisterComponents() {
@@ -75,7 +79,31 @@ void GameApp::RemoveLogHandler() {
     gLogHandlerId = 0;
 }
 
+bool GameApp::LockDataFolder() {
+    const auto folder = eng::Paths::DataDir();
+    if (gDataLock.Held() && gDataLock.Folder() == folder) return true;
+    std::string why;
+    switch (gDataLock.TryAcquire(folder, &why)) {
+        case eng::FolderLock::Result::Acquired: return true;
+        case eng::FolderLock::Result::HeldElsewhere:
+            eng::Log::Error("another instance of the game is running on the data folder \"" + folder.string() +
+                            "\"; this one exits");
+            return false;
+        case eng::FolderLock::Result::Unavailable:
+            // Nothing can be written there either, so no two writers can meet.
+            eng::Log::Warning("the data folder cannot be locked (" + why + "); running without the lock");
+            return true;
+    }
+    return true;
+}
+
+void GameApp::ReleaseDataFolder() { gDataLock.Release(); }
+
 void GameApp::AppInit() {
+    if (!LockDataFolder()) {
+        eng::Application::Quit();
+        return;
+    }
     // The engine collects no analytics and reports no performance data: nothing to switch off.
     Step("AnalyticsOff");
     if (gLogHandlerId == 0) gLogHandlerId = eng::Log::AddCallback(&GameApp::OnHandleLog);

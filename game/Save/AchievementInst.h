@@ -1,6 +1,7 @@
 #pragma once
 // The claim record of one achievement.
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 class AchievementInst {
 public:
@@ -12,4 +13,4 @@ public:
     bool IsReceived = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AchievementInst, Id, FinishCount, IsReceived)
+SAVE_RECORD_JSON(AchievementInst, Id, FinishCount, IsReceived)

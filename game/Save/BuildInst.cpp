@@ -85,12 +85,18 @@ void BuildInst::HeDanBuildSpeedUp() {
     GameRuntimeData::OnHeDanNumChange();
 }
 
+int BuildInst::HuaJinBiPerHour() const {
+    return static_cast<int>(std::clamp<int64_t>(20 + 2 * int64_t{Level}, 0, INT_MAX));
+}
+
 void BuildInst::HuaRefreshJinBi() { HuaRefreshJinBi(Now()); }
 
 void BuildInst::HuaRefreshJinBi(int64_t now) {
     if (!IsBuild || GenHour >= HuaMaxGenHour) return;
-    if (LastGenTime == 0) LastGenTime = BuildStartTime + BuildTime;
-    const int64_t hours = std::max<int64_t>(0, (now - LastGenTime) / 3600);
+    if (LastGenTime == 0 && __builtin_add_overflow(BuildStartTime, BuildTime, &LastGenTime)) LastGenTime = INT64_MAX;
+    int64_t elapsed = 0;
+    if (__builtin_sub_overflow(now, LastGenTime, &elapsed)) elapsed = now > LastGenTime ? INT64_MAX : 0;
+    const int64_t hours = std::max<int64_t>(0, elapsed / 3600);
     const int n = static_cast<int>(std::min<int64_t>(HuaMaxGenHour - GenHour, hours));
     if (n <= 0) return;
     Num = static_cast<int>(std::min<int64_t>(INT_MAX, int64_t{Num} + int64_t{HuaJinBiPerHour()} * n));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 enum class BuildTypeEnum : int {
     YongBingCang = 1,
@@ -24,6 +25,7 @@ public:
     static constexpr int HeDanMaxLevel = 10;
     static constexpr int64_t HeDanBuildSeconds = 8 * 3600;
     static constexpr int HuaMaxGenHour = 12;
+    static constexpr int HuaMaxLevel = 10;  // the gold building's dialog stops here
 
     BuildInst() = default;
     explicit BuildInst(BuildTypeEnum type) : Type(type) {}
@@ -62,7 +64,8 @@ public:
     void HeDanBuildSpeedUp();
 
     // ---- Gold building ----
-    int HuaJinBiPerHour() const { return 20 + 2 * Level; }
+    // 20 + 2 x Level, within 0 .. INT_MAX whatever the saved level.
+    int HuaJinBiPerHour() const;
     // Counts the whole hours since LastGenTime (at most 12 banked); a clock moved back produces nothing.
     void HuaRefreshJinBi();
     void HuaRefreshJinBi(int64_t now);
@@ -85,5 +88,5 @@ public:
 
 using BuildInstPtr = std::shared_ptr<BuildInst>;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildInst, Type, IsBuild, BuildStartTime, BuildTime, PosX, PosY, Level,
+SAVE_RECORD_JSON(BuildInst, Type, IsBuild, BuildStartTime, BuildTime, PosX, PosY, Level,
                                                 Num, GenHour, LastGenTime, IsBuildingHeDan)

@@ -91,5 +91,5 @@ public:
 
 using EquipInstPtr = std::shared_ptr<EquipInst>;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EquipInst, DataId, Level, Quality, QualityStar, Type, Attack,
+SAVE_RECORD_JSON(EquipInst, DataId, Level, Quality, QualityStar, Type, Attack,
                                                 KeyToJingShiInsts)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 class FaDianJiInst {
 public:
@@ -12,4 +13,4 @@ public:
     bool IsReceived = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FaDianJiInst, FinishTime, IsReceived)
+SAVE_RECORD_JSON(FaDianJiInst, FinishTime, IsReceived)

@@ -1,24 +1,57 @@
 #include "Save/FightData.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/core/Random.h"
 
 #include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 
-bool FightData::Save() const { return eng::SaveFile::Write(SaveId, *this); }
+namespace {
+
+// FNV-1a of a text, as the key of a snapshot saved without an Id.
+std::string TextKey(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char out[32];
+    std::snprintf(out, sizeof out, "text-%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+}  // namespace
+
+bool FightData::Save() {
+    if (Id.empty()) Id = eng::NewGuid();
+    return eng::SaveFile::Write(SaveId, *this);
+}
 
 std::unique_ptr<FightData> FightData::Read() {
-    auto json = eng::SaveFile::Read(SaveId);
-    if (!json) return nullptr;
-    auto data = std::make_unique<FightData>();
+    auto text = eng::SaveFile::ReadText(SaveId);
+    if (!text) return nullptr;
+    nlohmann::json json;
     try {
-        json->get_to(*data);
-    } catch (const std::exception& e) {
-        eng::Log::Error(std::string("Battle snapshot \"fightData\" is unusable: ") + e.what());
+        json = eng::Json::Parse(*text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth});
+    } catch (const eng::BrokenFile& e) {
+        eng::Log::Error("Battle snapshot \"fightData\" is unusable: " + e.Reason());
         return nullptr;
     }
+    if (!json.is_object()) {
+        eng::Log::Error("Battle snapshot \"fightData\" is unusable: not a JSON object");
+        return nullptr;
+    }
+    auto data = std::make_unique<FightData>();
+    save_json::NoteSink sink;
+    save_json::Read(json, *data);
+    for (const auto& line : sink.Notes) eng::Log::Error("Battle snapshot \"fightData\": " + line);
+    if (data->Id.empty()) data->Id = TextKey(*text);
     return data;
 }
 
@@ -37,25 +70,34 @@ std::string FightData::Validate() const {
     return {};
 }
 
-bool FightData::SettleInterrupted(GameRuntimeData& record,
-                                  const std::function<FightSettlement(int levelId, int killWave)>& rewardsOfDefeat) {
-    if (!Exist()) return false;
-    bool granted = false;
+FightData::Settled FightData::SettleInterrupted(
+    GameRuntimeData& record, const std::function<FightSettlement(int levelId, int killWave)>& rewardsOfDefeat) {
+    if (!Exist()) return Settled::None;
     auto data = Read();
     if (!data) {
         eng::Log::Error("Battle snapshot \"fightData\" discarded: it cannot be read");
+    } else if (data->Id == record.FightDataSettledId) {
+        eng::Log::Info("Battle snapshot \"fightData\" was settled already; deleted");
     } else if (std::string why = data->Validate(); !why.empty()) {
         eng::Log::Error("Battle snapshot \"fightData\" discarded: " + why);
     } else if (data->LevelId <= record.UnlockLevelId && rewardsOfDefeat) {
         FightSettlement rewards = rewardsOfDefeat(data->LevelId, data->RoleLevel - 1);
+        // Granted in memory and saved with the snapshot's key in one write, or not at all.
+        GameRuntimeData before = record;
         record.AddMaterials(rewards.Materials);
         record.AddJingShis(rewards.JingShis);
         record.AddJinBi(rewards.JinBi);
         record.AddExp(rewards.Exp);
         record.AddZuanShiToQianGuan(rewards.ZuanShi);
-        record.OpSave();
-        granted = true;
+        record.FightDataSettledId = data->Id;
+        if (!record.OpSave()) {
+            record = std::move(before);
+            eng::Log::Error("Battle snapshot \"fightData\" not settled: the player record cannot be saved; kept for the next start");
+            return Settled::SaveFailed;
+        }
+        Del();
+        return Settled::Granted;
     }
     Del();
-    return granted;
+    return Settled::NothingDue;
 }

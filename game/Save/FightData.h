@@ -14,6 +14,7 @@
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/JingShiInst.h"
 #include "Save/MaterialInst.h"
+#include "Save/SaveJson.h"
 
 class GameRuntimeData;
 
@@ -27,7 +28,7 @@ public:
     std::array<float, 3> Position{};  // x, y, z
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightZombieInfo, Id, DataId, Wave, Health, Position)
+SAVE_RECORD_JSON(FightZombieInfo, Id, DataId, Wave, Health, Position)
 
 // One chosen skill of the battle.
 class FightSkillChooseInfo : public Main::Fight::SkillChooseInfo {
@@ -39,7 +40,7 @@ public:
     float ElapsedCoolDownTime = 0.0f;  // seconds since its cooldown started; 0 when none runs
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSkillChooseInfo, Id, SubIdToNum, StartTime, TotalDamage, ElapsedTime,
+SAVE_RECORD_JSON(FightSkillChooseInfo, Id, SubIdToNum, StartTime, TotalDamage, ElapsedTime,
                                                 ElapsedCoolDownTime)
 
 // What a defeat in the interrupted battle grants.
@@ -55,24 +56,34 @@ class FightData {
 public:
     static constexpr const char* SaveId = "fightData";
 
-    // Writes this record under "fightData", replacing the previous file.
-    bool Save() const;
-    // The record read from "fightData"; null when there is none or it is unusable (logged).
+    // Writes this record under "fightData", replacing the previous file. The first save of a battle gives the
+    // record its Id.
+    bool Save();
+    // The record read from "fightData"; null when there is none or it is unusable (logged). A snapshot
+    // without an Id (an older file) is keyed by its text instead.
     static std::unique_ptr<FightData> Read();
     static bool Exist();
     // Deletes "fightData"; nothing when it does not exist.
     static void Del();
 
-    // Settles an interrupted battle: when the snapshot's level is unlocked, grants the rewards of a defeat at
-    // hero level RoleLevel - 1 (made by `rewardsOfDefeat(levelId, killWave)`) and saves the record. A snapshot
-    // with an unknown level or impossible numbers grants nothing (logged). The file is always deleted.
-    // Returns true when something was granted.
-    static bool SettleInterrupted(GameRuntimeData& record,
-                                  const std::function<FightSettlement(int levelId, int killWave)>& rewardsOfDefeat);
+    enum class Settled {
+        None,         // no snapshot
+        Granted,      // the defeat's rewards were granted and saved with the snapshot's key; the file deleted
+        NothingDue,   // unusable, not unlocked, or already settled: the file deleted without rewards
+        SaveFailed,   // the record could not be saved: the grant is undone and the snapshot kept
+    };
+    // Settles an interrupted battle exactly once: when the snapshot's level is unlocked, grants the rewards of a
+    // defeat at hero level RoleLevel - 1 (made by `rewardsOfDefeat(levelId, killWave)`) and saves the record
+    // together with the snapshot's key (FightDataSettledId) in one write; only then is the file deleted. A
+    // snapshot whose key the record already holds is only deleted, so a process killed at any moment settles
+    // it once. A snapshot with an unknown level or impossible numbers grants nothing (logged).
+    static Settled SettleInterrupted(GameRuntimeData& record,
+                                     const std::function<FightSettlement(int levelId, int killWave)>& rewardsOfDefeat);
 
     // The first impossible value of the snapshot, or empty.
     std::string Validate() const;
 
+    std::string Id;  // one battle's key, given by its first Save
     int LevelId = 0;
     int RoleLevel = 0;
     int RoleBulletNum = 0;
@@ -86,5 +97,5 @@ public:
 };
 
 // ZombieWaitWaveStartTime is not saved.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightData, LevelId, RoleLevel, RoleBulletNum, RoleBulletNumMax, HouseHealth,
+SAVE_RECORD_JSON(FightData, Id, LevelId, RoleLevel, RoleBulletNum, RoleBulletNumMax, HouseHealth,
                                                 GameTime, ZombieInfos, ZombieNextWaveRemainTime, SkillChooseInfos)

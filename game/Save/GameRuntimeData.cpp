@@ -1,12 +1,15 @@
 #include "Save/GameRuntimeData.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Base/Util/TimeUtil.h"
+#include "Main/Common/TableHelper.h"
 #include "Main/GameApp.h"
 #include "engine/core/Random.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 
@@ -35,7 +38,7 @@ const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
     F(StoreZuanShiStoreIdAdRemainNum) F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                            \
     F(HuoDongDayRound60ChongZhiInsts) F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi)                 \
     F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
-    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime)
+    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
 
 
 }  // namespace
@@ -47,21 +50,54 @@ GameRuntimeData& GameRuntimeData::Instance() {
     if (!eng::SaveFile::Exists(SaveId)) return CreateNew();
 
     std::string error;
+    std::vector<std::string> repairs;
     std::unique_ptr<GameRuntimeData> record;
-    if (auto text = eng::SaveFile::ReadText(SaveId)) record = LoadFromJson(*text, &error);
+    auto text = eng::SaveFile::ReadText(SaveId);
+    if (text) record = LoadFromJson(*text, &error, &repairs);
     else error = "the file cannot be read";
     if (record) {
         if (record->RuntimeVersion <= 2) record->RuntimeVersion = RUNTIME_VERSION_LATEST;
+        if (!repairs.empty()) {
+            for (const auto& line : repairs) eng::Log::Error(std::string("Save \"") + SaveId + "\": " + line);
+            // The file as read is kept before any repaired record replaces it.
+            if (!eng::SaveFile::CopyAside(SaveId, *text)) {
+                _pendingAside = Aside::Copy;
+                _pendingAsideText = *text;
+                eng::Log::Error(std::string("Save \"") + SaveId + "\" cannot be copied aside; it is not overwritten until it is");
+            }
+        }
         _instance = std::move(record);
         return *_instance;
     }
     auto aside = eng::SaveFile::MoveAside(SaveId);
-    eng::Log::Error(std::string("Save \"") + SaveId + "\" is unusable (" + error + "); kept as \"" +
-                    aside.value_or("?") + "\", starting a new game");
-    return CreateNew();
+    eng::Log::Error(std::string("Save \"") + SaveId + "\" is unusable (" + error + "); " +
+                    (aside ? "kept as \"" + *aside + "\"" : std::string("it cannot be moved aside and is not overwritten")) +
+                    ", starting a new game");
+    CreateNew();
+    if (!aside) _pendingAside = Aside::Move;
+    return *_instance;
 }
 
-void GameRuntimeData::Clear() { _instance.reset(); }
+bool GameRuntimeData::KeepUnusableSaveAside() {
+    switch (_pendingAside) {
+        case Aside::None: return true;
+        case Aside::Move:
+            if (eng::SaveFile::Exists(SaveId) && !eng::SaveFile::MoveAside(SaveId)) return false;
+            break;
+        case Aside::Copy:
+            if (eng::SaveFile::Exists(SaveId) && !eng::SaveFile::CopyAside(SaveId, _pendingAsideText)) return false;
+            break;
+    }
+    _pendingAside = Aside::None;
+    _pendingAsideText.clear();
+    return true;
+}
+
+void GameRuntimeData::Clear() {
+    _instance.reset();
+    _pendingAside = Aside::None;
+    _pendingAsideText.clear();
+}
 
 GameRuntimeData& GameRuntimeData::CreateNew() {
     _instance = std::make_unique<GameRuntimeData>();
@@ -89,117 +125,58 @@ nlohmann::json GameRuntimeData::ToJson() const {
     return j;
 }
 
-std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json& json, std::string* error) {
+std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json& json, std::string* error,
+                                                           std::vector<std::string>* repairs) {
     auto fail = [&](const std::string& why) -> std::unique_ptr<GameRuntimeData> {
         if (error) *error = why;
         return nullptr;
     };
     if (!json.is_object()) return fail("the text is not a JSON object");
+    auto id = json.find("Id");
+    if (id == json.end() || !id->is_string() || id->get<std::string>().rfind("Game-", 0) != 0)
+        return fail("it is not a player record (no \"Id\" starting with \"Game-\")");
     auto record = std::make_unique<GameRuntimeData>();
-    const char* current = "";
-    try {
-#define GRD_FROM_JSON(field)                                              \
-    current = #field;                                                     \
-    if (auto it = json.find(#field); it != json.end()) it->get_to(record->field);
+    std::vector<std::string> notes;
+    {
+        save_json::NoteSink sink;
+#define GRD_FROM_JSON(field) save_json::Field(json, #field, record->field);
         GAME_RUNTIME_DATA_FIELDS(GRD_FROM_JSON)
 #undef GRD_FROM_JSON
-    } catch (const std::exception& e) {
-        return fail(std::string("field ") + current + ": " + e.what());
+        notes = std::move(sink.Notes);
     }
-    if (std::string why = record->Validate(); !why.empty()) return fail(why);
+    std::vector<std::string> fixes;
+    try {
+        fixes = record->Repair();
+    } catch (const std::exception& e) {
+        return fail(std::string("its entries cannot be repaired: ") + e.what());
+    }
+    notes.insert(notes.end(), fixes.begin(), fixes.end());
+    if (repairs) *repairs = std::move(notes);
     return record;
 }
 
-std::unique_ptr<GameRuntimeData> GameRuntimeData::LoadFromJson(const std::string& text, std::string* error) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        if (error) *error = "the text is not valid JSON";
+std::unique_ptr<GameRuntimeData> GameRuntimeData::LoadFromJson(const std::string& text, std::string* error,
+                                                               std::vector<std::string>* repairs) {
+    // Only the whole file is refused here: not JSON, a number beyond range, too large or too deep.
+    nlohmann::json json;
+    try {
+        json = eng::Json::Parse(text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth});
+    } catch (const eng::BrokenFile& e) {
+        if (error) *error = "the text is not valid JSON: " + e.Reason();
         return nullptr;
     }
-    return FromJson(json, error);
+    return FromJson(json, error, repairs);
 }
 
 std::unique_ptr<GameRuntimeData> GameRuntimeData::Load(const std::string& id) {
     auto text = eng::SaveFile::ReadText(id);
     if (!text) return nullptr;
     std::string error;
-    auto record = LoadFromJson(*text, &error);
+    std::vector<std::string> repairs;
+    auto record = LoadFromJson(*text, &error, &repairs);
     if (!record) eng::Log::Error("Save \"" + id + "\" is unusable: " + error);
+    for (const auto& line : repairs) eng::Log::Error("Save \"" + id + "\": " + line);
     return record;
-}
-
-std::string GameRuntimeData::Validate() const {
-    const auto& t = T();
-    auto bad = [](const std::string& where, const std::string& what) { return where + ": " + what; };
-    if (Id.rfind("Game-", 0) != 0) return bad("Id", "\"" + Id + "\" does not start with \"Game-\"");
-    if (ZuanShi < 0 || ZuanShi > StockMax) return bad("ZuanShi", std::to_string(ZuanShi) + " is out of range");
-    if (JinBi < 0 || JinBi > StockMax) return bad("JinBi", std::to_string(JinBi) + " is out of range");
-    if (Level < 0 || Exp < 0 || QianGuanZuanShi < 0) return bad("Level/Exp/QianGuanZuanShi", "negative");
-    for (size_t i = 0; i < MaterialInsts.size(); ++i) {
-        const auto& m = MaterialInsts[i];
-        std::string where = "MaterialInsts[" + std::to_string(i) + "]";
-        if (!t.TbMaterial().ContainsKey(m.DataId) || m.DataId <= MaterialInst::ID_Exp || m.DataId == MaterialInst::ID_LaJi)
-            return bad(where, "unknown material id " + std::to_string(m.DataId));
-        if (m.Num < 0) return bad(where, "negative count " + std::to_string(m.Num));
-        for (size_t k = 0; k < i; ++k)
-            if (MaterialInsts[k].DataId == m.DataId) return bad(where, "second stack of id " + std::to_string(m.DataId));
-    }
-    auto checkCrystals = [&](const std::vector<JingShiInstPtr>& list, const std::string& where) -> std::string {
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) return bad(where + "[" + std::to_string(i) + "]", "empty entry");
-            if (!t.TbJingShi().ContainsKey(list[i]->DataId))
-                return bad(where + "[" + std::to_string(i) + "]", "unknown crystal id " + std::to_string(list[i]->DataId));
-        }
-        return {};
-    };
-    auto checkEquip = [&](const EquipInst* e, const std::string& where, bool weapon) -> std::string {
-        if (!e) return bad(where, "empty entry");
-        bool known = weapon ? t.TbWeapon().ContainsKey(e->DataId) : t.TbEquip().ContainsKey(e->DataId);
-        if (!known) return bad(where, std::string("unknown ") + (weapon ? "weapon" : "equipment") + " id " +
-                                          std::to_string(e->DataId));
-        for (const auto& [key, list] : e->KeyToJingShiInsts)
-            if (auto why = checkCrystals(list, where + ".KeyToJingShiInsts[" + key + "]"); !why.empty()) return why;
-        return {};
-    };
-    for (size_t i = 0; i < WeaponInsts.size(); ++i)
-        if (auto why = checkEquip(WeaponInsts[i].get(), "WeaponInsts[" + std::to_string(i) + "]", true); !why.empty())
-            return why;
-    for (size_t i = 0; i < EquipInsts.size(); ++i)
-        if (auto why = checkEquip(EquipInsts[i].get(), "EquipInsts[" + std::to_string(i) + "]", false); !why.empty())
-            return why;
-    if (auto why = checkCrystals(JingShiInsts, "JingShiInsts"); !why.empty()) return why;
-    if (WeaponId != 0 && !t.TbWeapon().ContainsKey(WeaponId)) return bad("WeaponId", "unknown weapon id " + std::to_string(WeaponId));
-    for (size_t i = 0; i < SkillInsts.size(); ++i)
-        if (!SkillInsts[i] || !t.TbSkill().ContainsKey(SkillInsts[i]->DataId))
-            return bad("SkillInsts[" + std::to_string(i) + "]", "unknown skill");
-    auto checkDevice = [&](const HouseEquipInst* d, const std::string& where) -> std::string {
-        if (!d || !t.TbHouseEquip().ContainsKey(d->DataId)) return bad(where, "unknown house device");
-        return {};
-    };
-    for (size_t i = 0; i < HouseEquipInsts.size(); ++i)
-        if (auto why = checkDevice(HouseEquipInsts[i].get(), "HouseEquipInsts[" + std::to_string(i) + "]"); !why.empty())
-            return why;
-    for (size_t i = 0; i < HousePartInsts.size(); ++i) {
-        std::string where = "HousePartInsts[" + std::to_string(i) + "]";
-        if (!HousePartInsts[i]) return bad(where, "empty entry");
-        if (HousePartInsts[i]->EquipInst)
-            if (auto why = checkDevice(HousePartInsts[i]->EquipInst.get(), where + ".EquipInst"); !why.empty()) return why;
-    }
-    for (size_t i = 0; i < BuildInsts.size(); ++i) {
-        int type = BuildInsts[i] ? static_cast<int>(BuildInsts[i]->Type) : 0;
-        if (type < 1 || type > 10) return bad("BuildInsts[" + std::to_string(i) + "]", "unknown building type");
-    }
-    for (size_t i = 0; i < YongBingInsts.size(); ++i)
-        if (!YongBingInsts[i] || !t.TbYongBing().ContainsKey(YongBingInsts[i]->Id))
-            return bad("YongBingInsts[" + std::to_string(i) + "]", "unknown mercenary");
-    for (const auto& [id, info] : IdToLevelInfos)
-        if (!t.TbLevel().ContainsKey(id) || info.Id != id)
-            return bad("IdToLevelInfos", "unknown level id " + std::to_string(id));
-    for (const auto& task : TaskInsts)
-        if (!t.TbTask().ContainsKey(task.DataId)) return bad("TaskInsts", "unknown task id " + std::to_string(task.DataId));
-    for (const auto& a : Achievements)
-        if (!t.TbAchievement().ContainsKey(a.Id)) return bad("Achievements", "unknown achievement id " + std::to_string(a.Id));
-    return {};
 }
 
 // ---- saving ----
@@ -207,6 +184,18 @@ std::string GameRuntimeData::Validate() const {
 bool GameRuntimeData::OpSave() { return SaveToFile(SaveId); }
 
 bool GameRuntimeData::SaveToFile(const std::string& id) {
+    if (id == SaveId && !KeepUnusableSaveAside()) {
+        eng::Log::Error(std::string("Save \"") + SaveId + "\" not written: the file it would replace is not kept aside yet");
+        return false;
+    }
+    // A non-finite position would be written as null and not read back: the default place instead.
+    for (const auto& b : BuildInsts) {
+        if (!b || (std::isfinite(b->PosX) && std::isfinite(b->PosY))) continue;
+        eng::Log::Error("building " + std::to_string(static_cast<int>(b->Type)) + ": position is not a number; default place saved");
+        const eng::Vector3 pos = GM::TableHelper::BuildDefaultPos(b->Type);
+        b->PosX = pos.X;
+        b->PosY = pos.Y;
+    }
     Id = id;
     eng::Log::Info("存档中.. id = " + id);
     SaveTime = GM::GameApp::NowTime();

@@ -43,21 +43,30 @@ public:
     static int QianGuanZuanShiMax() { return 600; }
 
     // ---- record access and persistence ----
-    // The record: loaded from "Game-Save" on first use, or a new game when there is none. A save that does
-    // not parse or holds ids the tables don't know is moved aside as "Game-Save.corrupt" and a new game starts.
+    // The record: loaded from "Game-Save" on first use, or a new game when there is none. Entries that do not
+    // fit are repaired or dropped (each logged) after the file as read is copied aside as "Game-Save.corrupt";
+    // a file that is not a player record at all is moved aside and a new game starts. Until the file is kept
+    // aside, "Game-Save" is never overwritten.
     static GameRuntimeData& Instance();
     // Forgets the cached record; the next Instance loads again.
     static void Clear();
     // Makes a new record, caches it as the instance, runs Init and returns it.
     static GameRuntimeData& CreateNew();
-    // Parses a saved record; nothing (and `error` set) when it does not parse or fails the checks.
-    static std::unique_ptr<GameRuntimeData> FromJson(const nlohmann::json& json, std::string* error = nullptr);
-    static std::unique_ptr<GameRuntimeData> LoadFromJson(const std::string& text, std::string* error = nullptr);
+    // Parses a saved record; nothing (and `error` set) when it is not a player record. Entries that do not fit
+    // are repaired or dropped, one line each in `repairs`.
+    static std::unique_ptr<GameRuntimeData> FromJson(const nlohmann::json& json, std::string* error = nullptr,
+                                                     std::vector<std::string>* repairs = nullptr);
+    static std::unique_ptr<GameRuntimeData> LoadFromJson(const std::string& text, std::string* error = nullptr,
+                                                         std::vector<std::string>* repairs = nullptr);
+    // Mends or drops every entry that does not fit the tables or the record's rules (unknown ids, levels,
+    // qualities and stars outside the tables, items owned twice, equipped items not owned); one line per change.
+    std::vector<std::string> Repair();
     // Reads the record saved under id; null when missing or unusable.
     static std::unique_ptr<GameRuntimeData> Load(const std::string& id);
     nlohmann::json ToJson() const;
 
-    // Saves under "Game-Save". False (logged) when the write failed; the previous file is then intact.
+    // Saves under "Game-Save". False (logged) when the write failed, or when an unusable save that could not
+    // be kept aside at load still cannot be; the previous file is then intact.
     bool OpSave();
     // Sets Id and SaveTime and writes the record under id.
     bool SaveToFile(const std::string& id);
@@ -331,6 +340,8 @@ public:
     int64_t ShareTime = 0;
     int64_t LunTanTime = 0;
     int64_t UploadSaveTime = 0;
+    // Battle snapshot already settled into this record ("fightData" whose key this is is only deleted).
+    std::string FightDataSettledId;
 
     // ---- change events (not saved) ----
     static inline SaveEvent<> OnLevelChange;
@@ -364,9 +375,12 @@ public:
     static void ClearEvents();
 
 private:
-    // Checks a loaded record against the tables; the first fault, or empty.
-    std::string Validate() const;
     void ReportDiamond() const;
+    // Keeps an unusable or repaired save aside when the load could not; false while it still cannot.
+    static bool KeepUnusableSaveAside();
 
+    enum class Aside { None, Move, Copy };
     static std::unique_ptr<GameRuntimeData> _instance;
+    static inline Aside _pendingAside = Aside::None;
+    static inline std::string _pendingAsideText;
 };

@@ -1,4 +1,7 @@
 // Per-day counters and cards of the player record.
+#include <algorithm>
+#include <climits>
+
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/Goods.h"
@@ -72,11 +75,9 @@ int GameRuntimeData::CheckYueKa2Level() {
 }
 
 int GameRuntimeData::TiLiFinalMax() {
-    switch (CheckYueKa2Level()) {
-        case 1: return TiLiMax + 20;
-        case 2: return TiLiMax + 30;
-        default: return TiLiMax;
-    }
+    const int level = CheckYueKa2Level();
+    const int bonus = level == 1 ? 20 : level == 2 ? 30 : 0;
+    return static_cast<int>(std::min<int64_t>(int64_t{TiLiMax} + bonus, INT_MAX));
 }
 
 std::vector<::MaterialInst> GameRuntimeData::YueKaRewards() {

@@ -12,6 +12,7 @@
 #include "Main/GameApp.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Random.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ constexpr int BuildMaterialId = 49;
 void MoveToBag(std::vector<JingShiInstPtr>& bag, const JingShiInstPtr& crystal) { bag.push_back(crystal); }
 
 void TakeFromBag(std::vector<JingShiInstPtr>& bag, const JingShiInstPtr& crystal) { std::erase(bag, crystal); }
+
+bool InBag(const std::vector<JingShiInstPtr>& bag, const JingShiInstPtr& crystal) {
+    return std::find(bag.begin(), bag.end(), crystal) != bag.end();
+}
 
 }  // namespace
 
@@ -75,8 +80,11 @@ bool GameRuntimeData::EquipJingShi(const JingShiInstPtr& jingShiInst) {
     const EquipTypeEnum type = jingShiInst->EqupType();
     auto* list = EquipJingShis(type, EquipedId(type));
     if (!list || list->size() >= static_cast<size_t>(EquipInst::MaxJingShiPerPiece)) return false;
-    // Already socketed there: a second entry would duplicate the crystal.
-    if (std::find(list->begin(), list->end(), jingShiInst) != list->end()) return false;
+    // Only a bag crystal is socketed: one already socketed (here or elsewhere) would be owned twice.
+    if (!InBag(JingShiInsts, jingShiInst)) {
+        eng::Log::Error("EquipJingShi: crystal \"" + jingShiInst->Id + "\" is not in the bag; refused");
+        return false;
+    }
     list->push_back(jingShiInst);
     TakeFromBag(JingShiInsts, jingShiInst);
     OnJingShiEquip(*jingShiInst);
@@ -99,8 +107,11 @@ bool GameRuntimeData::ReplaceEquipJingShi(const JingShiInstPtr& jingShiInst, int
     auto* list = EquipJingShis(type, EquipedId(type));
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return false;
     JingShiInstPtr old = (*list)[static_cast<size_t>(index)];
-    // The new crystal must not be socketed in this list already (it would be listed twice).
-    if (std::find(list->begin(), list->end(), jingShiInst) != list->end()) return false;
+    // The new crystal must come from the bag (a socketed one would be listed twice).
+    if (!InBag(JingShiInsts, jingShiInst)) {
+        eng::Log::Error("ReplaceEquipJingShi: crystal \"" + jingShiInst->Id + "\" is not in the bag; refused");
+        return false;
+    }
     (*list)[static_cast<size_t>(index)] = jingShiInst;
     MoveToBag(JingShiInsts, old);
     TakeFromBag(JingShiInsts, jingShiInst);
@@ -177,16 +188,27 @@ int GameRuntimeData::TotalAttack() {
 
 // ---- house devices ----
 
-void GameRuntimeData::AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& houseEquipInsts) {
-    for (const auto& device : houseEquipInsts) {
+void GameRuntimeData::AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& list) {
+    // A kind a player cannot own, or a quality outside the tables, would not load again.
+    const auto valid = HouseEquipInst::ValidHouseEquip();
+    std::vector<HouseEquipInstPtr> houseEquipInsts;
+    for (const auto& device : list) {
         if (!device) continue;
+        const bool known = std::any_of(valid.begin(), valid.end(), [&](const cfg::CfgHouseEquip* r) { return r->Id == device->DataId; });
+        if (!known || device->Quality < 1 || device->Quality > EquipInst::MaxQuality) {
+            eng::Log::Error("AddHouseEquipInst: device " + std::to_string(device->DataId) + " of quality " +
+                            std::to_string(device->Quality) + " cannot be owned; refused");
+            continue;
+        }
+        houseEquipInsts.push_back(device);
+    }
+    for (const auto& device : houseEquipInsts) {
         device->isNew = true;
         device->Id = eng::NewGuid();
         const auto ids = HouseEquipInst::QualitySkillIds(device->Quality, device->Data().Type);
         for (int id : GM::MyUtil::RandomElements(ids, 2)) device->SkillIds.push_back(id);
     }
-    for (const auto& device : houseEquipInsts)
-        if (device) HouseEquipInsts.push_back(device);
+    for (const auto& device : houseEquipInsts) HouseEquipInsts.push_back(device);
     OnHouseEquipChange();
     GM::TableHelper::Report(11);
     GM::TableHelper::Report(12);

@@ -5,6 +5,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/TableHelper.h"
 #include "Save/GameRuntimeData.h"
+#include "SDK/RankManager.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
@@ -157,6 +158,11 @@ void GameRuntimeData::AddJingShis(const std::vector<JingShiInstPtr>& list) {
     bool added = false;
     for (const auto& crystal : list) {
         if (!crystal) continue;
+        if (!T().TbJingShi().ContainsKey(crystal->DataId) || crystal->Quality < 1 || crystal->Quality > EquipInst::MaxQuality) {
+            eng::Log::Error("AddJingShis: crystal " + std::to_string(crystal->DataId) + " of quality " +
+                            std::to_string(crystal->Quality) + " is not in the tables; refused");
+            continue;
+        }
         crystal->isNew = true;
         crystal->Id = eng::NewGuid();
         JingShiInsts.push_back(crystal);
@@ -170,8 +176,7 @@ void GameRuntimeData::AddZuanShiToQianGuan(int add) {
     QianGuanZuanShi = AddCapped(QianGuanZuanShi, add, QianGuanZuanShiMax());
 }
 
-// The "Diamond" leaderboard exists only on the store platform that has one; nothing to report here.
-void GameRuntimeData::ReportDiamond() const {}
+void GameRuntimeData::ReportDiamond() const { Base::Util::RankManager::ReportScore("Diamond", ZuanShi); }
 
 // ---- lookups ----
 
@@ -200,6 +205,11 @@ SkillInstPtr GameRuntimeData::Skill(int dataId) const {
 BuildInstPtr GameRuntimeData::BuildInst(int type) {
     for (const auto& b : BuildInsts)
         if (b && static_cast<int>(b->Type) == type) return b;
+    if (type < 1 || type > 10) {
+        // Stored, it would make the save unloadable: an unstored record answers instead.
+        eng::Log::Error("BuildInst: unknown building type " + std::to_string(type) + "; not recorded");
+        return std::make_shared<::BuildInst>(static_cast<BuildTypeEnum>(type));
+    }
     auto build = std::make_shared<::BuildInst>(static_cast<BuildTypeEnum>(type));
     BuildInsts.push_back(build);
     return build;
@@ -214,6 +224,12 @@ YongBingInstPtr GameRuntimeData::YongBingInst(int dataId) const {
 TaskInst& GameRuntimeData::Task(int taskId) {
     for (auto& t : TaskInsts)
         if (t.DataId == taskId) return t;
+    if (!T().TbTask().ContainsKey(taskId)) {
+        eng::Log::Error("Task: unknown task id " + std::to_string(taskId) + "; not recorded");
+        static TaskInst scratch;
+        scratch = TaskInst(taskId);
+        return scratch;
+    }
     return TaskInsts.emplace_back(taskId);
 }
 
@@ -229,5 +245,11 @@ void GameRuntimeData::FinishTask(int taskId, int num) {
 AchievementInst& GameRuntimeData::Achievement(int id) {
     for (auto& a : Achievements)
         if (a.Id == id) return a;
+    if (!T().TbAchievement().ContainsKey(id)) {
+        eng::Log::Error("Achievement: unknown achievement id " + std::to_string(id) + "; not recorded");
+        static AchievementInst scratch;
+        scratch = AchievementInst(id);
+        return scratch;
+    }
     return Achievements.emplace_back(id);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 namespace cfg {
 class CfgHouseEquip;
@@ -84,5 +85,5 @@ public:
     std::vector<int> SkillIds;  // affix ids
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseEquipInst, Id, DataId, Level, Quality, isNew, Attack, Health,
+SAVE_RECORD_JSON(HouseEquipInst, Id, DataId, Level, Quality, isNew, Attack, Health,
                                                 SkillIds)

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Save/HousePartInst.h"
+#include "Save/SaveJson.h"
 
 class HouseInst {
 public:
@@ -37,4 +38,4 @@ public:
     int Level = 1;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseInst, Health, Defense, Level)
+SAVE_RECORD_JSON(HouseInst, Health, Defense, Level)

@@ -18,7 +18,8 @@ public:
     bool HasEquip() const { return EquipInst != nullptr; }
     // Mounts a device from the bag (unmounting the one there first), saves the record and raises
     // OnHouseEquipChange then OnHouseEquip.
-    void Equip(const HouseEquipInstPtr& equipInst);
+    // False (logged, nothing changes) for a device that is not in the bag.
+    bool Equip(const HouseEquipInstPtr& equipInst);
     // Puts the mounted device back in the bag, saves and raises OnHouseEquipChange then OnHouseUnEquip.
     // Nothing when the slot is empty.
     void UnEquip();
@@ -29,4 +30,4 @@ public:
 
 using HousePartInstPtr = std::shared_ptr<HousePartInst>;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HousePartInst, Part, EquipInst)
+SAVE_RECORD_JSON(HousePartInst, Part, EquipInst)

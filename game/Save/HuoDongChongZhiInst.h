@@ -3,6 +3,7 @@
 #include <map>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 class HuoDongChongZhiInst {
 public:
@@ -11,4 +12,4 @@ public:
     std::map<int, bool> DataIdToReceived;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HuoDongChongZhiInst, Num, DataIdToReceived)
+SAVE_RECORD_JSON(HuoDongChongZhiInst, Num, DataIdToReceived)

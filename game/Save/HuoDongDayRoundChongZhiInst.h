@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Save/HuoDongChongZhiInst.h"
+#include "Save/SaveJson.h"
 
 class HuoDongDayRoundChongZhiInst {
 public:
@@ -27,4 +28,4 @@ public:
     std::map<int, bool> SummationDayToReceived;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HuoDongDayRoundChongZhiInst, DayToChongZhiInsts, SummationDayToReceived)
+SAVE_RECORD_JSON(HuoDongDayRoundChongZhiInst, DayToChongZhiInsts, SummationDayToReceived)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 namespace cfg {
 class CfgJingShi;
@@ -67,4 +68,4 @@ public:
     bool IsLock = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JingShiInst, Id, DataId, Quality, isNew, IsLock)
+SAVE_RECORD_JSON(JingShiInst, Id, DataId, Quality, isNew, IsLock)

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Save/FinishTypeEnum.h"
+#include "Save/SaveJson.h"
 
 class LevelInfo {
 public:
@@ -25,5 +26,5 @@ public:
     bool IsReceiveReward3 = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelInfo, Id, IsPlayed, FinishType, FinishSecond, HouseRemainBloodPct,
+SAVE_RECORD_JSON(LevelInfo, Id, IsPlayed, FinishType, FinishSecond, HouseRemainBloodPct,
                                                 IsReceiveReward1, IsReceiveReward2, IsReceiveReward3)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 namespace cfg {
 class CfgMaterial;
@@ -54,4 +55,4 @@ public:
     friend bool operator==(const MaterialInst&, const MaterialInst&) = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MaterialInst, DataId, Num)
+SAVE_RECORD_JSON(MaterialInst, DataId, Num)

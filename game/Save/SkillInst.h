@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 namespace cfg {
 class CfgSkill;
@@ -59,4 +60,4 @@ public:
 
 using SkillInstPtr = std::shared_ptr<SkillInst>;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkillInst, DataId, Level)
+SAVE_RECORD_JSON(SkillInst, DataId, Level)

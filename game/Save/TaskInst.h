@@ -1,6 +1,7 @@
 #pragma once
 // One task of today.
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 class TaskInst {
 public:
@@ -16,4 +17,4 @@ public:
     bool IsReceived = false;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskInst, DataId, FinishNum, IsReceived)
+SAVE_RECORD_JSON(TaskInst, DataId, FinishNum, IsReceived)

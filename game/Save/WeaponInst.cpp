@@ -61,7 +61,9 @@ void to_json(nlohmann::json& j, const WeaponInst& w) {
     j["IsNew"] = w.IsNew;
 }
 
-void from_json(const nlohmann::json& j, WeaponInst& w) {
-    from_json(j, static_cast<EquipInst&>(w));
-    w.IsNew = j.value("IsNew", false);
+void SaveRead(const nlohmann::json& j, WeaponInst& w) {
+    SaveRead(j, static_cast<EquipInst&>(w));
+    save_json::Field(j, "IsNew", w.IsNew);
 }
+
+void from_json(const nlohmann::json& j, WeaponInst& w) { save_json::Read(j, w); }

@@ -50,3 +50,4 @@ using WeaponInstPtr = std::shared_ptr<WeaponInst>;
 
 void to_json(nlohmann::json& j, const WeaponInst& w);
 void from_json(const nlohmann::json& j, WeaponInst& w);
+void SaveRead(const nlohmann::json& j, WeaponInst& w);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <nlohmann/json.hpp>
+#include "Save/SaveJson.h"
 
 namespace cfg {
 class CfgYongBing;
@@ -60,4 +61,4 @@ public:
 
 using YongBingInstPtr = std::shared_ptr<YongBingInst>;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(YongBingInst, Id, Level, Attack, Quality, QualityStar, UpPos)
+SAVE_RECORD_JSON(YongBingInst, Id, Level, Attack, Quality, QualityStar, UpPos)

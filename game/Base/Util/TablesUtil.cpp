@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Gen/LoadError.h"
+#include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
 
@@ -22,17 +23,13 @@ void TablesUtil::LoadOnValidate() { Load(); }
 nlohmann::json TablesUtil::LoadByteBuf(const std::string& file) {
     eng::Log::Info("load file:" + file);
     const std::string path = "GenerateDatas/json/" + file;
-    std::optional<std::string> text;
-    if (_dictionary && _dictionary->contains(file)) {
-        text = _dictionary->at(file);
-    } else {
-        text = eng::Resources::LoadText(path, ".json");
-    }
-    if (!text) throw cfg::LoadError(file + ": file not found (" + path + ".json)");
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        throw cfg::LoadError(file + ": malformed JSON: " + e.what());
+        if (_dictionary && _dictionary->contains(file)) return eng::Json::Parse(_dictionary->at(file), path + ".json");
+        auto doc = eng::Resources::ReadJson(path);
+        if (!doc) throw cfg::LoadError(file + ": file not found (" + path + ".json)");
+        return std::move(*doc);
+    } catch (const eng::BrokenFile& e) {
+        throw cfg::LoadError(file + ": malformed JSON: " + e.Reason());
     }
 }
 

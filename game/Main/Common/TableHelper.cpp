@@ -133,7 +133,7 @@ bool TableHelper::CanUnlock(const cfg::CfgYongBing& yongbing) {
         case 15: return {record.Achievement(15).FinishCount, 1};
         case 16:
         case 17: return {record.JingHeComposeCount, total};
-        default: return {0, 0};
+        default: return {0, total};  // no rule counts it: 0 of the row's target
     }
 }
 

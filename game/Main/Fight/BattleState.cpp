@@ -1,5 +1,6 @@
 #include "Main/Fight/BattleState.h"
 
+#include "Main/Fight/Skill/SkillModifier.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -28,6 +29,15 @@ const JingShiCombineList& BattleState::JingShiCombineInsts() const {
 const std::vector<std::shared_ptr<HousePartInst>>& BattleState::HousePartInsts() const {
     static const std::vector<std::shared_ptr<HousePartInst>> none;
     return none;
+}
+
+SkillModifier* BattleState::GlobalSkillModifier(int skillId) const {
+    auto it = _globalSkillModifiers.find(skillId);
+    return it == _globalSkillModifiers.end() ? nullptr : it->second.get();
+}
+
+void BattleState::AddGlobalSkillModify(int mainSkillId, std::shared_ptr<SkillModifier> skillModifier) {
+    _globalSkillModifiers[mainSkillId] = std::move(skillModifier);
 }
 
 eng::Random& BattleState::Random() { return eng::Random::Shared(); }

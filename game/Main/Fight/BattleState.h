@@ -2,6 +2,7 @@
 // The one way into the running battle. The battle controller installs itself at set-up and uninstalls when
 // destroyed; tests install a small fixture. Every member has a neutral default, and nothing outside a
 // battle dereferences a missing state: use Current() and test it, or the helpers below.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,9 @@ public:
     // The house parts whose equipment is mounted in this battle.
     virtual const std::vector<std::shared_ptr<HousePartInst>>& HousePartInsts() const;
     // The global modifier registered under a main skill id, or null.
-    virtual Main::Fight::SkillModifier* GlobalSkillModifier(int /*skillId*/) const { return nullptr; }
+    virtual Main::Fight::SkillModifier* GlobalSkillModifier(int skillId) const;
+    // Registers a global modifier under a main skill id; a later one under the same id replaces it.
+    virtual void AddGlobalSkillModify(int mainSkillId, std::shared_ptr<Main::Fight::SkillModifier> skillModifier);
     // The chosen-skill state of a main skill, or null when not chosen.
     virtual Main::Fight::SkillChooseInfo* SkillChooseInfo(int /*skillId*/) const { return nullptr; }
     // The hero's record (null before it exists) and its weapon id.
@@ -92,6 +95,9 @@ public:
     static const JingShiCombineList& CurrentJingShiCombines();
     // The battle's generator, or the shared one outside a battle.
     static eng::Random& CurrentRandom();
+
+private:
+    std::map<int, std::shared_ptr<Main::Fight::SkillModifier>> _globalSkillModifiers;  // empty for each battle
 };
 
 }  // namespace Main::Fight

@@ -595,11 +595,6 @@ void FightManager::PlayZombieDeadAudio(const ZombieInst& zombieInst) {
 
 // ---- The battle-state seam ----
 
-Main::Fight::SkillModifier* FightManager::GlobalSkillModifier(int skillId) const {
-    auto it = GlobalSkillModifiers.find(skillId);
-    return it == GlobalSkillModifiers.end() ? nullptr : it->second.get();
-}
-
 Main::Fight::SkillChooseInfo* FightManager::SkillChooseInfo(int skillId) const {
     for (auto& [id, info] : SkillChooseInfos)
         if (id == skillId) return info.get();

@@ -164,7 +164,6 @@ public:
     eng::Handle<eng::GameObject> WuRenJi;
     SkillChooseList SkillChooseInfos;
     std::set<int> ExtendWaitChooseSkillIds;
-    std::map<int, std::shared_ptr<Main::Fight::SkillModifier>> GlobalSkillModifiers;
     std::map<int, int> KeyToInt;
     JingShiCombineList JingShiCombineInstList;
     std::vector<std::shared_ptr<HousePartInst>> HousePartInstList;
@@ -193,7 +192,6 @@ public:
     // ---- The battle-state seam ----
     const JingShiCombineList& JingShiCombineInsts() const override { return JingShiCombineInstList; }
     const std::vector<std::shared_ptr<HousePartInst>>& HousePartInsts() const override { return HousePartInstList; }
-    Main::Fight::SkillModifier* GlobalSkillModifier(int skillId) const override;
     Main::Fight::SkillChooseInfo* SkillChooseInfo(int skillId) const override;
     HealtherPtr RoleHealther() const override { return RoleHealtherInst; }
     int WeaponId() const override;

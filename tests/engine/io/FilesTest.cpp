@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
@@ -10,7 +15,17 @@
 namespace fs = std::filesystem;
 using eng::Files;
 
-class FilesTest : public support::TempDirTest {};
+class FilesTest : public support::TempDirTest {
+protected:
+    // Temporary files left in the data folder, sorted.
+    std::vector<fs::path> TempFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(Dirs.DataDir()))
+            if (Files::IsTempName(e.path().filename().string())) found.push_back(e.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
 
 TEST_F(FilesTest, WriteInterruptedBeforeRenameLeavesOldContentReadable) {
     const fs::path file = Dirs.DataDir() / "Game-Save";
@@ -23,12 +38,67 @@ TEST_F(FilesTest, WriteInterruptedBeforeRenameLeavesOldContentReadable) {
 
     EXPECT_EQ(Files::ReadText(file), "old");
     // The interrupted write left its temporary file behind, fully written.
-    EXPECT_EQ(Files::ReadText(Files::TempPathFor(file)), "new content");
+    auto temps = TempFiles();
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(Files::ReadText(temps[0]), "new content");
 
-    // The next write goes through and leaves no temporary file.
+    // The next write goes through under a name of its own and leaves no second temporary file.
     ASSERT_TRUE(Files::WriteAtomic(file, "newer"));
     EXPECT_EQ(Files::ReadText(file), "newer");
-    EXPECT_FALSE(fs::exists(Files::TempPathFor(file)));
+    EXPECT_EQ(TempFiles(), temps);
+}
+
+TEST_F(FilesTest, TemporaryNamesArePrivateToTheProcessAndNeverRepeat) {
+    const fs::path file = Dirs.DataDir() / "Game-Save";
+    const fs::path a = Files::TempPathFor(file), b = Files::TempPathFor(file);
+    EXPECT_NE(a, b);
+    EXPECT_NE(a.filename().string().find("-" + std::to_string(::getpid()) + "-"), std::string::npos);
+    EXPECT_TRUE(Files::IsTempName(a.filename().string()));
+    EXPECT_FALSE(Files::IsTempName("Game-Save"));
+}
+
+TEST_F(FilesTest, ConcurrentWritersOfOneFileNeverTearIt) {
+    const fs::path file = Dirs.DataDir() / "Game-Save";
+    const std::string one(64 * 1024, 'a'), two(64 * 1024, 'b');
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i) EXPECT_TRUE(Files::WriteAtomic(file, t % 2 ? one : two));
+        });
+    for (auto& w : writers) w.join();
+    auto text = Files::ReadText(file);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(*text == one || *text == two);
+    EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(FilesTest, TheFaultHookSeesEveryStepOfAWriteAndARemove) {
+    const fs::path file = Dirs.DataDir() / "fightData";
+    std::vector<Files::Step> steps;
+    Files::SetFaultHook([&](Files::Step step, const fs::path& target) {
+        EXPECT_EQ(target, file);
+        steps.push_back(step);
+    });
+    ASSERT_TRUE(Files::WriteAtomic(file, "snapshot"));
+    EXPECT_TRUE(Files::Remove(file));
+    EXPECT_FALSE(Files::Remove(file));  // gone: no second removal
+    Files::SetFaultHook(nullptr);
+    const std::vector<Files::Step> expected = {Files::Step::TempOpened,  Files::Step::HalfWritten,
+                                               Files::Step::BeforeRename, Files::Step::AfterRename,
+                                               Files::Step::BeforeRemove, Files::Step::AfterRemove,
+                                               Files::Step::BeforeRemove};
+    EXPECT_EQ(steps, expected);
+
+    // A hook that throws stands for a kill: the old content stays, the half-written temporary is left over.
+    ASSERT_TRUE(Files::WriteAtomic(file, "old"));
+    Files::SetFaultHook([](Files::Step step, const fs::path&) {
+        if (step == Files::Step::HalfWritten) throw std::runtime_error("killed");
+    });
+    EXPECT_THROW(Files::WriteAtomic(file, "new content"), std::runtime_error);
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(Files::ReadText(file), "old");
+    ASSERT_EQ(TempFiles().size(), 1u);
+    EXPECT_EQ(Files::ReadText(TempFiles()[0]), "new c");  // half of "new content"
 }
 
 TEST_F(FilesTest, TemporaryNameCannotBeTakenForASave) {

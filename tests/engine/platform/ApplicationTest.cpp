@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Application.h"
 
@@ -56,4 +58,41 @@ TEST(Application, QuitIsRequestedUntilReset) {
     EXPECT_TRUE(Application::QuitRequested());
     Application::ResetQuit();
     EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST(Application, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* Url;
+        bool Opened;
+    };
+    const Case cases[] = {
+        {"https://example.com/privacy", true},
+        {"HTTP://example.com", true},
+        {"http://", false},
+        {"https:///path", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--flag", false},
+        {"", false},
+    };
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Application::ClearOpenedURLs();
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Url);
+        EXPECT_EQ(Application::OpenURL(c.Url), c.Opened);
+        if (c.Opened) expected.push_back(c.Url);
+    }
+    EXPECT_EQ(Application::OpenedURLs(), expected);
+    EXPECT_EQ(opened, expected);
+    // Headless (no opener) the address is only recorded.
+    Application::SetUrlOpener(nullptr);
+    Application::ClearOpenedURLs();
+    EXPECT_TRUE(Application::OpenURL("https://example.com"));
+    EXPECT_EQ(Application::OpenedURLs().size(), 1u);
+    EXPECT_EQ(opened.size(), expected.size());
+    Application::ClearOpenedURLs();
 }

@@ -7,6 +7,7 @@
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/ResourceBinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/FolderLock.h"
 #include "engine/time/Time.h"
 
 using GM::GameApp;
@@ -153,3 +154,28 @@ TEST_F(AppTest, PlayTimeGoesToTheLeaderboardOnlyOnIOS) {
 }
 
 }  // namespace
+
+TEST_F(AppTest, ASecondInstanceOnTheSameDataFolderSaysSoAndQuits) {
+    // The first instance holds the folder (a lock of its own, as another process would).
+    eng::FolderLock first;
+    ASSERT_EQ(first.TryAcquire(Dirs.DataDir()), eng::FolderLock::Result::Acquired);
+    GameApp::ReleaseDataFolder();
+    GameApp::RegisterStartupHooks();
+    eng::SceneManager::LoadScene("Start");
+    EXPECT_TRUE(eng::Application::QuitRequested());
+    EXPECT_TRUE(Logs.Contains("another instance of the game is running", eng::LogType::Error));
+    EXPECT_EQ(CountOf(Steps, "Tables"), 0);  // nothing of the game started, nothing written
+    EXPECT_FALSE(std::filesystem::exists(Dirs.DataDir() / "Game-Save"));
+
+    // Once the first instance is gone, the next one starts.
+    first.Release();
+    eng::Engine::Reset();
+    eng::Application::ResetQuit();
+    Steps.clear();
+    Boot();
+    EXPECT_FALSE(eng::Application::QuitRequested());
+    eng::FolderLock third;
+    EXPECT_EQ(third.TryAcquire(Dirs.DataDir()), eng::FolderLock::Result::HeldElsewhere);
+    GameApp::ReleaseDataFolder();
+    EXPECT_EQ(third.TryAcquire(Dirs.DataDir()), eng::FolderLock::Result::Acquired);
+}

@@ -1,3 +1,6 @@
+#include <climits>
+#include <cstdint>
+
 #include "ItemsFixture.h"
 #include "Main/Common/GameUtils.h"
 
@@ -120,4 +123,21 @@ TEST_F(ItemsTest, BuildableIgnoresTheHouseAndRunningOrFinishedBuildings) {
     EXPECT_TRUE(R->BuildHasBuildable(T0 + 3600));
     R->MaterialInsts.clear();
     EXPECT_FALSE(R->BuildHasBuildable(T0 + 3600));
+}
+
+TEST_F(ItemsTest, AGoldBuildingOfAnAbsurdLevelOrTimeNeverOverflows) {
+    auto hua = R->BuildInst(static_cast<int>(BuildTypeEnum::Hua));
+    hua->IsBuild = true;
+    hua->BuildStartTime = INT64_MAX - 10;
+    hua->BuildTime = 100;  // the end of construction is past the last second
+    hua->Level = INT_MAX;
+    EXPECT_EQ(hua->HuaJinBiPerHour(), INT_MAX);
+    hua->HuaRefreshJinBi(T0);
+    EXPECT_EQ(hua->Num, 0);
+    hua->LastGenTime = INT64_MIN + 5;  // twelve hours at once, capped
+    hua->HuaRefreshJinBi(INT64_MAX);
+    EXPECT_EQ(hua->GenHour, 12);
+    EXPECT_EQ(hua->Num, INT_MAX);
+    hua->Level = INT_MIN;  // never a negative rate
+    EXPECT_EQ(hua->HuaJinBiPerHour(), 0);
 }

@@ -227,21 +227,28 @@ private:
 
 }  // namespace
 
-TEST_F(ItemsTest, AnAchievementWithoutTargetReportsComplete) {
+TEST_F(ItemsTest, AnAchievementWithoutARuleCountsZeroOfItsTarget) {
     std::vector<double> percents;
     const std::string platform = eng::Application::PlatformName();
     eng::Application::SetPlatformName("IPhonePlayer");
     Base::Util::RankManager::SetPlatform(std::make_shared<PercentPlatform>(percents));
     cfg::CfgAchievement unknown = T().TbAchievement().Get(15);
-    unknown.Id = 99;  // no progress rule: 0 of 0
-    EXPECT_EQ(TableHelper::AchieveNum(unknown).Total, 0);
+    unknown.Id = 99;  // no progress rule: 0 of the row's target, never complete
+    unknown.MatchCount = 5;
+    EXPECT_EQ(TableHelper::AchieveNum(unknown).Num, 0);
+    EXPECT_EQ(TableHelper::AchieveNum(unknown).Total, 5);
+    EXPECT_FALSE(TableHelper::AchieveNum(unknown).IsComplete());
     TableHelper::Report(unknown);
+    cfg::CfgAchievement noTarget = T().TbAchievement().Get(1);
+    noTarget.MatchCount = 0;  // a target of 0 is reached, not a division by zero
+    TableHelper::Report(noTarget);
     R->BaoXiangOpenCount = 5;
     TableHelper::Report(T().TbAchievement().Get(1));
     const double half = 100.0 * 5 / static_cast<double>(T().TbAchievement().Get(1).MatchCount);
-    ASSERT_EQ(percents.size(), 2u);
-    EXPECT_DOUBLE_EQ(percents[0], 100.0);
-    EXPECT_NEAR(percents[1], half, 1e-4);
+    ASSERT_EQ(percents.size(), 3u);
+    EXPECT_DOUBLE_EQ(percents[0], 0.0);
+    EXPECT_DOUBLE_EQ(percents[1], 100.0);
+    EXPECT_NEAR(percents[2], half, 1e-4);
     Base::Util::RankManager::SetPlatform(nullptr);
     eng::Application::SetPlatformName(platform);
 }

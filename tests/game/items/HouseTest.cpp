@@ -62,9 +62,10 @@ TEST_F(ItemsTest, SlotsOpenAtTheirLevels) {
 TEST_F(ItemsTest, OnlyACoreDeviceAddsItsOwnHealthToTheHouse) {
     auto device = std::make_shared<HouseEquipInst>(19, 1);
     R->HouseEquipInsts.push_back(device);
-    Slot(*R, HousePartEnum::LeftPaoTa).Equip(device);
+    ASSERT_TRUE(Slot(*R, HousePartEnum::LeftPaoTa).Equip(device));
     EXPECT_EQ(R->HouseInst.FinalHealth(), 3000);
-    Slot(*R, HousePartEnum::HeXin).Equip(device);
+    Slot(*R, HousePartEnum::LeftPaoTa).UnEquip();
+    ASSERT_TRUE(Slot(*R, HousePartEnum::HeXin).Equip(device));
     EXPECT_EQ(R->HouseInst.FinalHealth(), 3000 + device->FinalHealth());
     EXPECT_EQ(device->FinalHealth(), device->Health);
     EXPECT_EQ(R->HouseInst.FinalDefense(), 1);
@@ -246,4 +247,40 @@ TEST_F(ItemsTest, CrystalGroupsReachTheHouseTotalsAndTheAttack) {
     EXPECT_EQ(R->HouseInst.FinalHealth(), 3000);
     EXPECT_EQ(R->TotalAttack(), attack);
     Main::Fight::SkillFactory::Init();
+}
+
+TEST_F(ItemsTest, OnlyABagDeviceIsMounted) {
+    R->UnlockLevelId = 45;
+    R->UnlockHouseParts();
+    auto device = std::make_shared<HouseEquipInst>(1, 1);
+    R->AddHouseEquipInst({device});
+    auto& left = Slot(*R, HousePartEnum::LeftPaoTa);
+    auto& core = Slot(*R, HousePartEnum::HeXin);
+    ASSERT_TRUE(left.Equip(device));
+    int events = 0;
+    GameRuntimeData::OnHouseEquip.Add([&](HouseEquipInst&) { ++events; });
+    // Mounted on one slot: another slot, or the same one again, may not take it.
+    EXPECT_FALSE(core.Equip(device));
+    EXPECT_FALSE(left.Equip(device));
+    EXPECT_FALSE(core.Equip(std::make_shared<HouseEquipInst>(2, 1)));  // never granted
+    EXPECT_EQ(left.EquipInst, device);
+    EXPECT_EQ(core.EquipInst, nullptr);
+    EXPECT_TRUE(R->HouseEquipInsts.empty());
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(R->Repair().empty());
+}
+
+TEST_F(ItemsTest, ARecordHoldingOneDeviceTwiceIsRepaired) {
+    R->UnlockLevelId = 45;
+    R->UnlockHouseParts();
+    auto device = std::make_shared<HouseEquipInst>(1, 1);
+    R->AddHouseEquipInst({device});
+    ASSERT_TRUE(Slot(*R, HousePartEnum::LeftPaoTa).Equip(device));
+    Slot(*R, HousePartEnum::HeXin).EquipInst = device;  // mounted twice
+    R->HouseEquipInsts.push_back(device);                // and in the bag
+    const auto notes = R->Repair();
+    EXPECT_EQ(notes.size(), 2u);
+    EXPECT_EQ(Slot(*R, HousePartEnum::LeftPaoTa).EquipInst, device);
+    EXPECT_EQ(Slot(*R, HousePartEnum::HeXin).EquipInst, nullptr);
+    EXPECT_TRUE(R->HouseEquipInsts.empty());
 }

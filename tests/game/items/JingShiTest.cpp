@@ -207,3 +207,48 @@ TEST_F(PatchedCrystals, SingleValuesShowAsPercentOrOneDecimal) {
     EXPECT_FLOAT_EQ(JingShiInst(3, 3).QualityParamEx(0), 0.25f);
     EXPECT_EQ(JingShiInst(8, 1).DescParams(), (std::vector<std::string>{"2.2"}));
 }
+
+TEST_F(ItemsTest, OnlyABagCrystalIsSocketed) {
+    const int kind = CrystalOfSlot(static_cast<int>(EquipTypeEnum::XiangLian));
+    auto crystals = GrantCrystals(kind, 2);
+    ASSERT_TRUE(R->EquipJingShi(crystals[0]));
+    auto piece = R->Equiped(EquipTypeEnum::XiangLian);
+    // Socketed under loadout 1: neither loadout 2 nor a replacement may take it a second time.
+    R->NowJingShiKey = "2";
+    EXPECT_FALSE(R->EquipJingShi(crystals[0]));
+    ASSERT_TRUE(R->EquipJingShi(crystals[1]));
+    EXPECT_FALSE(R->ReplaceEquipJingShi(crystals[0], crystals[1]));
+    // A crystal never granted is not owned: refused too.
+    auto stranger = std::make_shared<JingShiInst>(kind, 1);
+    EXPECT_FALSE(R->EquipJingShi(stranger));
+    EXPECT_FALSE(R->ReplaceEquipJingShi(stranger, 0));
+    EXPECT_EQ(piece->KeyToJingShiInsts["1"], std::vector<JingShiInstPtr>{crystals[0]});
+    EXPECT_EQ(piece->KeyToJingShiInsts["2"], std::vector<JingShiInstPtr>{crystals[1]});
+    EXPECT_TRUE(R->JingShiInsts.empty());
+    EXPECT_TRUE(Logs.Contains("not in the bag", eng::LogType::Error));
+    // The record as it stands needs no repair.
+    EXPECT_TRUE(R->Repair().empty());
+}
+
+TEST_F(ItemsTest, AGrantOfACrystalTheTablesDoNotKnowIsRefused) {
+    const int kind = CrystalOfSlot(1);
+    R->AddJingShis({std::make_shared<JingShiInst>(100000, 1), std::make_shared<JingShiInst>(kind, 9),
+                    std::make_shared<JingShiInst>(kind, 2)});
+    ASSERT_EQ(R->JingShiInsts.size(), 1u);
+    EXPECT_EQ(R->JingShiInsts[0]->Quality, 2);
+    EXPECT_TRUE(Logs.Contains("100000", eng::LogType::Error));
+}
+
+TEST_F(ItemsTest, ARecordHoldingOneCrystalTwiceIsRepaired) {
+    const int kind = CrystalOfSlot(static_cast<int>(EquipTypeEnum::XiangLian));
+    auto crystals = GrantCrystals(kind, 1);
+    ASSERT_TRUE(R->EquipJingShi(crystals[0]));
+    // The same crystal again in the bag and under another loadout, and a copy with its id.
+    R->JingShiInsts.push_back(crystals[0]);
+    R->Equiped(EquipTypeEnum::XiangLian)->KeyToJingShiInsts["3"] = {std::make_shared<JingShiInst>(*crystals[0])};
+    const auto notes = R->Repair();
+    EXPECT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(R->JingShiInsts.empty());
+    EXPECT_EQ(R->Equiped(EquipTypeEnum::XiangLian)->KeyToJingShiInsts["1"].size(), 1u);
+    EXPECT_TRUE(R->Equiped(EquipTypeEnum::XiangLian)->KeyToJingShiInsts["3"].empty());
+}

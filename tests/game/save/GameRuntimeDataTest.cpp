@@ -1,44 +1,73 @@
+#include <algorithm>
 #include <climits>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "SaveFixture.h"
+#include "Main/Common/TableHelper.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 
 namespace {
+
+// Makes a folder unwritable (or writable again); with root's rights through the immutable flag.
+void SetReadOnly(const std::filesystem::path& dir, bool readOnly) {
+    if (::geteuid() == 0) {
+        if (int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+            int flags = 0;
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_write,
+                                 readOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add, ec);
+}
 
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Sets every saved field to a value that differs from a new record's.
+// Sets every saved field to a value that differs from a default-constructed record's and fits the tables.
 void SetEveryField(GameRuntimeData& r) {
-    r.RuntimeVersion = 3; r.IsAuto = true; r.UserName = "名字"; r.UserId = "u1"; r.HeroId = 2;
+    r.RuntimeVersion = 3; r.Id = "Game-abc"; r.IsAuto = true; r.UserName = "名字"; r.UserId = "u1"; r.HeroId = 2;
     r.Level = 7; r.Exp = 12; r.ZuanShi = 999999; r.JinBi = 321; r.QianGuanZuanShi = 600;
     r.TiLiMax = 25; r.TiLiStartRecoverTime = 1700000000; r.TiLiYanFaStartTime = 1700000001; r.TiLiLastFinishTime = 5;
     r.FaDianJiInsts = {{1700003600, true}};
     r.MaterialInsts = {{46, 3}, {12, 9}};
-    r.WeaponId = 3; r.ShouTaoId = 7; r.XiangLianId = 6; r.XieZiId = 9; r.YiFuId = 8; r.YaoDaiId = 10;
+    r.WeaponId = 9; r.XiangLianId = 1; r.ShouTaoId = 2; r.YiFuId = 3; r.YaoDaiId = 4; r.XieZiId = 5;
     r.NowJingShiKey = "2";
     auto crystal = std::make_shared<JingShiInst>(1, 4);
     crystal->Id = "c-1"; crystal->isNew = true; crystal->IsLock = true;
-    auto weapon = std::make_shared<WeaponInst>(3);
+    auto weapon = std::make_shared<WeaponInst>(9);
     weapon->IsNew = true; weapon->Level = 4; weapon->QualityStar = 1; weapon->KeyToJingShiInsts["2"] = {crystal};
     r.WeaponInsts = {weapon};
-    auto piece = std::make_shared<EquipInst>(2, EquipTypeEnum::ShouTao);
-    piece->Level = 2;
-    r.EquipInsts = {piece};
+    const EquipTypeEnum slots[] = {EquipTypeEnum::XiangLian, EquipTypeEnum::ShouTao, EquipTypeEnum::YiFu,
+                                   EquipTypeEnum::YaoDai, EquipTypeEnum::XieZi};
+    r.EquipInsts.clear();
+    for (int id = 1; id <= 5; ++id) r.EquipInsts.push_back(std::make_shared<EquipInst>(id, slots[id - 1]));
+    r.EquipInsts[1]->Level = 2;
     r.SkillInsts = {std::make_shared<SkillInst>(1000)};
     r.SkillInsts[0]->Level = 3;
-    r.JingShiInsts = {std::make_shared<JingShiInst>(2, 5)};
+    auto bagCrystal = std::make_shared<JingShiInst>(2, 5);
+    bagCrystal->Id = "c-2";
+    r.JingShiInsts = {bagCrystal};
     auto device = std::make_shared<HouseEquipInst>();
     device->Id = "d-1"; device->DataId = 1; device->Level = 3; device->Quality = 2; device->isNew = true;
     device->Attack = 11; device->Health = 99; device->SkillIds = {1, 2};
     r.HouseEquipInsts = {device};
+    auto mounted = std::make_shared<HouseEquipInst>(*device);
+    mounted->Id = "d-2";
     auto slot = std::make_shared<HousePartInst>(HousePartEnum::HeXin);
-    slot->EquipInst = std::make_shared<HouseEquipInst>(*device);
-    r.HousePartInsts = {slot};
+    slot->EquipInst = mounted;
+    r.HousePartInsts = {std::make_shared<HousePartInst>(HousePartEnum::LeftPaoTa), slot};
     auto build = std::make_shared<BuildInst>(BuildTypeEnum::HeDan);
     build->IsBuild = true; build->BuildStartTime = 10; build->BuildTime = 20; build->PosX = 1.5f; build->PosY = -2.25f;
     build->Level = 2; build->Num = 3; build->GenHour = 4; build->LastGenTime = 30; build->IsBuildingHeDan = true;
@@ -61,7 +90,7 @@ void SetEveryField(GameRuntimeData& r) {
     r.RewardLastRefreshTime = 77; r.DayAdCount = 3; r.MapKeyToBuyTime = {{"yk1", 1700000000}, {"yk2", 4102444800LL}};
     r.YueKaLastReceiveTime = 1700000002; r.YueKa2Level = 2;
     r.MaterialIdToBuyAdRemainNum = {{46, 1}}; r.MaterialIdToBuyZuanshiRemainNum = {{49, 2}};
-    r.IsShouConged = true; r.ShouCongTip = false;
+    r.IsShouConged = true; r.ShouCongTip = true;
     r.JiJin1ReceivedLevels = {1}; r.JiJin2ReceivedLevels = {2}; r.JiJin3ReceivedLevels = {3};
     r.JiJin2IsUnlock = true; r.JiJin3IsUnlock = true; r.BaoXiangIdToAdRemainNum = {{1, 0}};
     r.SignSeniorIsUnlock = true; r.SignDayIndex = 6; r.SignLastTime = 123; r.SignIsWaitNext = true;
@@ -82,7 +111,46 @@ void SetEveryField(GameRuntimeData& r) {
     a.FinishCount = 1; a.IsReceived = true;
     r.Achievements = {a};
     r.GoodsIdToAdNum = {{"Ifrit", 4}}; r.JingHeComposeCount = 6; r.BaoXiangOpenCount = 7; r.GameDuration = 3600;
-    r.ShareTime = 1; r.LunTanTime = 2; r.UploadSaveTime = 3;
+    r.ShareTime = 1; r.LunTanTime = 2; r.UploadSaveTime = 3; r.FightDataSettledId = "battle-1";
+}
+
+// Every member of the record, listed here independently of the record's own serialisation.
+#define EVERY_MEMBER(F)                                                                                           \
+    F(RuntimeVersion) F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi)     \
+    F(JinBi) F(QianGuanZuanShi) F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime)   \
+    F(FaDianJiInsts) F(MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId)   \
+    F(NowJingShiKey) F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts)               \
+    F(HousePartInsts) F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId)        \
+    F(IdToLevelInfos) F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter)                           \
+    F(FightRewardDoubleRemainNum) F(SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum)               \
+    F(LiLianIdToAdRemainNUm) F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount)                   \
+    F(RewardLastRefreshTime) F(DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)             \
+    F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(ShouCongTip)              \
+    F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels) F(JiJin2IsUnlock) F(JiJin3IsUnlock)  \
+    F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock) F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext)           \
+    F(SignReceivedIndexs) F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                         \
+    F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum) F(StoreZuanShiStoreIdBuyed)                       \
+    F(StoreZuanShiStoreIdAdRemainNum) F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                            \
+    F(HuoDongDayRound60ChongZhiInsts) F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi)                 \
+    F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
+    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
+
+// Member by member: a member the save leaves out reads back at its default and fails here.
+void ExpectSameRecord(const GameRuntimeData& built, const GameRuntimeData& loaded) {
+#define SAME_MEMBER(m) EXPECT_EQ(nlohmann::json(loaded.m), nlohmann::json(built.m)) << "member " #m;
+    EVERY_MEMBER(SAME_MEMBER)
+#undef SAME_MEMBER
+}
+
+// Every member differs from a default-constructed record's (so the comparison above can see it).
+void ExpectEveryMemberSet(const GameRuntimeData& r) {
+    const GameRuntimeData plain;
+#define SET_MEMBER(m) \
+    if (std::string(#m) != "RuntimeVersion") {                                                                  \
+        EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m;          \
+    }
+    EVERY_MEMBER(SET_MEMBER)
+#undef SET_MEMBER
 }
 
 }  // namespace
@@ -128,24 +196,20 @@ TEST_F(SaveTest, FirstStartCreatesTheNewGameStock) {
     EXPECT_EQ(GameRuntimeData::Instance().MaterialNum(MaterialInst::ID_TILI), 40);
 }
 
-TEST_F(SaveTest, RecordWithEveryFieldSetReadsBackUnchanged) {
-    auto& r = GameRuntimeData::Instance();
-    nlohmann::json fresh = r.ToJson();
-    SetEveryField(r);
-    ASSERT_TRUE(r.OpSave());
-    nlohmann::json saved = r.ToJson();
-    for (const auto& [key, value] : saved.items()) {
-        if (key != "RuntimeVersion") {
-            EXPECT_NE(value, fresh[key]) << "field not set by the test: " << key;
-        }
-    }
+TEST_F(SaveTest, RecordWithEveryFieldSetReadsBackAsBuilt) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    EXPECT_TRUE(built.Repair().empty());  // the built record fits the tables
+    ASSERT_TRUE(built.OpSave());
+    ExpectEveryMemberSet(built);
 
     GameRuntimeData::Clear();
-    auto& back = GameRuntimeData::Instance();
-    EXPECT_EQ(back.ToJson(), saved);
-    EXPECT_EQ(back.HousePartInsts[0]->EquipInst->SkillIds, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(back.WeaponInsts[0]->IsNew);
+    Logs.Clear();
+    const auto& back = GameRuntimeData::Instance();
+    ExpectSameRecord(built, back);
     EXPECT_EQ(back.KillMonsterCount, 5000000000LL);
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0);
+    EXPECT_FALSE(eng::SaveFile::Exists("Game-Save.corrupt"));
 }
 
 TEST_F(SaveTest, OldLayoutVersionsReadAsCurrent) {
@@ -161,7 +225,7 @@ TEST_F(SaveTest, OldLayoutVersionsReadAsCurrent) {
     }
 }
 
-TEST_F(SaveTest, UnusableSaveIsKeptAsideAndANewGameStarts) {
+TEST_F(SaveTest, AFileThatIsNotAPlayerRecordIsKeptAsideWholeAndANewGameStarts) {
     struct Case {
         const char* Name;
         std::function<std::string(nlohmann::json)> Make;
@@ -175,12 +239,10 @@ TEST_F(SaveTest, UnusableSaveIsKeptAsideAndANewGameStarts) {
     };
     const Case cases[] = {
         {"not JSON", [](nlohmann::json j) { return j.dump().substr(0, 40); }, "not valid JSON"},
-        {"unknown material", edit([](auto& j) { j["MaterialInsts"] = {{{"DataId", 9999}, {"Num", 1}}}; }), "9999"},
-        {"unknown weapon", edit([](auto& j) { j["WeaponInsts"][0]["DataId"] = 777; }), "777"},
-        {"unknown level", edit([](auto& j) { j["IdToLevelInfos"] = {{5000, {{"Id", 5000}}}}; }), "5000"},
-        {"wrong type", edit([](auto& j) { j["JinBi"] = "lots"; }), "JinBi"},
-        {"negative stack", edit([](auto& j) { j["MaterialInsts"][0]["Num"] = -5; }), "negative"},
+        {"a list", [](nlohmann::json) { return std::string("[1, 2, 3]"); }, "not a JSON object"},
         {"foreign id", edit([](auto& j) { j["Id"] = "Other-Save"; }), "Game-"},
+        {"id of another kind", edit([](auto& j) { j["Id"] = 12; }), "Game-"},
+        {"no id", edit([](auto& j) { j.erase("Id"); }), "Game-"},
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
@@ -201,6 +263,282 @@ TEST_F(SaveTest, UnusableSaveIsKeptAsideAndANewGameStarts) {
         EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save.corrupt"), text) << c.Name;
         EXPECT_TRUE(Logs.Contains(c.Logged, eng::LogType::Error)) << c.Name;
         EXPECT_TRUE(Logs.Contains("Game-Save.corrupt", eng::LogType::Error)) << c.Name;
+    }
+}
+
+namespace {
+
+// The queries the screens ask of a loaded record; none may throw.
+void AskEveryScreen(GameRuntimeData& r) {
+    r.TotalAttack();
+    r.JingShiCombineInsts();
+    r.EquipHasUp();
+    r.HouseEquipInstHasNew();
+    r.HasAchievement();
+    r.HasJiJin();
+    r.HasSign();
+    r.HasReceiveTask();
+    r.ZombieHasUnReceiveReward();
+    r.BuildHasBuildable();
+    r.TiLiFinalMax();
+    r.HouseInst.FinalHealth();
+    r.HouseInst.FinalDefense();
+    r.HouseInst.LevelUpAddHealth();
+    r.HouseInst.StageUpAddDefense();
+    r.HouseInst.NeedStageUp();
+    ASSERT_NE(r.WeaponNow(), nullptr);
+    for (int slot = 1; slot <= 6; ++slot) ASSERT_NE(r.Equiped(static_cast<EquipTypeEnum>(slot)), nullptr) << slot;
+    auto askCrystal = [](const JingShiInst& c) {
+        c.Data();
+        c.DescParams();
+        c.XiLianCost();
+    };
+    auto askPiece = [&](EquipInst& e) {
+        e.MaxLevel();
+        e.NextMaxLevel();
+        e.LevelUpJingBi();
+        e.LevelUpTuZhi();
+        e.LevelUpQualityDuanZaoShi();
+        e.CanLevelUp();
+        e.CanLevelUpQuality();
+        e.TotalCostJinBi();
+        e.TotalCostTuZhi();
+        e.TotalCostDuanZaoShi();
+        for (const auto& [key, list] : e.KeyToJingShiInsts)
+            for (const auto& c : list) askCrystal(*c);
+    };
+    for (auto& w : r.WeaponInsts) {
+        askPiece(*w);
+        w->Weapon();
+        for (int n = 1; n <= 3; ++n) w->IsSkillUnlock(n);
+    }
+    for (auto& e : r.EquipInsts) {
+        askPiece(*e);
+        e->Equip();
+    }
+    for (auto& c : r.JingShiInsts) askCrystal(*c);
+    for (auto& s : r.SkillInsts) {
+        s->CanLevelUp();
+        s->DamageFactor();
+        s->JianSheDamageFactor();
+        s->CoolDown();
+        s->Duration();
+        s->Puncture();
+        s->LevelUpJinBi();
+    }
+    auto askDevice = [](HouseEquipInst& d) {
+        d.Data();
+        d.LevelUpJingBi();
+        d.LevelUpTuZhi();
+        d.TotalCostJinBi();
+        d.FinalHealth();
+        d.InheritAttackPct();
+        d.MaxLevel();
+    };
+    for (auto& d : r.HouseEquipInsts) askDevice(*d);
+    for (auto& p : r.HousePartInsts)
+        if (p->EquipInst) askDevice(*p->EquipInst);
+    for (auto& y : r.YongBingInsts) {
+        y->Data();
+        y->CanLevelUp();
+        y->CanStageUp();
+        y->InheritAttackPct();
+        y->StageUpCostMaterial();
+    }
+    for (auto& b : r.BuildInsts) {
+        b->HasTip();
+        b->HuaJinBiPerHour();
+    }
+    for (const auto& [id, info] : r.IdToLevelInfos) info.CanReceiveReward3();
+    for (const auto& row : Base::Util::TablesUtil::Tables().TbAchievement().DataList()) GM::TableHelper::AchieveNum(row);
+}
+
+}  // namespace
+
+TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
+    struct Case {
+        const char* Name;
+        std::function<void(nlohmann::json&)> Edit;
+        const char* Logged;  // the line naming the entry
+        std::function<void(GameRuntimeData&)> Expect;
+    };
+    const Case cases[] = {
+        {"unknown material", [](auto& j) { j["MaterialInsts"].push_back({{"DataId", 9999}, {"Num", 1}}); }, "9999",
+         [](auto& r) { EXPECT_EQ(r.MaterialInsts.size(), 2u); EXPECT_EQ(r.MaterialNum(12), 9); }},
+        {"a stack of text", [](auto& j) { j["MaterialInsts"].push_back("x"); }, "MaterialInsts[2]",
+         [](auto& r) { EXPECT_EQ(r.MaterialInsts.size(), 2u); }},
+        {"a fraction in a count", [](auto& j) { j["MaterialInsts"][0]["Num"] = 2.5; }, "MaterialInsts[0].Num",
+         [](auto& r) { EXPECT_EQ(r.MaterialNum(46), 0); EXPECT_EQ(r.MaterialNum(12), 9); }},
+        {"a count past 32 bits", [](auto& j) { j["ZuanShi"] = 4294967296LL; }, "ZuanShi",
+         [](auto& r) { EXPECT_EQ(r.ZuanShi, 0); EXPECT_EQ(r.JinBi, 321); }},
+        {"a huge float", [](auto& j) { j["KillMonsterCount"] = 1e30; }, "KillMonsterCount",
+         [](auto& r) { EXPECT_EQ(r.KillMonsterCount, 0); }},
+        {"text in a count", [](auto& j) { j["JinBi"] = "lots"; }, "JinBi", [](auto& r) { EXPECT_EQ(r.JinBi, 0); }},
+        {"diamonds over the cap", [](auto& j) { j["ZuanShi"] = 5000000; }, "ZuanShi", [](auto& r) { EXPECT_EQ(r.ZuanShi, 999999); }},
+        {"unknown weapon", [](auto& j) { j["WeaponInsts"][0]["DataId"] = 777; }, "WeaponInsts[0]",
+         [](auto& r) {
+             EXPECT_EQ(r.WeaponId, 8);  // none left: the new-game weapon is given and equipped
+             EXPECT_TRUE(std::any_of(r.JingShiInsts.begin(), r.JingShiInsts.end(), [](auto& c) { return c->Id == "c-1"; }));
+         }},
+        {"an empty weapon", [](auto& j) { j["WeaponInsts"].push_back(nullptr); }, "WeaponInsts[1]",
+         [](auto& r) { EXPECT_EQ(r.WeaponInsts.size(), 1u); }},
+        {"equipped weapon not owned", [](auto& j) { j["WeaponId"] = 5; }, "WeaponId", [](auto& r) { EXPECT_EQ(r.WeaponId, 9); }},
+        {"equipped piece of another slot", [](auto& j) { j["XieZiId"] = 3; }, "slot 6", [](auto& r) { EXPECT_EQ(r.XieZiId, 5); }},
+        {"piece level past the table", [](auto& j) { j["EquipInsts"][1]["Level"] = 999; }, "EquipInsts[1].Level",
+         [](auto& r) { EXPECT_EQ(r.EquipInsts[1]->Level, r.EquipInsts[1]->MaxLevel()); }},
+        {"piece missing", [](auto& j) { j["EquipInsts"].erase(4); }, "slot 6",
+         [](auto& r) { EXPECT_EQ(r.EquipInsts.size(), 5u); EXPECT_EQ(r.XieZiId, 5); }},
+        {"crystal quality 9", [](auto& j) { j["JingShiInsts"][0]["Quality"] = 9; }, "JingShiInsts[0].Quality",
+         [](auto& r) { EXPECT_EQ(r.JingShiInsts[0]->Quality, 7); }},
+        {"unknown crystal", [](auto& j) { j["JingShiInsts"][0]["DataId"] = 100000; }, "JingShiInsts[0]",
+         [](auto& r) { EXPECT_TRUE(r.JingShiInsts.empty()); EXPECT_EQ(r.WeaponNow()->JingShiInsts().size(), 1u); }},
+        {"crystal in the bag and socketed", [](auto& j) { j["JingShiInsts"][0]["Id"] = "c-1"; }, "owned twice",
+         [](auto& r) { EXPECT_TRUE(r.JingShiInsts.empty()); EXPECT_EQ(r.WeaponInsts[0]->KeyToJingShiInsts["2"].size(), 1u); }},
+        {"crystal in the wrong slot", [](auto& j) { j["EquipInsts"][0]["KeyToJingShiInsts"] = {{"1", {{{"Id", "c-9"}, {"DataId", 1}, {"Quality", 1}}}}}; },
+         "moved to the bag", [](auto& r) { EXPECT_EQ(r.JingShiInsts.size(), 2u); }},
+        {"unknown loadout", [](auto& j) { j["NowJingShiKey"] = "7"; }, "NowJingShiKey", [](auto& r) { EXPECT_EQ(r.NowJingShiKey, "1"); }},
+        {"skill level past the table", [](auto& j) { j["SkillInsts"][0]["Level"] = 9999; }, "SkillInsts[0].Level",
+         [](auto& r) { EXPECT_EQ(r.SkillInsts[0]->Level, r.SkillInsts[0]->MaxLevel()); }},
+        {"unknown skill", [](auto& j) { j["SkillInsts"][0]["DataId"] = 1001; }, "SkillInsts[0]",
+         [](auto& r) { EXPECT_TRUE(r.SkillInsts.empty()); }},
+        {"device level past the cap", [](auto& j) { j["HouseEquipInsts"][0]["Level"] = 5000; }, "HouseEquipInsts[0].Level",
+         [](auto& r) { EXPECT_LE(r.HouseEquipInsts[0]->Level, 200); }},
+        {"device in the bag and mounted", [](auto& j) { j["HouseEquipInsts"][0]["Id"] = "d-2"; }, "owned twice",
+         [](auto& r) { EXPECT_TRUE(r.HouseEquipInsts.empty()); EXPECT_EQ(r.HousePartInsts[1]->EquipInst->Id, "d-2"); }},
+        {"unknown affix", [](auto& j) { j["HouseEquipInsts"][0]["SkillIds"] = {1, 999}; }, "unknown affix 999",
+         [](auto& r) { EXPECT_EQ(r.HouseEquipInsts[0]->SkillIds, std::vector<int>{1}); }},
+        {"unknown house slot", [](auto& j) { j["HousePartInsts"][1]["Part"] = 9; }, "HousePartInsts[1]",
+         [](auto& r) {
+             EXPECT_EQ(r.HousePartInsts.size(), 1u);
+             EXPECT_EQ(r.HouseEquipInsts.size(), 2u);  // its device back in the bag
+         }},
+        {"house of a list", [](auto& j) { j["HouseInst"] = {1, 2}; }, "HouseInst", [](auto& r) { EXPECT_EQ(r.HouseInst.Level, 1); }},
+        {"house level past the table", [](auto& j) { j["HouseInst"]["Level"] = 100000; }, "HouseInst.Level",
+         [](auto& r) { EXPECT_EQ(r.HouseInst.Level, HouseInst::MaxLevel()); }},
+        {"unknown building", [](auto& j) { j["BuildInsts"].push_back({{"Type", 42}}); }, "BuildInsts[1]",
+         [](auto& r) { EXPECT_EQ(r.BuildInsts.size(), 1u); }},
+        {"gold building of an absurd level", [](auto& j) { j["BuildInsts"][0]["Level"] = 2000000000; }, "BuildInsts[0].Level",
+         [](auto& r) { EXPECT_EQ(r.BuildInsts[0]->Level, 10); }},
+        {"mercenary step outside the table", [](auto& j) { j["YongBingInsts"][0]["Quality"] = 9; }, "YongBingInsts[0]",
+         [](auto& r) { EXPECT_EQ(r.YongBingInsts[0]->Quality, YongBingInst(2).Quality); }},
+        {"two mercenaries on one place", [](auto& j) { j["YongBingInsts"].push_back({{"Id", 3}, {"UpPos", 2}}); }, "UpPos",
+         [](auto& r) { EXPECT_EQ(r.YongBingInsts[1]->UpPos, YongBingUpPosEnum::NO); }},
+        {"unknown level result", [](auto& j) { j["IdToLevelInfos"].push_back({5000, {{"Id", 5000}}}); }, "IdToLevelInfos[5000]",
+         [](auto& r) { EXPECT_EQ(r.IdToLevelInfos.size(), 1u); }},
+        {"unlocked level past the table", [](auto& j) { j["UnlockLevelId"] = 1000000; }, "UnlockLevelId",
+         [](auto& r) { EXPECT_LT(r.UnlockLevelId, 1000000); }},
+        {"unknown task and achievement", [](auto& j) { j["TaskInsts"].push_back({{"DataId", 77}}); j["Achievements"].push_back({{"Id", 99}}); },
+         "achievement 99", [](auto& r) { EXPECT_EQ(r.TaskInsts.size(), 1u); EXPECT_EQ(r.Achievements.size(), 1u); }},
+        {"a map entry of another kind", [](auto& j) { j["GoodsIdToAdNum"]["Ifrit"] = "four"; j["GoodsIdToAdNum"]["b"] = 2; }, "GoodsIdToAdNum[Ifrit]",
+         [](auto& r) { EXPECT_EQ(r.GoodsIdToAdNum, (std::map<std::string, int>{{"b", 2}})); }},
+    };
+    for (const auto& c : cases) {
+        GameRuntimeData::Clear();
+        std::filesystem::remove_all(Dirs.DataDir());
+        std::filesystem::create_directories(Dirs.DataDir());
+        GameRuntimeData built;
+        SetEveryField(built);
+        nlohmann::json j = built.ToJson();
+        c.Edit(j);
+        const std::string text = j.dump();
+        ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
+        Logs.Clear();
+
+        auto& r = GameRuntimeData::Instance();
+        EXPECT_EQ(r.UserName, "名字") << c.Name;  // the record was kept
+        EXPECT_TRUE(Logs.Contains(c.Logged, eng::LogType::Error)) << c.Name;
+        c.Expect(r);
+        // The file as read is kept aside before anything overwrites it.
+        EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save.corrupt"), text) << c.Name;
+        EXPECT_NO_FATAL_FAILURE(EXPECT_NO_THROW(AskEveryScreen(r)) << c.Name) << c.Name;
+        // Saved once repaired, it loads again without a repair.
+        ASSERT_TRUE(r.OpSave()) << c.Name;
+        GameRuntimeData::Clear();
+        Logs.Clear();
+        EXPECT_NO_THROW(AskEveryScreen(GameRuntimeData::Instance())) << c.Name;
+        EXPECT_EQ(Logs.Count(eng::LogType::Error), 0) << c.Name;
+    }
+}
+
+TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    const nlohmann::json good = built.ToJson();
+    // Every place of the saved text, down to the fields of the item records.
+    std::vector<nlohmann::json::json_pointer> places;
+    std::function<void(const nlohmann::json&, const nlohmann::json::json_pointer&, int)> walk =
+        [&](const nlohmann::json& j, const nlohmann::json::json_pointer& at, int depth) {
+            if (!at.empty()) places.push_back(at);
+            if (depth == 5) return;
+            if (j.is_object())
+                for (auto it = j.begin(); it != j.end(); ++it) walk(it.value(), at / it.key(), depth + 1);
+            else if (j.is_array())
+                for (size_t i = 0; i < j.size(); ++i) walk(j[i], at / i, depth + 1);
+        };
+    walk(good, nlohmann::json::json_pointer(), 0);
+    // Of another kind, a fraction, a number past every field's range.
+    const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL};
+    GameRuntimeData::CreateNew();
+    int loads = 0;
+    for (const auto& at : places) {
+        if (at == nlohmann::json::json_pointer("/Id")) continue;  // without it the file is no player record
+        for (const auto& value : hostile) {
+            nlohmann::json j = good;
+            j[at] = value;
+            std::string error;
+            std::vector<std::string> repairs;
+            auto record = GameRuntimeData::FromJson(j, &error, &repairs);
+            ASSERT_TRUE(record) << at.to_string() << " = " << value.dump() << ": " << error;
+            GameRuntimeData::Instance() = std::move(*record);
+            EXPECT_NO_THROW(AskEveryScreen(GameRuntimeData::Instance())) << at.to_string() << " = " << value.dump();
+            // What it repaired loads again without a repair.
+            std::vector<std::string> again;
+            ASSERT_TRUE(GameRuntimeData::FromJson(GameRuntimeData::Instance().ToJson(), &error, &again));
+            EXPECT_TRUE(again.empty()) << at.to_string() << " = " << value.dump() << ": " << (again.empty() ? "" : again[0]);
+            ++loads;
+        }
+    }
+    EXPECT_GT(loads, 500);
+}
+
+TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    const std::string broken = "{ not a record";
+    const std::string repairable = [&] {
+        nlohmann::json j = built.ToJson();
+        j["MaterialInsts"].push_back({{"DataId", 9999}, {"Num", 1}});
+        return j.dump();
+    }();
+    for (const std::string& text : {broken, repairable}) {
+        GameRuntimeData::Clear();
+        std::filesystem::remove_all(Dirs.DataDir());
+        std::filesystem::create_directories(Dirs.DataDir());
+        ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
+        // A read-only folder: nothing can be moved or copied aside.
+        SetReadOnly(Dirs.DataDir(), true);
+        auto& r = GameRuntimeData::Instance();
+        SetReadOnly(Dirs.DataDir(), false);
+        if (std::filesystem::exists(Dirs.DataDir() / "Game-Save.corrupt")) GTEST_SKIP() << "the folder cannot be made read-only here";
+        EXPECT_TRUE(Logs.Contains("not overwritten", eng::LogType::Error));
+
+        // Writable again, but the copy aside is still missing: the first save keeps it, then writes.
+        r.JinBi = 4242;
+        ASSERT_TRUE(r.OpSave());
+        EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save.corrupt"), text);
+        GameRuntimeData::Clear();
+        EXPECT_EQ(GameRuntimeData::Instance().JinBi, 4242);
+
+        // While it stays read-only, a save fails and the file is left as it was.
+        GameRuntimeData::Clear();
+        std::filesystem::remove(Dirs.DataDir() / "Game-Save.corrupt");
+        ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
+        SetReadOnly(Dirs.DataDir(), true);
+        auto& again = GameRuntimeData::Instance();
+        again.JinBi = 1;
+        EXPECT_FALSE(again.OpSave());
+        SetReadOnly(Dirs.DataDir(), false);
+        EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), text);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SDK/IAPHandler.h"
 #include "SDK/IAPManager.h"
 #include "Save/FightData.h"
+#include "engine/io/Files.h"
 #include "SaveFixture.h"
 #include "engine/io/SaveFile.h"
 
@@ -129,7 +130,10 @@ TEST_F(SaveTest, SnapshotSavesReadsAndDeletes) {
     EXPECT_TRUE((*json)["ZombieInfos"].empty());
     auto back = FightData::Read();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(nlohmann::json(*back), nlohmann::json(Snapshot(2, 5)));
+    FightData expected = Snapshot(2, 5);
+    expected.Id = back->Id;
+    EXPECT_FALSE(back->Id.empty());  // the first save gives the battle its key
+    EXPECT_EQ(nlohmann::json(*back), nlohmann::json(expected));
     EXPECT_EQ(back->ZombieWaitWaveStartTime, 0.0f);
     EXPECT_EQ(back->SkillChooseInfos[0].TotalDamage, 12345678901LL);
     FightData::Del();
@@ -166,7 +170,8 @@ TEST_F(SaveTest, InterruptedBattleSettlesAsADefeat) {
             s.Exp = 5;
             return s;
         };
-        EXPECT_EQ(FightData::SettleInterrupted(r, rewards), c.Granted) << c.Name;
+        EXPECT_EQ(FightData::SettleInterrupted(r, rewards),
+                  c.Granted ? FightData::Settled::Granted : FightData::Settled::NothingDue) << c.Name;
         EXPECT_FALSE(FightData::Exist()) << c.Name;
         EXPECT_EQ(r.JinBi, c.Granted ? 50 : 0) << c.Name;
         EXPECT_EQ(r.QianGuanZuanShi, c.Granted ? 20 : 0) << c.Name;
@@ -186,4 +191,98 @@ TEST_F(SaveTest, InterruptedBattleSettlesAsADefeat) {
         }
         std::filesystem::remove(Dirs.DataDir() / "Game-Save");
     }
+}
+
+namespace {
+
+FightSettlement FiftyGold(int, int) {
+    FightSettlement s;
+    s.Materials = {{12, 4}};
+    s.JinBi = 50;
+    s.ZuanShi = 20;
+    return s;
+}
+
+struct Killed {};
+
+}  // namespace
+
+TEST_F(SaveTest, AKillAtAnyStepOfSettlementGrantsTheRewardOnce) {
+    // Count the file steps of one settlement, then kill the process at each of them in turn.
+    int steps = 0;
+    {
+        GameRuntimeData::Clear();
+        ASSERT_TRUE(GameRuntimeData::Instance().OpSave());
+        auto snapshot = Snapshot(1, 5);
+        ASSERT_TRUE(snapshot.Save());
+        eng::Files::SetFaultHook([&](eng::Files::Step, const std::filesystem::path&) { ++steps; });
+        EXPECT_EQ(FightData::SettleInterrupted(GameRuntimeData::Instance(), FiftyGold), FightData::Settled::Granted);
+        eng::Files::SetFaultHook(nullptr);
+        ASSERT_GT(steps, 4);
+    }
+    for (int killAt = 1; killAt <= steps; ++killAt) {
+        GameRuntimeData::Clear();
+        std::filesystem::remove_all(Dirs.DataDir());
+        std::filesystem::create_directories(Dirs.DataDir());
+        ASSERT_TRUE(GameRuntimeData::Instance().OpSave());
+        auto snapshot = Snapshot(1, 5);
+        ASSERT_TRUE(snapshot.Save());
+
+        int step = 0;
+        eng::Files::SetFaultHook([&](eng::Files::Step, const std::filesystem::path&) {
+            if (++step == killAt) throw Killed{};
+        });
+        EXPECT_THROW(FightData::SettleInterrupted(GameRuntimeData::Instance(), FiftyGold), Killed) << killAt;
+        eng::Files::SetFaultHook(nullptr);
+
+        // The next start loads what is on disk and settles whatever is left.
+        GameRuntimeData::Clear();
+        auto& r = GameRuntimeData::Instance();
+        FightData::SettleInterrupted(r, FiftyGold);
+        EXPECT_FALSE(FightData::Exist()) << killAt;
+        EXPECT_EQ(r.JinBi, 50) << "kill at step " << killAt;
+        EXPECT_EQ(r.MaterialNum(12), 4) << killAt;
+        EXPECT_EQ(r.QianGuanZuanShi, 20) << killAt;
+        // And a third start grants nothing more.
+        GameRuntimeData::Clear();
+        EXPECT_EQ(FightData::SettleInterrupted(GameRuntimeData::Instance(), FiftyGold), FightData::Settled::None);
+        EXPECT_EQ(GameRuntimeData::Instance().JinBi, 50) << killAt;
+    }
+}
+
+TEST_F(SaveTest, ASnapshotSettledBeforeItsFileWasDeletedIsOnlyDeleted) {
+    auto& r = GameRuntimeData::Instance();
+    auto snapshot = Snapshot(1, 5);
+    ASSERT_TRUE(snapshot.Save());
+    r.FightDataSettledId = snapshot.Id;
+    EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::NothingDue);
+    EXPECT_EQ(r.JinBi, 0);
+    EXPECT_FALSE(FightData::Exist());
+
+    // A snapshot of an older layout, without a key, is keyed by its text: settled once as well.
+    nlohmann::json old = Snapshot(1, 5);
+    old.erase("Id");
+    ASSERT_TRUE(eng::SaveFile::Write("fightData", old));
+    ASSERT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::Granted);
+    ASSERT_TRUE(eng::SaveFile::Write("fightData", old));  // as if the deletion had been lost
+    EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::NothingDue);
+    EXPECT_EQ(r.JinBi, 50);
+}
+
+TEST_F(SaveTest, ASettlementWhoseSaveFailsReportsItAndKeepsTheSnapshot) {
+    auto& r = GameRuntimeData::Instance();
+    ASSERT_TRUE(r.OpSave());
+    auto snapshot = Snapshot(1, 5);
+    ASSERT_TRUE(snapshot.Save());
+    eng::Files::SetFailBeforeRename(true);
+    EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::SaveFailed);
+    eng::Files::SetFailBeforeRename(false);
+    // Nothing granted only in memory; the snapshot waits for the next start.
+    EXPECT_EQ(r.JinBi, 0);
+    EXPECT_EQ(r.MaterialNum(12), 0);
+    EXPECT_TRUE(r.FightDataSettledId.empty());
+    EXPECT_TRUE(FightData::Exist());
+    EXPECT_TRUE(Logs.Contains("cannot be saved", eng::LogType::Error));
+    EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::Granted);
+    EXPECT_EQ(r.JinBi, 50);
 }

@@ -1,6 +1,10 @@
 #include <climits>
 
+#include <cmath>
+
 #include "Main/Common/Goods.h"
+#include "SDK/RankManager.h"
+#include "engine/platform/Application.h"
 #include "SaveFixture.h"
 #include "engine/core/Random.h"
 
@@ -271,4 +275,68 @@ TEST_F(SaveTest, FormatExpandsThePlaceholders) {
         total += m.Num;
     }
     EXPECT_EQ(total, 10);
+}
+
+TEST_F(SaveTest, RecordOperationsRefuseWhatTheLoaderWouldNotRead) {
+    auto& r = GameRuntimeData::Instance();
+    const size_t tasks = r.TaskInsts.size(), achievements = r.Achievements.size(), builds = r.BuildInsts.size();
+    r.Task(777).FinishNum = 3;
+    r.Achievement(999).IsReceived = true;
+    EXPECT_NE(r.BuildInst(42), nullptr);
+    EXPECT_FALSE(r.SetLevelInfo(100000, FinishTypeEnum::Success, 10, 50));
+    EXPECT_FALSE(r.SetLevelInfo(1, static_cast<FinishTypeEnum>(7), 10, 50));
+    EXPECT_EQ(r.TaskInsts.size(), tasks);
+    EXPECT_EQ(r.Achievements.size(), achievements);
+    EXPECT_EQ(r.BuildInsts.size(), builds);
+    EXPECT_TRUE(r.IdToLevelInfos.empty());
+    EXPECT_EQ(r.UnlockLevelId, 1);
+    for (const char* what : {"task id 777", "achievement id 999", "building type 42", "level id 100000"})
+        EXPECT_TRUE(Logs.Contains(what, eng::LogType::Error)) << what;
+    // A position that is not a number is saved as the building's default place.
+    r.BuildInsts[0]->PosX = std::nanf("");
+    ASSERT_TRUE(r.OpSave());
+    GameRuntimeData::Clear();
+    Logs.Clear();
+    EXPECT_TRUE(std::isfinite(GameRuntimeData::Instance().BuildInsts[0]->PosX));
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0);  // the saved record needed no repair
+}
+
+namespace {
+
+class ScorePlatform : public Base::Util::ILeaderboardPlatform {
+public:
+    void Authenticate(Done) override {}
+    void ReportScore(const std::string& id, int64_t score, Done) override { Scores.emplace_back(id, score); }
+    void ReportProgress(const std::string&, double, Done) override {}
+    void ShowLeaderboardUI() override {}
+    std::vector<std::pair<std::string, int64_t>> Scores;
+};
+
+}  // namespace
+
+TEST_F(SaveTest, DiamondsGoToTheDiamondLeaderboardAfterEveryGainAndSpend) {
+    auto boards = std::make_shared<ScorePlatform>();
+    const std::string platform = eng::Application::PlatformName();
+    eng::Application::SetPlatformName("IPhonePlayer");
+    Base::Util::RankManager::SetPlatform(boards);
+    auto& r = GameRuntimeData::Instance();
+    r.AddZuanShi(30);
+    r.AddZuanShiNoNotify(5);
+    EXPECT_TRUE(r.CostZuanShi(10));
+    EXPECT_FALSE(r.CostZuanShi(1000));  // refused: nothing to report
+    using Score = std::pair<std::string, int64_t>;
+    EXPECT_EQ(boards->Scores, (std::vector<Score>{{"Diamond", 30}, {"Diamond", 35}, {"Diamond", 25}}));
+    Base::Util::RankManager::SetPlatform(nullptr);
+    eng::Application::SetPlatformName(platform);
+}
+
+TEST_F(SaveTest, ExperienceAtTheLastLevelGrowsWithoutOverflow) {
+    auto& r = GameRuntimeData::Instance();
+    int last = 0;
+    for (const auto& row : Base::Util::TablesUtil::Tables().TbLevelUp().DataList()) last = std::max(last, row.Id);
+    r.Level = last;
+    r.AddExp(INT_MAX);
+    r.AddExp(INT_MAX);
+    EXPECT_EQ(r.Level, last);
+    EXPECT_EQ(r.Exp, INT_MAX);
 }

@@ -38,14 +38,14 @@ void EachCrystal(Hook hook) {
 SkillChooseInfo::SkillChooseInfo(int id) : Id(id), StartTime(static_cast<float>(eng::Time::ScaledTime())) {
     if (id == GunSkillId) return;
     if (auto owned = OwnedSkill(id)) {
-        _startCoolDown = owned->CoolDown();
+        _startCoolDownTime = owned->CoolDown();
         _startDuration = owned->Duration();
         _startPuncture = owned->Puncture();
         return;
     }
     if (!Base::Util::TablesUtil::IsLoaded()) return;
     if (const auto* row = Skills().GetOrDefault(id)) {
-        _startCoolDown = row->CoolDown;
+        _startCoolDownTime = row->CoolDown;
         _startDuration = row->Duration;
         _startPuncture = row->Puncture;
     }
@@ -122,50 +122,181 @@ std::vector<int> SkillChooseInfo::CanChooseSubSkillIds() {
     return ids;
 }
 
+namespace {
+
+using Hook = SkillFactory::ModifierHook;
+
+// value through every crystal group's hook, as one number.
+template <class CrystalHook>
+float ThroughCrystals(float value, CrystalHook hook) {
+    FloatNumeric number(value);
+    EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { hook(m, g, number); });
+    return number.Update();
+}
+
+}  // namespace
+
 float SkillChooseInfo::CoolDownTime() {
-    float piped = SkillFactory::CallModifierValue(_startCoolDown, this, [](auto& m, auto& info, auto& n) {
-        m.OnModifyCoolDown(info, n);
-    });
-    FloatNumeric value(piped);
-    EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) {
-        m.OnModifySkillCoolDown(g, value);
-        m.OnModifySkillCoolDown(g, *this, value);
-    });
-    return value.Update();
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyCoolDown(info, n); };
+    // Both overloads of one group before the next group.
+    return ThroughCrystals(SkillFactory::CallModifierValue(_startCoolDownTime, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifySkillCoolDown(g, n);
+                               m.OnModifySkillCoolDown(g, *this, n);
+                           });
 }
 
-int SkillChooseInfo::ShootNum(int num) {
-    return SkillFactory::CallModifierValueInt(num, this, [](auto& m, auto& info, auto& n) { m.OnModifyShootNum(info, n); });
-}
-
-float SkillChooseInfo::LaunchSize(float initSize) {
-    float piped = SkillFactory::CallModifierValue(initSize, this, [](auto& m, auto& info, auto& n) {
-        m.OnModifySize(info, n);
-    });
-    FloatNumeric value(piped);
+float SkillChooseInfo::Duration() {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyDuration(info, n); };
     const cfg::CfgSkill& main = Skill();
-    EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifySize(g, main, value); });
-    return RoundHalfEven(value.Update(), 2);
+    return ThroughCrystals(SkillFactory::CallModifierValue(_startDuration, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyDuration(g, main, n); });
+}
+
+int SkillChooseInfo::Punture() {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyPuncture(info, n); };
+    if (_startPuncture == -1) return -1;
+    return SkillFactory::CallModifierValueInt(_startPuncture, this, hook);
+}
+
+int SkillChooseInfo::LaunchNum(int initNum) {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyLaunchNum(info, n); };
+    const cfg::CfgSkill& main = Skill();
+    const int piped = SkillFactory::CallModifierValueInt(initNum, this, hook);
+    return RoundHalfEven(static_cast<double>(ThroughCrystals(
+        static_cast<float>(piped),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyLaunchNum(g, main, n); })));
 }
 
 int SkillChooseInfo::LaunchContinuousNum(int initNum) {
-    int piped = SkillFactory::CallModifierValueInt(initNum, this, [](auto& m, auto& info, auto& n) {
-        m.OnModifyLaunchContinuousNum(info, n);
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyLaunchContinuousNum(info, n); };
+    const int piped = SkillFactory::CallModifierValueInt(initNum, this, hook);
+    return RoundHalfEven(static_cast<double>(ThroughCrystals(
+        static_cast<float>(piped),
+        [](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyLaunchContinuousNum(g, n); })));
+}
+
+float SkillChooseInfo::LaunchSize(float initSize) {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifySize(info, n); };
+    const cfg::CfgSkill& main = Skill();
+    return RoundHalfEven(ThroughCrystals(SkillFactory::CallModifierValue(initSize, this, hook),
+                                         [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                                             m.OnModifySize(g, main, n);
+                                         }),
+                         2);
+}
+
+float SkillChooseInfo::MoveSpeed(const cfg::CfgSkill& skill) {
+    // The family modifier only: no global modifier, no weapon skill.
+    FloatNumeric speed(skill.Speed);
+    SkillFactory::SkillModifier(Id).OnModifySpeed(*this, speed);
+    return ThroughCrystals(speed.Update(), [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+        m.OnModifySkillMoveSpeed(g, skill, n);
     });
-    FloatNumeric value(static_cast<float>(piped));
-    EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyLaunchContinuousNum(g, value); });
-    value.Update();
-    return value.IntValue();
+}
+
+float SkillChooseInfo::AttackRange(float initRange) {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyAttackRange(info, n); };
+    return SkillFactory::CallModifierValue(initRange, this, hook);
+}
+
+int SkillChooseInfo::ShootNum(int num) {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyShootNum(info, n); };
+    return SkillFactory::CallModifierValueInt(num, this, hook);
+}
+
+float SkillChooseInfo::JianSheRange(float initRange) {
+    const cfg::CfgSkill& main = Skill();
+    return ThroughCrystals(initRange, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+        m.OnModifyJianSheRange(g, main, n);
+    });
+}
+
+float SkillChooseInfo::ReduceSpeedTime() {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyReduceSpeedTime(info, n); };
+    const cfg::CfgSkill& main = Skill();
+    return ThroughCrystals(SkillFactory::CallModifierValue(main.ReduceSpeedTime, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifyReduceSpeedTime(g, main, n);
+                           });
+}
+
+float SkillChooseInfo::ReduceSpeedTime2(int subSkillId) {
+    const cfg::CfgSkill& sub = SubSkill(subSkillId);
+    const Hook hook = [&sub](auto& m, auto& info, auto& n) { m.OnModifyReduceSpeedTime2(info, sub, n); };
+    return ThroughCrystals(SkillFactory::CallModifierValue(sub.ReduceSpeedTime, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifyReduceSpeedTime(g, sub, n);
+                           });
+}
+
+float SkillChooseInfo::FrozeTime() {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyFrozeTime(info, n); };
+    return ThroughCrystals(SkillFactory::CallModifierValue(Skill().FrozeTime, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifyFrozeTime(g, *this, n);
+                           });
+}
+
+float SkillChooseInfo::MaBiTime() {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyMaBiTime(info, n); };
+    const cfg::CfgSkill& main = Skill();
+    return ThroughCrystals(SkillFactory::CallModifierValue(main.PalsyTime, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyMaBiTime(g, main, n); });
 }
 
 float SkillChooseInfo::DefeatDistance(int skillId) {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyDefeat(info, n); };
     const cfg::CfgSkill& row = SubSkill(skillId);
-    float piped = SkillFactory::CallModifierValue(row.DefeatDistance, this, [](auto& m, auto& info, auto& n) {
-        m.OnModifyDefeat(info, n);
+    return ThroughCrystals(SkillFactory::CallModifierValue(row.DefeatDistance, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifyDefeatDistance(g, row, n);
+                           });
+}
+
+float SkillChooseInfo::IgnitionTime2(int subSkillId) {
+    const cfg::CfgSkill& sub = SubSkill(subSkillId);
+    const Hook hook = [&sub](auto& m, auto& info, auto& n) { m.OnModifyIgnitionTime2(info, sub, n); };
+    return ThroughCrystals(SkillFactory::CallModifierValue(sub.IgnitionTime, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifyIgnitionTime(g, sub, n);
+                           });
+}
+
+float SkillChooseInfo::IgnitionDamageFactor(int skillId) {
+    static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyIgnitionDamageFactor(info, n); };
+    return ThroughCrystals(SkillFactory::CallModifierValue(SubSkill(skillId).IgnitionDamageFactor, this, hook),
+                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+                               m.OnModifyIgnitionDamageFactor(g, *this, n);
+                           });
+}
+
+float SkillChooseInfo::ZhiMangTime(int skillId, float initTime) {
+    const cfg::CfgSkill& row = SubSkill(skillId);
+    return ThroughCrystals(initTime, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+        m.OnModifyZhiMangTime(g, row, n);
     });
-    FloatNumeric value(piped);
-    EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyDefeatDistance(g, row, value); });
-    return value.Update();
+}
+
+float SkillChooseInfo::VertigoTime(int skillId, float initTime) {
+    const cfg::CfgSkill& row = SubSkill(skillId);
+    return ThroughCrystals(initTime, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+        m.OnModifyVertigoTime(g, row, n);
+    });
+}
+
+float SkillChooseInfo::EffectValue(int skillId, float initValue) {
+    const cfg::CfgSkill& row = SubSkill(skillId);
+    return ThroughCrystals(initValue, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+        m.OnModifyEffectValue(g, row, n);
+    });
+}
+
+float SkillChooseInfo::Prop(int skillId, float initProp) {
+    const cfg::CfgSkill& row = SubSkill(skillId);
+    return ThroughCrystals(initProp, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
+        m.OnModifyProp(g, &row, n);
+    });
 }
 
 }  // namespace Main::Fight

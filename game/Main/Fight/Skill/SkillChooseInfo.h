@@ -46,12 +46,33 @@ public:
     // Sub-skills that may still be offered, in table order (never 14019).
     std::vector<int> CanChooseSubSkillIds();
 
-    // Derived numbers: the skill pipeline, then the battle's crystal groups where they take part.
+    // Derived numbers, recomputed on every call: the skill pipeline, then the battle's crystal groups where
+    // they take part. Nothing is clamped. `skillId` may name a sub-skill or the main skill itself.
     float CoolDownTime();
-    int ShootNum(int num);
-    float LaunchSize(float initSize);
+    float Duration();
+    // The pierce count; -1 (unlimited) stays -1 whatever the hooks would add.
+    int Punture();
+    // Launch counts round after the pipeline and again after the crystals.
+    int LaunchNum(int initNum);
     int LaunchContinuousNum(int initNum);
+    // Rounded to two decimals, ties to even.
+    float LaunchSize(float initSize);
+    // The row's speed through the family modifier alone, then the crystals.
+    float MoveSpeed(const cfg::CfgSkill& skill);
+    float AttackRange(float initRange);
+    int ShootNum(int num);
+    float JianSheRange(float initRange);
+    float ReduceSpeedTime();
+    float ReduceSpeedTime2(int subSkillId);
+    float FrozeTime();
+    float MaBiTime();
     float DefeatDistance(int skillId);
+    float IgnitionTime2(int subSkillId);
+    float IgnitionDamageFactor(int skillId);
+    float ZhiMangTime(int skillId, float initTime);
+    float VertigoTime(int skillId, float initTime);
+    float EffectValue(int skillId, float initValue);
+    float Prop(int skillId, float initProp);
 
     int Id = 0;                     // main skill id
     std::map<int, int> SubIdToNum;  // sub-skill id -> times taken
@@ -59,7 +80,7 @@ public:
     int64_t TotalDamage = 0;
 
 protected:
-    float _startCoolDown = 0.0f;
+    float _startCoolDownTime = 0.0f;
     float _startDuration = 0.0f;
     int _startPuncture = 0;
 };

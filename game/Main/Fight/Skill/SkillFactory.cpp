@@ -1,8 +1,22 @@
 #include "Main/Fight/Skill/SkillFactory.h"
 
 #include "Main/Fight/BattleState.h"
+#include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
+#include "Main/Fight/Skill/EmptySkill.h"
 
 namespace Main::Fight {
+
+namespace {
+// The shared fallbacks, stateless, alive for the whole run.
+EmptySkill& SharedEmptySkill() {
+    static EmptySkill empty;
+    return empty;
+}
+EmptyWeaponSkill& SharedEmptyWeaponSkill() {
+    static EmptyWeaponSkill empty;
+    return empty;
+}
+}  // namespace
 
 std::map<int, std::shared_ptr<SkillModifier>> SkillFactory::_skillModifiers;
 std::map<int, std::shared_ptr<WeaponSkill>> SkillFactory::_weaponSkills;
@@ -39,29 +53,29 @@ void SkillFactory::RegisterHouseEquipSkillModifier(int skillId,
 void SkillFactory::RegisterJingShiModifier(int dataId, JingShiMaker maker) { _jingShiMakers[dataId] = std::move(maker); }
 
 Main::Fight::SkillModifier& SkillFactory::SkillModifier(int skillId) {
-    static Main::Fight::SkillModifier neutral;
     auto it = _skillModifiers.find(skillId);
-    return it != _skillModifiers.end() && it->second ? *it->second : neutral;
+    if (it != _skillModifiers.end() && it->second) return *it->second;
+    return SharedEmptySkill();
 }
 
 Main::Fight::WeaponSkill& SkillFactory::WeaponSkill() {
-    static Main::Fight::WeaponSkill empty;
     auto* battle = BattleState::Current();
-    if (!battle) return empty;
+    if (!battle) return SharedEmptyWeaponSkill();
     auto it = _weaponSkills.find(battle->WeaponId());
-    return it != _weaponSkills.end() && it->second ? *it->second : empty;
+    if (it != _weaponSkills.end() && it->second) return *it->second;
+    return SharedEmptyWeaponSkill();
 }
 
 std::shared_ptr<Main::Fight::HouseEquipModifier> SkillFactory::HouseEquipModifier(int houseEquipDataId) {
     auto it = _houseEquipModifiers.find(houseEquipDataId);
     if (it != _houseEquipModifiers.end() && it->second) return it->second;
-    return std::make_shared<Main::Fight::HouseEquipModifier>();
+    return std::make_shared<HouseEquipEmptyModifier>();
 }
 
 std::shared_ptr<Main::Fight::HouseEquipSkillModifier> SkillFactory::HouseEquipSkillModifier(int skillId) {
     auto it = _houseEquipSkillModifiers.find(skillId);
     if (it != _houseEquipSkillModifiers.end() && it->second) return it->second;
-    return std::make_shared<Main::Fight::HouseEquipSkillModifier>();
+    return std::make_shared<HouseEquipSkillEmptyModifier>();
 }
 
 std::shared_ptr<Main::Fight::JingShiModifier> SkillFactory::JingShiModifier(int dataId) {
@@ -75,9 +89,11 @@ float SkillFactory::CallModifierValue(float value, SkillChooseInfo* chooseInfo, 
     if (!chooseInfo || !hook) return value;
     FloatNumeric numeric(value);
     hook(SkillModifier(chooseInfo->Id), *chooseInfo, numeric);
-    if (auto* battle = BattleState::Current())
+    // Without a battle only the family modifier runs.
+    if (auto* battle = BattleState::Current()) {
         if (auto* global = battle->GlobalSkillModifier(chooseInfo->Id)) hook(*global, *chooseInfo, numeric);
-    if (chooseInfo->Id == SkillChooseInfo::GunSkillId) hook(WeaponSkill(), *chooseInfo, numeric);
+        if (chooseInfo->Id == SkillChooseInfo::GunSkillId) hook(WeaponSkill(), *chooseInfo, numeric);
+    }
     return numeric.Update();
 }
 

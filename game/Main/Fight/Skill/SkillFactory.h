@@ -30,19 +30,20 @@ public:
                                                 std::shared_ptr<Main::Fight::HouseEquipSkillModifier> modifier);
     static void RegisterJingShiModifier(int dataId, JingShiMaker maker);
 
-    // The modifier of a main skill id (14000 included), or one shared modifier with default hooks.
+    // The modifier of a main skill id (14000 included), or the shared EmptySkill.
     static Main::Fight::SkillModifier& SkillModifier(int skillId);
-    // The weapon skill of the running battle's hero weapon (BattleState), or one shared empty weapon skill.
+    // The weapon skill of the running battle's hero weapon, or the shared EmptyWeaponSkill (also outside a battle).
     static Main::Fight::WeaponSkill& WeaponSkill();
-    // The shared modifier of a house-device data id, or a new one whose operations do nothing.
+    // The shared modifier of a house-device data id, or a new HouseEquipEmptyModifier.
     static std::shared_ptr<Main::Fight::HouseEquipModifier> HouseEquipModifier(int houseEquipDataId);
-    // The shared modifier of a device-affix id, or a new one whose operations do nothing.
+    // The shared modifier of a device-affix id, or a new HouseEquipSkillEmptyModifier.
     static std::shared_ptr<Main::Fight::HouseEquipSkillModifier> HouseEquipSkillModifier(int skillId);
     // A new crystal modifier of the class registered for the id; JingShi1Modifier when none is.
     static std::shared_ptr<Main::Fight::JingShiModifier> JingShiModifier(int dataId);
 
     // value unchanged without a choice record; otherwise passed through the skill's modifier, the battle's
-    // global modifier of that id, and for 14000 the weapon skill. The by-id forms ask the running battle.
+    // global modifier of that id, and for 14000 the weapon skill (those two only while a battle runs).
+    // The by-id forms take the learned state from the running battle: value unchanged when there is none.
     static float CallModifierValue(float value, SkillChooseInfo* chooseInfo, const ModifierHook& hook);
     static float CallModifierValue(float value, int skillId, const ModifierHook& hook);
     // As CallModifierValue, rounded half to even.

@@ -1,0 +1,330 @@
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float SkeletonUnitsToCanvas = 100;  // skeleton data is in world units; canvases count pixels
+
+struct WalkState {
+    float Alpha = 1;
+    bool Blocks = true;
+    bool Clipped = false;
+    UiRect Clip;
+    int Order = 0;
+    DrawSpace Space = DrawSpace::Screen;
+};
+
+std::map<int, std::function<void(std::vector<DrawItem>&)>>& Sources() {
+    static std::map<int, std::function<void(std::vector<DrawItem>&)>> sources;
+    return sources;
+}
+
+bool UnderCanvas(const GameObject& go) {
+    for (const Transform* t = &go.GetTransform(); t; t = t->Parent())
+        if (auto* c = t->GetGameObject()->GetComponent<Canvas>(); c && c->Enabled()) return true;
+    return false;
+}
+
+UiRect BoxOf(const std::array<Vector3, 4>& q) {
+    float x0 = q[0].X, x1 = q[0].X, y0 = q[0].Y, y1 = q[0].Y;
+    for (const Vector3& p : q) {
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, p.X);
+        y0 = std::min(y0, p.Y);
+        y1 = std::max(y1, p.Y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::array<Vector3, 4> SkeletonQuad(const SkeletonAnimation& s, float unitScale) {
+    SkeletonBounds b = s.Bounds();
+    const Transform& t = s.GetTransform();
+    auto at = [&](float x, float y) { return t.TransformPoint({x * unitScale, y * unitScale, 0}); };
+    return {at(b.Min.X, b.Min.Y), at(b.Min.X, b.Max.Y), at(b.Max.X, b.Max.Y), at(b.Max.X, b.Min.Y)};
+}
+
+bool ZeroScale(const GameObject& go) {
+    Vector3 s = go.GetTransform().LossyScale();
+    return s.X == 0 || s.Y == 0;
+}
+
+void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, bool details, std::vector<DrawItem>& out) {
+    if (!go.ActiveSelf() || go.IsDestroying()) return;
+    if (!isCanvasRoot)
+        if (auto* c = go.GetComponent<Canvas>(); c && c->Enabled() && c->OverrideSorting) return;
+    for (auto* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        if (g->IgnoreParentGroups) {
+            st.Alpha = g->Alpha;
+            st.Blocks = g->BlocksRaycasts;
+        } else {
+            st.Alpha *= g->Alpha;
+            st.Blocks = st.Blocks && g->BlocksRaycasts;
+        }
+    }
+    Mask* mask = go.GetComponent<Mask>();
+    if (mask && !mask->Enabled()) mask = nullptr;
+    RectTransform* rect = RectTransform::Of(go);
+    bool zero = ZeroScale(go);
+    std::string path;
+    auto base = [&](DrawItem& item) {
+        if (details && path.empty()) path = DrawList::PathOf(go);
+        item.Path = path;
+        item.Object = const_cast<GameObject*>(&go);
+        item.Space = st.Space;
+        item.Clipped = st.Clipped;
+        item.Clip = st.Clip;
+        item.SortingOrder = st.Order;
+    };
+    for (const auto& c : go.Components()) {
+        if (!c->Enabled() || c->IsDestroying()) continue;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
+            DrawItem item;
+            base(item);
+            item.Quad = (rect ? *rect : g->Rect()).WorldCornersInWalk();
+            item.Tint = g->GetColor();
+            item.Tint.A *= st.Alpha;
+            if (mask && !mask->ShowMaskGraphic) item.Tint.A = 0;
+            item.RaycastTarget = g->RaycastTarget && st.Blocks && !zero;
+            if (details) g->Describe(item);
+            out.push_back(std::move(item));
+        } else if (auto* s = dynamic_cast<const SkeletonAnimation*>(c.get())) {
+            DrawItem item;
+            base(item);
+            item.Kind = DrawKind::Skeleton;
+            item.Quad = rect ? rect->WorldCornersInWalk() : SkeletonQuad(*s, SkeletonUnitsToCanvas);
+            item.Tint = s->Tint;
+            item.Tint.A *= st.Alpha;
+            item.Sprite = s->SkeletonDataPath;
+            item.Material = s->Material;
+            item.RaycastTarget = st.Blocks && !zero;
+            out.push_back(std::move(item));
+        }
+    }
+    if (mask && rect) {
+        UiRect box = BoxOf(rect->WorldCornersInWalk());
+        st.Clip = st.Clipped ? UiRect::Intersect(st.Clip, box) : box;
+        st.Clipped = true;
+    }
+    const Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) Walk(*t.GetChild(i)->GetGameObject(), st, false, details, out);
+}
+
+// Root canvases and canvases of their own sorting, in hierarchy order.
+void FindCanvases(const GameObject& go, std::vector<Canvas*>& out) {
+    if (!go.ActiveSelf() || go.IsDestroying()) return;
+    if (auto* c = go.GetComponent<Canvas>(); c && c->Enabled() && (c->IsRootCanvas() || c->OverrideSorting))
+        out.push_back(c);
+    const Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) FindCanvases(*t.GetChild(i)->GetGameObject(), out);
+}
+
+std::vector<DrawItem> CanvasItems(Canvas& canvas, bool details) {
+    canvas.RootCanvas()->SyncToScreen();
+    WalkState st;
+    st.Order = canvas.SortingOrder;
+    st.Space = canvas.RootCanvas()->Mode == RenderMode::WorldSpace ? DrawSpace::World : DrawSpace::Screen;
+    // Groups above a nested canvas still count.
+    for (const Transform* p = canvas.GetTransform().Parent(); p; p = p->Parent())
+        for (auto* g : p->GetGameObject()->GetComponents<CanvasGroup>())
+            if (g->Enabled()) {
+                st.Alpha *= g->Alpha;
+                st.Blocks = st.Blocks && g->BlocksRaycasts;
+            }
+    std::vector<DrawItem> items;
+    Walk(*canvas.GetGameObject(), st, true, details, items);
+    return items;
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X); }
+
+std::string Num(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(std::abs(v) < 0.05f ? 0.0f : v));
+    return buf;
+}
+
+const char* KindName(DrawKind k) {
+    switch (k) {
+        case DrawKind::Sprite: return "sprite";
+        case DrawKind::Skeleton: return "skeleton";
+        case DrawKind::Mesh: return "mesh";
+        case DrawKind::Text: return "text";
+        case DrawKind::Image: return "image";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string DrawList::PathOf(const GameObject& object) {
+    std::vector<const std::string*> names;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) names.push_back(&t->GetGameObject()->Name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
+    return path;
+}
+
+namespace {
+std::vector<DrawItem> Gather(bool worldItems);
+}  // namespace
+
+std::vector<DrawItem> DrawList::Collect() { return Gather(true); }
+std::vector<DrawItem> DrawList::CollectInterface() { return Gather(false); }
+
+namespace {
+std::vector<DrawItem> Gather(bool worldItems) {
+    struct Entry {
+        int Order, Rank;
+        size_t Seq;
+        std::vector<DrawItem> Items;
+    };
+    std::vector<Entry> world;
+    auto add = [&](int rank, std::vector<DrawItem> items, int order) {
+        world.push_back({order, rank, world.size(), std::move(items)});
+    };
+    for (IDrawContributor* d : worldItems ? FindObjectsOfType<IDrawContributor>() : std::vector<IDrawContributor*>{}) {
+        auto* c = dynamic_cast<Component*>(d);
+        if (!c || c->IsDestroying() || c->GetGameObject()->IsDestroying()) continue;
+        DrawItem item;
+        if (!d->CollectDrawItem(item)) continue;
+        item.Path = DrawList::PathOf(*c->GetGameObject());
+        item.Object = c->GetGameObject();
+        item.Space = DrawSpace::World;
+        item.RaycastTarget = false;
+        int rank = item.Kind == DrawKind::Sprite ? 0 : item.Kind == DrawKind::Skeleton ? 1 : item.Kind == DrawKind::Mesh ? 2 : 3;
+        int order = item.SortingOrder;
+        add(rank, {std::move(item)}, order);
+    }
+    for (SkeletonAnimation* s : worldItems ? FindObjectsOfType<SkeletonAnimation>() : std::vector<SkeletonAnimation*>{}) {
+        if (s->IsDestroying() || s->GetGameObject()->IsDestroying() || UnderCanvas(*s->GetGameObject())) continue;
+        DrawItem item;
+        item.Path = DrawList::PathOf(*s->GetGameObject());
+        item.Object = s->GetGameObject();
+        item.Kind = DrawKind::Skeleton;
+        item.Quad = SkeletonQuad(*s, 1);
+        item.Tint = s->Tint;
+        item.Sprite = s->SkeletonDataPath;
+        item.Material = s->Material;
+        add(1, {std::move(item)}, 0);
+    }
+    for (auto& [_, source] : Sources()) {
+        if (!worldItems) break;
+        std::vector<DrawItem> items;
+        Engine::SafeCall([&] { source(items); }, "draw-list source");
+        for (DrawItem& item : items) {
+            int rank = item.Kind == DrawKind::Sprite ? 0 : item.Kind == DrawKind::Skeleton ? 1 : item.Kind == DrawKind::Mesh ? 2 : 3;
+            int order = item.SortingOrder;
+            add(rank, {std::move(item)}, order);
+        }
+    }
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(*root, canvases);
+    std::vector<Canvas*> screen;
+    for (Canvas* c : canvases) {
+        if (c->RootCanvas()->Mode == RenderMode::WorldSpace) add(4, CanvasItems(*c, worldItems), c->SortingOrder);
+        else screen.push_back(c);
+    }
+    std::stable_sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
+        if (a.Order != b.Order) return a.Order < b.Order;
+        if (a.Rank != b.Rank) return a.Rank < b.Rank;
+        return a.Seq < b.Seq;
+    });
+    std::stable_sort(screen.begin(), screen.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    std::vector<DrawItem> out;
+    for (Entry& e : world)
+        for (DrawItem& item : e.Items) out.push_back(std::move(item));
+    for (Canvas* c : screen)
+        for (DrawItem& item : CanvasItems(*c, worldItems)) out.push_back(std::move(item));
+    return out;
+}
+}  // namespace
+
+const std::vector<DrawItem>& DrawList::Current() {
+    static std::vector<DrawItem> current;
+    static bool stale = true;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::AddSystem(StepStage::EndOfFrame, [] { stale = true; });
+        Engine::AddResetHandler([] { stale = true; });
+    }
+    if (Engine::InFrame() || stale) {
+        current = Collect();
+        stale = Engine::InFrame();
+    }
+    return current;
+}
+
+int DrawList::AddWorldSource(std::function<void(std::vector<DrawItem>&)> source) {
+    static int next = 0;
+    Sources()[++next] = std::move(source);
+    return next;
+}
+
+void DrawList::RemoveWorldSource(int id) { Sources().erase(id); }
+
+bool DrawList::Contains(const DrawItem& item, Vector2 p) {
+    if (item.Clipped && !item.Clip.Contains(p)) return false;
+    Vector2 q[4] = {item.Quad[0].XY(), item.Quad[1].XY(), item.Quad[2].XY(), item.Quad[3].XY()};
+    float area = Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3]);
+    if (std::abs(area) < 1e-6f) return false;
+    bool pos = false, neg = false;
+    for (int i = 0; i < 4; ++i) {
+        float c = Cross(q[i], q[(i + 1) % 4], p);
+        pos = pos || c > 0;
+        neg = neg || c < 0;
+    }
+    return !(pos && neg);
+}
+
+std::string DrawList::Report(const std::vector<DrawItem>& items) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& d = items[i];
+        out += std::to_string(i);
+        out += ' ';
+        out += KindName(d.Kind);
+        out += d.Space == DrawSpace::Screen ? " screen " : " world ";
+        out += d.Path;
+        out += " [";
+        for (size_t k = 0; k < 4; ++k) {
+            if (k) out += ' ';
+            out += Num(d.Quad[k].X);
+            out += ',';
+            out += Num(d.Quad[k].Y);
+        }
+        out += "] ";
+        out += d.Tint.ToHex();
+        if (!d.Sprite.empty()) out.append(" sprite=").append(d.Sprite);
+        if (d.Kind == DrawKind::Text) out.append(" text=\"").append(d.Text).append("\" size=").append(Num(d.FontSize));
+        if (d.Filled) out.append(" fill=").append(Num(d.Fill * 100)).append("%");
+        if (!d.Material.empty()) out.append(" material=").append(d.Material);
+        if (d.Clipped)
+            out.append(" clip=[").append(Num(d.Clip.X)).append(",").append(Num(d.Clip.Y)).append(" ")
+                .append(Num(d.Clip.Width)).append("x").append(Num(d.Clip.Height)).append("]");
+        if (d.RaycastTarget) out += " raycast";
+        out.append(" order=").append(std::to_string(d.SortingOrder)).append("\n");
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// Pointer events on the user interface, and text-field focus.
+//
+// Listens to eng::Input before the world pointer. The hit is the last raycast-target item of the draw
+// list under the pointer (so masks, canvas groups that do not block, zero scales and inactive objects
+// are honoured, and a graphic without a handler still blocks what lies below it). An event goes to
+// the nearest handler from the hit object upward:
+//  - press: OnPointerDown to the nearest down handler, else the press belongs to the nearest click
+//    handler; a press over the user interface never reaches the world pointer, and a release there
+//    clicks no world collider;
+//  - moving DragThreshold pixels from the press starts a drag on the nearest drag handler
+//    (OnBeginDrag, then OnDrag at every move); when that is another object than the pressed one, the
+//    press ends there (OnPointerUp) and its click is cancelled;
+//  - release: OnPointerUp to the pressed object, OnPointerClick when released over the same click
+//    handler, then OnEndDrag when dragging;
+//  - enter and exit follow the hit object and its ancestors at every press and move.
+// A press elsewhere than the selected object deselects it (a text field loses focus).
+// Handlers are the active and enabled components implementing the interfaces of PointerEvents.h.
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+
+namespace eng {
+
+class GameObject;
+
+class EventSystem {
+public:
+    static constexpr int ListenerOrder = 50;
+    static constexpr float DragThreshold = 10;
+
+    // Registers the pointer listener and the world pointer's blocker (canvases do it when they wake).
+    static void Install();
+    // Forgets presses, drags, hovers and the selection (Engine::Reset does it).
+    static void Reset();
+
+    // The object of the topmost raycast-target graphic under a screen point, or null.
+    static GameObject* RaycastAt(Vector2 screen);
+    static bool IsPointerOverUi(Vector2 screen) { return RaycastAt(screen) != nullptr; }
+
+    // The selected object (a focused text field), or null; selecting tells the old one it lost focus.
+    static GameObject* Selected();
+    static void SetSelected(GameObject* object);
+
+    // Screen point at the centre of an object's rectangle (through its canvas's camera); nothing when
+    // it has no rectangle.
+    static std::optional<Vector2> ScreenPointOf(const GameObject& object);
+    // Test and tool helpers: feed a press and a release at the centre of the object at a slash path
+    // (as GameObject::Find) or of an object; false (logged) when missing. They take effect next frame.
+    static bool Click(std::string_view path);
+    static bool Click(const GameObject& object);
+    // A press at from, moves in steps to to, and a release there.
+    static void Drag(Vector2 from, Vector2 to, int steps = 4);
+};
+
+// Implemented by components that want to know when they stop being the selected object.
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/res/TemplateFields.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+std::string InputField::Limited(const std::string& text) const {
+    if (CharacterLimit <= 0) return text;
+    int count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuation(text[i])) continue;
+        if (++count > CharacterLimit) return text.substr(0, i);
+    }
+    return text;
+}
+
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    _text = Limited(text);
+    Show();
+}
+
+void InputField::SetText(const std::string& text) {
+    std::string before = _text;
+    SetTextWithoutNotify(text);
+    if (_text != before) OnValueChanged.Invoke(_text);
+}
+
+void InputField::Show() {
+    if (Text* t = TextComponent.Get()) t->SetText(_text);
+}
+
+void InputField::ActivateInputField() {
+    if (!IsInteractable()) return;
+    _focused = true;
+    EventSystem::SetSelected(GetGameObject());
+}
+
+void InputField::DeactivateInputField() {
+    if (!_focused) return;
+    _focused = false;
+    if (EventSystem::Selected() == GetGameObject()) EventSystem::SetSelected(nullptr);
+    OnEndEdit.Invoke(_text);
+}
+
+void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::OnDeselect() { DeactivateInputField(); }
+
+void InputField::Awake() {
+    if (!TextComponent) TextComponent = GetGameObject()->GetComponentInChildren<Text>(true);
+    Show();
+}
+
+void InputField::OnDisable() { DeactivateInputField(); }
+
+void InputField::Update() {
+    if (!_focused) return;
+    const std::string& typed = Input::InputString();
+    if (typed.empty()) return;
+    std::string text = _text;
+    for (char c : typed) {
+        if (c == '\n' || c == '\r') {
+            SetText(text);
+            DeactivateInputField();
+            return;
+        }
+        if (c == '\b') {
+            while (!text.empty() && IsContinuation(text.back())) text.pop_back();
+            if (!text.empty()) text.pop_back();
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
+        text.push_back(c);
+    }
+    SetText(text);
+}
+
+std::unique_ptr<Component> InputField::Clone() const {
+    auto f = std::make_unique<InputField>();
+    f->_interactable = _interactable;
+    f->CharacterLimit = CharacterLimit;
+    f->_text = _text;
+    return f;
+}
+
+void InputField::LoadFields(TemplateFields& fields) {
+    LoadSelectableFields(fields);
+    fields.Get("Text", _text);
+    fields.Get("CharacterLimit", CharacterLimit);
+    Transform* child = nullptr;
+    if (fields.GetChild("TextComponent", child)) {
+        TextComponent = child->GetGameObject()->GetComponent<Text>();
+        if (!TextComponent) throw TemplateError("\"TextComponent\" names a child without a text");
+    }
+    _text = Limited(_text);
+}
+
+}  // namespace eng

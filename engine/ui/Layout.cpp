@@ -1,0 +1,39 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+namespace {
+void Rebuild(GameObject& go) {
+    if (!go.ActiveInHierarchy()) return;
+    Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) Rebuild(*t.GetChild(i)->GetGameObject());
+    for (const auto& c : go.Components())
+        if (c->Enabled())
+            if (auto* controller = dynamic_cast<ILayoutController*>(c.get())) controller->SetLayout();
+}
+
+template <class F>
+float Largest(const GameObject& object, F get) {
+    float best = 0;
+    for (const auto& c : object.Components())
+        if (c->Enabled())
+            if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) best = std::max(best, get(*e));
+    return best;
+}
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(*rect.GetGameObject()); }
+
+float LayoutRebuilder::PreferredWidth(const GameObject& object) {
+    return Largest(object, [](const ILayoutElement& e) { return e.PreferredWidth(); });
+}
+
+float LayoutRebuilder::PreferredHeight(const GameObject& object) {
+    return Largest(object, [](const ILayoutElement& e) { return e.PreferredHeight(); });
+}
+
+}  // namespace eng
