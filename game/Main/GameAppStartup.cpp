@@ -8,6 +8,8 @@
 #include "Base/i18n/I18NTranslation.h"
 #include "Gen/DataCheck.h"
 #include "Main/Common/AudioManager.h"
+#include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/GameApp.h"
@@ -45,6 +47,8 @@ void RegisterComponents() {
     eng::ComponentRegistry::Register<Base::Util::AudioManager>("AudioManager");
     eng::ComponentRegistry::Register<ResourceBinder>("ResourceBinder");
     eng::ComponentRegistry::Register<ShareMgr>("ShareMgr");
+    Main::Fight::RegisterFightComponents();
+    Main::Fight::GameScene::Register();
 #ifdef HOLDOUT_DEV_BUILD
     RegisterDevComponents();
 #endif

@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
 
+import fight       # noqa: E402
 import genlib      # noqa: E402
 import skeletons   # noqa: E402
 import sounds      # noqa: E402
@@ -99,8 +100,11 @@ def build_files():
         "Catalogues/Sprites/jingshi.json": render_catalogue(crystal_sprites()),
         "Catalogues/Sounds/sounds.json": render_catalogue(sounds.clips(weapon_ids)),
         "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
+        "Catalogues/Sprites/fight.json": render_catalogue(fight.sprites()),
     }
     for path, doc in skeletons.all_skeletons(table("common_tbzombie"), weapon_ids).items():
+        files[path + ".json"] = render(doc)
+    for path, doc in fight.skeletons().items():
         files[path + ".json"] = render(doc)
     return files
 

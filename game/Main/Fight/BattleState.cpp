@@ -2,11 +2,14 @@
 
 #include "Main/Fight/Skill/SkillModifier.h"
 #include "Save/GameRuntimeData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace Main::Fight {
 
 namespace {
 BattleState* g_current = nullptr;
+BattleState::FightScreenSlot* g_fightScreen = nullptr;
 }
 
 BattleState::~BattleState() { Uninstall(this); }
@@ -51,5 +54,17 @@ const JingShiCombineList& BattleState::CurrentJingShiCombines() {
 }
 
 eng::Random& BattleState::CurrentRandom() { return g_current ? g_current->Random() : eng::Random::Shared(); }
+
+void BattleState::SetFightScreen(FightScreenSlot* slot) { g_fightScreen = slot; }
+
+BattleState::FightScreenSlot* BattleState::FightScreen() { return g_fightScreen; }
+
+eng::Transform* BattleState::TalkParent() {
+    if (g_fightScreen)
+        if (eng::Transform* parent = g_fightScreen->TalkParent()) return parent;
+    for (eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->Name() == "Talk" && !root->IsDestroying()) return &root->GetTransform();
+    return &eng::GameObject::Create("Talk")->GetTransform();
+}
 
 }  // namespace Main::Fight

@@ -19,6 +19,7 @@ class WeaponInst;
 
 namespace eng {
 class GameObject;
+class Transform;
 }
 
 namespace Main::Fight {
@@ -79,6 +80,26 @@ public:
     virtual void ShowTalk(eng::GameObject* /*unit*/, TalkType /*type*/) {}
     // The battle screen's root, or null while none is open.
     virtual eng::GameObject* FightPanel() const { return nullptr; }
+
+    // ---- The battle screen's slot and the screen-placed talk bubbles (battle controller) ----
+    // Filled before a battle starts by whatever shows the battle screen (the screen itself, a headless
+    // driver, a test); the battle controller opens the screen through it.
+    class FightScreenSlot {
+    public:
+        virtual ~FightScreenSlot() = default;
+        // Opens the screen at path, hiding the previous one after delayHideLast seconds; its root or null.
+        virtual eng::GameObject* ShowPanel(const std::string& path, float delayHideLast) = 0;
+        // Slides the screen's child in: it starts offset (screen units) from its anchored place and
+        // moves back over duration seconds, after delay; the screen manages the tween.
+        virtual void SlideIn(const std::string& /*child*/, eng::Vector2 /*offset*/, float /*delay*/,
+                             float /*duration*/) {}
+        // Parent of talk bubbles placed on the screen, or null for the stand-in root object "Talk".
+        virtual eng::Transform* TalkParent() { return nullptr; }
+    };
+    static void SetFightScreen(FightScreenSlot* slot);
+    static FightScreenSlot* FightScreen();
+    // The parent of screen-placed talk bubbles: the slot's, else a root object "Talk" (made on first use).
+    static eng::Transform* TalkParent();
 
     // Helpers that work with or without a battle.
     static const JingShiCombineList& CurrentJingShiCombines();

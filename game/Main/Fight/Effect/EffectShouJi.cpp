@@ -1,0 +1,96 @@
+#include "Main/Fight/Effect/EffectShouJi.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Main/Fight/FightManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/res/Template.h"
+
+namespace Main::Fight {
+
+namespace {
+constexpr float DefaultSparkSeconds = 0.2f;
+}
+
+float SparkDuration(eng::GameObject& object) {
+    if (auto* animator = object.GetComponentInChildren<eng::SpriteAnimator>(true); animator && !animator->Clips.empty())
+        return animator->Clips.back().Length;
+    if (auto* skeleton = object.GetComponentInChildren<eng::SkeletonAnimation>(true)) {
+        if (skeleton->Valid() && skeleton->HasAnimation(skeleton->AnimationName))
+            return skeleton->AnimationDuration(skeleton->AnimationName);
+        return DefaultSparkSeconds;
+    }
+    return DefaultSparkSeconds;
+}
+
+EffectShouJi* EffectShouJi::Create(const eng::Template& sparkTemplate, const eng::Vector3& position) {
+    FightManager* manager = FightManager::Instance();
+    eng::GameObject* object = sparkTemplate.Instantiate(position, 0, manager ? &manager->GetTransform() : nullptr);
+    return object ? object->AddComponent<EffectShouJi>() : nullptr;
+}
+
+void EffectShouJi::Start() { eng::Object::Destroy(GetGameObject(), SparkDuration(*GetGameObject())); }
+
+EffectShouJi2* EffectShouJi2::Create(const std::string& path, const eng::Vector3& position) {
+    FightManager* manager = FightManager::Instance();
+    if (!manager) return nullptr;
+    auto& slot = manager->PrefabToEffectShouJiPool[path];
+    if (!slot) {
+        auto self = std::make_shared<Pool*>(nullptr);
+        eng::Handle<FightManager> owner(manager);
+        slot = std::make_unique<Pool>(
+            [path, owner, self] {
+                FightManager* m = owner.Get();
+                eng::GameObject* object =
+                    eng::Templates::Instantiate(path, m ? m->GetTransform().TryFind("EffectShoujis") : nullptr);
+                if (!object) {
+                    eng::Log::Error("EffectShouJi2: missing template \"" + path + "\"");
+                    return eng::Handle<eng::GameObject>();
+                }
+                std::string name = path;
+                std::replace(name.begin(), name.end(), '/', '-');
+                object->SetName(name);
+                auto* spark = object->GetComponent<EffectShouJi2>();
+                if (!spark) spark = object->AddComponent<EffectShouJi2>();
+                spark->_fromPool = *self;
+                spark->_poolOwner = owner;
+                return eng::Handle<eng::GameObject>(object);
+            },
+            [](eng::Handle<eng::GameObject>& h) {
+                if (eng::GameObject* o = h.Get()) o->SetActive(true);
+            },
+            [](eng::Handle<eng::GameObject>& h) {
+                if (eng::GameObject* o = h.Get()) o->SetActive(false);
+            },
+            [](eng::Handle<eng::GameObject>& h) {
+                if (eng::GameObject* o = h.Get()) eng::Object::Destroy(o);
+            });
+        *self = slot.get();
+    }
+    eng::GameObject* object = slot->Get().Get();
+    if (!object) return nullptr;
+    object->GetTransform().SetPosition(position);
+    return object->GetComponent<EffectShouJi2>();
+}
+
+void EffectShouJi2::Awake() { Bind("Release", [this] { Release(); }); }
+
+void EffectShouJi2::OnEnable() {
+    if (auto* skeleton = GetComponentInChildren<eng::SkeletonAnimation>(true))
+        if (skeleton->Valid() && skeleton->HasAnimation(skeleton->AnimationName))
+            skeleton->SetAnimation(0, skeleton->AnimationName, false);
+    CancelInvoke("Release");
+    Invoke("Release", SparkDuration(*GetGameObject()));
+}
+
+void EffectShouJi2::Release() {
+    CancelInvoke("Release");
+    if (_fromPool && _poolOwner.Get() && GetGameObject()->ActiveSelf())
+        _fromPool->Release(eng::Handle<eng::GameObject>(GetGameObject()));
+}
+
+}  // namespace Main::Fight
