@@ -129,7 +129,8 @@ bool ScrollRect::PointerLocal(Vector2 screen, Vector2& local) const {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (!Content || !PointerLocal(e.Position, _dragStartPointer)) return;
+    // From the press, so the content stays under the finger from where it went down.
+    if (!Content || !PointerLocal(e.PressPosition, _dragStartPointer)) return;
     _dragStartContent = Content->AnchoredPosition();
     _velocity = {};
     _dragging = true;
@@ -225,6 +226,11 @@ void ScrollRect::Awake() {
     if (!Viewport) Viewport = find(_viewportPath.empty() ? "Viewport" : _viewportPath);
     if (!Viewport) Viewport = RectTransform::Of(*go);
     if (!Content) Content = find(_contentPath.empty() ? "Viewport/Content" : _contentPath);
+    if (Content) {
+        _prevPosition = Content->AnchoredPosition();
+        _prevNormalized = NormalizedPosition();
+        _hasPrev = true;
+    }
 }
 
 std::unique_ptr<Component> ScrollRect::Clone() const {

@@ -108,7 +108,7 @@ bool Scroller::DragPosition(Vector2 screen, float& along) const {
 }
 
 void Scroller::OnBeginDrag(PointerEventData& e) {
-    if (!Draggable || !DragPosition(e.Position, _dragStartPointer)) return;
+    if (!Draggable || !DragPosition(e.PressPosition, _dragStartPointer)) return;
     _auto = {};
     _velocity = 0;
     _free = false;
