@@ -29,7 +29,7 @@ public:
     bool UnscaledTime = false;
 
     // Seconds into the clip since enabled.
-    float Time() const { return _time; }
+    float Elapsed() const { return _time; }
     void LoadFields(TemplateFields& fields);
 
 protected:

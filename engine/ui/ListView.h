@@ -105,9 +105,6 @@ protected:
         other.CellTemplate = CellTemplate;
         other._containerPath = _containerPath;
     }
-    void Awake() override {
-        if (!CellContainer && !_containerPath.empty()) CellContainer = GetTransform().TryFind(_containerPath);
-    }
 
 private:
     Cell* CreateCell();
@@ -124,6 +121,7 @@ private:
 template <class TItem, class TContext>
 typename ListView<TItem, TContext>::Cell* ListView<TItem, TContext>::CreateCell() {
     if (_failed) return nullptr;
+    if (!CellContainer && !_containerPath.empty()) CellContainer = GetTransform().TryFind(_containerPath);
     Transform* parent = CellContainer ? CellContainer : &GetTransform();
     GameObject* go = nullptr;
     if (auto prefab = CellPrefab()) go = prefab->Instantiate(parent);

@@ -75,6 +75,10 @@ float Scroller::OutOfRange(float position) const {
     return 0;
 }
 
+float Scroller::InRange(float position) const {
+    return Movement == MovementType::Unrestricted ? position : std::clamp(position, 0.0f, _max);
+}
+
 void Scroller::SetPosition(float position) {
     _auto = {};
     _velocity = 0;
@@ -128,7 +132,7 @@ void Scroller::OnDrag(PointerEventData& e) {
         else p = p - off + Rubber(off, ViewportSize() / unit);
     }
     Move(p);
-    Select(IndexOf(std::clamp(_position, 0.0f, Movement == MovementType::Unrestricted ? _position : _max)));
+    Select(IndexOf(InRange(_position)));
 }
 
 void Scroller::OnEndDrag(PointerEventData&) {
@@ -196,7 +200,7 @@ void Scroller::Update() {
                 _velocity = 0;
             }
             Move(p);
-            Select(IndexOf(std::clamp(_position, 0.0f, Movement == MovementType::Unrestricted ? _position : _max)));
+            Select(IndexOf(InRange(_position)));
         }
         float slow = Snap ? SnapVelocityThreshold : 0.001f;
         if (std::fabs(_velocity) < slow && OutOfRange(_position) == 0) {

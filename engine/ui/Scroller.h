@@ -104,6 +104,7 @@ private:
     void Select(int index);
     // How far position lies out of range (0 inside or unrestricted).
     float OutOfRange(float position) const;
+    float InRange(float position) const;
     bool DragPosition(Vector2 screen, float& along) const;
     float Unit() const;
     // After a drag or the wheel: inertia, then a snap.

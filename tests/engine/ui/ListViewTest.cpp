@@ -158,21 +158,51 @@ TEST_F(ListViewTest, ADragEndsSnappedOnTheNearestItem) {
     struct Case {
         float DragUp;
         float Snapped;
+        int Selected;
+        MovementType Movement = MovementType::Elastic;
     };
-    const Case cases[] = {{140, 1}, {160, 2}, {-80, 0}, {2000, 9}};
+    const Case cases[] = {{140, 1, 1},
+                          {160, 2, 2},
+                          {-80, 0, 0},
+                          {2000, 9, 9},
+                          {-160, -2, 8, MovementType::Unrestricted},  // looping: before the first is the last but one
+                          {1240, 12, 2, MovementType::Unrestricted}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.DragUp);
         Scroller* s = MakeScroller(10);
         s->Inertia = false;
+        s->Movement = c.Movement;
         int selected = -1;
         s->OnSelectionChanged.AddListener([&](int i) { selected = i; });
         Vector2 mid{540, 1170};
         EventSystem::Drag(mid, mid + Vector2{0, c.DragUp}, 8);
         Engine::RunFrames(60);
         EXPECT_NEAR(s->Position(), c.Snapped, 1e-4f);
-        EXPECT_EQ(selected, static_cast<int>(c.Snapped));
+        EXPECT_EQ(selected, c.Selected);
         Object::Destroy(s->GetGameObject());
         Engine::RunFrames(1);
+    }
+}
+
+TEST_F(ListViewTest, TemplateScrollerReadsItsFields) {
+    auto tpl = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Scroller", "ScrollDirection": "Horizontal",
+        "MovementType": "Unrestricted", "Snap": false, "SnapDuration": 0.5, "SnapEasing": "OutBack", "UnscaledTime": false}]})"),
+                                "Prefabs/Test/Scroller");
+    auto* s = tpl->Instantiate(&CanvasObject->GetTransform())->GetComponent<Scroller>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ScrollDirection, RectAxis::Horizontal);
+    EXPECT_EQ(s->Movement, MovementType::Unrestricted);
+    EXPECT_FALSE(s->Snap);
+    EXPECT_FLOAT_EQ(s->SnapDuration, 0.5f);
+    EXPECT_EQ(s->SnapEasing, Ease::OutBack);
+    EXPECT_FALSE(s->UnscaledTime);
+    try {
+        auto bad = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Scroller", "SnapEasing": "Bouncy"}]})"),
+                                    "Prefabs/Test/BadScroller");
+        EXPECT_EQ(bad->Instantiate(&CanvasObject->GetTransform()), nullptr);
+        EXPECT_TRUE(Log.Contains("Bouncy", LogType::Error));
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("Bouncy"), std::string::npos) << e.what();
     }
 }
 
