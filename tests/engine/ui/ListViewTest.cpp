@@ -1,6 +1,7 @@
 // The list-view scroller (jumps, animated scrolls, looping, snapping, callbacks) and the virtualised
 // views over it: the plain looping form of the reels and the rectangle form of the level carousel.
 #include "UiFixture.h"
+#include "engine/res/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ListView.h"
@@ -53,6 +54,7 @@ protected:
 class Cards : public ListRect<int, CardContext> {
 public:
     float CellSize() const override { return 200; }
+    void LoadFields(TemplateFields& fields) { LoadListRectFields(fields); }
 };
 
 class ListViewTest : public UiTest {
@@ -203,6 +205,28 @@ TEST_F(ListViewTest, TemplateScrollerReadsItsFields) {
         EXPECT_TRUE(Log.Contains("Bouncy", LogType::Error));
     } catch (const TemplateError& e) {
         EXPECT_NE(std::string(e.what()).find("Bouncy"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ListViewTest, AConcreteViewReadsTheListFieldsFromItsTemplate) {
+    ComponentRegistry::Register<Cards>("TestCards");
+    auto tpl = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "TestCards", "PaddingHead": 30,
+        "PaddingTail": 40, "Spacing": 5, "ReuseCellMarginCount": 1, "CellContainer": "Cells"}],
+        "Children": [{"Name": "Cells"}]})"),
+                                "Prefabs/Test/Cards");
+    auto* cards = tpl->Instantiate(&CanvasObject->GetTransform())->GetComponent<Cards>();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_FLOAT_EQ(cards->PaddingHead(), 30);
+    EXPECT_FLOAT_EQ(cards->PaddingTail(), 40);
+    EXPECT_FLOAT_EQ(cards->Spacing(), 5);
+    EXPECT_EQ(cards->ReuseCellMarginCount, 1);
+    try {
+        auto bad = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "TestCards", "CellInterval": 0}]})"),
+                                    "Prefabs/Test/BadCards");
+        EXPECT_EQ(bad->Instantiate(&CanvasObject->GetTransform()), nullptr);
+        EXPECT_TRUE(Log.Contains("CellInterval", LogType::Error));
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("CellInterval"), std::string::npos) << e.what();
     }
 }
 
