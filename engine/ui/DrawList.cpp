@@ -9,9 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextMeasurer.h"
 
 namespace eng {
 
@@ -55,6 +58,72 @@ std::array<Vector3, 4> SkeletonQuad(const SkeletonAnimation& s, float unitScale)
     const Transform& t = s.GetTransform();
     auto at = [&](float x, float y) { return t.TransformPoint({x * unitScale, y * unitScale, 0}); };
     return {at(b.Min.X, b.Min.Y), at(b.Min.X, b.Max.Y), at(b.Max.X, b.Max.Y), at(b.Max.X, b.Min.Y)};
+}
+
+int RankOf(DrawKind k) {
+    return k == DrawKind::Sprite ? 0 : k == DrawKind::Skeleton ? 1 : k == DrawKind::Mesh ? 2 : 3;
+}
+
+// Corners lower-left, upper-left, upper-right, lower-right of the box c +- h in t's space.
+std::array<Vector3, 4> LocalBox(const Transform& t, Vector2 c, Vector2 h) {
+    return {t.TransformPoint({c.X - h.X, c.Y - h.Y, 0}), t.TransformPoint({c.X - h.X, c.Y + h.Y, 0}),
+            t.TransformPoint({c.X + h.X, c.Y + h.Y, 0}), t.TransformPoint({c.X + h.X, c.Y - h.Y, 0})};
+}
+
+bool SpriteItem(const SpriteRenderer& s, DrawItem& item) {
+    if (!s.HasSprite()) return false;
+    item.Kind = DrawKind::Sprite;
+    item.Quad = LocalBox(s.GetTransform(), s.DrawnCenter(), s.DrawnSize() / 2);
+    // A flip mirrors the texture: the corners trade places along the flipped axis.
+    if (s.FlipX()) {
+        std::swap(item.Quad[0], item.Quad[3]);
+        std::swap(item.Quad[1], item.Quad[2]);
+    }
+    if (s.FlipY()) {
+        std::swap(item.Quad[0], item.Quad[1]);
+        std::swap(item.Quad[2], item.Quad[3]);
+    }
+    item.Tint = s.GetColor();
+    item.Sprite = s.SpritePath();
+    if (s.FillAmount() < 1) {
+        item.Filled = true;
+        item.Fill = s.FillAmount();
+        item.Method = s.GetFillAxis() == FillAxis::Horizontal ? FillMethod::Horizontal : FillMethod::Vertical;
+    }
+    return true;
+}
+
+// A world text's box: lines of the measured width, 100 points to a world unit, aligned about the object.
+bool WorldTextItem(const WorldText& t, DrawItem& item) {
+    if (t.Text().empty()) return false;
+    const TextMeasurer& m = TextMeasurer::Current();
+    float size = t.FontSize();
+    float width = 0, line = 0;
+    int lines = 1;
+    const std::string& s = t.Text();
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += n;
+        if (cp == '\n') {
+            ++lines;
+            line = 0;
+            continue;
+        }
+        line += m.Advance(cp, size, t.Font());
+        width = std::max(width, line);
+    }
+    float w = width / 100, h = m.LineHeight(size, t.Font()) * static_cast<float>(lines) / 100;
+    float cx = t.Alignment() == TextAlignment::Left ? w / 2 : t.Alignment() == TextAlignment::Right ? -w / 2 : 0;
+    item.Kind = DrawKind::Text;
+    item.Quad = LocalBox(t.GetTransform(), {cx, 0}, {w / 2, h / 2});
+    item.Tint = t.GetColor();
+    item.Text = s;
+    item.FontSize = size;
+    item.Font = t.Font();
+    return true;
 }
 
 bool ZeroScale(const GameObject& go) {
@@ -209,28 +278,41 @@ std::vector<DrawItem> Gather(bool worldItems) {
         item.Object = c->GetGameObject();
         item.Space = DrawSpace::World;
         item.RaycastTarget = false;
-        int rank = item.Kind == DrawKind::Sprite ? 0 : item.Kind == DrawKind::Skeleton ? 1 : item.Kind == DrawKind::Mesh ? 2 : 3;
+        int rank = RankOf(item.Kind);
         int order = item.SortingOrder;
         add(rank, {std::move(item)}, order);
     }
-    for (SkeletonAnimation* s : worldItems ? FindObjectsOfType<SkeletonAnimation>() : std::vector<SkeletonAnimation*>{}) {
-        if (s->IsDestroying() || s->GetGameObject()->IsDestroying() || UnderCanvas(*s->GetGameObject())) continue;
+    // Renderers in their own draw order (sorting order, then creation), so equal kinds keep it.
+    for (Renderer* r : worldItems ? Renderer::InDrawOrder() : std::vector<Renderer*>{}) {
+        if (r->IsDestroying() || r->GetGameObject()->IsDestroying()) continue;
         DrawItem item;
-        item.Path = DrawList::PathOf(*s->GetGameObject());
-        item.Object = s->GetGameObject();
-        item.Kind = DrawKind::Skeleton;
-        item.Quad = SkeletonQuad(*s, 1);
-        item.Tint = s->Tint;
-        item.Sprite = s->SkeletonDataPath;
-        item.Material = s->Material;
-        add(1, {std::move(item)}, 0);
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
+            if (!SpriteItem(*s, item)) continue;
+        } else if (auto* t = dynamic_cast<WorldText*>(r)) {
+            if (!WorldTextItem(*t, item)) continue;
+        } else if (auto* k = dynamic_cast<SkeletonAnimation*>(r)) {
+            if (UnderCanvas(*k->GetGameObject())) continue;  // drawn with its canvas
+            item.Kind = DrawKind::Skeleton;
+            item.Quad = SkeletonQuad(*k, 1);
+            item.Tint = k->Tint;
+            item.Sprite = k->SkeletonDataPath;
+            item.Material = k->Material;
+        } else {
+            continue;
+        }
+        item.Path = DrawList::PathOf(*r->GetGameObject());
+        item.Object = r->GetGameObject();
+        item.Space = DrawSpace::World;
+        item.SortingOrder = r->SortingOrder();
+        int rank = RankOf(item.Kind);
+        add(rank, {std::move(item)}, r->SortingOrder());
     }
     for (auto& [_, source] : Sources()) {
         if (!worldItems) break;
         std::vector<DrawItem> items;
         Engine::SafeCall([&] { source(items); }, "draw-list source");
         for (DrawItem& item : items) {
-            int rank = item.Kind == DrawKind::Sprite ? 0 : item.Kind == DrawKind::Skeleton ? 1 : item.Kind == DrawKind::Mesh ? 2 : 3;
+            int rank = RankOf(item.Kind);
             int order = item.SortingOrder;
             add(rank, {std::move(item)}, order);
         }

@@ -11,8 +11,9 @@
 // items are in screen pixels, world items in world units. Hit testing walks the list backwards; the
 // window only rasterises it; Report() is its text dump.
 //
-// World components draw by implementing IDrawContributor (found on every active object); anything
-// else registers a source with AddWorldSource.
+// Sprite renderers, world texts and world skeletons (not under a canvas) are gathered from the
+// renderers in their draw order, at their sorting order. Other world components draw by implementing
+// IDrawContributor (found on every active object); anything else registers a source with AddWorldSource.
 #include <array>
 #include <functional>
 #include <string>

@@ -215,16 +215,23 @@ void EventSystem::SetSelected(GameObject* object) {
     if (old) Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
 }
 
+const Camera* EventSystem::CameraOf(const GameObject& object) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        if (auto* c = t->GetGameObject()->GetComponent<Canvas>(); c && c->Enabled()) return c->EventCamera();
+    return nullptr;
+}
+
 std::optional<Vector2> EventSystem::ScreenPointOf(const GameObject& object) {
     RectTransform* rect = RectTransform::Of(object);
     if (!rect) return std::nullopt;
-    const Camera* camera = nullptr;
-    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
-        if (auto* c = t->GetGameObject()->GetComponent<Canvas>(); c && c->Enabled()) {
-            camera = c->EventCamera();
-            break;
-        }
-    return rect->ScreenCenter(camera);
+    return rect->ScreenCenter(CameraOf(object));
+}
+
+bool EventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    GameObject* target = HandlerOf<IScrollHandler>(Hit(screen));
+    if (!target) return false;
+    Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(screen, delta); });
+    return true;
 }
 
 bool EventSystem::Click(const GameObject& object) {

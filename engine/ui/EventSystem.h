@@ -24,6 +24,7 @@
 
 namespace eng {
 
+class Camera;
 class GameObject;
 
 class EventSystem {
@@ -53,6 +54,18 @@ public:
     static bool Click(const GameObject& object);
     // A press at from, moves in steps to to, and a release there.
     static void Drag(Vector2 from, Vector2 to, int steps = 4);
+    // The mouse wheel over a screen point: delta in wheel steps (y up positive), handed at once to
+    // the nearest scroll handler above the topmost graphic there. False when none takes it.
+    static bool Scroll(Vector2 screen, Vector2 delta);
+    // The camera of the canvas above object (null: an overlay canvas or none).
+    static const Camera* CameraOf(const GameObject& object);
+};
+
+// Implemented by components that take the mouse wheel (scroll views).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(Vector2 screen, Vector2 delta) = 0;
 };
 
 // Implemented by components that want to know when they stop being the selected object.

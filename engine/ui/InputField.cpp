@@ -63,23 +63,26 @@ void InputField::OnDisable() { DeactivateInputField(); }
 void InputField::Update() {
     if (!_focused) return;
     const std::string& typed = Input::InputString();
-    if (typed.empty()) return;
-    std::string text = _text;
-    for (char c : typed) {
+    // Each character and each Backspace is a change of its own.
+    for (size_t i = 0; i < typed.size() && _focused;) {
+        char c = typed[i];
         if (c == '\n' || c == '\r') {
-            SetText(text);
             DeactivateInputField();
             return;
         }
         if (c == '\b') {
+            std::string text = _text;
             while (!text.empty() && IsContinuation(text.back())) text.pop_back();
             if (!text.empty()) text.pop_back();
+            SetText(text);
+            ++i;
             continue;
         }
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
-        text.push_back(c);
+        size_t end = i + 1;
+        while (end < typed.size() && IsContinuation(typed[end])) ++end;
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) SetText(_text + typed.substr(i, end - i));
+        i = end;
     }
-    SetText(text);
 }
 
 std::unique_ptr<Component> InputField::Clone() const {

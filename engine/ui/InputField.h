@@ -1,7 +1,9 @@
 #pragma once
 // A one-line text field: a click focuses it (it becomes the selected object); while focused, the
-// frame's typed UTF-8 text is appended, Backspace removes the last character, and Return ends the
-// edit (focus lost, OnEndEdit). A press elsewhere ends the edit too. The text shows in its text component.
+// frame's typed UTF-8 text is appended character by character, Backspace removes the last character,
+// and Return ends the edit (focus lost, OnEndEdit). Every change (each character, each Backspace that
+// removes one) raises OnValueChanged. A press elsewhere ends the edit too. The text shows in its text
+// component.
 //
 // Template kind "InputField": "Interactable", "Text": string, "CharacterLimit": int (0: none),
 // "TextComponent": child path of the text that shows it (default: the first text below it).

@@ -7,13 +7,21 @@
 namespace eng {
 
 namespace {
-void Rebuild(GameObject& go) {
+void RunControllers(GameObject& go) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : go.Components())
+            if (c->Enabled() && !c->IsDestroying())
+                if (auto* controller = dynamic_cast<ILayoutController*>(c.get()))
+                    if ((dynamic_cast<ILayoutSelfController*>(controller) != nullptr) == (pass == 0))
+                        controller->SetLayout();
+}
+
+void Rebuild(GameObject& go, bool childrenFirst) {
     if (!go.ActiveInHierarchy()) return;
+    if (!childrenFirst) RunControllers(go);
     Transform& t = go.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) Rebuild(*t.GetChild(i)->GetGameObject());
-    for (const auto& c : go.Components())
-        if (c->Enabled())
-            if (auto* controller = dynamic_cast<ILayoutController*>(c.get())) controller->SetLayout();
+    for (int i = 0; i < t.ChildCount(); ++i) Rebuild(*t.GetChild(i)->GetGameObject(), childrenFirst);
+    if (childrenFirst) RunControllers(go);
 }
 
 template <class F>
@@ -26,7 +34,10 @@ float Largest(const GameObject& object, F get) {
 }
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(*rect.GetGameObject()); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    Rebuild(*rect.GetGameObject(), true);
+    Rebuild(*rect.GetGameObject(), false);
+}
 
 float LayoutRebuilder::PreferredWidth(const GameObject& object) {
     return Largest(object, [](const ILayoutElement& e) { return e.PreferredWidth(); });

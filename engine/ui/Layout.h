@@ -1,7 +1,8 @@
 #pragma once
 // Layout seams: elements report preferred sizes, controllers (layout groups, size fitters) place and
-// size rectangles. A rebuild runs the enabled controllers of a subtree, children before parents, so a
-// parent's controller sees its children's final sizes.
+// size rectangles. A rebuild runs the enabled controllers of a subtree children before parents (so a
+// parent sees its children's fitted sizes), then once more parents before children (so a child lays
+// out in the size its parent gave it); on one object self controllers (fitters) run before the others.
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -19,6 +20,9 @@ public:
     // Places and sizes what this controller drives.
     virtual void SetLayout() = 0;
 };
+
+// A controller that sizes its own rectangle (a fitter).
+class ILayoutSelfController : public virtual ILayoutController {};
 
 class LayoutRebuilder {
 public:

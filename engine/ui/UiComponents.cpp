@@ -1,12 +1,16 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/res/ComponentRegistry.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scroller.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -25,6 +29,13 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentRegistry::Register<Scroller>("Scroller");
+    ComponentRegistry::Register<Animator>("Animator");
 }
 
 }  // namespace eng

@@ -155,8 +155,8 @@ TEST_F(EventSystemTest, ATextFieldTakesTypedTextWhileFocused) {
     auto* field = go->AddComponent<InputField>();
     field->CharacterLimit = 6;
     std::vector<std::string> ended;
-    int changes = 0;
-    field->OnValueChanged.AddListener([&](const std::string&) { ++changes; });
+    std::vector<std::string> changes;
+    field->OnValueChanged.AddListener([&](const std::string& s) { changes.push_back(s); });
     field->OnEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
     Engine::RunFrames(1);
     Input::TypeText("lost");
@@ -179,7 +179,11 @@ TEST_F(EventSystemTest, ATextFieldTakesTypedTextWhileFocused) {
     EXPECT_FALSE(field->IsFocused());
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], "ab\xE5\x90\x8Dxy");
-    EXPECT_EQ(changes, 2);
+    // Every character and every Backspace is a change of its own.
+    const char* name = "ab\xE5\x90\x8D";
+    EXPECT_EQ(changes, (std::vector<std::string>{"a", "ab", name, std::string(name) + "\xE5\xAD\x97", name,
+                                                 std::string(name) + "x", std::string(name) + "xy",
+                                                 std::string(name) + "xyz", std::string(name) + "xy"}));
     // Focus again, then a press elsewhere ends the edit.
     Tap(Center(go));
     Tap({100, 100});
