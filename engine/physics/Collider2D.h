@@ -9,6 +9,7 @@
 // (circle); "Size": [w, h] (box); "Points": [[x, y], ...], at least three (polygon).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -96,6 +97,7 @@ protected:
 private:
     friend class Physics2D;
     friend struct PhysicsGrid;
+    friend struct ContactHandlers;
     void OnTransformChanged() override;
 
     bool _isTrigger = false;
@@ -117,6 +119,9 @@ private:
     int _cellX0 = 0, _cellY0 = 0, _cellX1 = -1, _cellY1 = -1;
     std::vector<uint32_t> _cellSlots;  // where its entry sits in each of its cells
     uint64_t _visit = 0;
+    // Contact handlers of the object, and the ids of the components they were found among.
+    std::vector<uint64_t> _handlerIds;
+    std::vector<std::pair<Component*, IContactHandler2D*>> _handlers;
 };
 
 class CircleCollider2D final : public Collider2D {

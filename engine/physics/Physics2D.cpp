@@ -100,14 +100,35 @@ void EnsureInstalled() {
 // Destroying an object marks its whole subtree and their components.
 bool GoingAway(const Collider2D& c) { return c.IsDestroying(); }
 
+}  // namespace
+
+// The contact handlers among a collider's object's components, found again only when that list of
+// components changed (ids are never reused, so the same ids mean the same components).
+struct ContactHandlers {
+    static void Of(Collider2D& self, std::vector<IContactHandler2D*>& out) {
+        const auto& comps = self.GetGameObject()->Components();
+        bool same = self._handlerIds.size() == comps.size();
+        for (size_t i = 0; same && i < comps.size(); ++i) same = self._handlerIds[i] == comps[i]->InstanceId();
+        if (!same) {
+            self._handlerIds.clear();
+            self._handlers.clear();
+            for (const auto& c : comps) {
+                self._handlerIds.push_back(c->InstanceId());
+                if (auto* h = dynamic_cast<IContactHandler2D*>(c.get())) self._handlers.push_back({c.get(), h});
+            }
+        }
+        for (auto& [c, h] : self._handlers)
+            if (!c->IsDestroying()) out.push_back(h);
+    }
+};
+
+namespace {
+
 void Deliver(Collider2D& self, Collider2D& other, EventKind kind) {
     GameObject* go = self.GetGameObject();
     if (!go) return;
     std::vector<IContactHandler2D*> handlers;
-    for (const auto& c : go->Components()) {
-        if (c->IsDestroying()) continue;
-        if (auto* h = dynamic_cast<IContactHandler2D*>(c.get())) handlers.push_back(h);
-    }
+    ContactHandlers::Of(self, handlers);
     for (IContactHandler2D* h : handlers) {
         switch (kind) {
             case EventKind::TriggerEnter:
