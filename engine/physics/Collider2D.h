@@ -118,7 +118,6 @@ private:
     int _gridSlot = -1;
     int _cellX0 = 0, _cellY0 = 0, _cellX1 = -1, _cellY1 = -1;
     std::vector<uint32_t> _cellSlots;  // where its entry sits in each of its cells
-    uint64_t _visit = 0;
     // Contact handlers of the object, and the ids of the components they were found among.
     std::vector<uint64_t> _handlerIds;
     std::vector<std::pair<Component*, IContactHandler2D*>> _handlers;

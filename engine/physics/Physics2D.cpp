@@ -49,10 +49,13 @@ struct CellRange {
 constexpr int Slots = Layers::Count + 1;
 constexpr int OtherSlot = Layers::Count;
 
-// A cell's entry: the collider and which of its cells this is (its k-th, row by row over its range).
+// A cell's entry: the collider, which of its cells this is (its k-th, row by row over its range), the
+// first cell of its range and its creation order (read without touching the collider).
 struct CellEntry {
     Collider2D* C;
     uint32_t K;
+    int X0, Y0;
+    uint64_t Serial;
 };
 
 struct LayerGrid {
@@ -81,7 +84,6 @@ struct State {
     uint64_t includingSlots = 0;
     std::vector<Collider2D*> moved;      // waiting to be placed again
     std::vector<std::pair<uint64_t, Collider2D*>> candidates;
-    uint64_t visit = 0;
 };
 
 State& S() {
@@ -185,10 +187,9 @@ bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
     return a.Min.X <= b.Max.X && b.Min.X <= a.Max.X && a.Min.Y <= b.Max.Y && b.Min.Y <= a.Max.Y;
 }
 
-int Wrap(int v, int n) {
-    int m = v % n;
-    return m < 0 ? m + n : m;
-}
+static_assert((GridX & (GridX - 1)) == 0 && (GridY & (GridY - 1)) == 0, "grid sides are powers of two");
+// v modulo n for a power of two n, negative v included.
+int Wrap(int v, int n) { return static_cast<int>(static_cast<unsigned>(v) & static_cast<unsigned>(n - 1)); }
 
 template <class F>
 void ForEachCell(LayerGrid& grid, const CellRange& r, F f) {
@@ -255,7 +256,7 @@ struct PhysicsGrid {
             uint32_t k = 0;
             ForEachCell(grid, r, [&](std::vector<CellEntry>& list) {
                 c->_cellSlots[k] = static_cast<uint32_t>(list.size());
-                list.push_back({c, k++});
+                list.push_back({c, k++, r.X0, r.Y0, c->_serial});
             });
         } else {
             c->_inLarge = true;
@@ -276,24 +277,26 @@ struct PhysicsGrid {
         moved.clear();
     }
 
-    // Registered colliders of the slots in slots, in the cells of r, that pass keep, into candidates
-    // (in creation order when inOrder).
-    template <class Keep>
-    static void Gather(uint64_t slots, const CellRange& r, Keep keep, bool inOrder = true) {
+    // Registered colliders of the slots in slots, in the cells of r, that pass first (creation order and
+    // slot) and keep, into candidates (in creation order when inOrder). A collider in several of those
+    // cells is taken only in the first cell of its range within r.
+    template <class First, class Keep>
+    static void Gather(uint64_t slots, const CellRange& r, First first, Keep keep, bool inOrder = true) {
         State& s = S();
         s.candidates.clear();
-        const uint64_t visit = ++s.visit;
-        auto take = [&](Collider2D* c) {
-            if (c->_visit == visit) return;
-            c->_visit = visit;
-            if (keep(c)) s.candidates.emplace_back(c->_serial, c);
-        };
         for (slots &= s.usedSlots; slots; slots &= slots - 1) {
-            LayerGrid& grid = *s.grids[static_cast<size_t>(std::countr_zero(slots))];
-            ForEachCell(grid, r, [&](const std::vector<CellEntry>& list) {
-                for (const CellEntry& e : list) take(e.C);
-            });
-            for (Collider2D* c : grid.large) take(c);
+            const int slot = std::countr_zero(slots);
+            LayerGrid& grid = *s.grids[static_cast<size_t>(slot)];
+            for (int y = r.Y0; y <= r.Y1; ++y) {
+                const int row = Wrap(y, GridY) * GridX;
+                for (int x = r.X0; x <= r.X1; ++x)
+                    for (const CellEntry& e : grid.cells[row + Wrap(x, GridX)]) {
+                        if (x != std::max(r.X0, e.X0) || y != std::max(r.Y0, e.Y0)) continue;
+                        if (first(e.Serial, slot) && keep(e.C)) s.candidates.emplace_back(e.Serial, e.C);
+                    }
+            }
+            for (Collider2D* c : grid.large)
+                if (first(c->_serial, slot) && keep(c)) s.candidates.emplace_back(c->_serial, c);
         }
         if (inOrder)
             std::sort(s.candidates.begin(), s.candidates.end(),
@@ -333,7 +336,7 @@ struct PhysicsGrid {
             return;
         }
         // A mask names only in-range layers; each collider sits in its layer's slot.
-        Gather(mask, r, [&](Collider2D* c) {
+        Gather(mask, r, [](uint64_t, int) { return true; }, [&](Collider2D* c) {
             const WorldShape& w = c->_shape;
             return w.Min.X <= hi.X && lo.X <= w.Max.X && w.Min.Y <= hi.Y && lo.Y <= w.Max.Y;
         });
@@ -426,8 +429,8 @@ void Physics2D::Step() {
         const WorldShape& sa = a->_shape;
         const int slot = a->_gridSlot;
         const uint64_t serial = a->_serial;
-        auto mine = [slot, serial](const Collider2D* b) {
-            return b->_gridSlot > slot || (b->_gridSlot == slot && b->_serial > serial);
+        auto mine = [slot, serial](uint64_t bSerial, int bSlot) {
+            return bSlot > slot || (bSlot == slot && bSerial > serial);
         };
         auto pair = [&](Collider2D* b) {
             const WorldShape& sb = b->_shape;
@@ -440,13 +443,12 @@ void Physics2D::Step() {
         };
         if (a->_inLarge) {
             for (Collider2D* b : s.colliders)
-                if (b != a && mine(b) && BoxesOverlap(sa, b->_shape) && !GoingAway(*b)) pair(b);
+                if (b != a && mine(b->_serial, b->_gridSlot) && BoxesOverlap(sa, b->_shape) && !GoingAway(*b)) pair(b);
             continue;
         }
         const uint64_t upward = ~((uint64_t{1} << slot) - 1);
         PhysicsGrid::Gather(PhysicsGrid::SlotsMet(*a) & upward, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1},
-                            [&](Collider2D* b) { return mine(b) && BoxesOverlap(sa, b->_shape) && !GoingAway(*b); },
-                            false);
+                            mine, [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false);
         for (auto& [bs, b] : s.candidates) pair(b);
     }
     std::sort(s.next.begin(), s.next.end(), PairLess);
