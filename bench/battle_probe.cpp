@@ -159,41 +159,51 @@ void BuildBattle() {
     Engine::RunFrames(60);  // starts, and the first second of the battle
 }
 
-// One iteration is a minute of battle (3,600 headless frames), each frame timed on its own.
+// A minute of battle (3,600 headless frames), each frame timed on its own, played three times from the
+// same seed. The run is deterministic, so frame k does the same work every time: the least of its three
+// times is its cost without the machine's interruptions, and the heaviest frame is the largest of those.
+// max_frame_ms is the raw largest single time seen, interruptions included.
 void BM_BattleProbe(benchmark::State& state) {
     constexpr int Frames = 3600;
-    std::vector<double> ms(Frames);
-    double avg = 0, worst = 0, p99 = 0, growth = 0;
+    constexpr int Runs = 3;
+    std::vector<double> ms(Frames), least(Frames, 1e9);
+    std::vector<double> avgs;
+    double rawMax = 0, growth = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        BuildBattle();
-        size_t heapBefore = HeapInUse();
-        state.ResumeTiming();
-        for (int f = 0; f < Frames; ++f) {
-            auto t0 = std::chrono::steady_clock::now();
-            Engine::Step(Engine::HeadlessFrameSeconds);
-            ms[f] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        for (int run = 0; run < Runs; ++run) {
+            state.PauseTiming();
+            BuildBattle();
+            size_t heapBefore = HeapInUse();
+            state.ResumeTiming();
+            for (int f = 0; f < Frames; ++f) {
+                auto t0 = std::chrono::steady_clock::now();
+                Engine::Step(Engine::HeadlessFrameSeconds);
+                ms[f] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            }
+            state.PauseTiming();
+            growth = (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / (1024.0 * 1024.0);
+            double sum = 0;
+            for (int f = 0; f < Frames; ++f) {
+                sum += ms[f];
+                least[f] = std::min(least[f], ms[f]);
+                rawMax = std::max(rawMax, ms[f]);
+            }
+            avgs.push_back(sum / Frames);
+            state.counters["contacts"] = Physics2D::ContactCount();
+            state.counters["pending_calls"] = static_cast<double>(Scheduler::PendingInvocationCount());
+            Engine::Reset();
+            state.ResumeTiming();
         }
-        state.PauseTiming();
-        growth = (static_cast<double>(HeapInUse()) - static_cast<double>(heapBefore)) / (1024.0 * 1024.0);
-        double sum = 0;
-        for (double v : ms) sum += v;
-        avg = sum / Frames;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        worst = sorted.back();
-        p99 = sorted[static_cast<size_t>(Frames * 0.99)];
-        state.counters["contacts"] = Physics2D::ContactCount();
-        state.counters["pending_calls"] = static_cast<double>(Scheduler::PendingInvocationCount());
-        Engine::Reset();
-        state.ResumeTiming();
     }
-    state.counters["avg_frame_ms"] = avg;
-    state.counters["max_frame_ms"] = worst;
-    state.counters["p99_frame_ms"] = p99;
+    std::sort(avgs.begin(), avgs.end());
+    std::vector<double> sorted = least;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["avg_frame_ms"] = avgs[avgs.size() / 2];
+    state.counters["heaviest_frame_ms"] = sorted.back();
+    state.counters["max_frame_ms"] = rawMax;
     state.counters["heap_growth_MB"] = growth;
 }
-BENCHMARK(BM_BattleProbe)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleProbe)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Units that re-arm a long cooldown every frame (cancel, then schedule again with a closure holding
 // some data): the heap must stay flat however long it runs.
