@@ -7,7 +7,44 @@
 
 namespace eng {
 
-Component::Component() = default;
+namespace {
+// The function a virtual step of c resolves to, by GCC's bound member function extension; the base
+// class's own ones are read while a Component is being built (its dynamic type is Component then).
+using StepFn = void (*)(Component*);
+struct StepTargets {
+    StepFn Update = nullptr, FixedUpdate = nullptr, LateUpdate = nullptr;
+};
+#if defined(__GNUC__) && !defined(__clang__)
+#define HOLDOUT_STEP_TARGETS 1
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+StepFn Resolve(Component* c, void (Component::*step)()) { return (StepFn)(c->*step); }
+#pragma GCC diagnostic pop
+#endif
+}  // namespace
+
+Component::Component() { OverriddenSteps(); }
+
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _invokeTimeBase(other._invokeTimeBase) {
+    OverriddenSteps();
+}
+
+uint8_t Component::OverriddenSteps() {
+#ifdef HOLDOUT_STEP_TARGETS
+    auto of = [this] {
+        return StepTargets{Resolve(this, &Component::Update), Resolve(this, &Component::FixedUpdate),
+                           Resolve(this, &Component::LateUpdate)};
+    };
+    static const StepTargets base = of();  // first call: inside the first Component's constructor
+    StepTargets mine = of();
+    return static_cast<uint8_t>((mine.Update != base.Update ? StepUpdate : 0) |
+                                (mine.FixedUpdate != base.FixedUpdate ? StepFixedUpdate : 0) |
+                                (mine.LateUpdate != base.LateUpdate ? StepLateUpdate : 0));
+#else
+    return StepUpdate | StepFixedUpdate | StepLateUpdate;
+#endif
+}
 
 Component::~Component() { Scheduler::Forget(this); }
 

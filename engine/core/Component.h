@@ -14,6 +14,7 @@
 //    OnDisable when the component was enabled and active. Handles test false afterwards.
 // Deactivating the object stops the component's routines; its delayed calls keep running and die only
 // with the component. Exceptions escaping any of these are logged (type Exception) and the loop goes on.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,7 +101,7 @@ protected:
     // Typical override: return std::make_unique<MyComponent>(*this);
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // Copies carry no engine state (object, bindings, calls, routines): only the enabled flag and time base.
-    Component(const Component& other) : Object(other), _enabled(other._enabled), _invokeTimeBase(other._invokeTimeBase) {}
+    Component(const Component& other);
 
 private:
     friend class World;
@@ -117,6 +118,10 @@ private:
     Component* FindOnObject(Matcher match) const;
     Component* FindInChildren(Matcher match, bool includeInactive) const;
     Component* FindInParent(Matcher match) const;
+    // Which of Update, FixedUpdate and LateUpdate this object's class overrides (bits 1, 2, 4); the
+    // frame loop calls only those. All three where the compiler cannot tell.
+    enum Step : uint8_t { StepUpdate = 1, StepFixedUpdate = 2, StepLateUpdate = 4 };
+    uint8_t OverriddenSteps();
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -124,6 +129,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _startQueued = false;
+    uint8_t _steps = 0;
     TimeBase _invokeTimeBase = TimeBase::Scaled;
     std::unordered_map<std::string, std::function<void()>> _bindings;
     std::vector<std::shared_ptr<detail::Invocation>> _invocations;

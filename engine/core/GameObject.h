@@ -36,7 +36,11 @@ public:
     // Same tag; an undefined tag (see Tags) is logged once per name and compared all the same.
     bool CompareTag(std::string_view tag) const;
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        _transform.NotifyListeners();
+    }
 
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }

@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         World::AddRoot(_gameObject);
     }
+    MarkChanged();
     if (worldPositionStays) {
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         _localScale = {SafeDiv(scale.X, ps.X), SafeDiv(scale.Y, ps.Y), SafeDiv(scale.Z, ps.Z)};
@@ -134,43 +135,104 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+void Transform::AddListener(TransformListener* listener) {
+    listener->_nextListener = _listeners;
+    _listeners = listener;
+}
+
+void Transform::RemoveListener(TransformListener* listener) {
+    for (TransformListener** l = &_listeners; *l; l = &(*l)->_nextListener)
+        if (*l == listener) {
+            *l = listener->_nextListener;
+            listener->_nextListener = nullptr;
+            return;
+        }
+}
+
+void Transform::NotifyListeners() {
+    for (TransformListener* l = _listeners; l; l = l->_nextListener) l->OnTransformChanged();
+}
+
+void Transform::MarkSubtree() {
+    _stale = true;
+    ++_changeCount;
+    NotifyListeners();
+    for (Transform* child : _children) child->MarkChanged();
+}
+
+// Same arithmetic, in the same order, as composing the chain on every read.
+void Transform::Recompute() const {
+    if (_parent) {
+        _parent->Refresh();
+        Vector3 s = _localScale;
+        for (const Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
+        _lossyScale = s;
+        const Vector3& ps = _parent->_lossyScale;
+        bool mirrored = ps.X * ps.Y < 0;
+        _worldRotation = _parent->_worldRotation + (mirrored ? -_localRotation : _localRotation);
+        _worldPosition = _parent->_worldPosition + _parent->RotateByWorld(Vector3::Scale(ps, _localPosition));
+    } else {
+        _lossyScale = _localScale;
+        _worldRotation = _localRotation;
+        _worldPosition = _localPosition;
+    }
+    if (_worldRotation != 0) {
+        float r = _worldRotation * DegToRad;
+        _cos = std::cos(r);
+        _sin = std::sin(r);
+    } else {
+        _cos = 1;
+        _sin = 0;
+    }
+    _stale = false;
+}
+
+Vector3 Transform::RotateByWorld(const Vector3& v) const {
+    if (_worldRotation == 0) return v;
+    return {v.X * _cos - v.Y * _sin, v.X * _sin + v.Y * _cos, v.Z};
+}
+
 Vector3 Transform::LossyScale() const {
-    Vector3 s = _localScale;
-    for (const Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
-    return s;
+    Refresh();
+    return _lossyScale;
 }
 
 float Transform::Rotation() const {
-    if (!_parent) return _localRotation;
-    Vector3 ps = _parent->LossyScale();
-    bool mirrored = ps.X * ps.Y < 0;
-    return _parent->Rotation() + (mirrored ? -_localRotation : _localRotation);
+    Refresh();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(float degrees) {
     if (!_parent) {
         _localRotation = degrees;
-        return;
+    } else {
+        Vector3 ps = _parent->LossyScale();
+        bool mirrored = ps.X * ps.Y < 0;
+        float local = degrees - _parent->Rotation();
+        _localRotation = mirrored ? -local : local;
     }
-    Vector3 ps = _parent->LossyScale();
-    bool mirrored = ps.X * ps.Y < 0;
-    float local = degrees - _parent->Rotation();
-    _localRotation = mirrored ? -local : local;
+    MarkChanged();
 }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::Position() const {
+    Refresh();
+    return _worldPosition;
+}
 
 void Transform::SetPosition(const Vector3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    MarkChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Position() + Rotate(Vector3::Scale(LossyScale(), local), Rotation());
+    Refresh();
+    return _worldPosition + RotateByWorld(Vector3::Scale(_lossyScale, local));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 d = Rotate(world - Position(), -Rotation());
-    Vector3 s = LossyScale();
+    Refresh();
+    Vector3 d = Rotate(world - _worldPosition, -_worldRotation);
+    Vector3 s = _lossyScale;
     return {SafeDiv(d.X, s.X), SafeDiv(d.Y, s.Y), SafeDiv(d.Z, s.Z)};
 }
 

@@ -2,6 +2,9 @@
 // Placement of a game object in the hierarchy: parent, ordered children, local and world position,
 // rotation about the view (z) axis in degrees, and scale (a negative x scale mirrors the object and its
 // children). World values compose as parent position + rotate(parent rotation, parent scale * local).
+// World values are cached and recomputed only after a change of this object or an ancestor (every
+// setter and re-parenting marks the subtree); listeners hear when the world placement may have changed.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +13,21 @@
 namespace eng {
 
 class GameObject;
+class Transform;
+
+// Told when a transform's world placement may have changed (once per change after a read), and when
+// its object's layer changes.
+class TransformListener {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+
+private:
+    friend class Transform;
+    TransformListener* _nextListener = nullptr;
+};
 
 class Transform {
 public:
@@ -38,11 +56,20 @@ public:
     void SetAsLastSibling();
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        MarkChanged();
+    }
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        MarkChanged();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        MarkChanged();
+    }
 
     // World position (world units).
     Vector3 Position() const;
@@ -59,12 +86,29 @@ public:
     // Moves by a world offset.
     void Translate(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
 
+    // Counts the changes of the world placement (a cache of derived values compares it).
+    uint32_t ChangeCount() const { return _changeCount; }
+    // Listeners are told after each change; remove one before it dies.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+
 private:
     friend class GameObject;
     friend class World;
     explicit Transform(GameObject* owner) : _gameObject(owner) {}
     void Detach();
     Transform* FindImpl(std::string_view path) const;
+    // Marks this subtree's world values stale (a stale node's descendants are all stale).
+    void MarkChanged() {
+        if (!_stale) MarkSubtree();
+    }
+    void MarkSubtree();
+    void NotifyListeners();
+    void Refresh() const {
+        if (_stale) Recompute();
+    }
+    void Recompute() const;
+    Vector3 RotateByWorld(const Vector3& v) const;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -72,6 +116,14 @@ private:
     Vector3 _localPosition{};
     float _localRotation = 0;
     Vector3 _localScale{1, 1, 1};
+    uint32_t _changeCount = 0;
+    TransformListener* _listeners = nullptr;
+    // Cached world values, valid while not stale.
+    mutable bool _stale = true;
+    mutable Vector3 _worldPosition{};
+    mutable float _worldRotation = 0;
+    mutable Vector3 _lossyScale{1, 1, 1};
+    mutable float _cos = 1, _sin = 0;  // of the world rotation
 };
 
 }  // namespace eng

@@ -27,6 +27,8 @@ struct DelayedDestroy {
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> Objects;  // creation order; null where freed
     std::vector<Component*> Components;                // creation order; null where freed
+    // Those overriding each step, creation order; null where freed.
+    std::vector<Component*> Updaters, FixedUpdaters, LateUpdaters;
     std::vector<Handle<Component>> StartQueue;
     std::vector<Handle<Object>> DestroyQueue;
     std::vector<DelayedDestroy> Delayed;
@@ -79,6 +81,9 @@ void Compact() {
     w.FreedSomething = false;
     std::erase(w.Objects, nullptr);
     std::erase(w.Components, nullptr);
+    std::erase(w.Updaters, nullptr);
+    std::erase(w.FixedUpdaters, nullptr);
+    std::erase(w.LateUpdaters, nullptr);
 }
 
 }  // namespace
@@ -119,7 +124,12 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = go;
     go->_components.push_back(std::move(component));
-    W().Components.push_back(c);
+    auto& w = W();
+    w.Components.push_back(c);
+    c->_steps = c->OverriddenSteps();
+    if (c->_steps & Component::StepUpdate) w.Updaters.push_back(c);
+    if (c->_steps & Component::StepFixedUpdate) w.FixedUpdaters.push_back(c);
+    if (c->_steps & Component::StepLateUpdate) w.LateUpdaters.push_back(c);
     Sync(c);
 }
 
@@ -161,6 +171,19 @@ void World::SyncTree(GameObject* go) {
     for (auto& child : children)
         if (child && child->GetTransform().Parent() == &go->GetTransform()) SyncTree(child.Get());
 }
+
+// Clears c's entries in the component lists (it is about to be freed).
+void World::Unlist(Component* c) {
+    auto& w = W();
+    auto clear = [c](std::vector<Component*>& list) {
+        if (auto it = std::find(list.begin(), list.end(), c); it != list.end()) *it = nullptr;
+    };
+    clear(w.Components);
+    if (c->_steps & Component::StepUpdate) clear(w.Updaters);
+    if (c->_steps & Component::StepFixedUpdate) clear(w.FixedUpdaters);
+    if (c->_steps & Component::StepLateUpdate) clear(w.LateUpdaters);
+}
+
 
 // ---- destruction ----
 
@@ -225,7 +248,7 @@ void World::DestroyComponentNow(Component* c) {
     Scheduler::Forget(c);
     c->Kill();
     auto& w = W();
-    if (auto it = std::find(w.Components.begin(), w.Components.end(), c); it != w.Components.end()) *it = nullptr;
+    Unlist(c);
     w.FreedSomething = true;
     auto& list = c->_gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -273,8 +296,7 @@ void World::DestroyNow(GameObject* root) {
         for (auto& c : g->_components) {
             Scheduler::Forget(c.get());
             c->Kill();
-            if (auto it = std::find(w.Components.begin(), w.Components.end(), c.get()); it != w.Components.end())
-                *it = nullptr;
+            Unlist(c.get());
         }
         g->Kill();
     }
@@ -299,31 +321,35 @@ void World::RunStarts() {
 }
 
 namespace {
+// Runs fn on each live, active and enabled component of list as it is now (ones added meanwhile wait).
 template <class Fn>
-void ForEachRunnable(Fn&& fn) {
-    auto& w = W();
-    const size_t count = w.Components.size();
-    for (size_t i = 0; i < count && i < w.Components.size(); ++i) {
-        Component* c = w.Components[i];
+void ForEachRunnable(const std::vector<Component*>& list, Fn&& fn) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->LifeToken()->Alive && c->IsActiveAndEnabled()) fn(c);
     }
+}
+template <class Fn>
+void ForEachRunnable(Fn&& fn) {
+    ForEachRunnable(W().Components, fn);
 }
 }  // namespace
 
 void World::RunUpdates() {
-    ForEachRunnable([](Component* c) {
+    ForEachRunnable(W().Updaters, [](Component* c) {
         if (c->_started) Call(c, "Update", &Component::Update);
     });
 }
 
 void World::RunFixedUpdates() {
-    ForEachRunnable([](Component* c) {
+    ForEachRunnable(W().FixedUpdaters, [](Component* c) {
         if (c->_started) Call(c, "FixedUpdate", &Component::FixedUpdate);
     });
 }
 
 void World::RunLateUpdates() {
-    ForEachRunnable([](Component* c) {
+    ForEachRunnable(W().LateUpdaters, [](Component* c) {
         if (c->_started) Call(c, "LateUpdate", &Component::LateUpdate);
     });
 }
@@ -430,6 +456,9 @@ void World::Reset() {
     }
     w.Objects.clear();
     w.Components.clear();
+    w.Updaters.clear();
+    w.FixedUpdaters.clear();
+    w.LateUpdaters.clear();
     w.StartQueue.clear();
     w.DestroyQueue.clear();
     w.Delayed.clear();

@@ -29,6 +29,8 @@ public:
     // Destroys root (and its subtree) now: OnDisable and OnDestroy run, then the memory is freed.
     static void DestroyNow(GameObject* root);
     static void DestroyComponentNow(Component* c);
+    // Clears c's entries in the component lists (it is about to be freed).
+    static void Unlist(Component* c);
 
     static void RunStarts();
     static void RunUpdates();

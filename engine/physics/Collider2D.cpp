@@ -44,18 +44,34 @@ Collider2D::Placement Collider2D::CurrentPlacement() const {
     return {o, t.TransformPoint({1, 0, 0}).XY() - o, t.TransformPoint({0, 1, 0}).XY() - o};
 }
 
+const WorldShape& Collider2D::WorldShapeNow() const {
+    const Transform& t = GetTransform();
+    if (_shapeStale || _shapeChangeCount != t.ChangeCount()) {
+        ComputeWorldShape(_shape);
+        _shapeChangeCount = t.ChangeCount();
+        _shapeStale = false;
+    }
+    return _shape;
+}
+
+void Collider2D::ShapeChanged() {
+    _shapeStale = true;
+    if (_registered) Physics2D::Moved(this);
+}
+
+void Collider2D::OnTransformChanged() {
+    if (_registered) Physics2D::Moved(this);
+}
+
 Bounds Collider2D::GetBounds() const {
-    WorldShape shape;
-    ComputeWorldShape(shape);
+    const WorldShape& shape = WorldShapeNow();
     Bounds b;
     b.SetMinMax(Vector3(shape.Min), Vector3(shape.Max));
     return b;
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    WorldShape shape;
-    ComputeWorldShape(shape);
-    return geometry::ContainsPoint(shape, worldPoint);
+    return geometry::ContainsPoint(WorldShapeNow(), worldPoint);
 }
 
 void CircleCollider2D::ComputeWorldShape(WorldShape& out) const {
@@ -124,18 +140,21 @@ void Collider2D::LoadFields(TemplateFields& fields) {
     fields.Get("Offset", _offset);
     _includeLayers = ReadMask(fields, "IncludeLayers");
     _excludeLayers = ReadMask(fields, "ExcludeLayers");
+    ShapeChanged();
 }
 
 void CircleCollider2D::LoadFields(TemplateFields& fields) {
     Collider2D::LoadFields(fields);
     if (fields.Get("Radius", _radius) && !(_radius >= 0))
         throw TemplateError("field \"Radius\": expected a number of 0 or more");
+    ShapeChanged();
 }
 
 void BoxCollider2D::LoadFields(TemplateFields& fields) {
     Collider2D::LoadFields(fields);
     if (fields.Get("Size", _size) && !(_size.X >= 0 && _size.Y >= 0))
         throw TemplateError("field \"Size\": expected sizes of 0 or more");
+    ShapeChanged();
 }
 
 void PolygonCollider2D::LoadFields(TemplateFields& fields) {
@@ -150,6 +169,7 @@ void PolygonCollider2D::LoadFields(TemplateFields& fields) {
         path.push_back({p[0].get<float>(), p[1].get<float>()});
     }
     _path = std::move(path);
+    ShapeChanged();
 }
 
 }  // namespace eng

@@ -9,9 +9,11 @@
 // (circle); "Size": [w, h] (box); "Points": [[x, y], ...], at least three (polygon).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/Layers.h"
@@ -34,7 +36,7 @@ public:
     virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
 };
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformListener {
 public:
     Collider2D();
     ~Collider2D() override;
@@ -43,11 +45,17 @@ public:
     void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
     // Local offset of the shape from the object's origin.
     Vector2 Offset() const { return _offset; }
-    void SetOffset(Vector2 offset) { _offset = offset; }
+    void SetOffset(Vector2 offset) {
+        _offset = offset;
+        ShapeChanged();
+    }
 
     // Layers this collider also touches though the layer matrix forbids them.
     LayerMask IncludeLayers() const { return _includeLayers; }
-    void SetIncludeLayers(LayerMask mask) { _includeLayers = mask; }
+    void SetIncludeLayers(LayerMask mask) {
+        _includeLayers = mask;
+        ShapeChanged();
+    }
     // Layers this collider never touches (wins over the matrix and both include sets).
     LayerMask ExcludeLayers() const { return _excludeLayers; }
     void SetExcludeLayers(LayerMask mask) { _excludeLayers = mask; }
@@ -66,6 +74,8 @@ public:
 
     // The shape in world space as placed now.
     virtual void ComputeWorldShape(WorldShape& out) const = 0;
+    // The same, kept until the transforms or the shape change.
+    const WorldShape& WorldShapeNow() const;
 
     // The fields every kind shares; each kind reads its own shape after them.
     void LoadFields(TemplateFields& fields);
@@ -81,23 +91,46 @@ protected:
         Vector2 Apply(Vector2 local) const { return Origin + AxisX * local.X + AxisY * local.Y; }
     };
     Placement CurrentPlacement() const;
+    // Kinds call it when their shape settings change.
+    void ShapeChanged();
 
 private:
     friend class Physics2D;
+    friend struct PhysicsGrid;
+    friend struct ContactHandlers;
+    void OnTransformChanged() override;
+
     bool _isTrigger = false;
     Vector2 _offset;
     LayerMask _includeLayers = 0;
     LayerMask _excludeLayers = 0;
     uint64_t _serial;
     bool _registered = false;
-    WorldShape _stepShape;  // shape at the current physics step
+    // Cached world shape, valid while the transform's change count matches and the shape is unchanged.
+    mutable WorldShape _shape;
+    mutable uint32_t _shapeChangeCount = 0;
+    mutable bool _shapeStale = true;
+    // Place in the collision world's grid (see Physics2D.cpp).
+    bool _moveQueued = false;
+    bool _inLarge = false;
+    bool _inCells = false;
+    bool _gridIncludes = false;
+    int _gridSlot = -1;
+    int _cellX0 = 0, _cellY0 = 0, _cellX1 = -1, _cellY1 = -1;
+    std::vector<uint32_t> _cellSlots;  // where its entry sits in each of its cells
+    // Contact handlers of the object, and the ids of the components they were found among.
+    std::vector<uint64_t> _handlerIds;
+    std::vector<std::pair<Component*, IContactHandler2D*>> _handlers;
 };
 
 class CircleCollider2D final : public Collider2D {
 public:
     // Local radius; the world radius is scaled by the larger of |scale x| and |scale y|.
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
     void ComputeWorldShape(WorldShape& out) const override;
     void LoadFields(TemplateFields& fields);
 
@@ -112,7 +145,10 @@ class BoxCollider2D final : public Collider2D {
 public:
     // Local width and height; rotates and scales with the object.
     Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
+    void SetSize(Vector2 size) {
+        _size = size;
+        ShapeChanged();
+    }
     void ComputeWorldShape(WorldShape& out) const override;
     void LoadFields(TemplateFields& fields);
 
@@ -127,7 +163,10 @@ class PolygonCollider2D final : public Collider2D {
 public:
     // The one path of local corners in order (convex or not, at least three for any contact).
     const std::vector<Vector2>& Path() const { return _path; }
-    void SetPath(std::vector<Vector2> points) { _path = std::move(points); }
+    void SetPath(std::vector<Vector2> points) {
+        _path = std::move(points);
+        ShapeChanged();
+    }
     void ComputeWorldShape(WorldShape& out) const override;
     void LoadFields(TemplateFields& fields);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <memory>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -29,6 +31,41 @@ struct Event {
     Contact Pair;
 };
 
+// Broad phase: a grid of square cells that repeats every GridX by GridY cells (so any field fits; a
+// far-away collider may share a cell and is only a spare candidate). A collider sits in every cell its
+// bounds touch; one spanning too many cells, or with bounds that are not finite, is a candidate of
+// every query instead. Candidates are visited in creation order, so results match a plain scan.
+constexpr float InvCellSize = 1.0f;  // cells of one world unit
+constexpr int GridX = 16;
+constexpr int GridY = 32;
+constexpr int MaxCells = 64;
+// Query boxes grow by this much (plus a relative share) so that rounding never hides a shape.
+constexpr float QueryPad = 1e-3f;
+
+struct CellRange {
+    int X0, Y0, X1, Y1;
+};
+
+constexpr int Slots = Layers::Count + 1;
+constexpr int OtherSlot = Layers::Count;
+
+// A cell's entry: the collider, which of its cells this is (its k-th, row by row over its range), the
+// first cell of its range and its creation order (read without touching the collider).
+struct CellEntry {
+    Collider2D* C;
+    uint32_t K;
+    int X0, Y0;
+    uint64_t Serial;
+};
+
+struct LayerGrid {
+    std::vector<CellEntry> cells[GridX * GridY];
+    std::vector<Collider2D*> large;
+    int count = 0;
+};
+
+int SlotOf(int layer) { return layer >= 0 && layer < Layers::Count ? layer : OtherSlot; }
+
 struct State {
     std::vector<Collider2D*> colliders;   // registered, by creation order
     std::vector<Contact> contacts;        // by pair order
@@ -39,7 +76,14 @@ struct State {
     std::vector<uint32_t> order;
     std::vector<Contact> next;
     std::vector<Event> events;
-    WorldShape query;
+    // Grid, one per layer (queries and pairs skip layers they cannot meet); the last slot holds
+    // colliders whose object's layer is out of range.
+    std::array<std::unique_ptr<LayerGrid>, Slots> grids;
+    uint64_t usedSlots = 0;
+    std::array<int, Slots> includers{};  // colliders with an include set, per slot
+    uint64_t includingSlots = 0;
+    std::vector<Collider2D*> moved;      // waiting to be placed again
+    std::vector<std::pair<uint64_t, Collider2D*>> candidates;
 };
 
 State& S() {
@@ -58,14 +102,35 @@ void EnsureInstalled() {
 // Destroying an object marks its whole subtree and their components.
 bool GoingAway(const Collider2D& c) { return c.IsDestroying(); }
 
+}  // namespace
+
+// The contact handlers among a collider's object's components, found again only when that list of
+// components changed (ids are never reused, so the same ids mean the same components).
+struct ContactHandlers {
+    static void Of(Collider2D& self, std::vector<IContactHandler2D*>& out) {
+        const auto& comps = self.GetGameObject()->Components();
+        bool same = self._handlerIds.size() == comps.size();
+        for (size_t i = 0; same && i < comps.size(); ++i) same = self._handlerIds[i] == comps[i]->InstanceId();
+        if (!same) {
+            self._handlerIds.clear();
+            self._handlers.clear();
+            for (const auto& c : comps) {
+                self._handlerIds.push_back(c->InstanceId());
+                if (auto* h = dynamic_cast<IContactHandler2D*>(c.get())) self._handlers.push_back({c.get(), h});
+            }
+        }
+        for (auto& [c, h] : self._handlers)
+            if (!c->IsDestroying()) out.push_back(h);
+    }
+};
+
+namespace {
+
 void Deliver(Collider2D& self, Collider2D& other, EventKind kind) {
     GameObject* go = self.GetGameObject();
     if (!go) return;
     std::vector<IContactHandler2D*> handlers;
-    for (const auto& c : go->Components()) {
-        if (c->IsDestroying()) continue;
-        if (auto* h = dynamic_cast<IContactHandler2D*>(c.get())) handlers.push_back(h);
-    }
+    ContactHandlers::Of(self, handlers);
     for (IContactHandler2D* h : handlers) {
         switch (kind) {
             case EventKind::TriggerEnter:
@@ -105,24 +170,194 @@ void DeliverExit(const Contact& pair) {
     Deliver(*pair.CB, *pair.CA, EventKind::TriggerExit);
 }
 
-// Queries: each registered collider in the mask, in creation order, with its shape as placed now;
-// visit returns false to stop.
+// Cells touched by [min, max]; false when that is not a small, finite range.
+bool Range(Vector2 min, Vector2 max, CellRange& r) {
+    constexpr float Limit = 1e9f;
+    float x0 = min.X * InvCellSize, y0 = min.Y * InvCellSize, x1 = max.X * InvCellSize, y1 = max.Y * InvCellSize;
+    if (!(x0 >= -Limit && y0 >= -Limit && x1 <= Limit && y1 <= Limit && x0 <= x1 && y0 <= y1)) return false;
+    auto floorInt = [](float v) {
+        int i = static_cast<int>(v);
+        return static_cast<float>(i) > v ? i - 1 : i;
+    };
+    r = {floorInt(x0), floorInt(y0), floorInt(x1), floorInt(y1)};
+    return r.X1 - r.X0 < GridX && r.Y1 - r.Y0 < GridY;
+}
+
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    return a.Min.X <= b.Max.X && b.Min.X <= a.Max.X && a.Min.Y <= b.Max.Y && b.Min.Y <= a.Max.Y;
+}
+
+static_assert((GridX & (GridX - 1)) == 0 && (GridY & (GridY - 1)) == 0, "grid sides are powers of two");
+// v modulo n for a power of two n, negative v included.
+int Wrap(int v, int n) { return static_cast<int>(static_cast<unsigned>(v) & static_cast<unsigned>(n - 1)); }
+
 template <class F>
-void ForEachQueried(LayerMask mask, F visit) {
-    State& s = S();
-    for (Collider2D* c : s.colliders) {
-        if (!Layers::Contains(mask, c->Layer())) continue;
-        c->ComputeWorldShape(s.query);
-        if (!visit(c, s.query)) return;
+void ForEachCell(LayerGrid& grid, const CellRange& r, F f) {
+    for (int y = r.Y0; y <= r.Y1; ++y) {
+        int row = Wrap(y, GridY) * GridX;
+        for (int x = r.X0; x <= r.X1; ++x) f(grid.cells[row + Wrap(x, GridX)]);
     }
+}
+
+}  // namespace
+
+struct PhysicsGrid {
+    static void Remove(Collider2D* c) {
+        if (c->_gridSlot < 0) return;
+        State& s = S();
+        LayerGrid& grid = *s.grids[static_cast<size_t>(c->_gridSlot)];
+        if (c->_inCells) {
+            uint32_t k = 0;
+            ForEachCell(grid, {c->_cellX0, c->_cellY0, c->_cellX1, c->_cellY1}, [&](std::vector<CellEntry>& list) {
+                uint32_t at = c->_cellSlots[k++];
+                CellEntry last = list.back();
+                list[at] = last;
+                last.C->_cellSlots[last.K] = at;
+                list.pop_back();
+            });
+        }
+        if (c->_inLarge) {
+            auto it = std::find(grid.large.begin(), grid.large.end(), c);
+            *it = grid.large.back();
+            grid.large.pop_back();
+        }
+        if (--grid.count == 0) s.usedSlots &= ~(uint64_t{1} << c->_gridSlot);
+        if (c->_gridIncludes) --s.includers[static_cast<size_t>(c->_gridSlot)];
+        c->_inCells = c->_inLarge = c->_gridIncludes = false;
+        c->_gridSlot = -1;
+    }
+
+    static void Place(Collider2D* c) {
+        const WorldShape& w = c->WorldShapeNow();
+        CellRange r;
+        bool small = Range(w.Min, w.Max, r) && (r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1) <= MaxCells;
+        int slot = SlotOf(c->Layer());
+        bool includes = c->_includeLayers != 0;
+        if (slot == c->_gridSlot && includes == c->_gridIncludes) {
+            if (small && c->_inCells && r.X0 == c->_cellX0 && r.Y0 == c->_cellY0 && r.X1 == c->_cellX1 &&
+                r.Y1 == c->_cellY1)
+                return;
+            if (!small && c->_inLarge) return;
+        }
+        Remove(c);
+        State& s = S();
+        auto& owned = s.grids[static_cast<size_t>(slot)];
+        if (!owned) owned = std::make_unique<LayerGrid>();
+        LayerGrid& grid = *owned;
+        ++grid.count;
+        s.usedSlots |= uint64_t{1} << slot;
+        c->_gridSlot = slot;
+        c->_gridIncludes = includes;
+        if (includes) ++s.includers[static_cast<size_t>(slot)];
+        if (small) {
+            c->_cellX0 = r.X0, c->_cellY0 = r.Y0, c->_cellX1 = r.X1, c->_cellY1 = r.Y1;
+            c->_inCells = true;
+            c->_cellSlots.resize(static_cast<size_t>((r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1)));
+            uint32_t k = 0;
+            ForEachCell(grid, r, [&](std::vector<CellEntry>& list) {
+                c->_cellSlots[k] = static_cast<uint32_t>(list.size());
+                list.push_back({c, k++, r.X0, r.Y0, c->_serial});
+            });
+        } else {
+            c->_inLarge = true;
+            grid.large.push_back(c);
+        }
+    }
+
+    // Places every collider that moved since the last query or step. Afterwards every registered
+    // collider's cached shape and grid place are current: a collider hears the first change after its
+    // shape was taken (its transform was clean then), and every layer or include-set change, and stays
+    // queued until this runs.
+    static void Settle() {
+        auto& moved = S().moved;
+        for (size_t i = 0; i < moved.size(); ++i) {
+            moved[i]->_moveQueued = false;
+            Place(moved[i]);
+        }
+        moved.clear();
+    }
+
+    // Registered colliders of the slots in slots, in the cells of r, that pass first (creation order and
+    // slot) and keep, into candidates (in creation order when inOrder). A collider in several of those
+    // cells is taken only in the first cell of its range within r.
+    template <class First, class Keep>
+    static void Gather(uint64_t slots, const CellRange& r, First first, Keep keep, bool inOrder = true) {
+        State& s = S();
+        s.candidates.clear();
+        for (slots &= s.usedSlots; slots; slots &= slots - 1) {
+            const int slot = std::countr_zero(slots);
+            LayerGrid& grid = *s.grids[static_cast<size_t>(slot)];
+            for (int y = r.Y0; y <= r.Y1; ++y) {
+                const int row = Wrap(y, GridY) * GridX;
+                for (int x = r.X0; x <= r.X1; ++x)
+                    for (const CellEntry& e : grid.cells[row + Wrap(x, GridX)]) {
+                        if (x != std::max(r.X0, e.X0) || y != std::max(r.Y0, e.Y0)) continue;
+                        if (first(e.Serial, slot) && keep(e.C)) s.candidates.emplace_back(e.Serial, e.C);
+                    }
+            }
+            for (Collider2D* c : grid.large)
+                if (first(c->_serial, slot) && keep(c)) s.candidates.emplace_back(c->_serial, c);
+        }
+        if (inOrder)
+            std::sort(s.candidates.begin(), s.candidates.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    // Slots whose colliders a may touch (a superset: the exact rule is checked per pair).
+    static uint64_t SlotsMet(const Collider2D& a) {
+        State& s = S();
+        if (a._gridSlot == OtherSlot) return ~uint64_t{0};
+        uint32_t ignored = s.ignore[static_cast<size_t>(a._gridSlot)] & ~a._includeLayers;
+        return (uint64_t{1} << OtherSlot) | (~ignored & 0xFFFFFFFFu) | s.includingSlots;
+    }
+
+    // Slots holding a collider with an include set.
+    static void CountIncluders() {
+        State& s = S();
+        s.includingSlots = 0;
+        for (int lb = 0; lb < Layers::Count; ++lb)
+            if (s.includers[static_cast<size_t>(lb)] > 0) s.includingSlots |= uint64_t{1} << lb;
+    }
+
+    // Queries: each registered collider in the mask that may touch [min, max], in creation order, with
+    // its shape as placed now; visit returns false to stop.
+    template <class F>
+    static void ForEachQueried(Vector2 min, Vector2 max, LayerMask mask, F visit) {
+        Settle();
+        State& s = S();
+        float pad = QueryPad + 1e-5f * std::max({std::fabs(min.X), std::fabs(min.Y), std::fabs(max.X), std::fabs(max.Y)});
+        Vector2 lo{min.X - pad, min.Y - pad}, hi{max.X + pad, max.Y + pad};
+        CellRange r;
+        if (!Range(lo, hi, r)) {
+            for (Collider2D* c : s.colliders) {
+                if (!Layers::Contains(mask, c->Layer())) continue;
+                if (!visit(c, c->_shape)) return;
+            }
+            return;
+        }
+        // A mask names only in-range layers; each collider sits in its layer's slot.
+        Gather(mask, r, [](uint64_t, int) { return true; }, [&](Collider2D* c) {
+            const WorldShape& w = c->_shape;
+            return w.Min.X <= hi.X && lo.X <= w.Max.X && w.Min.Y <= hi.Y && lo.Y <= w.Max.Y;
+        });
+        for (auto& [serial, c] : s.candidates)
+            if (!visit(c, c->_shape)) return;
+    }
+};
+
+namespace {
+
+template <class F>
+void ForEachQueried(Vector2 min, Vector2 max, LayerMask mask, F visit) {
+    PhysicsGrid::ForEachQueried(min, max, mask, visit);
 }
 
 // The colliders whose shape passes test, into results; returns how many were written.
 template <class F>
-int Collect(LayerMask mask, std::span<Collider2D*> results, F test) {
+int Collect(Vector2 min, Vector2 max, LayerMask mask, std::span<Collider2D*> results, F test) {
     int count = 0;
     if (results.empty()) return 0;
-    ForEachQueried(mask, [&](Collider2D* c, const WorldShape& w) {
+    ForEachQueried(min, max, mask, [&](Collider2D* c, const WorldShape& w) {
         if (test(w)) results[count++] = c;
         return count < static_cast<int>(results.size());
     });
@@ -139,12 +374,27 @@ void Physics2D::Register(Collider2D* collider) {
                                [](Collider2D* a, Collider2D* b) { return a->_serial < b->_serial; });
     list.insert(it, collider);
     collider->_registered = true;
+    collider->_shapeStale = true;
+    collider->GetTransform().AddListener(collider);
+    PhysicsGrid::Place(collider);
+}
+
+void Physics2D::Moved(Collider2D* collider) {
+    if (collider->_moveQueued || !collider->_registered) return;
+    collider->_moveQueued = true;
+    S().moved.push_back(collider);
 }
 
 void Physics2D::Unregister(Collider2D* collider, bool sendExits) {
     if (!collider->_registered) return;
     State& s = S();
     collider->_registered = false;
+    collider->GetTransform().RemoveListener(collider);
+    if (collider->_moveQueued) {
+        collider->_moveQueued = false;
+        std::erase(s.moved, collider);
+    }
+    PhysicsGrid::Remove(collider);
     s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), collider), s.colliders.end());
     std::vector<Contact> ended;
     auto keep = std::remove_if(s.contacts.begin(), s.contacts.end(), [&](const Contact& c) {
@@ -168,35 +418,38 @@ bool Physics2D::MayTouch(const Collider2D& a, const Collider2D& b) {
 
 void Physics2D::Step() {
     State& s = S();
-    s.active.clear();
-    for (Collider2D* c : s.colliders) {
-        if (GoingAway(*c)) continue;
-        c->ComputeWorldShape(c->_stepShape);
-        s.active.push_back(c);
-    }
-    // Sort and sweep along x.
-    s.order.resize(s.active.size());
-    for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-    std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
-        float ma = s.active[a]->_stepShape.Min.X, mb = s.active[b]->_stepShape.Min.X;
-        return ma != mb ? ma < mb : a < b;
-    });
+    PhysicsGrid::Settle();
+    PhysicsGrid::CountIncluders();
+    // Each pair is found once, from the side in the lower layer slot (the older side within one slot),
+    // which looks only at slots from its own up; then the pairs are put in pair order.
     s.next.clear();
-    for (size_t i = 0; i < s.order.size(); ++i) {
-        Collider2D* a = s.active[s.order[i]];
-        const WorldShape& sa = a->_stepShape;
-        for (size_t j = i + 1; j < s.order.size(); ++j) {
-            Collider2D* b = s.active[s.order[j]];
-            const WorldShape& sb = b->_stepShape;
-            if (sb.Min.X > sa.Max.X) break;
-            if (sb.Min.Y > sa.Max.Y || sa.Min.Y > sb.Max.Y) continue;
-            if (!MayTouch(*a, *b) || !geometry::Overlap(sa, sb)) continue;
+    for (size_t i = 0; i < s.colliders.size(); ++i) {
+        Collider2D* a = s.colliders[i];
+        if (GoingAway(*a)) continue;
+        const WorldShape& sa = a->_shape;
+        const int slot = a->_gridSlot;
+        const uint64_t serial = a->_serial;
+        auto mine = [slot, serial](uint64_t bSerial, int bSlot) {
+            return bSlot > slot || (bSlot == slot && bSerial > serial);
+        };
+        auto pair = [&](Collider2D* b) {
+            const WorldShape& sb = b->_shape;
+            if (!MayTouch(*a, *b) || !geometry::Overlap(sa, sb)) return;
             bool trigger = a->IsTrigger() || b->IsTrigger();
             if (a->_serial < b->_serial)
                 s.next.push_back({a->_serial, b->_serial, a, b, trigger, false});
             else
                 s.next.push_back({b->_serial, a->_serial, b, a, trigger, false});
+        };
+        if (a->_inLarge) {
+            for (Collider2D* b : s.colliders)
+                if (b != a && mine(b->_serial, b->_gridSlot) && BoxesOverlap(sa, b->_shape) && !GoingAway(*b)) pair(b);
+            continue;
         }
+        const uint64_t upward = ~((uint64_t{1} << slot) - 1);
+        PhysicsGrid::Gather(PhysicsGrid::SlotsMet(*a) & upward, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1},
+                            mine, [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false);
+        for (auto& [bs, b] : s.candidates) pair(b);
     }
     std::sort(s.next.begin(), s.next.end(), PairLess);
 
@@ -249,7 +502,8 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 }
 
 int Physics2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results, LayerMask mask) {
-    return Collect(mask, results, [&](const WorldShape& w) { return geometry::OverlapsCircle(w, center, radius); });
+    Vector2 min{center.X - radius, center.Y - radius}, max{center.X + radius, center.Y + radius};
+    return Collect(min, max, mask, results, [&](const WorldShape& w) { return geometry::OverlapsCircle(w, center, radius); });
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
@@ -259,7 +513,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mas
 }
 
 int Physics2D::OverlapPoint(Vector2 point, std::span<Collider2D*> results, LayerMask mask) {
-    return Collect(mask, results, [&](const WorldShape& w) { return geometry::ContainsPoint(w, point); });
+    return Collect(point, point, mask, results, [&](const WorldShape& w) { return geometry::ContainsPoint(w, point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
@@ -270,7 +524,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mask) {
     std::vector<Collider2D*> out;
-    ForEachQueried(mask, [&](Collider2D* c, const WorldShape& w) {
+    ForEachQueried(point, point, mask, [&](Collider2D* c, const WorldShape& w) {
         if (geometry::ContainsPoint(w, point)) out.push_back(c);
         return true;
     });
@@ -282,7 +536,10 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     Vector2 dir = direction.Normalized();
     bool still = dir.SqrMagnitude() == 0;
     if (!(distance >= 0)) distance = 0;
-    ForEachQueried(mask, [&](Collider2D* c, const WorldShape& w) {
+    Vector2 end = still ? origin : origin + dir * distance;
+    Vector2 min{std::min(origin.X, end.X), std::min(origin.Y, end.Y)};
+    Vector2 max{std::max(origin.X, end.X), std::max(origin.Y, end.Y)};
+    ForEachQueried(min, max, mask, [&](Collider2D* c, const WorldShape& w) {
         float d = 0;
         Vector2 point = origin, normal;
         bool hit = still ? geometry::ContainsPoint(w, origin)

@@ -1,8 +1,8 @@
 #pragma once
 // The collision world: overlap only (no forces, no response). Every fixed step, after the FixedUpdates,
-// it places all colliders from their transforms, finds the overlapping pairs (sort-and-sweep broad
-// phase) and sends trigger enter/exit and collision enter, once per pair per step, in pair order
-// (older collider first; each pair's older side is called first).
+// it places all colliders from their transforms, finds the overlapping pairs (grid broad phase over
+// world shapes cached until they move) and sends trigger enter/exit and collision enter, once per pair
+// per step, in pair order (older collider first; each pair's older side is called first).
 //
 // Rules:
 //  - Two colliders may touch when the layer matrix lets their layers touch, or either one's include set
@@ -72,6 +72,8 @@ private:
     friend class Collider2D;
     static void Register(Collider2D* collider);
     static void Unregister(Collider2D* collider, bool sendExits);
+    // The collider's transform or shape changed: re-placed in the grid before the next query or step.
+    static void Moved(Collider2D* collider);
 };
 
 }  // namespace eng

@@ -39,10 +39,75 @@ std::string Where(const Component* c, std::string_view what) {
     return name + "." + std::string(what);
 }
 
+constexpr size_t NoSlot = static_cast<size_t>(-1);
+
+// The queues are binary heaps (earliest due first, ties in scheduling order) that know each call's slot,
+// so a cancelled call leaves at once. (Due, Seq) orders calls totally, so the firing order does not
+// depend on the heap's layout.
+using Heap = std::vector<std::shared_ptr<Invocation>>;
+
+void Set(Heap& heap, size_t i, std::shared_ptr<Invocation> inv) {
+    inv->HeapIndex = i;
+    heap[i] = std::move(inv);
+}
+
+void SiftUp(Heap& heap, size_t i) {
+    std::shared_ptr<Invocation> item = std::move(heap[i]);
+    while (i > 0) {
+        size_t parent = (i - 1) / 2;
+        if (!Later{}(heap[parent], item)) break;
+        Set(heap, i, std::move(heap[parent]));
+        i = parent;
+    }
+    Set(heap, i, std::move(item));
+}
+
+void SiftDown(Heap& heap, size_t i) {
+    std::shared_ptr<Invocation> item = std::move(heap[i]);
+    const size_t n = heap.size();
+    while (true) {
+        size_t child = 2 * i + 1;
+        if (child >= n) break;
+        if (child + 1 < n && Later{}(heap[child], heap[child + 1])) ++child;
+        if (!Later{}(item, heap[child])) break;
+        Set(heap, i, std::move(heap[child]));
+        i = child;
+    }
+    Set(heap, i, std::move(item));
+}
+
 void Push(const std::shared_ptr<Invocation>& inv) {
     auto& heap = g.Heaps[static_cast<int>(inv->Base)];
     heap.push_back(inv);
-    std::push_heap(heap.begin(), heap.end(), Later{});
+    SiftUp(heap, heap.size() - 1);
+}
+
+// Takes the call out of its queue; returns it (null when it was not queued).
+std::shared_ptr<Invocation> Unqueue(Invocation& inv) {
+    if (inv.HeapIndex == NoSlot) return nullptr;
+    auto& heap = g.Heaps[static_cast<int>(inv.Base)];
+    size_t i = inv.HeapIndex;
+    std::shared_ptr<Invocation> out = std::move(heap[i]);
+    out->HeapIndex = NoSlot;
+    std::shared_ptr<Invocation> last = std::move(heap.back());
+    heap.pop_back();
+    if (i < heap.size()) {
+        Set(heap, i, std::move(last));
+        if (i > 0 && Later{}(heap[(i - 1) / 2], heap[i]))
+            SiftUp(heap, i);
+        else
+            SiftDown(heap, i);
+    }
+    return out;
+}
+
+std::shared_ptr<Invocation> PopFront(Heap& heap) { return Unqueue(*heap.front()); }
+
+// Cancels inv and frees its function now (after the call, when it is the one running).
+void Drop(Invocation& inv) {
+    inv.Cancelled = true;
+    std::shared_ptr<Invocation> keep = Unqueue(inv);
+    if (!inv.Running) inv.Fn = nullptr;
 }
 
 }  // namespace
@@ -69,14 +134,20 @@ void Scheduler::Schedule(Component* owner, std::string name, std::function<void(
 
 void Scheduler::Cancel(Component* owner, std::string_view name) {
     auto& list = owner->_invocations;
-    for (auto& inv : list)
-        if (inv->Name == name) inv->Cancelled = true;
-    std::erase_if(list, [](const std::shared_ptr<Invocation>& inv) { return inv->Cancelled; });
+    std::vector<std::shared_ptr<Invocation>> dropped;
+    std::erase_if(list, [&](std::shared_ptr<Invocation>& inv) {
+        if (inv->Name != name) return false;
+        dropped.push_back(std::move(inv));
+        return true;
+    });
+    // Closures are freed after the owner's list is settled (a closure's destructor may reach it).
+    for (auto& inv : dropped) Drop(*inv);
 }
 
 void Scheduler::CancelAll(Component* owner) {
-    for (auto& inv : owner->_invocations) inv->Cancelled = true;
+    auto dropped = std::move(owner->_invocations);
     owner->_invocations.clear();
+    for (auto& inv : dropped) Drop(*inv);
 }
 
 bool Scheduler::IsPending(const Component* owner, std::string_view name) {
@@ -91,9 +162,7 @@ void Scheduler::RunInvocations(TimeBase base) {
     const int64_t frame = Time::FrameCount();
     std::vector<std::shared_ptr<Invocation>> deferred;
     while (!heap.empty() && heap.front()->Due <= now) {
-        std::pop_heap(heap.begin(), heap.end(), Later{});
-        std::shared_ptr<Invocation> inv = std::move(heap.back());
-        heap.pop_back();
+        std::shared_ptr<Invocation> inv = PopFront(heap);
         if (inv->Cancelled) continue;
         if (inv->ReadyFrame > frame) {
             deferred.push_back(std::move(inv));
@@ -105,6 +174,7 @@ void Scheduler::RunInvocations(TimeBase base) {
             if (!(next > inv->Due)) {
                 Log::Error("InvokeRepeating: interval too small for the clock (" + Where(owner, inv->Name) + ")");
                 inv->Cancelled = true;
+                std::erase(owner->_invocations, inv);
             } else {
                 inv->Due = next;
                 inv->Seq = g.NextSeq++;
@@ -114,9 +184,13 @@ void Scheduler::RunInvocations(TimeBase base) {
             inv->Cancelled = true;
             std::erase(owner->_invocations, inv);
         }
+        inv->Running = true;
         World::Guarded(inv->Fn, [&] { return Where(owner, inv->Name); });
+        inv->Running = false;
+        if (inv->Cancelled) inv->Fn = nullptr;
     }
-    for (auto& inv : deferred) Push(inv);
+    for (auto& inv : deferred)
+        if (!inv->Cancelled) Push(inv);
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
@@ -135,11 +209,11 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     g.Runs.push_back(run);
     owner->_routines.push_back(run);
     RoutineHandle handle{run};
-    Resume(run);
+    Resume(run.get());
     return handle;
 }
 
-void Scheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
+void Scheduler::Resume(RoutineRun* run) {
     run->Running = true;
     run->Kind = WaitKind::None;
     run->Leaf.resume();
@@ -154,9 +228,9 @@ void Scheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
                 Log::Exception("unknown exception", Where(run->Owner, "routine"));
             }
         }
-        Finish(run.get());
+        Finish(run);
     } else if (run->StopRequested) {
-        Finish(run.get());
+        Finish(run);
     }
 }
 
@@ -206,9 +280,10 @@ void Scheduler::RunRoutines() {
     const int64_t frame = Time::FrameCount();
     const double scaled = Time::ScaledTime() + Epsilon;
     const double unscaled = Time::UnscaledTime() + Epsilon;
+    // Runs stay in the list (held) until the sweep below; ones started meanwhile wait for the next pass.
     const size_t count = g.Runs.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineRun> run = g.Runs[i];
+        RoutineRun* run = g.Runs[i].get();
         if (run->Done || run->Running || run->ReadyFrame > frame) continue;
         bool ready = false;
         switch (run->Kind) {
@@ -221,7 +296,7 @@ void Scheduler::RunRoutines() {
                 bool threw = !World::Guarded([&] { ready = run->Predicate(); }, [&] { return Where(run->Owner, "WaitUntil"); });
                 run->Running = false;
                 if (threw || run->StopRequested) {
-                    Finish(run.get());
+                    Finish(run);
                     continue;
                 }
                 break;
@@ -238,12 +313,16 @@ void Scheduler::RunEndOfFrame() {
     g.EndOfFrameReached = true;
     const int64_t frame = Time::FrameCount();
     const size_t count = g.Runs.size();
+    bool anyDone = false;
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineRun> run = g.Runs[i];
+        RoutineRun* run = g.Runs[i].get();
+        if (run->Done) anyDone = true;
         if (run->Done || run->Running || run->Kind != WaitKind::EndOfFrame || run->ReadyFrame > frame) continue;
         Resume(run);
+        anyDone = anyDone || run->Done;
     }
-    std::erase_if(g.Runs, [](const std::shared_ptr<RoutineRun>& r) { return r->Done; });
+    if (anyDone || g.Runs.size() != count)
+        std::erase_if(g.Runs, [](const std::shared_ptr<RoutineRun>& r) { return r->Done; });
 }
 
 void Scheduler::SetWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> pred) {
@@ -280,6 +359,8 @@ size_t Scheduler::PendingInvocationCount() {
             if (!inv->Cancelled) ++n;
     return n;
 }
+
+size_t Scheduler::QueuedInvocationCount() { return g.Heaps[0].size() + g.Heaps[1].size(); }
 
 size_t Scheduler::RunningRoutineCount() {
     size_t n = 0;

@@ -24,6 +24,8 @@ struct Invocation {
     uint64_t Seq = 0;
     int64_t ReadyFrame = 0;
     bool Cancelled = false;
+    bool Running = false;                 // its function is being called
+    size_t HeapIndex = static_cast<size_t>(-1);  // slot in its clock's queue, or none
 };
 
 enum class WaitKind { None, Seconds, Realtime, Frame, EndOfFrame, Until };
@@ -69,10 +71,12 @@ public:
 
     // Counts for tests and benchmarks.
     static size_t PendingInvocationCount();
+    // Calls held by the queues (cancelled ones are dropped at once, so this equals the pending count).
+    static size_t QueuedInvocationCount();
     static size_t RunningRoutineCount();
 
 private:
-    static void Resume(const std::shared_ptr<detail::RoutineRun>& run);
+    static void Resume(detail::RoutineRun* run);
     static void Finish(detail::RoutineRun* run);
 };
 

@@ -22,13 +22,23 @@ std::vector<TweenPtr>& Active() {
     return active;
 }
 
+// While Update walks the list, entries are only appended (removals wait for its end), so it can walk
+// by index without holding a copy of every pointer.
+bool g_updating = false;
+bool g_dropAll = false;  // Reset came during Update
+
 void EnsureSystem() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     Engine::AddSystem(StepStage::LateUpdate, [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     // Reset drops every tween without running its callbacks (they may point into the old world).
-    Engine::AddResetHandler([] { Active().clear(); });
+    Engine::AddResetHandler([] {
+        if (g_updating)
+            g_dropAll = true;
+        else
+            Active().clear();
+    });
 }
 
 template <class T>
@@ -261,6 +271,7 @@ void Tweens::KillAll(bool complete) {
     auto all = Active();
     for (auto& t : all)
         if (!t->IsNested()) t->Kill(complete);
+    if (g_updating) return;
     auto& active = Active();
     active.erase(std::remove_if(active.begin(), active.end(), [](const TweenPtr& t) { return !t->IsActive(); }),
                  active.end());
@@ -276,13 +287,23 @@ int Tweens::ActiveCount() {
 void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
     int64_t frame = Time::FrameCount();
     bool inFrame = Engine::InFrame();
-    auto snapshot = Active();
-    for (auto& t : snapshot) {
+    auto& active = Active();
+    const bool outer = !g_updating;
+    g_updating = true;
+    const size_t count = active.size();  // ones added meanwhile wait for the next update
+    for (size_t i = 0; i < count && i < active.size() && !g_dropAll; ++i) {
+        Tween* t = active[i].get();
         if (!t->IsActive() || t->IsNested()) continue;
         if (inFrame && t->_frameMade == frame) continue;  // made this frame: first step next frame
         t->Advance(t->IsUnscaled() ? unscaledSeconds : scaledSeconds);
     }
-    auto& active = Active();
+    if (!outer) return;
+    g_updating = false;
+    if (g_dropAll) {
+        g_dropAll = false;
+        active.clear();
+        return;
+    }
     active.erase(std::remove_if(active.begin(), active.end(),
                                 [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
                  active.end());
