@@ -12,6 +12,8 @@
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/Map.h"
 #include "Main/Fight/Role/RoleController.h"
+#include "Main/Fight/Zombie/ZombieAttackRoleBullet.h"
+#include "Main/Fight/Zombie/ZombieBullet.h"
 #include "Main/Fight/Zombie/ZombieController.h"
 #include "Main/UI/Common/CameraShake.h"
 #include "engine/res/ComponentRegistry.h"
@@ -24,6 +26,8 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<HouseController>("HouseController");
     ComponentRegistry::Register<RoleController>("RoleController");
     ComponentRegistry::Register<ZombieController>("ZombieController");
+    ComponentRegistry::Register<ZombieBullet>("ZombieBullet");
+    ComponentRegistry::Register<ZombieAttackRoleBullet>("ZombieAttackRoleBullet");
     ComponentRegistry::Register<DamageText>("DamageText");
     ComponentRegistry::Register<DropOut>("DropOut");
     ComponentRegistry::Register<EffectDead>("EffectDead");
