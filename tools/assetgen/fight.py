@@ -22,6 +22,7 @@ SPRITES = {
     "Fight/Map/Obslacle": ((140, 100), "#6E5A44"),
     "Fight/Health/Bg": ((480, 36), "#202020"),
     "Fight/Health/Value": ((466, 28), "#D83030"),
+    "Fight/Role/Reload": ((120, 120), "#F0F0F0"),
 }
 
 # Skeleton path -> animations (name -> seconds).
@@ -32,6 +33,8 @@ SKELETONS = {
     "Spine/Effect/JiaSu_SkeletonData": {"tanchu": 0.3, "xunhuan": 0.6},
     "Spine/Effect/YanWu_SkeletonData": {"animation": 0.4},
     "Spine/Effect/ZombieFire_SkeletonData": {"animation": 0.5},
+    "Spine/Effect/WeaponFire_SkeletonData": {"animation": 0.1},
+    "Spine/Effect/WeaponShouJi_SkeletonData": {"animation": 0.3},
 }
 
 

@@ -78,6 +78,18 @@ def drone():
             "Children": [{"Name": "Ji", "Components": [sprite("Fight/Role/WuRenJi", [0.9, 0.6], 7)]}]}
 
 
+def weapon_fire(wid):
+    return {"Name": "fire%d" % wid,
+            "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponFire_SkeletonData",
+                            "Animation": "animation", "SortingOrder": 9}]}
+
+
+def weapon_shouji(wid):
+    return {"Name": "shouji%d" % wid,
+            "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponShouJi_SkeletonData",
+                            "Animation": "animation", "SortingOrder": 9}]}
+
+
 def prefabs(zombie_rows):
     out = {}
     for row in zombie_rows:
@@ -89,6 +101,9 @@ def prefabs(zombie_rows):
     for wid in BULLET_WEAPONS:
         out["Prefabs/Fight/Bullet%d" % wid] = bullet("Bullet%d" % wid)
     out["Prefabs/Fight/Bullet4_1"] = bullet("Bullet4_1")
+    for wid in BULLET_WEAPONS:
+        out["Prefabs/Fight/Weapon/fire%d" % wid] = weapon_fire(wid)
+        out["Prefabs/Fight/Weapon/shouji%d" % wid] = weapon_shouji(wid)
     out["Prefabs/Fight/Map/Obslacles"] = {"Name": "Obslacles", "Children": [
         obstacle(1, -3.2, 3.0), obstacle(2, 2.8, 5.5), obstacle(3, -0.4, 8.2)]}
     out["Prefabs/Fight/Role/WuRenJi"] = drone()
