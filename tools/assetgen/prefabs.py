@@ -41,7 +41,7 @@ def zombie(row):
         children.append(health_bar(6.66))
     return {"Name": "Zombie%d" % row["Id"], "Layer": "Zombie",
             "Components": [{"Type": "ZombieController"},
-                           {"Type": "CircleCollider2D", "IsTrigger": True, "Radius": 0.45, "Offset": [0, 0.6]}],
+                           {"Type": "CircleCollider2D", "IsTrigger": True, "Radius": 0.5, "Offset": [0, 0.3]}],
             "Children": children}
 
 
@@ -60,11 +60,11 @@ def zombie_fire(kind):
 
 
 def bullet(name):
-    # The look-ahead ray reads the include filter: zombies and obstacles.
+    # The look-ahead ray reads the include filter: zombies and obstacles; the wall only after a rebound.
     return {"Name": name, "Layer": "Bullet",
             "Components": [sprite("Fight/Bullet/Bullet", [0.16, 0.42], 8),
                            {"Type": "BoxCollider2D", "IsTrigger": True, "Size": [0.16, 0.42],
-                            "IncludeLayers": ["Zombie", "Obstacle"]}]}
+                            "IncludeLayers": ["Zombie", "Obstacle"], "ExcludeLayers": ["House"]}]}
 
 
 def obstacle(i, x, y):

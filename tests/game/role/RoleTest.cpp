@@ -256,3 +256,169 @@ TEST_F(RoleTest, HeroDeathLeadsToFail) {
 
 }  // namespace
 }  // namespace fight
+
+#include "Main/Fight/Utils/FightUtils.h"
+
+namespace fight {
+namespace {
+
+// Bullets fired by hand; the hero does not shoot by itself here.
+class BulletTest : public RoleTest {
+protected:
+    void SetUp() override {
+        RoleTest::SetUp();
+        eng::Object::Destroy(Ai);
+        Run(0.02);
+    }
+    struct Target {
+        ZombieInstPtr Z;
+        std::shared_ptr<HitCounter> Hits;
+    };
+    Target Place(eng::Vector3 pos, int health = 1000000, int armor = 0) {
+        Target t{SpawnReal(1, pos), std::make_shared<HitCounter>()};
+        t.Z->InitSpeed = t.Z->FinalSpeed = 0;
+        t.Z->HealthMax = t.Z->Health = health;
+        t.Z->Armor = armor;
+        t.Z->SkillHandlers.push_back(t.Hits);
+        return t;
+    }
+    WeaponBullet* Fire(eng::Vector3 from, eng::Vector2 dir) {
+        WeaponBullet* b = WeaponBullet::CreateFromSource(Hero, Hero->WeaponInst(), 14000);
+        EXPECT_TRUE(b);
+        b->SetMove(from, dir);
+        return b;
+    }
+    void SetCounts(int puncture, int ejection, int bounce = 0) {
+        Line->Puncture = static_cast<float>(puncture - static_cast<int>(std::nearbyint(Weapon().Penetration)));
+        Line->Ejection = static_cast<float>(ejection);
+        Line->Bounce = static_cast<float>(bounce);
+    }
+};
+
+// Three zombies in a line above the hero, one aside; hits per zombie after one flight.
+TEST_F(BulletTest, PierceJumpAndArmourWithoutDoubleHits) {
+    struct Case {
+        const char* Name;
+        int Puncture, Ejection;
+        bool ArmourFirst, LockThird;
+        std::vector<int> Hits;  // line 1..3, then the one aside
+    } cases[] = {
+        {"ends on first hit", 0, 0, false, false, {1, 0, 0, 0}},
+        {"pierce 2 hits three", 2, 0, false, false, {1, 1, 1, 0}},
+        {"pierce 1", 1, 0, false, false, {1, 1, 0, 0}},
+        {"jump to nearest other", 0, 1, false, false, {1, 0, 0, 1}},
+        {"armour stops piercing and jumps", 2, 0, true, false, {1, 0, 0, 1}},
+        {"locked passes others", 0, 0, false, true, {0, 0, 1, 0}},
+        {"jumps never return", 0, 5, false, false, {1, 1, 1, 1}},
+        {"endless pierce", -1, 0, false, false, {1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetCounts(c.Puncture, c.Ejection);
+        std::vector<Target> t = {Place({0, -6, 0}, 1000000, c.ArmourFirst ? 5 : 0), Place({0, -3, 0}),
+                                 Place({0, 0, 0}), Place({2.5f, -6, 0})};
+        WeaponBullet* b = Fire({0, -9, 0}, {0, 1});
+        if (c.LockThird) b->SetLockTarget(t[2].Z);
+        Run(1.5);
+        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].Hits->Hits, c.Hits[i]) << "zombie " << i;
+        for (auto& x : t) eng::Object::Destroy(x.Z->Transform.Get());
+        M->ZombieInsts.clear();
+        Run(0.05);
+    }
+}
+
+// 14004: a killing gun-line bullet pierces one more, once per flight.
+TEST_F(BulletTest, KillBonusPiercesOnceMore) {
+    LineInfo().SubIdToNum[14004] = 1;
+    SetCounts(0, 0);
+    std::vector<Target> t = {Place({0, -6, 0}, 1), Place({0, -3, 0}, 1), Place({0, 0, 0}, 1)};
+    WeaponBullet* b = Fire({0, -9, 0}, {0, 1});
+    (void)b;
+    Run(1.5);
+    EXPECT_EQ(t[0].Hits->Hits, 1);
+    EXPECT_EQ(t[1].Hits->Hits, 1);
+    EXPECT_EQ(t[2].Hits->Hits, 0);
+}
+
+TEST_F(BulletTest, SubSkill14011AddsRangeAndSpeedHasAFloor) {
+    WeaponBullet* b = Fire({0, -9, 0}, {0, 1});
+    EXPECT_FLOAT_EQ(b->Range(), Weapon().Range);
+    LineInfo().SubIdToNum[14011] = 1;
+    Line->Speed = -1000;
+    WeaponBullet* c = Fire({0, -9, 0}, {0, 1});
+    EXPECT_FLOAT_EQ(c->Range(), Weapon().Range + 2);
+    EXPECT_FLOAT_EQ(c->Speed(), WeaponBullet::MinSpeed);
+}
+
+TEST_F(BulletTest, ReboundHitsOnlyTheWall) {
+    SetCounts(3, 0);
+    Target shooter = Place({0, -2, 0});
+    Target other = Place({0, -5, 0});
+    WeaponBullet* b = Fire({0, -3, 0}, {0, 1});
+    b->ReboundToHouse(shooter.Z);
+    const int before = Wall->Health;
+    Run(1.5);
+    EXPECT_EQ(other.Hits->Hits, 0);
+    EXPECT_EQ(before - Wall->Health, static_cast<int>(std::nearbyint(shooter.Z->FinalAttack() * Weapon().DamageRate)));
+}
+
+TEST_F(BulletTest, ObstacleBounceTurnsToAZombie) {
+    eng::GameObject* obstacles = eng::Templates::Instantiate("Prefabs/Fight/Map/Obslacles", &M->GetTransform());
+    ASSERT_TRUE(obstacles);
+    const eng::Vector3 rock = obstacles->GetTransform().Find("Obslacle1")->Position();
+    Target aside = Place({3.5f, -7, 0});
+    SetCounts(0, 0, 1);
+    Fire({rock.X, -9, 0}, {0, 1});
+    Run(1.5);
+    EXPECT_EQ(aside.Hits->Hits, 1);
+    // Without bounces left it flies on through.
+    aside.Hits->Hits = 0;
+    SetCounts(0, 0, 0);
+    Fire({rock.X, -9, 0}, {0, 1});
+    Run(1.5);
+    EXPECT_EQ(aside.Hits->Hits, 0);
+}
+
+TEST_F(BulletTest, GenZombieSpawnsInTheStrip) {
+    FightUtils::GenZombie(1, 0, 1, 2, 4);
+    EXPECT_TRUE(M->ZombieInsts.empty());
+    FightUtils::GenZombie(999, 3, 1, 2, 4);
+    EXPECT_TRUE(M->ZombieInsts.empty());
+    FightUtils::GenZombie(1, 5, 2, 2, 4);
+    ASSERT_EQ(M->ZombieInsts.size(), 5u);
+    for (auto& z : M->ZombieInsts) {
+        const eng::Vector3 p = z->Transform.Get()->GetTransform().LocalPosition();
+        EXPECT_GE(p.X, -4.9f);
+        EXPECT_LE(p.X, 4.9f);
+        EXPECT_GE(p.Y, 2);
+        EXPECT_LE(p.Y, 4);
+        EXPECT_EQ(z->Wave, 2);
+    }
+}
+
+TEST_F(BulletTest, DroneSwapsSides) {
+    eng::GameObject* drone = M->ShowWuRenJi();
+    ASSERT_TRUE(drone);
+    auto* d = drone->GetComponent<RoleJiGuangQi>();
+    ASSERT_TRUE(d);
+    Run(0.05);
+    EXPECT_NEAR(drone->GetTransform().LocalPosition().X, -1.5f, 1e-4);
+    // The hero at 3.5 with the drone on its right: it flies over in 1 s to the hero's left.
+    Hero->Transform.Get()->GetTransform().SetLocalPosition({3.5f, -10, 0});
+    drone->GetTransform().SetLocalPosition({5, -9.5f, 0});
+    Run(0.05);
+    EXPECT_TRUE(d->IsMoving());
+    Run(1.0);
+    EXPECT_FALSE(d->IsMoving());
+    EXPECT_NEAR(drone->GetTransform().LocalPosition().X, 2.0f, 1e-3);
+    EXPECT_NEAR(drone->GetTransform().LocalPosition().Y, -9.5f, 1e-3);
+    // At -3.5 the offset is to the right.
+    Hero->Transform.Get()->GetTransform().SetLocalPosition({-3.5f, -10, 0});
+    EXPECT_NEAR(RoleJiGuangQi::OffsetRole().X, 1.5f, 1e-6);
+    drone->GetTransform().SetLocalPosition({-5, -9.5f, 0});
+    Run(1.1);
+    EXPECT_NEAR(drone->GetTransform().LocalPosition().X, -2.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace fight
