@@ -240,6 +240,32 @@ TEST_F(RoleTest, MagazineAndReload) {
     EXPECT_FALSE(HeroCtl->GetTransform().Find("Canvas/ReloadBullet")->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(RoleTest, FreeShotsWithTheWallBelowHalf) {
+    LineInfo().SubIdToNum[14016] = 1;
+    Wall->Health = Wall->HealthMax * 4 / 10;
+    int events = 0;
+    M->OnBulletChange.Add([&](const RoleInst&) { ++events; });
+    Hero->BulletNum = 100000;
+    const int shots = 300;
+    for (int i = 0; i < shots; ++i) HeroCtl->StartCoroutine(HeroCtl->Shoot({0, 1}, {0, -9, 0}));
+    const int free = shots - (100000 - Hero->BulletNum);
+    EXPECT_EQ(events, shots - free);
+    EXPECT_GT(free, shots / 4);
+    EXPECT_LT(free, shots * 43 / 100);
+    // Above half the wall every shot costs a bullet.
+    Wall->Health = Wall->HealthMax;
+    const int before = Hero->BulletNum;
+    HeroCtl->StartCoroutine(HeroCtl->Shoot({0, 1}, {0, -9, 0}));
+    EXPECT_EQ(Hero->BulletNum, before - 1);
+}
+
+TEST_F(RoleTest, WeaponSoundIds) {
+    for (auto [weapon, sound] : {std::pair{10, 6}, std::pair{11, 7}, std::pair{3, 3}, std::pair{14, 14}}) {
+        HeroCtl->InitWeapon(weapon);
+        EXPECT_EQ(HeroCtl->WeaponAudioId(), sound) << weapon;
+    }
+}
+
 TEST_F(RoleTest, HeroDeathLeadsToFail) {
     DamageContext hit(0, nullptr, 10);
     HeroCtl->Damage(hit);
