@@ -102,6 +102,13 @@ TEST_F(RoleTest, FittingFillsTheMagazineAndTheRange) {
     EXPECT_FLOAT_EQ(HeroCtl->RangeRadius(), Weapon().Range + 2);
     for (const auto& child : RoleController::RoleChildren)
         EXPECT_TRUE(HeroCtl->GetTransform().TryFind(child.Path)) << child.Path;
+    // The 200-pixel circle sprite is scaled to the radius.
+    HeroCtl->ShowRange();
+    eng::Transform* range = HeroCtl->GetTransform().Find("Range");
+    EXPECT_TRUE(range->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(range->LocalScale().X, Weapon().Range + 2);
+    HeroCtl->HideRange();
+    EXPECT_FALSE(range->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(RoleTest, DragSpeedAndBounds) {

@@ -216,8 +216,12 @@ TEST_F(ZombieTest, EliteBarLayers) {
         SCOPED_TRACE(k.Health);
         EXPECT_EQ(text(), "X" + std::to_string(k.Shown));
         for (int i = 1; i <= 10; ++i) EXPECT_EQ(layerActive(i), i <= k.Shown) << i;
-        if (k.Shown > 0) EXPECT_NEAR(width(k.Shown), k.LastWidth, 1e-4);
-        if (k.Shown > 1) EXPECT_NEAR(width(1), 4.66f, 1e-4);
+        if (k.Shown > 0) {
+            EXPECT_NEAR(width(k.Shown), k.LastWidth, 1e-4);
+        }
+        if (k.Shown > 1) {
+            EXPECT_NEAR(width(1), 4.66f, 1e-4);
+        }
     }
     // Maxima under 10 keep a segment of 1.
     z->HealthMax = 7;
@@ -283,6 +287,29 @@ TEST_F(ZombieTest, HitWithDestroyDelayNeverWalksHeadless) {
     }
 }
 
+// A critical hit may raise a bubble (21 in 100), never on a kill and never a second one.
+TEST_F(ZombieTest, CriticalBubbles) {
+    int shown = 0;
+    for (int i = 0; i < 40 && !shown; ++i) {
+        auto z = SpawnReal(1, {0, 5, 0});
+        z->HealthMax = z->Health = 1000000;
+        for (int k = 0; k < 10; ++k) {
+            DamageContext hit(0, nullptr, 1);
+            hit.IsBaoji = true;
+            Ctl(z).Damage(hit);
+        }
+        if (Ctl(z).FollowUI()) ++shown;
+    }
+    EXPECT_GT(shown, 0);
+    for (int i = 0; i < 20; ++i) {
+        auto z = SpawnReal(1, {0, 5, 0});
+        DamageContext kill(0, nullptr, 1e7f);
+        kill.IsBaoji = true;
+        Ctl(z).Damage(kill);
+        EXPECT_EQ(Ctl(z).FollowUI(), nullptr);
+    }
+}
+
 // The aimed shot passes the wall and reaches the hero; kind 66's is resisted by crystals giving 100.
 class PropCrystal : public JingShiModifier {
 public:
@@ -331,11 +358,15 @@ TEST_F(ZombieTest, TemplatesProvideTheBoundChildren) {
         auto z = SpawnReal(row.Id, {0, 5, 0});
         ASSERT_TRUE(z->Transform.Get()) << row.Id;
         auto& t = z->Transform.Get()->GetTransform();
-        for (const auto& child : HealtherController::BoundChildren)
-            if (child.Required) EXPECT_TRUE(t.TryFind(child.Path)) << row.Id << " " << child.Path;
+        for (const auto& child : HealtherController::BoundChildren) {
+            if (child.Required) {
+                EXPECT_TRUE(t.TryFind(child.Path)) << row.Id << " " << child.Path;
+            }
+        }
         EXPECT_TRUE(Ctl(z).Skin() && Ctl(z).Skin()->HasAnimation("gongji")) << row.Id;
-        if (z->IsJingYing || z->IsBoss)
+        if (z->IsJingYing || z->IsBoss) {
             for (const auto& child : ZombieController::BarChildren) EXPECT_TRUE(t.TryFind(child.Path)) << row.Id;
+        }
     }
 }
 
