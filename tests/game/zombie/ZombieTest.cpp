@@ -310,6 +310,27 @@ TEST_F(ZombieTest, CriticalBubbles) {
     }
 }
 
+TEST_F(ZombieTest, HealShowsGreenTextAndLineMoveFliesAtFive) {
+    auto z = SpawnReal(1, {0, 5, 0});
+    z->Health = 10;
+    Ctl(z).AddHealth(7);
+    bool green = false;
+    for (auto* text : eng::FindObjectsOfType<eng::WorldText>(false))
+        if (text->Text() == "7" && text->GetColor().G == 1 && text->GetColor().R == 0) green = true;
+    EXPECT_TRUE(green);
+    // A thrown shot along a line: 10 units at 5 units per second.
+    auto tpl = eng::Templates::Load("Prefabs/Fight/ZombieSkill/3");
+    eng::GameObject* shot = tpl->Instantiate(&M->GetTransform());
+    shot->GetTransform().SetPosition({-4, 6, 0});
+    shot->AddComponent<ZombieBullet>()->SetExplosionEffect()->SetLineMove(z, {1, 0, 0}, 10);
+    eng::Handle<eng::GameObject> alive(shot);
+    Run(1.9);
+    ASSERT_TRUE(alive.Get());
+    EXPECT_GT(shot->GetTransform().Position().X, 4.0f);
+    Run(0.2);
+    EXPECT_FALSE(alive.Get());
+}
+
 // The aimed shot passes the wall and reaches the hero; kind 66's is resisted by crystals giving 100.
 class PropCrystal : public JingShiModifier {
 public:
