@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 // The hero: dragging, aiming, targeting, volleys, the magazine and reload, death; its bullets and the drone.
 #include <gtest/gtest.h>
 
@@ -392,7 +394,10 @@ TEST_F(BulletTest, ReboundHitsOnlyTheWall) {
     const int before = Wall->Health;
     Run(1.5);
     EXPECT_EQ(other.Hits->Hits, 0);
-    EXPECT_EQ(before - Wall->Health, static_cast<int>(std::nearbyint(shooter.Z->FinalAttack() * Weapon().DamageRate)));
+    // The hero's bullet keeps the hero's jitter of a few percent on its way back.
+    const double expected = shooter.Z->FinalAttack() * Weapon().DamageRate;
+    EXPECT_NEAR(before - Wall->Health, expected, std::max(1.0, std::ceil(expected * 0.03)));
+    EXPECT_GT(before - Wall->Health, 0);
 }
 
 TEST_F(BulletTest, ObstacleBounceTurnsToAZombie) {
