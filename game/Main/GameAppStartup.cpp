@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "Base/UI/CanvasUi.h"
 #include "Base/Util/MainThreadDispatcher.h"
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
@@ -10,6 +11,7 @@
 #include "Main/Common/AudioManager.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "Main/GameApp.h"
 #include "Main/ResourceBinder.h"
 #include "SDK/AdManager.h"
@@ -45,6 +47,7 @@ void RegisterComponents() {
     eng::ComponentRegistry::Register<Base::Util::AudioManager>("AudioManager");
     eng::ComponentRegistry::Register<ResourceBinder>("ResourceBinder");
     eng::ComponentRegistry::Register<ShareMgr>("ShareMgr");
+    UiSetup::RegisterComponents();
 #ifdef HOLDOUT_DEV_BUILD
     RegisterDevComponents();
 #endif
@@ -67,6 +70,7 @@ void GameApp::Step(const char* name) {
 void GameApp::RegisterStartupHooks() {
     eng::SceneManager::AddBeforeFirstSceneLoad(&GameApp::AppInit);
     eng::SceneManager::AddAfterFirstSceneLoad(&GameApp::SceneLoaded);
+    eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
 }
 
 void GameApp::RemoveLogHandler() {
