@@ -3,6 +3,10 @@
 #include "Base/Util/MyUtil.h"
 #include "Main/Common/GameHelper.h"
 #include "Main/Common/GameUtils.h"
+#include "Base/Util/TablesUtil.h"
+#include "Gen/CfgWeapon.h"
+#include "Save/WeaponInst.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -83,6 +87,26 @@ TEST_F(WidgetHelpersTest, QualityTextsTakeTheQualityColour) {
     EXPECT_EQ(text->GetColor(), *eng::Color::FromHex("#047EFB"));
     EXPECT_NE(GM::GameUtils::LoadMaterialSprite(46), nullptr);
     EXPECT_EQ(GM::GameUtils::LoadMaterialSprite(46)->Path(), "Material/46");
+}
+
+TEST_F(WidgetHelpersTest, WeaponSkillSlotsLockBelowTheirQuality) {
+    WeaponInst weapon(1);
+    const cfg::CfgWeapon& row = weapon.Weapon();
+    weapon.Quality = row.Skill2quality;  // the first two unlocked, the third (if higher) locked
+    eng::RectTransform& list = Node("List", nullptr, {600, 200});
+    GM::GameUtils::SetWeaponJingHe(weapon, list.GetTransform());
+    ASSERT_EQ(list.GetTransform().ChildCount(), 3);
+    const int qualities[] = {row.Skill1quality, row.Skill2quality, row.Skill3quality};
+    for (int n = 0; n < 3; ++n) {
+        eng::Transform& item = *list.GetTransform().GetChild(n);
+        EXPECT_FALSE(item.Find("IconNo")->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(item.Find("Icon")->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(item.Find("Icon")->GetGameObject()->GetComponent<eng::Image>()->SpritePath(),
+                  "JingShi/" + std::to_string(qualities[n]) + "z");
+        EXPECT_FALSE(item.Find("UnEquipBtn")->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(item.Find("ZhuanShu")->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(item.Find("Lock")->GetGameObject()->ActiveSelf(), weapon.Quality < qualities[n]) << n;
+    }
 }
 
 }  // namespace
