@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Base/UI/CanvasUi.h"
+#include "Base/i18n/I18NTextMeshProFont.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,8 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<DialogTip>("DialogTip");
     eng::ComponentRegistry::Register<DialogYesNo>("DialogYesNo");
     eng::ComponentRegistry::Register<EndGameModal>("EndGameModal");
+    eng::ComponentRegistry::Register<Base::Util::i18n::I18NTextMeshProFont>("I18NTextMeshProFont");
+    eng::ComponentRegistry::Register<Base::Util::i18n::I18NTextMeshProSize>("I18NTextMeshProSize");
 }
 
 void UiSetup::RegisterScenes() {
