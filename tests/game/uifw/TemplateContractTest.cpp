@@ -24,6 +24,9 @@ constexpr Base::UI::UiBinding TipBindings[] = {{"", Base::UI::UiKind::CanvasGrou
 constexpr Base::UI::UiBinding InfoTipBindings[] = {{"Content", Base::UI::UiKind::CanvasGroup},
                                                    {"Content/Bg", Base::UI::UiKind::Rect},
                                                    {"Content/Bg/Text", Base::UI::UiKind::Text}};
+constexpr Base::UI::UiBinding JingHeBindings[] = {
+    {"IconNo", Base::UI::UiKind::Object}, {"Icon", Base::UI::UiKind::Image},   {"Text", Base::UI::UiKind::Text},
+    {"UnEquipBtn", Base::UI::UiKind::Object}, {"ZhuanShu", Base::UI::UiKind::Object}, {"Lock", Base::UI::UiKind::Object}};
 constexpr Base::UI::UiBinding MaskBindings[] = {{"", Base::UI::UiKind::Image}};
 
 TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
@@ -35,6 +38,7 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {"Prefabs/Common/UiTip", TipBindings},
         {"Prefabs/Common/InfoTip", InfoTipBindings},
         {"Prefabs/Common/UIMask", MaskBindings},
+        {"Prefabs/UIMain/Weapon/JingHeItem", JingHeBindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), CanvasBindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), CanvasBindings},
     };
