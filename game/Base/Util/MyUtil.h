@@ -12,6 +12,8 @@
 
 namespace eng {
 class Transform;
+class Image;
+class RectTransform;
 }
 
 namespace GM {
@@ -69,6 +71,12 @@ public:
     // Size that fits a picture of spriteSize into parentWidth: the longer side becomes parentWidth and
     // the other keeps the aspect ratio (the sizing rule of ImageFitParent).
     static eng::Vector2 FitParentSize(const eng::Vector2& spriteSize, float parentWidth);
+    // Sizes the image's rectangle by FitParentSize to its sprite; parentWidth 0 takes the width of the
+    // parent's rectangle. Without a sprite nothing changes.
+    static void ImageFitParent(eng::Image& image, float parentWidth);
+    // Sets one coordinate of the anchored position, keeping the other.
+    static void SetAnchoredPositionX(eng::RectTransform& rect, float x);
+    static void SetAnchoredPositionY(eng::RectTransform& rect, float y);
     // Destroys every child object of transform (at the end of the frame).
     static void ClearChild(eng::Transform& transform);
     // "#RRGGBB", "#RRGGBBAA" or an HTML colour name; (0, 0, 0, 0) when it does not parse.
