@@ -9,6 +9,7 @@
 #include "engine/res/Template.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "support/UiScreenFixture.h"
@@ -106,6 +107,53 @@ TEST_F(WidgetHelpersTest, WeaponSkillSlotsLockBelowTheirQuality) {
         EXPECT_FALSE(item.Find("UnEquipBtn")->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(item.Find("ZhuanShu")->GetGameObject()->ActiveSelf());
         EXPECT_EQ(item.Find("Lock")->GetGameObject()->ActiveSelf(), weapon.Quality < qualities[n]) << n;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A 400 x 400 vertical list over a 400 x 1000 content whose top starts at the viewport's top.
+class NevigateTest : public WidgetHelpersTest {
+protected:
+    void SetUp() override {
+        WidgetHelpersTest::SetUp();
+        eng::RectTransform& list = Node("List", nullptr, {400, 400});
+        eng::RectTransform& viewport = Node("Viewport", &list.GetTransform(), {400, 400});
+        eng::RectTransform& content = Node("Content", &viewport.GetTransform(), {400, 1000});
+        content.SetAnchorMin({0.5f, 1});
+        content.SetAnchorMax({0.5f, 1});
+        content.SetPivot({0.5f, 1});
+        content.SetAnchoredPosition({0, 0});
+        Scroll = list.GetGameObject()->AddComponent<eng::ScrollRect>();
+        Content = &content;
+    }
+    // An item whose centre is depth units below the content's top.
+    eng::RectTransform& Item(float depth) {
+        eng::RectTransform& item = Node("Item", &Content->GetTransform(), {100, 100});
+        item.SetAnchorMin({0.5f, 1});
+        item.SetAnchorMax({0.5f, 1});
+        item.SetAnchoredPosition({0, -depth});
+        return item;
+    }
+    eng::ScrollRect* Scroll = nullptr;
+    eng::RectTransform* Content = nullptr;
+};
+
+TEST_F(NevigateTest, BringsTheItemToTheMiddleClampedAndKeepsAnAxisThatCannotScroll) {
+    ASSERT_EQ(Scroll->Content.Get(), Content);
+    struct Case {
+        float depth, offsetY, vertical;
+    };
+    // From the top (1): 600 units of range; an item 500 deep sits 300 below the middle.
+    for (const Case c : {Case{500, 0, 0.5f}, Case{800, 0, 0}, Case{200, 0, 1}, Case{500, 60, 0.4f}}) {
+        SCOPED_TRACE(c.depth);
+        Scroll->SetNormalizedPosition({0.5f, 1});
+        Content->SetAnchoredPosition({30, Content->AnchoredPosition().Y});  // no horizontal range: kept
+        GM::GameUtils::Nevigate(*Scroll, Item(c.depth), {0, c.offsetY, 0});
+        EXPECT_NEAR(Scroll->VerticalNormalizedPosition(), c.vertical, 1e-4f);
+        EXPECT_FLOAT_EQ(Content->AnchoredPosition().X, 30);
     }
 }
 

@@ -1,4 +1,6 @@
 // The widget helpers of GameUtils and GameHelper: sprites by path, rectangle centres, quality texts.
+#include <algorithm>
+
 #include "Main/Common/GameHelper.h"
 #include "Main/Common/GameUtils.h"
 #include "Base/i18n/I18NTextMeshProUGUI.h"
@@ -11,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/res/Color.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +37,30 @@ eng::Vector3 GameUtils::ConvertLocalPosToWorldPos(eng::RectTransform& target) {
     local.Y += (0.5f - pivot.Y) * size.Y;
     eng::Transform* parent = target.GetTransform().Parent();
     return parent ? parent->TransformPoint(local) : local;
+}
+
+void GameUtils::Nevigate(eng::ScrollRect& scrollRect, eng::RectTransform& item) { Nevigate(scrollRect, item, {}); }
+
+// Scrolls so the item's centre comes to the viewport's centre, per axis, clamped to 0..1; an axis whose
+// content fits its viewport keeps its position.
+void GameUtils::Nevigate(eng::ScrollRect& scrollRect, eng::RectTransform& item, const eng::Vector3& offset) {
+    eng::RectTransform* viewport = scrollRect.Viewport.Get();
+    eng::RectTransform* content = scrollRect.Content.Get();
+    if (!viewport || !content) {
+        eng::Log::Error("Nevigate: the scroll view has no \"Viewport\" or \"Viewport/Content\"");
+        return;
+    }
+    const eng::Transform& own = scrollRect.GetTransform();
+    const eng::Vector3 itemCentre = own.InverseTransformPoint(ConvertLocalPosToWorldPos(item));
+    const eng::Vector3 viewCentre = own.InverseTransformPoint(ConvertLocalPosToWorldPos(*viewport));
+    const eng::Vector2 range = content->Size() - viewport->Size();
+    eng::Vector2 p = scrollRect.NormalizedPosition();
+    const float shift[2] = {offset.X + (viewCentre.X - itemCentre.X), offset.Y + (viewCentre.Y - itemCentre.Y)};
+    const float ranges[2] = {range.X, range.Y};
+    float* axes[2] = {&p.X, &p.Y};
+    for (int axis = 0; axis < 2; ++axis)
+        if (ranges[axis] != 0) *axes[axis] = std::clamp(*axes[axis] - shift[axis] / ranges[axis], 0.0f, 1.0f);
+    scrollRect.SetNormalizedPosition(p);
 }
 
 void GameHelper::SetQualityColor(eng::Text& text, int quality) {
