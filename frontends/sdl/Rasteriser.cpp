@@ -90,6 +90,29 @@ void Rasteriser::Polygon(const std::array<Pt, 4>& q, PlaceholderShape shape, SDL
     };
     Pt centre = at(0, 0);
     constexpr float Border = 5;
+    // Upright boxes as rectangle fills: far cheaper than triangles in the software renderer.
+    auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    if (shape == PlaceholderShape::Box && near(q[0].X, q[1].X) && near(q[2].X, q[3].X) && near(q[0].Y, q[3].Y) && near(q[1].Y, q[2].Y)) {
+        float x0 = std::min(q[0].X, q[2].X), x1 = std::max(q[0].X, q[2].X);
+        float y0 = std::min(q[0].Y, q[2].Y), y1 = std::max(q[0].Y, q[2].Y);
+        auto fillRect = [&](float ax, float ay, float bx, float by, SDL_Color c) {
+            if (c.a == 0 || bx <= ax || by <= ay) return;
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_FRect r{ax, ay, bx - ax, by - ay};
+            SDL_RenderFillRectF(_renderer, &r);
+        };
+        if (outline && halfW > 3 * Border && halfH > 3 * Border) {
+            SDL_Color d = Darker(fill);
+            fillRect(x0, y0, x1, y0 + Border, d);
+            fillRect(x0, y1 - Border, x1, y1, d);
+            fillRect(x0, y0 + Border, x0 + Border, y1 - Border, d);
+            fillRect(x1 - Border, y0 + Border, x1, y1 - Border, d);
+            fillRect(x0 + Border, y0 + Border, x1 - Border, y1 - Border, fill);
+        } else {
+            fillRect(x0, y0, x1, y1, fill);
+        }
+        return;
+    }
     if (outline && halfW > 3 * Border && halfH > 3 * Border) {
         Fan(ring(1, 1), centre, Darker(fill));
         Fan(ring(1 - Border / halfW, 1 - Border / halfH), centre, fill);

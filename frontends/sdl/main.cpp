@@ -252,7 +252,6 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         auto last = start;
         std::vector<double> frameMs;
         bool running = rc == 0;
-        bool dragging = false;
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -266,13 +265,11 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            dragging = true;
                             eng::Input::PointerDown(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            dragging = false;
                             eng::Input::PointerUp(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                         }
                         break;
@@ -307,14 +304,13 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                 }
             }
-            (void)dragging;
             const auto frameStart = Clock::now();
             eng::Engine::Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
             raster.Draw(eng::DrawList::Collect());
             DrawOverlay(renderer, overlay, game.Overlay());
-            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
             SDL_RenderPresent(renderer);
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
             // 60 frames a second on the real clock when vsync does not pace us.
             auto next = frameStart + std::chrono::microseconds(16667);
             auto now = Clock::now();
@@ -329,7 +325,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         if (!frameMs.empty()) {
             std::vector<double> sorted = frameMs;
             std::sort(sorted.begin(), sorted.end());
-            std::printf("frames %zu median %.2f ms worst %.2f ms (work per frame, budget 16.7 ms)\n", sorted.size(),
+            std::printf("frames %zu median %.2f ms worst %.2f ms (step, draw and present; budget 16.7 ms)\n", sorted.size(),
                         sorted[sorted.size() / 2], sorted.back());
         }
         eng::Engine::Reset();

@@ -70,6 +70,21 @@ def check_shot(exe, work):
     for i in items:
         if set(i) < {"path", "kind", "rect"} or len(i["rect"]) != 4:
             fail("draw report item lacks path, kind or rect: %s" % i)
+    # The wall is drawn where the report puts it (y up in the report, rows from the top in the PNG), in
+    # its catalogue colour: catches a missing y flip or camera mapping.
+    sprites = {}
+    cat_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "Resources",
+                           "Catalogues", "Sprites")
+    for name in os.listdir(cat_dir):
+        sprites.update(json.load(open(os.path.join(cat_dir, name), encoding="utf-8")))
+    wall = next(i for i in items if "House" in i["path"] and i.get("sprite") in sprites)
+    x, y, w, h = wall["rect"]
+    px, py = int(x + w / 2), int(height - 1 - (y + h / 2))
+    got = tuple(rows[py][px * 4:px * 4 + 3])
+    hexc = sprites[wall["sprite"]]["Color"]
+    want = tuple(int(hexc[k:k + 2], 16) for k in (1, 3, 5))
+    if max(abs(a - b) for a, b in zip(got, want)) > 8:
+        fail("wall centre (%d, %d) is %s, not its colour %s" % (px, py, got, want))
     print("screenshot ok: %d colours sampled, %d items" % (len(colours), len(items)))
 
 
