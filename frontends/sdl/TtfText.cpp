@@ -35,7 +35,7 @@ TTF_Font* FontSet::At(int pixelSize) const {
 float TtfMeasurer::Advance(char32_t c, float fontSize, const std::string&) const {
     int advance = 0;
     TTF_Font* font = _fonts->At(MeasureSize);
-    if (!font || c > 0xFFFF || TTF_GlyphMetrics(font, static_cast<Uint16>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    if (!font || TTF_GlyphMetrics32(font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
         return eng::HeadlessTextMeasurer().Advance(c, fontSize, "");
     return advance * fontSize / MeasureSize;
 }

@@ -1,6 +1,7 @@
 // holdout: the game in a desktop window (SDL2), and its screenshot mode.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
