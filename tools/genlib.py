@@ -19,7 +19,7 @@ def run(argv, build, root, existing, noun, script):
     stale = []
     for rel, text in sorted(files.items()):
         path = os.path.join(root, rel)
-        data = text.encode("utf-8")
+        data = text.encode("utf-8") if isinstance(text, str) else text
         if check:
             try:
                 with open(path, "rb") as f:

@@ -21,11 +21,12 @@ import genlib      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
 import sounds      # noqa: E402
+import wavs        # noqa: E402
 
 RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
 TABLE_DIR = os.path.join(RES_DIR, "GenerateDatas", "json")
 # Folders owned by the generator: every file in them is written here.
-OWNED = ["Catalogues", "Spine"]
+OWNED = ["Catalogues", "Spine", "Audio"]
 
 QUALITY_COLORS = {1: "#9196B8", 2: "#06D211", 3: "#047EFB", 4: "#EC42E5", 5: "#FF7E0C", 6: "#EC3838",
                   7: "#F5D142"}
@@ -109,6 +110,7 @@ def build_files():
         files[path + ".json"] = render(doc)
     for path, doc in prefabs.prefabs(table("common_tbzombie")).items():
         files[path + ".json"] = render(doc)
+    files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files
 
 

@@ -1,0 +1,258 @@
+#include "Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/res/Catalogues.h"
+
+namespace win {
+namespace {
+
+SDL_Color ToSdl(const eng::Color& c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {b(c.R), b(c.G), b(c.B), b(c.A)};
+}
+
+eng::Color Mul(const eng::Color& a, const eng::Color& b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
+
+SDL_Color Darker(SDL_Color c) { return {static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2), c.a}; }
+
+}  // namespace
+
+PlaceholderShape ShapeOf(const std::string& spritePath) {
+    if (spritePath.empty()) return PlaceholderShape::Box;
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : spritePath) h = (h ^ ch) * 16777619u;
+    return static_cast<PlaceholderShape>(h % 4);
+}
+
+Rasteriser::Rasteriser(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
+    : _renderer(renderer), _fonts(fonts), _texts(renderer, fonts) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Rasteriser::Pt Rasteriser::ToScreen(const eng::DrawItem& item, const eng::Vector3& p) const {
+    eng::Vector3 s = p;
+    if (item.Space == eng::DrawSpace::World) {
+        if (const eng::Camera* cam = eng::Camera::Main()) s = cam->WorldToScreenPoint(p);
+    }
+    // Screen pixels of the reference screen, y up -> renderer logical pixels, y down.
+    return {s.X, eng::Camera::ReferenceHeight - s.Y};
+}
+
+void Rasteriser::Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c) {
+    if (ring.size() < 2 || c.a == 0) return;
+    // One triangle a call: SDL's software renderer takes two triangles in a call for a rectangle.
+    for (size_t i = 0; i + 1 < ring.size(); ++i) {
+        SDL_Vertex v[3] = {{{centre.X, centre.Y}, c, {0, 0}}, {{ring[i].X, ring[i].Y}, c, {0, 0}},
+                           {{ring[i + 1].X, ring[i + 1].Y}, c, {0, 0}}};
+        SDL_RenderGeometry(_renderer, nullptr, v, 3, nullptr, 0);
+    }
+}
+
+// Shape inscribed in quad q (corners lower-left, upper-left, upper-right, lower-right).
+void Rasteriser::Polygon(const std::array<Pt, 4>& q, PlaceholderShape shape, SDL_Color fill, bool outline) {
+    auto at = [&](float u, float v) {  // u, v in -1..1 across the quad
+        float a = (1 - u) * (1 - v) / 4, b = (1 - u) * (1 + v) / 4, c = (1 + u) * (1 + v) / 4, d = (1 + u) * (1 - v) / 4;
+        return Pt{a * q[0].X + b * q[1].X + c * q[2].X + d * q[3].X, a * q[0].Y + b * q[1].Y + c * q[2].Y + d * q[3].Y};
+    };
+    auto len = [](Pt a, Pt b) { return std::hypot(b.X - a.X, b.Y - a.Y); };
+    float halfW = len(q[0], q[3]) / 2, halfH = len(q[0], q[1]) / 2;
+    // Items filling much of the screen (backgrounds, panels) stay boxes.
+    if (halfW * halfH * 4 > eng::Camera::ReferenceWidth * eng::Camera::ReferenceHeight / 6 || halfW > 3 * halfH || halfH > 3 * halfW)
+        shape = PlaceholderShape::Box;
+    auto ring = [&](float su, float sv) {
+        std::vector<Pt> r;
+        switch (shape) {
+            case PlaceholderShape::Box:
+                for (auto [u, v] : {std::pair{-1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}})
+                    r.push_back(at(u * su, v * sv));
+                break;
+            case PlaceholderShape::Diamond:
+                for (auto [u, v] : {std::pair{0.f, -1.f}, {-1.f, 0.f}, {0.f, 1.f}, {1.f, 0.f}, {0.f, -1.f}})
+                    r.push_back(at(u * su, v * sv));
+                break;
+            case PlaceholderShape::Ellipse:
+            case PlaceholderShape::Hexagon: {
+                int n = shape == PlaceholderShape::Ellipse ? 28 : 6;
+                for (int i = 0; i <= n; ++i) {
+                    float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+                    r.push_back(at(std::cos(a) * su, std::sin(a) * sv));
+                }
+                break;
+            }
+        }
+        return r;
+    };
+    Pt centre = at(0, 0);
+    constexpr float Border = 5;
+    // Upright boxes as rectangle fills: far cheaper than triangles in the software renderer.
+    auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    if (shape == PlaceholderShape::Box && near(q[0].X, q[1].X) && near(q[2].X, q[3].X) && near(q[0].Y, q[3].Y) && near(q[1].Y, q[2].Y)) {
+        float x0 = std::min(q[0].X, q[2].X), x1 = std::max(q[0].X, q[2].X);
+        float y0 = std::min(q[0].Y, q[2].Y), y1 = std::max(q[0].Y, q[2].Y);
+        auto fillRect = [&](float ax, float ay, float bx, float by, SDL_Color c) {
+            if (c.a == 0 || bx <= ax || by <= ay) return;
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_FRect r{ax, ay, bx - ax, by - ay};
+            SDL_RenderFillRectF(_renderer, &r);
+        };
+        if (outline && halfW > 3 * Border && halfH > 3 * Border) {
+            SDL_Color d = Darker(fill);
+            fillRect(x0, y0, x1, y0 + Border, d);
+            fillRect(x0, y1 - Border, x1, y1, d);
+            fillRect(x0, y0 + Border, x0 + Border, y1 - Border, d);
+            fillRect(x1 - Border, y0 + Border, x1, y1 - Border, d);
+            fillRect(x0 + Border, y0 + Border, x1 - Border, y1 - Border, fill);
+        } else {
+            fillRect(x0, y0, x1, y1, fill);
+        }
+        return;
+    }
+    if (outline && halfW > 3 * Border && halfH > 3 * Border) {
+        Fan(ring(1, 1), centre, Darker(fill));
+        Fan(ring(1 - Border / halfW, 1 - Border / halfH), centre, fill);
+    } else {
+        Fan(ring(1, 1), centre, fill);
+    }
+}
+
+void Rasteriser::FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& item, SDL_Color c) {
+    float f = std::clamp(item.Fill, 0.0f, 1.0f);
+    auto lerp = [](Pt a, Pt b, float t) { return Pt{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; };
+    std::array<Pt, 4> part = q;
+    switch (item.Method) {
+        case eng::FillMethod::Horizontal:
+            part = {q[0], q[1], lerp(q[1], q[2], f), lerp(q[0], q[3], f)};
+            break;
+        case eng::FillMethod::Vertical:
+            part = {q[0], lerp(q[0], q[1], f), lerp(q[3], q[2], f), q[3]};
+            break;
+        default: {
+            // Radial: a sweep clockwise from the top, the ring running round the quad's edge.
+            float sweep = item.Method == eng::FillMethod::Radial90 ? 0.25f : item.Method == eng::FillMethod::Radial180 ? 0.5f : 1.0f;
+            Pt centre = lerp(lerp(q[0], q[2], 0.5f), lerp(q[1], q[3], 0.5f), 0.5f);
+            std::vector<Pt> ring;
+            int n = std::max(2, static_cast<int>(48 * f * sweep) + 1);
+            for (int i = 0; i <= n; ++i) {
+                float a = 2 * std::numbers::pi_v<float> * sweep * f * static_cast<float>(i) / static_cast<float>(n);
+                float u = std::sin(a), v = std::cos(a);
+                float m = std::max(std::abs(u), std::abs(v));
+                u /= m;
+                v /= m;
+                float wa = (1 - u) * (1 - v) / 4, wb = (1 - u) * (1 + v) / 4, wc = (1 + u) * (1 + v) / 4, wd = (1 + u) * (1 - v) / 4;
+                ring.push_back({wa * q[0].X + wb * q[1].X + wc * q[2].X + wd * q[3].X, wa * q[0].Y + wb * q[1].Y + wc * q[2].Y + wd * q[3].Y});
+            }
+            Fan(ring, centre, c);
+            return;
+        }
+    }
+    Polygon(part, PlaceholderShape::Box, c, false);
+}
+
+void Rasteriser::Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, float scale) {
+    std::string face = item.Font;
+    eng::Color outlineColor = eng::Color::Black();
+    float outlineWidth = 0;
+    if (!item.Material.empty()) {
+        if (auto f = eng::Fonts::Find(item.Material)) {
+            outlineWidth = f->OutlineWidth;
+            outlineColor = f->OutlineColor;
+        }
+    }
+    int size = std::max(1, static_cast<int>(std::lround(item.FontSize * scale)));
+    int outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * size * 0.25f))) : 0;
+    eng::Color opaque = item.Tint;
+    opaque.A = 1;
+    int w = 0, h = 0;
+    SDL_Texture* tex = _texts.Get(item.Text, face, size, opaque, outline, outlineColor, &w, &h);
+    if (!tex) return;
+    // The quad's own axes carry rotation and mirroring; the text sits at its centre.
+    auto len = [](Pt a, Pt b) { return std::hypot(b.X - a.X, b.Y - a.Y); };
+    float qw = len(q[0], q[3]), qh = len(q[0], q[1]);
+    if (qw <= 0 || qh <= 0) return;
+    Pt ex{(q[3].X - q[0].X) / qw, (q[3].Y - q[0].Y) / qw}, ey{(q[1].X - q[0].X) / qh, (q[1].Y - q[0].Y) / qh};
+    Pt c{(q[0].X + q[2].X) / 2, (q[0].Y + q[2].Y) / 2};
+    float hw = w / 2.0f, hh = h / 2.0f;
+    auto corner = [&](float u, float v) { return SDL_FPoint{c.X + ex.X * u * hw + ey.X * v * hh, c.Y + ex.Y * u * hw + ey.Y * v * hh}; };
+    SDL_Color tint{255, 255, 255, ToSdl(item.Tint).a};
+    SDL_Vertex v[4] = {{corner(-1, -1), tint, {0, 1}}, {corner(-1, 1), tint, {0, 0}}, {corner(1, 1), tint, {1, 0}}, {corner(1, -1), tint, {1, 1}}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
+}
+
+void Rasteriser::Triangles(const eng::DrawItem& item, SDL_Color c) {
+    std::vector<SDL_Vertex> v;
+    for (const auto& p : item.Triangles) {
+        Pt s = ToScreen(item, p);
+        v.push_back({{s.X, s.Y}, c, {0, 0}});
+    }
+    v.resize(v.size() / 3 * 3);
+    if (!v.empty()) SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
+    SDL_SetRenderDrawColor(_renderer, 24, 26, 30, 255);
+    SDL_RenderClear(_renderer);
+    const eng::Camera* cam = eng::Camera::Main();
+    float worldScale = cam ? cam->PixelsPerUnit() / 100 : 1;
+    for (const auto& item : items) {
+        if (item.Tint.A <= 0) continue;
+        std::array<Pt, 4> q;
+        for (int i = 0; i < 4; ++i) q[i] = ToScreen(item, item.Quad[i]);
+        bool clip = item.Clipped && item.Space == eng::DrawSpace::Screen;
+        if (clip) {
+            // Mask clip rectangle: screen pixels, y up.
+            SDL_Rect r{static_cast<int>(std::floor(item.Clip.X)),
+                       static_cast<int>(std::floor(eng::Camera::ReferenceHeight - item.Clip.Y - item.Clip.Height)),
+                       static_cast<int>(std::ceil(item.Clip.Width)), static_cast<int>(std::ceil(item.Clip.Height))};
+            if (r.w <= 0 || r.h <= 0) continue;
+            SDL_RenderSetClipRect(_renderer, &r);
+        }
+        switch (item.Kind) {
+            case eng::DrawKind::Sprite:
+            case eng::DrawKind::Image: {
+                eng::Color colour = item.Tint;
+                bool outline = false;
+                if (!item.Sprite.empty()) {
+                    colour = Mul(eng::Sprites::Get(item.Sprite).Tint, item.Tint);
+                    outline = true;
+                }
+                SDL_Color c = ToSdl(colour);
+                if (item.Filled && item.Fill < 1) FilledQuad(q, item, c);
+                else Polygon(q, ShapeOf(item.Sprite), c, outline);
+                break;
+            }
+            case eng::DrawKind::Skeleton: {
+                eng::DrawItem label = item;
+                SDL_Color c = ToSdl(item.Tint);
+                c.a = static_cast<Uint8>(c.a * 0.55f);
+                Polygon(q, PlaceholderShape::Box, c, true);
+                // The bounds carry the current animation's name.
+                if (eng::GameObject* go = item.Object.Get())
+                    if (auto* s = go->GetComponent<eng::SkeletonAnimation>())
+                        if (auto entry = s->Current(0)) label.Text = entry->Animation();
+                if (!label.Text.empty()) {
+                    label.FontSize = 22;
+                    label.Tint = eng::Color::White();
+                    label.Material.clear();
+                    Text(q, label, 1);
+                }
+                break;
+            }
+            case eng::DrawKind::Mesh:
+                Triangles(item, ToSdl(item.Tint));
+                break;
+            case eng::DrawKind::Text:
+                Text(q, item, item.Space == eng::DrawSpace::World ? worldScale : 1);
+                break;
+        }
+        if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+}
+
+}  // namespace win

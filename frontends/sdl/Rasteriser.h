@@ -1,0 +1,41 @@
+#pragma once
+// Draws the engine's draw list on an SDL renderer whose logical size is the reference screen: world
+// items through the main camera, y flipped from the engine's bottom-left origin.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "TtfText.h"
+#include "engine/ui/DrawList.h"
+
+namespace win {
+
+// Placeholder outline of a sprite, chosen by its path so that different sprites look different.
+enum class PlaceholderShape { Box, Ellipse, Diamond, Hexagon };
+PlaceholderShape ShapeOf(const std::string& spritePath);
+
+class Rasteriser {
+public:
+    Rasteriser(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts);
+    // Clears to the background and draws items in order.
+    void Draw(const std::vector<eng::DrawItem>& items);
+    const TextCache& Texts() const { return _texts; }
+
+private:
+    struct Pt {
+        float X, Y;
+    };
+    void Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c);
+    void Polygon(const std::array<Pt, 4>& q, PlaceholderShape shape, SDL_Color fill, bool outline);
+    void FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& item, SDL_Color c);
+    void Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, float scale);
+    void Triangles(const eng::DrawItem& item, SDL_Color c);
+    Pt ToScreen(const eng::DrawItem& item, const eng::Vector3& p) const;
+
+    SDL_Renderer* _renderer;
+    std::shared_ptr<FontSet> _fonts;
+    TextCache _texts;
+};
+
+}  // namespace win

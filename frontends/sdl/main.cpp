@@ -1,0 +1,369 @@
+// holdout: the game in a desktop window (SDL2), and its screenshot mode.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MixerAudio.h"
+#include "Rasteriser.h"
+#include "TtfText.h"
+#include "WindowGame.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Texture2D.h"
+
+namespace {
+
+constexpr int RefW = static_cast<int>(eng::Camera::ReferenceWidth);
+constexpr int RefH = static_cast<int>(eng::Camera::ReferenceHeight);
+
+struct Options {
+    std::string Screenshot, DrawReport;
+    double After = 3;
+    std::optional<double> QuitAfter;
+    win::GameOptions Game;
+    bool Help = false;
+};
+
+const char* Usage =
+    "usage: holdout [options]\n"
+    "  (no options)              open the game window\n"
+    "  --screenshot FILE         play headless from a new record in memory and write a 1080x2340 PNG\n"
+    "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
+    "  --level N                 level to play (default: the player's next level)\n"
+    "  --seed S                  battle seed\n"
+    "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
+    "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
+    "  --help                    this list\n";
+
+struct BadOption : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double Number(const std::string& name, const std::string& value, double min) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || value.empty() || !(v >= min) || v > 1e9)
+        throw BadOption(name + " needs a number of at least " + std::to_string(static_cast<long>(min)) + ", not '" + value + "'");
+    return v;
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw BadOption(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") o.Help = true;
+        else if (a == "--screenshot") o.Screenshot = value();
+        else if (a == "--draw-report") o.DrawReport = value();
+        else if (a == "--after") o.After = Number(a, value(), 0);
+        else if (a == "--quit-after") o.QuitAfter = Number(a, value(), 0);
+        else if (a == "--level") {
+            std::string v = value();
+            double n = Number(a, v, 1);
+            if (n != static_cast<int>(n)) throw BadOption("--level needs a whole number, not '" + v + "'");
+            o.Game.Level = static_cast<int>(n);
+        } else if (a == "--seed") {
+            std::string v = value();
+            double n = Number(a, v, 0);
+            if (n != static_cast<double>(static_cast<uint64_t>(n))) throw BadOption("--seed needs a whole number, not '" + v + "'");
+            o.Game.Seed = static_cast<uint64_t>(n);
+        } else throw BadOption("unknown option '" + a + "' (see --help)");
+    }
+    if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
+    return o;
+}
+
+eng::Vector2 ToEngine(float x, float y) { return {x, eng::Camera::ReferenceHeight - y}; }
+
+eng::Key KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<eng::Key>(static_cast<int>(eng::Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return eng::Key::Escape;
+        case SDLK_SPACE: return eng::Key::Space;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return eng::Key::Return;
+        case SDLK_BACKSPACE: return eng::Key::Backspace;
+        default: return eng::Key::None;
+    }
+}
+
+bool LetterKey(eng::Key k) { return k >= eng::Key::A && k <= eng::Key::Z; }
+
+void DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const std::vector<std::string>& lines) {
+    float y = 24;
+    for (const auto& line : lines) {
+        int w = 0, h = 0;
+        SDL_Texture* t = texts.Get(line, "", 40, eng::Color::White(), 2, eng::Color::Black(), &w, &h);
+        if (!t) continue;
+        SDL_FRect at{24, y, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(r, t, nullptr, &at);
+        y += static_cast<float>(h) + 6;
+    }
+}
+
+std::string KindName(eng::DrawKind k) {
+    switch (k) {
+        case eng::DrawKind::Sprite: return "sprite";
+        case eng::DrawKind::Skeleton: return "skeleton";
+        case eng::DrawKind::Mesh: return "mesh";
+        case eng::DrawKind::Text: return "text";
+        case eng::DrawKind::Image: return "image";
+    }
+    return "image";
+}
+
+// Screen rectangle (pixels, y up) of each item.
+nlohmann::ordered_json Report(const std::vector<eng::DrawItem>& items) {
+    auto out = nlohmann::ordered_json::array();
+    const eng::Camera* cam = eng::Camera::Main();
+    for (const auto& item : items) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& p : item.Quad) {
+            eng::Vector3 s = item.Space == eng::DrawSpace::World && cam ? cam->WorldToScreenPoint(p) : p;
+            x0 = std::min(x0, s.X), y0 = std::min(y0, s.Y), x1 = std::max(x1, s.X), y1 = std::max(y1, s.Y);
+        }
+        nlohmann::ordered_json j;
+        j["path"] = item.Path;
+        j["kind"] = KindName(item.Kind);
+        j["space"] = item.Space == eng::DrawSpace::World ? "world" : "screen";
+        j["rect"] = {x0, y0, x1 - x0, y1 - y0};
+        if (!item.Sprite.empty()) j["sprite"] = item.Sprite;
+        if (!item.Text.empty()) j["text"] = item.Text;
+        out.push_back(std::move(j));
+    }
+    return out;
+}
+
+int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
+    // A new record and settings in a folder of their own: never the player's.
+    std::filesystem::path home = std::filesystem::temp_directory_path() / ("holdout-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    eng::Paths::SetDataDir(home / "data");
+    eng::Paths::SetConfigDir(home / "config");
+    win::WindowGame game;
+    bool ok = game.Start(o.Game);
+    if (ok) eng::Engine::RunSeconds(o.After);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    int rc = 0;
+    if (!ok) {
+        std::fprintf(stderr, "holdout: the game scene could not be built\n");
+        rc = 1;
+    } else if (!renderer) {
+        std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
+        rc = 1;
+    } else {
+        auto items = eng::DrawList::Collect();
+        {
+            win::Rasteriser raster(renderer, fonts);
+            raster.Draw(items);
+            win::TextCache overlay(renderer, fonts);
+            DrawOverlay(renderer, overlay, game.Overlay());
+            SDL_RenderPresent(renderer);
+        }
+        eng::Texture2D tex(RefW, RefH);
+        SDL_LockSurface(surface);
+        for (int y = 0; y < RefH; ++y) {
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+            for (int x = 0; x < RefW; ++x) tex.SetPixel(x, RefH - 1 - y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255});
+        }
+        SDL_UnlockSurface(surface);
+        if (!tex.WritePNG(o.Screenshot)) {
+            std::fprintf(stderr, "holdout: cannot write '%s'\n", o.Screenshot.c_str());
+            rc = 1;
+        }
+        if (rc == 0 && !o.DrawReport.empty()) {
+            std::ofstream f(o.DrawReport);
+            f << Report(items).dump(1) << "\n";
+            if (!f) {
+                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.DrawReport.c_str());
+                rc = 1;
+            }
+        }
+        if (rc == 0) std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    eng::Engine::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return rc;
+}
+
+int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "holdout: no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 975,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::fprintf(stderr, "holdout: no window: %s\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    // The reference screen, scaled to fit and letter-boxed; the mouse arrives in its pixels.
+    SDL_RenderSetLogicalSize(renderer, RefW, RefH);
+    eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    int rc = 0;
+    {
+        win::MixerAudio audio(eng::Resources::Root() / "Audio");
+        eng::AudioSource::SetBackend(&audio);
+        win::Rasteriser raster(renderer, fonts);
+        win::TextCache overlay(renderer, fonts);
+        win::WindowGame game;
+        if (!game.Start(o.Game)) {
+            std::fprintf(stderr, "holdout: the game scene could not be built\n");
+            rc = 1;
+        }
+        SDL_StartTextInput();
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto last = start;
+        std::vector<double> frameMs;
+        bool running = rc == 0;
+        while (running) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                    case SDL_QUIT:
+                        running = false;
+                        break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng::Engine::SendApplicationFocus(true);
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng::Engine::SendApplicationFocus(false);
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (e.button.button == SDL_BUTTON_LEFT) {
+                            eng::Input::PointerDown(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                        }
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.button == SDL_BUTTON_LEFT) {
+                            eng::Input::PointerUp(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                        }
+                        break;
+                    case SDL_MOUSEMOTION:
+                        // Moves while pressed drag; others hover.
+                        eng::Input::PointerMove(ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                        break;
+                    case SDL_MOUSEWHEEL: {
+                        int mx = 0, my = 0;
+                        SDL_GetMouseState(&mx, &my);
+                        float lx = 0, ly = 0;
+                        SDL_RenderWindowToLogical(renderer, mx, my, &lx, &ly);
+                        eng::EventSystem::Scroll(ToEngine(lx, ly), {e.wheel.preciseX * 60, e.wheel.preciseY * 60});
+                        break;
+                    }
+                    case SDL_TEXTINPUT:
+                        eng::Input::TypeText(e.text.text);
+                        break;
+                    case SDL_KEYDOWN:
+                        if (!e.key.repeat) {
+                            eng::Key k = KeyOf(e.key.keysym.sym);
+                            // Letter keys reach the development components only in development builds.
+                            if (k != eng::Key::None && (!LetterKey(k) || eng::Application::IsDevelopmentBuild())) game.KeyDown(k);
+                        }
+                        break;
+                    case SDL_KEYUP: {
+                        eng::Key k = KeyOf(e.key.keysym.sym);
+                        if (k != eng::Key::None) eng::Input::ReleaseKey(k);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+            const auto frameStart = Clock::now();
+            eng::Engine::Step(std::chrono::duration<double>(frameStart - last).count());
+            last = frameStart;
+            raster.Draw(eng::DrawList::Collect());
+            DrawOverlay(renderer, overlay, game.Overlay());
+            SDL_RenderPresent(renderer);
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            // 60 frames a second on the real clock when vsync does not pace us.
+            auto next = frameStart + std::chrono::microseconds(16667);
+            auto now = Clock::now();
+            if (now < next) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()));
+            if (eng::Application::QuitRequested()) running = false;
+            if (o.QuitAfter && std::chrono::duration<double>(Clock::now() - start).count() >= *o.QuitAfter) running = false;
+        }
+        // Closing: focus loss (which saves), then quit.
+        eng::Engine::SendApplicationFocus(false);
+        eng::Engine::SendApplicationQuit();
+        SDL_StopTextInput();
+        if (!frameMs.empty()) {
+            std::vector<double> sorted = frameMs;
+            std::sort(sorted.begin(), sorted.end());
+            std::printf("frames %zu median %.2f ms worst %.2f ms (step, draw and present; budget 16.7 ms)\n", sorted.size(),
+                        sorted[sorted.size() / 2], sorted.back());
+        }
+        eng::Engine::Reset();
+        eng::AudioSource::SetBackend(nullptr);
+        eng::Application::SetUrlOpener(nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    try {
+        o = Parse(argc, argv);
+    } catch (const BadOption& e) {
+        std::fprintf(stderr, "holdout: %s\n", e.what());
+        return 2;
+    }
+    if (o.Help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    std::shared_ptr<win::FontSet> fonts;
+    try {
+        fonts = std::make_shared<win::FontSet>(win::FontPath());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "holdout: %s\n", e.what());
+        return 1;
+    }
+    eng::TextMeasurer::Set(std::make_shared<win::TtfMeasurer>(fonts));
+    int rc = o.Screenshot.empty() ? Window(o, fonts) : Screenshot(o, fonts);
+    eng::TextMeasurer::Set(nullptr);
+    fonts.reset();
+    TTF_Quit();
+    return rc;
+}

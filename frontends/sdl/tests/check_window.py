@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Checks of the holdout window binary: check_window.py shot|window|options HOLDOUT WORKDIR."""
+import json
+import os
+import struct
+import subprocess
+import sys
+import zlib
+
+XVFB = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"]
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def run(cmd, timeout, env=None):
+    try:
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, env=env)
+    except subprocess.TimeoutExpired:
+        fail("timed out after %d s: %s" % (timeout, " ".join(cmd)))
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(path + " is not a PNG")
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour != 6:
+                fail("expected 8-bit RGBA")
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4 + 1
+    rows = [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
+    if any(raw[y * stride] != 0 for y in range(height)):
+        fail("unexpected PNG row filter")
+    return width, height, rows
+
+
+def check_shot(exe, work):
+    png, report = os.path.join(work, "shot.png"), os.path.join(work, "shot.json")
+    for f in (png, report):
+        if os.path.exists(f):
+            os.remove(f)
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "3", "--seed", "7", "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    width, height, rows = read_png(png)
+    if (width, height) != (1080, 2340):
+        fail("picture is %dx%d" % (width, height))
+    colours = set()
+    for y in range(0, height, 37):
+        row = rows[y]
+        for x in range(0, width, 29):
+            colours.add(row[x * 4:x * 4 + 3])
+    if len(colours) < 3:
+        fail("picture looks blank (%d colours)" % len(colours))
+    items = json.load(open(report))
+    paths = [i["path"] for i in items]
+    if not any("House" in p for p in paths):
+        fail("draw report names no wall: %s" % paths[:20])
+    for i in items:
+        if set(i) < {"path", "kind", "rect"} or len(i["rect"]) != 4:
+            fail("draw report item lacks path, kind or rect: %s" % i)
+    # The wall is drawn where the report puts it (y up in the report, rows from the top in the PNG), in
+    # its catalogue colour: catches a missing y flip or camera mapping.
+    sprites = {}
+    cat_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "Resources",
+                           "Catalogues", "Sprites")
+    for name in os.listdir(cat_dir):
+        sprites.update(json.load(open(os.path.join(cat_dir, name), encoding="utf-8")))
+    wall = next(i for i in items if "House" in i["path"] and i.get("sprite") in sprites)
+    x, y, w, h = wall["rect"]
+    px, py = int(x + w / 2), int(height - 1 - (y + h / 2))
+    got = tuple(rows[py][px * 4:px * 4 + 3])
+    hexc = sprites[wall["sprite"]]["Color"]
+    want = tuple(int(hexc[k:k + 2], 16) for k in (1, 3, 5))
+    if max(abs(a - b) for a, b in zip(got, want)) > 8:
+        fail("wall centre (%d, %d) is %s, not its colour %s" % (px, py, got, want))
+    print("screenshot ok: %d colours sampled, %d items" % (len(colours), len(items)))
+
+
+def check_window(exe, work):
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
+               HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
+    r = run(XVFB + [exe, "--quit-after", "3"], 240, env)
+    if r.returncode != 0:
+        fail("window exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    words = r.stdout.split()
+    if "frames" not in words or int(words[words.index("frames") + 1]) < 10:
+        fail("the window drew too few frames: " + r.stdout)
+    print("window ok: " + r.stdout.strip())
+
+
+def check_options(exe, work):
+    cases = [
+        (["--bogus"], 2, "--bogus"),
+        (["--after"], 2, "--after needs a value"),
+        (["--screenshot", "x.png", "--after", "soon"], 2, "soon"),
+        (["--level", "0"], 2, "--level"),
+        (["--level", "1.5"], 2, "whole number"),
+        (["--draw-report", "r.json"], 2, "--screenshot"),
+    ]
+    for args, code, text in cases:
+        r = run([exe] + args, 60)
+        if r.returncode != code or text not in r.stderr:
+            fail("%s: exit %d, stderr %r" % (args, r.returncode, r.stderr))
+    r = run([exe, "--help"], 60)
+    if r.returncode != 0 or "--screenshot" not in r.stdout:
+        fail("--help: " + r.stdout)
+    missing = os.path.join(work, "no-such-font.ttf")
+    r = run([exe, "--screenshot", os.path.join(work, "x.png")], 60, dict(os.environ, HOLDOUT_FONT=missing))
+    if r.returncode == 0 or missing not in r.stderr:
+        fail("a missing font is not named: %r" % r.stderr)
+    print("options ok")
+
+
+if __name__ == "__main__":
+    mode, exe, work = sys.argv[1:4]
+    os.makedirs(work, exist_ok=True)
+    {"shot": check_shot, "window": check_window, "options": check_options}[mode](exe, work)
