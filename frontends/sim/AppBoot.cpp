@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Main/GameApp.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -35,7 +36,7 @@ BootResult BootApplication(double timeoutSeconds) {
         if (text.rfind("SNTP ", 0) == 0) timeLog->Error = text.substr(5);
     });
 
-    if (!eng::SceneManager::HasScene(FirstScene)) eng::SceneManager::RegisterScene(FirstScene, [](eng::Scene&) {});
+    GM::UiSetup::RegisterScenes();
     GM::GameApp::RegisterStartupHooks();
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "Base/UI/CanvasUi.h"
 #include "Base/Util/MainThreadDispatcher.h"
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
@@ -12,6 +13,7 @@
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "Main/GameApp.h"
 #include "Main/ResourceBinder.h"
 #include "SDK/AdManager.h"
@@ -49,6 +51,7 @@ void RegisterComponents() {
     eng::ComponentRegistry::Register<ShareMgr>("ShareMgr");
     Main::Fight::RegisterFightComponents();
     Main::Fight::GameScene::Register();
+    UiSetup::RegisterComponents();
 #ifdef HOLDOUT_DEV_BUILD
     RegisterDevComponents();
 #endif
@@ -71,6 +74,7 @@ void GameApp::Step(const char* name) {
 void GameApp::RegisterStartupHooks() {
     eng::SceneManager::AddBeforeFirstSceneLoad(&GameApp::AppInit);
     eng::SceneManager::AddAfterFirstSceneLoad(&GameApp::SceneLoaded);
+    eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
 }
 
 void GameApp::RemoveLogHandler() {

@@ -1,0 +1,37 @@
+#include "Base/UI/UiBinding.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Base::UI {
+
+bool HasKind(const eng::GameObject& object, UiKind kind) {
+    switch (kind) {
+        case UiKind::Object: return true;
+        case UiKind::Rect: return eng::RectTransform::Of(object) != nullptr;
+        case UiKind::Image: return object.GetComponent<eng::Image>() != nullptr;
+        case UiKind::Text: return object.GetComponent<eng::Text>() != nullptr;
+        case UiKind::Button: return object.GetComponent<eng::Button>() != nullptr;
+        case UiKind::CanvasGroup: return object.GetComponent<eng::CanvasGroup>() != nullptr;
+        case UiKind::Toggle: return object.GetComponent<eng::Toggle>() != nullptr;
+    }
+    return false;
+}
+
+std::string_view KindName(UiKind kind) {
+    switch (kind) {
+        case UiKind::Object: return "Object";
+        case UiKind::Rect: return "RectTransform";
+        case UiKind::Image: return "Image";
+        case UiKind::Text: return "Text";
+        case UiKind::Button: return "Button";
+        case UiKind::CanvasGroup: return "CanvasGroup";
+        case UiKind::Toggle: return "Toggle";
+    }
+    return "?";
+}
+
+}  // namespace Base::UI

@@ -1,0 +1,21 @@
+#pragma once
+// Sound effects of the screens: played through the audio manager; observers (tests, tools) see each
+// request whether or not the clip exists.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Base::UI {
+
+struct UiSound {
+    static constexpr const char* Click = "通用按钮音效";
+    static constexpr const char* Close = "关闭按钮音效";
+
+    // Requests a clip: the audio manager plays it (overlay as given).
+    static void Play(const std::string& id, bool overlay);
+
+    // Called with every request, in order; cleared by Reset.
+    static inline std::function<void(const std::string& id, bool overlay)> Observer;
+};
+
+}  // namespace Base::UI

@@ -1,0 +1,36 @@
+#include "Main/UI/Common/UiSetup.h"
+
+#include <string>
+
+#include "Base/UI/CanvasUi.h"
+#include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/Common/EndGameModal.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/res/ComponentRegistry.h"
+#include "engine/res/Template.h"
+
+namespace GM {
+
+const char* UiSetup::CanvasTemplate(const char* scene) {
+    return std::string(scene) == GameScene ? "Scenes/Game/Canvas" : "Scenes/Start/Canvas";
+}
+
+void UiSetup::RegisterComponents() {
+    eng::ComponentRegistry::Register<Base::UI::CanvasUi>("CanvasUi");
+    eng::ComponentRegistry::Register<DialogTip>("DialogTip");
+    eng::ComponentRegistry::Register<DialogYesNo>("DialogYesNo");
+    eng::ComponentRegistry::Register<EndGameModal>("EndGameModal");
+}
+
+void UiSetup::RegisterScenes() {
+    for (const char* scene : {StartScene, GameScene}) {
+        const std::string path = CanvasTemplate(scene);
+        eng::SceneManager::RegisterScene(scene, [path](eng::Scene&) {
+            RegisterComponents();
+            if (!eng::Templates::Instantiate(path)) eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");
+        });
+    }
+}
+
+}  // namespace GM

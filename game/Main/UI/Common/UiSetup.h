@@ -1,0 +1,18 @@
+#pragma once
+// Wiring of the screen framework: the component kinds its templates name, and the scene canvases of
+// "Start" and "Game" (a root canvas with "Match" for panels and "Talk" for the battle's bubbles).
+namespace GM {
+
+struct UiSetup {
+    static constexpr const char* StartScene = "Start";
+    static constexpr const char* GameScene = "Game";
+    // Template of each scene's canvas: "Scenes/" + scene name + "/Canvas".
+    static const char* CanvasTemplate(const char* scene);
+
+    // Registers the framework's component kinds (again is harmless).
+    static void RegisterComponents();
+    // Registers (or replaces) the builders of "Start" and "Game".
+    static void RegisterScenes();
+};
+
+}  // namespace GM

@@ -1,0 +1,60 @@
+// Every screen's declared child paths exist in its shipped template with the right component.
+#include <span>
+#include <string>
+
+#include "Base/UI/UiBinding.h"
+#include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/Common/EndGameModal.h"
+#include "Main/UI/Common/UiSetup.h"
+#include "engine/core/GameObject.h"
+#include "engine/res/Template.h"
+#include "support/UiScreenFixture.h"
+
+namespace {
+
+struct Contract {
+    const char* Template;
+    std::span<const Base::UI::UiBinding> Bindings;
+};
+
+class TemplateContractTest : public support::UiScreenTest {};
+
+constexpr Base::UI::UiBinding CanvasBindings[] = {{"Match", Base::UI::UiKind::Rect}, {"Talk", Base::UI::UiKind::Rect}};
+constexpr Base::UI::UiBinding TipBindings[] = {{"", Base::UI::UiKind::CanvasGroup}, {"Text", Base::UI::UiKind::Text}};
+constexpr Base::UI::UiBinding InfoTipBindings[] = {{"Content", Base::UI::UiKind::CanvasGroup},
+                                                   {"Content/Bg", Base::UI::UiKind::Rect},
+                                                   {"Content/Bg/Text", Base::UI::UiKind::Text}};
+constexpr Base::UI::UiBinding MaskBindings[] = {{"", Base::UI::UiKind::Image}};
+
+TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
+    const Contract contracts[] = {
+        {GM::DialogTip::TemplatePath, GM::DialogTip::Bindings},
+        {GM::DialogYesNo::TemplatePath, GM::DialogYesNo::Bindings},
+        {GM::Dialog::TemplatePath, GM::Dialog::Bindings},
+        {GM::EndGameModal::TemplatePath, GM::EndGameModal::Bindings},
+        {"Prefabs/Common/UiTip", TipBindings},
+        {"Prefabs/Common/InfoTip", InfoTipBindings},
+        {"Prefabs/Common/UIMask", MaskBindings},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), CanvasBindings},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), CanvasBindings},
+    };
+    for (const auto& c : contracts) {
+        eng::GameObject* root = eng::Templates::Instantiate(c.Template);
+        ASSERT_NE(root, nullptr) << c.Template;
+        for (const auto& b : c.Bindings) {
+            eng::GameObject* go = root;
+            if (!b.Path.empty()) {
+                eng::Transform* t = root->GetTransform().TryFind(b.Path);
+                ASSERT_NE(t, nullptr) << c.Template << ": " << b.Path;
+                go = t->GetGameObject();
+            }
+            EXPECT_TRUE(Base::UI::HasKind(*go, b.Kind))
+                << c.Template << ": " << b.Path << " has no " << Base::UI::KindName(b.Kind);
+        }
+        eng::Object::Destroy(root);
+        Frames(1);
+    }
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0);
+}
+
+}  // namespace
