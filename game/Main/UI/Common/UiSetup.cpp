@@ -5,6 +5,9 @@
 #include "Base/UI/CanvasUi.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
+#include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/Utils/GameScene.h"
+#include "Main/Common/GameLayers.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/res/ComponentRegistry.h"
@@ -26,8 +29,15 @@ void UiSetup::RegisterComponents() {
 void UiSetup::RegisterScenes() {
     for (const char* scene : {StartScene, GameScene}) {
         const std::string path = CanvasTemplate(scene);
-        eng::SceneManager::RegisterScene(scene, [path](eng::Scene&) {
+        const bool game = path == CanvasTemplate(GameScene);
+        eng::SceneManager::RegisterScene(scene, [path, game](eng::Scene&) {
             RegisterComponents();
+            // The battle's map and camera come first, so the canvas finds the main camera.
+            if (game) {
+                GameLayers::Register();
+                Main::Fight::RegisterFightComponents();
+                Main::Fight::GameScene::Build();
+            }
             if (!eng::Templates::Instantiate(path)) eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");
         });
     }
