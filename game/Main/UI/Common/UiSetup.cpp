@@ -5,6 +5,7 @@
 #include "Base/UI/CanvasUi.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
+#include "Main/UI/Common/MainTopUI.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
@@ -24,6 +25,7 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<DialogTip>("DialogTip");
     eng::ComponentRegistry::Register<DialogYesNo>("DialogYesNo");
     eng::ComponentRegistry::Register<EndGameModal>("EndGameModal");
+    eng::ComponentRegistry::Register<MainTopUI>("MainTopUI");
 }
 
 void UiSetup::RegisterScenes() {
