@@ -4,6 +4,7 @@
 
 #include "Gen/CfgMaterial.h"
 #include "Gen/CfgWeapon.h"
+#include "Save/HouseEquipInst.h"
 #include "Save/JingShiInst.h"
 #include "engine/log/Log.h"
 
@@ -26,6 +27,10 @@ void WuPinDetModal::Show(const cfg::CfgMaterial& row) { NotBuilt("WuPinDetModal.
 void WeaponDetModal::Show(const cfg::CfgWeapon& row) { NotBuilt("WeaponDetModal.Show(" + std::to_string(row.Id) + ")"); }
 
 void JingShiDetModal::Show(const JingShiInst& inst) { NotBuilt("JingShiDetModal.Show(" + std::to_string(inst.DataId) + ")"); }
+
+void HouseEquipDetModal::Show(const HouseEquipInst& inst) {
+    NotBuilt("HouseEquipDetModal.Show(" + std::to_string(inst.DataId) + ")");
+}
 
 void MainPanel::ActiveNowTabPanel() { NotBuilt("MainPanel.ActiveNowTabPanel"); }
 

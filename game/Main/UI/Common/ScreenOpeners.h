@@ -10,6 +10,7 @@ class CfgMaterial;
 class CfgWeapon;
 }  // namespace cfg
 class JingShiInst;
+class HouseEquipInst;
 
 namespace GM {
 
@@ -32,6 +33,12 @@ struct WeaponDetModal {
 
 struct JingShiDetModal {
     static void Show(const JingShiInst& inst);
+};
+
+struct HouseEquipDetModal {
+    static constexpr const char* TemplatePath = "Prefabs/UIPanel/HouseEquipDetModal";
+    // Opens the modal and fills it with the device (ShowType Normal).
+    static void Show(const HouseEquipInst& inst);
 };
 
 struct MainPanel {

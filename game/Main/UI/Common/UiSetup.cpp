@@ -6,6 +6,15 @@
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/MainTopUI.h"
+#include "Main/UI/Common/AnnulusQuad.h"
+#include "Main/UI/Common/HmsTimeCountDown.h"
+#include "Main/UI/Common/ImageDisable.h"
+#include "Main/UI/Common/MaterialCost.h"
+#include "Main/UI/Common/ModalCloseUI.h"
+#include "Main/UI/Common/MoveTouch.h"
+#include "Main/UI/Common/ProgressAnim.h"
+#include "Main/UI/Common/RewardItem.h"
+#include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
@@ -26,6 +35,18 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<DialogYesNo>("DialogYesNo");
     eng::ComponentRegistry::Register<EndGameModal>("EndGameModal");
     eng::ComponentRegistry::Register<MainTopUI>("MainTopUI");
+    eng::ComponentRegistry::Register<RewardItem>("RewardItem");
+    eng::ComponentRegistry::Register<RewardMaterialItem>("RewardMaterialItem");
+    eng::ComponentRegistry::Register<MaterialCost>("MaterialCost");
+    eng::ComponentRegistry::Register<ModalCloseUI>("ModalCloseUI");
+    eng::ComponentRegistry::Register<ModalMaskUI>("ModalMaskUI");
+    eng::ComponentRegistry::Register<BottomBackUI>("BottomBackUI");
+    eng::ComponentRegistry::Register<MoveTouch>("MoveTouch");
+    eng::ComponentRegistry::Register<ImageDisable>("ImageDisable");
+    eng::ComponentRegistry::Register<HmsTimeCountDown>("HmsTimeCountDown");
+    eng::ComponentRegistry::Register<ProgressAnim>("ProgressAnim");
+    eng::ComponentRegistry::Register<ProgressUI>("ProgressUI");
+    eng::ComponentRegistry::Register<AnnulusQuad>("AnnulusQuad");
 }
 
 void UiSetup::RegisterScenes() {
