@@ -6,10 +6,18 @@
 #include "Base/UI/UIEventListener.h"
 #include "Main/UI/Common/AnnulusQuad.h"
 #include "Main/UI/Common/HmsTimeCountDown.h"
+#include "Main/UI/Common/HouseEquipItem.h"
+#include "Main/UI/Common/JingShiDet.h"
+#include "Main/UI/Common/ShowHelpers.h"
+#include "Main/UI/Common/WeaponEffect.h"
+#include "engine/tween/Tweens.h"
+#include "Save/HouseEquipInst.h"
+#include "engine/ui/Controls.h"
 #include "Main/UI/Common/MaterialCost.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/MoveTouch.h"
 #include "Main/UI/Common/ProgressAnim.h"
+#include "Main/UI/Common/RadarUI.h"
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Save/JingShiInst.h"
@@ -224,6 +232,128 @@ TEST_F(WidgetsTest, TheRingReservesVerticesForEverySegmentItDraws) {
     EXPECT_EQ(ring->GetMesh()->Vertices.size(), 270u);
     EXPECT_EQ(ring->GetMesh()->Triangles[200], 0);
     EXPECT_EQ(ring->GetMesh()->Triangles[137], 137);
+}
+
+TEST_F(WidgetsTest, DeviceTilesShowQualityPicturesAndAnEmptySlot) {
+    eng::GameObject* slot = eng::GameObject::Create("Slot");
+    slot->AddComponent<eng::Image>();
+    eng::GameObject::Create("Icon", &slot->GetTransform())->AddComponent<eng::Image>();
+    auto* item = slot->AddComponent<GM::HouseEquipItem>();
+    HouseEquipInst device(HouseEquipInst::FallbackDataId, 4);
+    item->Set(&device);
+    EXPECT_EQ(slot->GetComponent<eng::Image>()->SpritePath(), "Equip/bg4");
+    EXPECT_EQ(item->ChildComponent<eng::Image>("Icon")->SpritePath(), "IconHE/" + std::to_string(device.DataId));
+    item->Set(nullptr);
+    EXPECT_EQ(slot->GetComponent<eng::Image>()->SpritePath(), "Equip/bg1");
+    EXPECT_FALSE(item->Child("Icon")->ActiveSelf());
+
+    eng::GameObject* small = eng::GameObject::Create("Small");
+    small->AddComponent<eng::Image>();
+    for (const char* child : {"Icon", "Type"}) eng::GameObject::Create(child, &small->GetTransform())->AddComponent<eng::Image>();
+    eng::GameObject::Create("New", &small->GetTransform());
+    auto* tile = small->AddComponent<GM::HouseEquipItemSmall>();
+    const auto* row = Base::Util::TablesUtil::Tables().TbHouseEquip().GetOrDefault(device.DataId);
+    ASSERT_NE(row, nullptr);
+    device.isNew = false;
+    tile->Set(device);
+    EXPECT_EQ(small->GetComponent<eng::Image>()->SpritePath(), "Material/bg4");
+    EXPECT_EQ(tile->ChildComponent<eng::Image>("Type")->SpritePath(), "IconHE/type" + std::to_string(row->Type));
+    EXPECT_FALSE(tile->Child("New")->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, ShowHelpersFollowTheButtonTheToggleAndTheirOwnShowing) {
+    eng::GameObject* button = eng::GameObject::Create("Button");
+    auto* b = button->AddComponent<eng::Button>();
+    eng::GameObject* shown = eng::GameObject::Create("Disabled", &button->GetTransform());
+    auto* disable = button->AddComponent<GM::DisableShow>();
+    disable->show = shown;
+    Frames(1);
+    EXPECT_FALSE(shown->ActiveSelf());
+    b->SetInteractable(false);
+    Frames(1);
+    EXPECT_TRUE(shown->ActiveSelf());
+
+    eng::GameObject* toggleObject = eng::GameObject::Create("Toggle");
+    auto* toggle = toggleObject->AddComponent<eng::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    eng::GameObject* off = eng::GameObject::Create("Off");
+    toggleObject->AddComponent<GM::ToggleOnHide>()->hide = off;
+    Frames(1);
+    EXPECT_FALSE(off->ActiveSelf());
+    toggle->SetIsOn(false);
+    EXPECT_TRUE(off->ActiveSelf());
+
+    eng::GameObject* tip = eng::GameObject::Create("Tip");
+    tip->AddComponent<GM::BlinkTip>();
+    Advance(0.4);
+    EXPECT_TRUE(tip->ActiveSelf());
+    Advance(0.2);
+    EXPECT_FALSE(tip->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TheWeaponPictureBobsFromZeroAgainOnEverySet) {
+    const auto* weapon = Base::Util::TablesUtil::Tables().TbWeapon().GetOrDefault(3);
+    ASSERT_NE(weapon, nullptr);
+    eng::GameObject* go = eng::GameObject::Create("Weapon", &At("Match")->GetTransform());
+    go->AddComponent<eng::RectTransform>();
+    eng::GameObject* icon = eng::GameObject::Create("Icon", &go->GetTransform());
+    icon->AddComponent<eng::RectTransform>();
+    icon->AddComponent<eng::Image>();
+    eng::GameObject::Create("Name", &go->GetTransform())->AddComponent<eng::Text>();
+    auto* effect = go->AddComponent<GM::WeaponEffect>();
+    auto* rect = eng::RectTransform::Of(*icon);
+    effect->Set(*weapon, 3, 2);
+    EXPECT_EQ(icon->GetComponent<eng::Image>()->SpritePath(), "Weapon/3big");
+    EXPECT_EQ(eng::RectTransform::Of(*icon)->SizeDelta().X, 360);  // the catalogue's native size
+    EXPECT_TRUE(TextAt(go, "Name").ends_with(" +2"));
+    Advance(0.5);
+    EXPECT_NEAR(rect->AnchoredPosition().Y, -10, 0.5);
+    effect->Set(*weapon, 3, 0);
+    EXPECT_EQ(rect->AnchoredPosition().Y, 0);
+    EXPECT_EQ(eng::Tweens::TweensOf(rect).size(), 1u);
+    EXPECT_FALSE(TextAt(go, "Name").ends_with("+2"));
+    Advance(1.5);  // down, then halfway back up
+    EXPECT_NEAR(rect->AnchoredPosition().Y, -10, 0.5);
+}
+
+TEST_F(WidgetsTest, TheCrystalDetailListsItsEffectSkillsOrHidesTheirTip) {
+    eng::GameObject* go = eng::GameObject::Create("Det", &At("Match")->GetTransform());
+    go->AddComponent<eng::RectTransform>();
+    go->AddComponent<eng::Image>();
+    eng::GameObject* pic = eng::GameObject::Create("JingShi", &go->GetTransform());
+    pic->AddComponent<eng::Image>();
+    eng::GameObject::Create("Type", &pic->GetTransform())->AddComponent<eng::Image>();
+    for (const char* child : {"Quality", "Desc"}) eng::GameObject::Create(child, &go->GetTransform())->AddComponent<eng::Text>();
+    eng::GameObject* list = eng::GameObject::Create("EffectSkillList", &go->GetTransform());
+    list->AddComponent<eng::RectTransform>();
+    eng::GameObject* tip = eng::GameObject::Create("EffectSkillTip", &go->GetTransform());
+    auto* det = go->AddComponent<GM::JingShiDet>();
+
+    det->Set(JingShiInst(137, 5));  // one effect skill
+    EXPECT_EQ(go->GetComponent<eng::Image>()->SpritePath(), "JingShi/xq5");
+    EXPECT_TRUE(tip->ActiveSelf());
+    ASSERT_EQ(list->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(list->GetTransform().GetChild(0)->GetGameObject()->GetComponent<eng::Image>()->SpritePath(), "Skill/1000fight");
+    det->Set(JingShiInst(1, 2));  // none
+    Frames(1);
+    EXPECT_FALSE(tip->ActiveSelf());
+    EXPECT_EQ(list->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0);
+}
+
+TEST_F(WidgetsTest, ARadarSideWithAMaximumOfZeroSitsAtTheCentre) {
+    eng::GameObject* go = eng::GameObject::Create("Radar", &At("Match")->GetTransform());
+    go->AddComponent<eng::RectTransform>()->SetSizeDelta({200, 200});
+    auto* radar = go->AddComponent<GM::RadarUI>();
+    radar->SetValues({10, 5, 10, 10, 10}, {10, 0, 10, 10, 10});
+    const auto& mesh = radar->Mesh();
+    ASSERT_EQ(mesh.Vertices.size(), 5u);
+    const eng::Vector2 c = eng::RectTransform::Of(*go)->Rect().Center();
+    EXPECT_NEAR(mesh.Vertices[0].Position.X, c.X, 1e-3);
+    EXPECT_NEAR(mesh.Vertices[0].Position.Y, c.Y + 100, 1e-3);  // side 0 straight up, full
+    EXPECT_NEAR(mesh.Vertices[1].Position.X, c.X, 1e-3);
+    EXPECT_NEAR(mesh.Vertices[1].Position.Y, c.Y, 1e-3);
+    EXPECT_EQ(mesh.Indices, (std::vector<int>{0, 1, 4, 1, 2, 4, 2, 3, 4}));
 }
 
 }  // namespace

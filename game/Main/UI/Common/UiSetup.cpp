@@ -8,13 +8,18 @@
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/AnnulusQuad.h"
 #include "Main/UI/Common/HmsTimeCountDown.h"
+#include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/ImageDisable.h"
+#include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/MaterialCost.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/MoveTouch.h"
 #include "Main/UI/Common/ProgressAnim.h"
+#include "Main/UI/Common/RadarUI.h"
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
+#include "Main/UI/Common/ShowHelpers.h"
+#include "Main/UI/Common/WeaponEffect.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
@@ -47,6 +52,16 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<ProgressAnim>("ProgressAnim");
     eng::ComponentRegistry::Register<ProgressUI>("ProgressUI");
     eng::ComponentRegistry::Register<AnnulusQuad>("AnnulusQuad");
+    eng::ComponentRegistry::Register<DisableShow>("DisableShow");
+    eng::ComponentRegistry::Register<ToggleOnHide>("ToggleOnHide");
+    eng::ComponentRegistry::Register<ImageHover>("ImageHover");
+    eng::ComponentRegistry::Register<BlinkTip>("BlinkTip");
+    eng::ComponentRegistry::Register<HouseEquipItem>("HouseEquipItem");
+    eng::ComponentRegistry::Register<HouseEquipItemSmall>("HouseEquipItemSmall");
+    eng::ComponentRegistry::Register<WeaponEffect>("WeaponEffect");
+    eng::ComponentRegistry::Register<JingShiDet>("JingShiDet");
+    eng::ComponentRegistry::Register<RadarUI>("RadarUI");
+    eng::ComponentRegistry::Register<TextOutLine>("TextOutLine");
 }
 
 void UiSetup::RegisterScenes() {
