@@ -69,6 +69,28 @@ def crystal_sprites():
     return out
 
 
+def widget_sprites():
+    # Quality backgrounds and frames of the shared tiles, device icons, large weapon and skill icons.
+    out = {}
+    for q in range(1, 8):
+        color = quality_color(q)
+        out["Material/bg%d" % q] = {"Size": [150, 150], "Color": color}
+        out["Material/b%d" % q] = {"Size": [150, 150], "Color": color}
+        out["Equip/bg%d" % q] = {"Size": [160, 160], "Color": color}
+        out["JingShi/xq%d" % q] = {"Size": [520, 300], "Color": color}
+        out["JingShi/yb%d" % q] = {"Size": [220, 280], "Color": color}
+    devices = table("common_tbhouseequip")
+    for i in sorted({row["id"] for row in devices}):
+        out["IconHE/%d" % i] = {"Size": [110, 110], "Color": "#8FA3BF"}
+    for t in sorted({row["type"] for row in devices}):
+        out["IconHE/type%d" % t] = {"Size": [40, 40], "Color": "#C8C8D2"}
+    for row in table("common_tbweapon"):
+        out["Weapon/%dbig" % row["id"]] = {"Size": [360, 200], "Color": quality_color(row["quality"])}
+    for row in table("common_tbskill"):
+        out["Skill/%dfight" % row["Id"]] = {"Size": [72, 72], "Color": "#6FB6E8"}
+    return out
+
+
 def fonts():
     # Font materials named by the quality texts, and the faces the language switch uses.
     return {
@@ -100,6 +122,7 @@ def build_files():
     files = {
         "Catalogues/Sprites/materials.json": render_catalogue(material_sprites()),
         "Catalogues/Sprites/jingshi.json": render_catalogue(crystal_sprites()),
+        "Catalogues/Sprites/widgets.json": render_catalogue(widget_sprites()),
         "Catalogues/Sounds/sounds.json": render_catalogue(sounds.clips(weapon_ids)),
         "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
         "Catalogues/Sprites/fight.json": render_catalogue(fight.sprites()),

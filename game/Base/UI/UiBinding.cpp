@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,7 @@ bool HasKind(const eng::GameObject& object, UiKind kind) {
         case UiKind::Button: return object.GetComponent<eng::Button>() != nullptr;
         case UiKind::CanvasGroup: return object.GetComponent<eng::CanvasGroup>() != nullptr;
         case UiKind::Toggle: return object.GetComponent<eng::Toggle>() != nullptr;
+        case UiKind::InputField: return object.GetComponent<eng::InputField>() != nullptr;
     }
     return false;
 }
@@ -30,6 +32,7 @@ std::string_view KindName(UiKind kind) {
         case UiKind::Button: return "Button";
         case UiKind::CanvasGroup: return "CanvasGroup";
         case UiKind::Toggle: return "Toggle";
+        case UiKind::InputField: return "InputField";
     }
     return "?";
 }

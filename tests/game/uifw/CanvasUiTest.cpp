@@ -1,6 +1,10 @@
 // The screen manager: panel stack, modal list and mask, toasts, the info tip and the back key.
 #include "Base/UI/CanvasUi.h"
 #include "Main/Common/TipHook.h"
+#include "Main/Fight/House/Map.h"
+#include "Main/Fight/Utils/GameScene.h"
+#include "Main/UI/Common/UiSetup.h"
+#include "engine/render/Camera.h"
 #include "Probe.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -30,6 +34,29 @@ TEST_F(CanvasUiTest, TheGameSceneHasACanvasWithMatchAndTalk) {
     ASSERT_NE(At("Talk"), nullptr);
     EXPECT_EQ(CanvasUi::TalkParent(), &At("Talk")->GetTransform());
     EXPECT_EQ(eng::FindObjectsOfType<CanvasUi>().size(), 1u);
+}
+
+// Both the battle and the screens register "Game"; the scene holds the map, the tagged camera and
+// the canvas.
+TEST_F(CanvasUiTest, TheGameSceneHoldsTheMapTheCameraAndTheCanvas) {
+    // The battle's registration replaced by the screens', and the screens' kept by the battle's.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Main::Fight::GameScene::Register();
+        GM::UiSetup::RegisterScenes();
+        Main::Fight::GameScene::Register();
+        eng::SceneManager::LoadScene(GM::UiSetup::GameScene);
+        Frames(1);
+        EXPECT_EQ(eng::FindObjectsOfType<Main::Fight::Map>(true).size(), 1u);
+        for (const auto& e : Logs.Entries()) if (e.Type >= eng::LogType::Warning) ADD_FAILURE() << e.Message;
+        int tagged = 0;
+        for (eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
+            if (root->CompareTag(eng::Camera::MainCameraTag) && root->GetComponent<eng::Camera>()) ++tagged;
+        EXPECT_EQ(tagged, 1);
+        ASSERT_NE(CanvasUi::Instance(), nullptr);
+        EXPECT_NE(At("Match"), nullptr);
+        EXPECT_NE(At("Talk"), nullptr);
+    }
 }
 
 TEST_F(CanvasUiTest, InitSceneOpensTheFirstScreenUnderMatch) {

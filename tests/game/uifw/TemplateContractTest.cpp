@@ -5,6 +5,9 @@
 #include "Base/UI/UiBinding.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
+#include "Main/UI/Common/MainTopUI.h"
+#include "Main/UI/Common/RewardItem.h"
+#include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
@@ -35,6 +38,9 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::DialogYesNo::TemplatePath, GM::DialogYesNo::Bindings},
         {GM::Dialog::TemplatePath, GM::Dialog::Bindings},
         {GM::EndGameModal::TemplatePath, GM::EndGameModal::Bindings},
+        {GM::MainTopUI::TemplatePath, GM::MainTopUI::Bindings},
+        {"Prefabs/UIMain/Common/RewardItem", GM::RewardItem::Bindings},
+        {"Prefabs/UIMain/LevelDet/RewardItem", GM::RewardMaterialItem::Bindings},
         {"Prefabs/Common/UiTip", TipBindings},
         {"Prefabs/Common/InfoTip", InfoTipBindings},
         {"Prefabs/Common/UIMask", MaskBindings},

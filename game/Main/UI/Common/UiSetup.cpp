@@ -6,6 +6,24 @@
 #include "Base/i18n/I18NTextMeshProFont.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
+#include "Main/UI/Common/MainTopUI.h"
+#include "Main/UI/Common/AnnulusQuad.h"
+#include "Main/UI/Common/HmsTimeCountDown.h"
+#include "Main/UI/Common/HouseEquipItem.h"
+#include "Main/UI/Common/ImageDisable.h"
+#include "Main/UI/Common/JingShiDet.h"
+#include "Main/UI/Common/MaterialCost.h"
+#include "Main/UI/Common/ModalCloseUI.h"
+#include "Main/UI/Common/MoveTouch.h"
+#include "Main/UI/Common/ProgressAnim.h"
+#include "Main/UI/Common/RadarUI.h"
+#include "Main/UI/Common/RewardItem.h"
+#include "Main/UI/Common/RewardMaterialItem.h"
+#include "Main/UI/Common/ShowHelpers.h"
+#include "Main/UI/Common/WeaponEffect.h"
+#include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/Utils/GameScene.h"
+#include "Main/Common/GameLayers.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/res/ComponentRegistry.h"
@@ -24,13 +42,43 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<EndGameModal>("EndGameModal");
     eng::ComponentRegistry::Register<Base::Util::i18n::I18NTextMeshProFont>("I18NTextMeshProFont");
     eng::ComponentRegistry::Register<Base::Util::i18n::I18NTextMeshProSize>("I18NTextMeshProSize");
+    eng::ComponentRegistry::Register<MainTopUI>("MainTopUI");
+    eng::ComponentRegistry::Register<RewardItem>("RewardItem");
+    eng::ComponentRegistry::Register<RewardMaterialItem>("RewardMaterialItem");
+    eng::ComponentRegistry::Register<MaterialCost>("MaterialCost");
+    eng::ComponentRegistry::Register<ModalCloseUI>("ModalCloseUI");
+    eng::ComponentRegistry::Register<ModalMaskUI>("ModalMaskUI");
+    eng::ComponentRegistry::Register<BottomBackUI>("BottomBackUI");
+    eng::ComponentRegistry::Register<MoveTouch>("MoveTouch");
+    eng::ComponentRegistry::Register<ImageDisable>("ImageDisable");
+    eng::ComponentRegistry::Register<HmsTimeCountDown>("HmsTimeCountDown");
+    eng::ComponentRegistry::Register<ProgressAnim>("ProgressAnim");
+    eng::ComponentRegistry::Register<ProgressUI>("ProgressUI");
+    eng::ComponentRegistry::Register<AnnulusQuad>("AnnulusQuad");
+    eng::ComponentRegistry::Register<DisableShow>("DisableShow");
+    eng::ComponentRegistry::Register<ToggleOnHide>("ToggleOnHide");
+    eng::ComponentRegistry::Register<ImageHover>("ImageHover");
+    eng::ComponentRegistry::Register<BlinkTip>("BlinkTip");
+    eng::ComponentRegistry::Register<HouseEquipItem>("HouseEquipItem");
+    eng::ComponentRegistry::Register<HouseEquipItemSmall>("HouseEquipItemSmall");
+    eng::ComponentRegistry::Register<WeaponEffect>("WeaponEffect");
+    eng::ComponentRegistry::Register<JingShiDet>("JingShiDet");
+    eng::ComponentRegistry::Register<RadarUI>("RadarUI");
+    eng::ComponentRegistry::Register<TextOutLine>("TextOutLine");
 }
 
 void UiSetup::RegisterScenes() {
     for (const char* scene : {StartScene, GameScene}) {
         const std::string path = CanvasTemplate(scene);
-        eng::SceneManager::RegisterScene(scene, [path](eng::Scene&) {
+        const bool game = path == CanvasTemplate(GameScene);
+        eng::SceneManager::RegisterScene(scene, [path, game](eng::Scene&) {
             RegisterComponents();
+            // The battle's map and camera come first, so the canvas finds the main camera.
+            if (game) {
+                GameLayers::Register();
+                Main::Fight::RegisterFightComponents();
+                Main::Fight::GameScene::Build();
+            }
             if (!eng::Templates::Instantiate(path)) eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Wiring of the screen framework: the component kinds its templates name, and the scene canvases of
-// "Start" and "Game" (a root canvas with "Match" for panels and "Talk" for the battle's bubbles).
+// "Start" and "Game" (a root canvas with "Match" for panels and "Talk" for the battle's bubbles; "Game"
+// also holds the battle's map and main camera).
 namespace GM {
 
 struct UiSetup {
@@ -11,7 +12,8 @@ struct UiSetup {
 
     // Registers the framework's component kinds (again is harmless).
     static void RegisterComponents();
-    // Registers (or replaces) the builders of "Start" and "Game".
+    // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
+    // "Game" then keeps this one.
     static void RegisterScenes();
 };
 
