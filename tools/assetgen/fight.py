@@ -16,6 +16,13 @@ SPRITES = {
     "Fight/Drop/JinBi": ((48, 48), "#F5D142"),
     "Fight/Drop/ZuanShi": ((48, 48), "#4AD8F0"),
     "Fight/ZombieSkill/Dun": ((160, 160), "#6EC8FF"),
+    "Fight/ZombieSkill/Shot": ((60, 60), "#B04AE8"),
+    "Fight/Bullet/Bullet": ((24, 64), "#FFE070"),
+    "Fight/Role/WuRenJi": ((120, 80), "#A0A8B0"),
+    "Fight/Map/Obslacle": ((140, 100), "#6E5A44"),
+    "Fight/Health/Bg": ((480, 36), "#202020"),
+    "Fight/Health/Value": ((466, 28), "#D83030"),
+    "Fight/Role/Reload": ((120, 120), "#F0F0F0"),
 }
 
 # Skeleton path -> animations (name -> seconds).
@@ -25,6 +32,9 @@ SKELETONS = {
     "Spine/Effect/PoDun_SkeletonData": {"animation": 0.5},
     "Spine/Effect/JiaSu_SkeletonData": {"tanchu": 0.3, "xunhuan": 0.6},
     "Spine/Effect/YanWu_SkeletonData": {"animation": 0.4},
+    "Spine/Effect/ZombieFire_SkeletonData": {"animation": 0.5},
+    "Spine/Effect/WeaponFire_SkeletonData": {"animation": 0.1},
+    "Spine/Effect/WeaponShouJi_SkeletonData": {"animation": 0.3},
 }
 
 

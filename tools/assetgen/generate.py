@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 import fight       # noqa: E402
 import genlib      # noqa: E402
 import skeletons   # noqa: E402
+import prefabs     # noqa: E402
 import sounds      # noqa: E402
 
 RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
@@ -105,6 +106,8 @@ def build_files():
     for path, doc in skeletons.all_skeletons(table("common_tbzombie"), weapon_ids).items():
         files[path + ".json"] = render(doc)
     for path, doc in fight.skeletons().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in prefabs.prefabs(table("common_tbzombie")).items():
         files[path + ".json"] = render(doc)
     return files
 

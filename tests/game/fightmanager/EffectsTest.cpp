@@ -175,6 +175,7 @@ TEST_F(EffectsTest, DeathPuffsPlayOnceAndGoBack) {
 TEST_F(EffectsTest, TheNukeHitsOnlyZombiesInTheFieldOneSecondAfterLaunch) {
     auto z = Spawn(*M, 2, {0, 5, 0});
     auto high = Spawn(*M, 2, {1, 12, 0});
+    high->InitSpeed = high->FinalSpeed = 0;  // zombies walk now: keep it above the field
     auto counter = std::make_shared<HitCounter>();
     auto highCounter = std::make_shared<HitCounter>();
     z->SkillHandlers.push_back(counter);

@@ -11,7 +11,12 @@
 #include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/Map.h"
+#include "Main/Fight/Role/RoleAttackAI.h"
 #include "Main/Fight/Role/RoleController.h"
+#include "Main/Fight/Role/RoleJiGuangQi.h"
+#include "Main/Fight/Role/WeaponBullet.h"
+#include "Main/Fight/Zombie/ZombieAttackRoleBullet.h"
+#include "Main/Fight/Zombie/ZombieBullet.h"
 #include "Main/Fight/Zombie/ZombieController.h"
 #include "Main/UI/Common/CameraShake.h"
 #include "engine/res/ComponentRegistry.h"
@@ -23,7 +28,12 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<Map>("Map");
     ComponentRegistry::Register<HouseController>("HouseController");
     ComponentRegistry::Register<RoleController>("RoleController");
+    ComponentRegistry::Register<RoleAttackAI>("RoleAttackAI");
+    ComponentRegistry::Register<RoleJiGuangQi>("RoleJiGuangQi");
+    ComponentRegistry::Register<WeaponBullet>("WeaponBullet");
     ComponentRegistry::Register<ZombieController>("ZombieController");
+    ComponentRegistry::Register<ZombieBullet>("ZombieBullet");
+    ComponentRegistry::Register<ZombieAttackRoleBullet>("ZombieAttackRoleBullet");
     ComponentRegistry::Register<DamageText>("DamageText");
     ComponentRegistry::Register<DropOut>("DropOut");
     ComponentRegistry::Register<EffectDead>("EffectDead");

@@ -23,9 +23,12 @@ ZombieInst::ZombieInst(const cfg::CfgZombie& data, int wave, IFightMode* mode) :
     physicalProof = data.PhysicalProof;
     blastProof = data.BlastProof;
     InitSpeed = FinalSpeed = data.MoveSpeed > 0 ? data.MoveSpeed : 0.67f;
-    IsRemote = GM::GameUtils::ZombieIsRemoteAttack(data.Id);
 }
 
 int ZombieInst::ConfigDataId() const { return _data->Id; }
+
+bool ZombieInst::IsRemoteAttack() const { return IsRemote || GM::GameUtils::ZombieIsRemoteAttack(_data->Id); }
+
+float ZombieInst::FinalAttackCdTime() const { return _data->AttackCd; }
 
 }  // namespace Main::Fight

@@ -21,7 +21,8 @@ public:
     const cfg::CfgZombie& Data() const { return *_data; }
     int ConfigDataId() const override;
     bool IsZombieRecord() const override { return true; }
-    bool IsRemoteAttack() const override { return IsRemote; }
+    bool IsRemoteAttack() const override;
+    float FinalAttackCdTime() const override;
     float FinalMoveSpeed() const override { return FinalSpeed; }
 
     int Wave = 0;

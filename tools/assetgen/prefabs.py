@@ -1,0 +1,110 @@
+"""Battle unit templates: zombies, their projectiles and muzzles, the hero's bullets, map obstacles, the drone."""
+
+import skeletons
+
+# Ranged kinds; their projectile is "Prefabs/Fight/ZombieSkill/<id>", their muzzle "<id>_fire".
+REMOTE_KINDS = [3, 13, 21, 26, 36, 44, 48, 55, 64, 66, 67]
+# Kinds that fire through a muzzle effect instead of their own attack animation.
+MUZZLE_KINDS = [13, 36]
+BULLET_WEAPONS = list(range(1, 15))
+HEALTH_LAYERS = 10
+
+
+def sprite(path, size, order, color=None):
+    c = {"Type": "SpriteRenderer", "Sprite": path, "Size": size, "SortingOrder": order}
+    if color:
+        c["Color"] = color
+    return c
+
+
+def health_bar(width):
+    layers = [{"Name": "Value%d" % i, "Position": [0, 0, 0],
+               "Components": [sprite("Fight/Health/Value", [width, 0.28], 11 + i)]}
+              for i in range(1, HEALTH_LAYERS + 1)]
+    layers.append({"Name": "Num", "Position": [width / 2 + 0.35, 0, 0],
+                   "Components": [{"Type": "WorldText", "Text": "X10", "FontSize": 4, "SortingOrder": 22}]})
+    return {"Name": "Health", "Position": [0, 2.4, 0], "Children": [
+        {"Name": "Bg", "Components": [sprite("Fight/Health/Bg", [width + 0.14, 0.36], 11)], "Children": layers}]}
+
+
+def zombie(row):
+    children = [
+        {"Name": "Skin", "Components": [{"Type": "SkeletonAnimation", "SkeletonData": skeletons.zombie_path(row["Id"]),
+                                          "Animation": "yidong", "SortingOrder": 4}],
+         "Children": [{"Name": "Talk", "Scale": [0.01, 0.01]}]},
+        {"Name": "Effect"},
+        {"Name": "TouDing", "Position": [0, 1.8, 0]},
+    ]
+    if row["type"] == "2":
+        children.append(health_bar(4.66))
+    elif row["type"] == "3":
+        children.append(health_bar(6.66))
+    return {"Name": "Zombie%d" % row["Id"], "Layer": "Zombie",
+            "Components": [{"Type": "ZombieController"},
+                           {"Type": "CircleCollider2D", "IsTrigger": True, "Radius": 0.5, "Offset": [0, 0.3]}],
+            "Children": children}
+
+
+def zombie_shot(kind):
+    return {"Name": "ZombieShot%d" % kind, "Layer": "BulletToPlayer",
+            "Components": [sprite("Fight/ZombieSkill/Shot", [0.4, 0.4], 8),
+                           # Long downwards: the flight ends at y -8, above the wall's top edge.
+                           {"Type": "BoxCollider2D", "IsTrigger": True, "Size": [0.4, 2.6], "Offset": [0, -1.1],
+                            "ExcludeLayers": ["Player", "PlayerBody", "Skill"]}]}
+
+
+def zombie_fire(kind):
+    return {"Name": "ZombieFire%d" % kind,
+            "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/ZombieFire_SkeletonData",
+                            "Animation": "animation", "SortingOrder": 9}]}
+
+
+def bullet(name):
+    # The look-ahead ray reads the include filter: zombies and obstacles; the wall only after a rebound.
+    return {"Name": name, "Layer": "Bullet",
+            "Components": [sprite("Fight/Bullet/Bullet", [0.16, 0.42], 8),
+                           {"Type": "BoxCollider2D", "IsTrigger": True, "Size": [0.16, 0.42],
+                            "IncludeLayers": ["Zombie", "Obstacle"], "ExcludeLayers": ["House"]}]}
+
+
+def obstacle(i, x, y):
+    return {"Name": "Obslacle%d" % i, "Layer": "Obstacle", "Tag": "Obslacle", "Position": [x, y, 0],
+            "Components": [sprite("Fight/Map/Obslacle", [1.2, 0.8], 2),
+                           {"Type": "BoxCollider2D", "Size": [1.2, 0.8]}]}
+
+
+def drone():
+    return {"Name": "WuRenJi", "Components": [{"Type": "RoleJiGuangQi"}],
+            "Children": [{"Name": "Ji", "Components": [sprite("Fight/Role/WuRenJi", [0.9, 0.6], 7)]}]}
+
+
+def weapon_fire(wid):
+    return {"Name": "fire%d" % wid,
+            "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponFire_SkeletonData",
+                            "Animation": "animation", "SortingOrder": 9}]}
+
+
+def weapon_shouji(wid):
+    return {"Name": "shouji%d" % wid,
+            "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponShouJi_SkeletonData",
+                            "Animation": "animation", "SortingOrder": 9}]}
+
+
+def prefabs(zombie_rows):
+    out = {}
+    for row in zombie_rows:
+        out["Prefabs/Fight/Zombie/%d" % row["Id"]] = zombie(row)
+    for kind in REMOTE_KINDS:
+        out["Prefabs/Fight/ZombieSkill/%d" % kind] = zombie_shot(kind)
+    for kind in MUZZLE_KINDS:
+        out["Prefabs/Fight/ZombieSkill/%d_fire" % kind] = zombie_fire(kind)
+    for wid in BULLET_WEAPONS:
+        out["Prefabs/Fight/Bullet%d" % wid] = bullet("Bullet%d" % wid)
+    out["Prefabs/Fight/Bullet4_1"] = bullet("Bullet4_1")
+    for wid in BULLET_WEAPONS:
+        out["Prefabs/Fight/Weapon/fire%d" % wid] = weapon_fire(wid)
+        out["Prefabs/Fight/Weapon/shouji%d" % wid] = weapon_shouji(wid)
+    out["Prefabs/Fight/Map/Obslacles"] = {"Name": "Obslacles", "Children": [
+        obstacle(1, -3.2, 3.0), obstacle(2, 2.8, 5.5), obstacle(3, -0.4, 8.2)]}
+    out["Prefabs/Fight/Role/WuRenJi"] = drone()
+    return out
