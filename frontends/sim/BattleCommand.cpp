@@ -135,6 +135,7 @@ int BattleCommand(const std::vector<std::string>& args) {
     eng::Settings::Reload();
     Base::Util::TablesUtil::Load();
     GameRuntimeData::Clear();
+    Main::Fight::BattleDriver::SeedAll(options.Seed);
     if (!saveText.empty()) {
         std::string error;
         auto record = GameRuntimeData::LoadFromJson(saveText, &error);

@@ -40,6 +40,12 @@ eng::GameObject* BattleDriver::ShowPanel(const std::string& path, float) {
     return nullptr;
 }
 
+void BattleDriver::SeedAll(uint64_t seed) {
+    FightManager::SetNextSeed(seed);
+    eng::Random::Shared().Seed(seed);
+    eng::SeedGuids(seed);
+}
+
 std::string BattleDriver::CanStart(int levelId) {
     if (!Base::Util::TablesUtil::Tables().TbLevel().GetOrDefault(levelId))
         return "level " + std::to_string(levelId) + " does not exist";
@@ -65,8 +71,7 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
     if (!player.CostTiLi(StaminaCost)) throw std::invalid_argument("too little stamina");
     player.LastFightHasUnlock = false;
     player.LastFightLevelId = level.Id;
-    FightManager::SetNextSeed(options.Seed);
-    eng::Random::Shared().Seed(options.Seed);
+    SeedAll(options.Seed);
     auto mode = std::make_shared<NormalFightMode>(level);
     NormalFightMode::ShowBossRewardDialog = [this](const cfg::CfgLevel& l, std::function<void(const Goods&)> onReward) {
         BossDialog(l, onReward);

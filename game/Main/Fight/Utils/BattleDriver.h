@@ -58,6 +58,8 @@ public:
     BattleDriver();
     ~BattleDriver() override;
 
+    // Seeds the shared generator, the record ids and the next battle from seed.
+    static void SeedAll(uint64_t seed);
     // The level tab's check: an empty text when the player may start the level, else what is wrong.
     static std::string CanStart(int levelId);
     // Starts and plays the battle to its confirm; the record is granted and saved. Throws
