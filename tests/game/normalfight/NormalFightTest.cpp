@@ -268,12 +268,14 @@ TEST_F(NormalFightTest, SnapshotOutsideTheHeroLevelsIsRefused) {
 
 class DriverTest : public FightTest {
 protected:
-    BattleReport Play(int level, uint64_t seed, std::function<void()> before = {}) {
+    BattleReport Play(int level, uint64_t seed, std::function<void()> before = {},
+                      std::function<void(FightManager&)> onStep = {}) {
         eng::Settings::SetInt("TipWalk", 1);
         BattleDriver::SeedAll(seed);
         GameRuntimeData::Instance().UnlockLevelId = std::max(GameRuntimeData::Instance().UnlockLevelId, level);
         if (before) before();
         BattleDriver driver;
+        driver.OnStep = onStep;
         BattleOptions o;
         o.LevelId = level;
         o.Seed = seed;
@@ -313,6 +315,25 @@ TEST_F(DriverTest, LevelOnePlaysToItsEndAndTheSameSeedRepeats) {
     EXPECT_EQ(a.Kills, b.Kills);
     const nlohmann::json recordB = record();
     for (auto& [key, value] : recordA.items()) EXPECT_EQ(recordB[key].dump(), value.dump()) << key;
+}
+
+TEST_F(DriverTest, StrongHeroWinsAndAWeakWallLoses) {
+    BattleReport won = Play(1, 5, {}, [](FightManager& m) { m.RoleHealtherInst->Attack = 1e7f; });
+    ASSERT_TRUE(won.Finished);
+    EXPECT_NE(won.Result, FinishTypeEnum::Fail);
+    EXPECT_EQ(won.Waves, 25);
+    EXPECT_EQ(won.HeroLevel > 1, true);
+    EXPECT_EQ(GameRuntimeData::Instance().UnlockLevelId, 2) << "the first clear unlocks level 2";
+    EXPECT_EQ(won.ZuanShi, 30) << "the finish already advanced the unlock, so the first clear pays 30";
+    EXPECT_FALSE(FightData::Exist());
+
+    BattleReport lost = Play(2, 5, {}, [](FightManager& m) {
+        m.RoleHealtherInst->Attack = 0;
+        m.HouseHealtherInst->Health = std::min(m.HouseHealtherInst->Health, 20);
+    });
+    ASSERT_TRUE(lost.Finished);
+    EXPECT_EQ(lost.Result, FinishTypeEnum::Fail);
+    EXPECT_EQ(lost.WallHealth, 0);
 }
 
 }  // namespace

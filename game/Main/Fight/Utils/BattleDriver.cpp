@@ -46,6 +46,25 @@ void BattleDriver::SeedAll(uint64_t seed) {
     eng::SeedGuids(seed);
 }
 
+void BattleDriver::Drag(eng::Vector2 offset) {
+    if (!_mode) return;
+    if (!_dragging) {
+        if (!_mode->RoleCanMove()) return;
+        _dragging = true;
+        _drag = {};
+        eng::Settings::SetInt("TipWalk", 1);
+        _mode->OnStartDrag(*this);
+    }
+    _drag = offset;
+}
+
+void BattleDriver::EndDrag() {
+    if (!_dragging) return;
+    _dragging = false;
+    _drag = {};
+    if (_mode) _mode->OnEndDrag();
+}
+
 std::string BattleDriver::CanStart(int levelId) {
     if (!Base::Util::TablesUtil::Tables().TbLevel().GetOrDefault(levelId))
         return "level " + std::to_string(levelId) + " does not exist";
@@ -78,6 +97,7 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
     };
     FightManager* fm = FightManager::StartFight(mode, nullptr, 1.5f);
     _fm = fm;
+    _mode = mode;
 
     // The battle screen's start.
     bool finished = false;
@@ -99,13 +119,12 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
     mode->OnFightPanelStart(nullptr);
 
     const double start = eng::Time::ScaledTime();
-    while (!finished && eng::Time::ScaledTime() - start < options.MaxSeconds) {
+    // Bounded in frames too, so a battle held paused cannot keep the driver forever.
+    const long maxSteps = static_cast<long>(options.MaxSeconds) * 2 + 100;
+    for (long step = 0; !finished && eng::Time::ScaledTime() - start < options.MaxSeconds && step < maxSteps; ++step) {
+        if (OnStep) OnStep(*fm);
         eng::Engine::RunFrames(60);
-        if (eng::Time::TimeScale() <= 0 && !finished) {
-            // Nothing answers a pause headless except the dialogs above; give the time back.
-            Log("stuck pause released");
-            fm->Resume();
-        }
+        if (eng::Time::TimeScale() <= 0 && !finished) Log("paused at " + std::to_string(step));
     }
     _report.SimSeconds = eng::Time::ScaledTime() - start;
     _report.Finished = finished;
@@ -134,6 +153,7 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
         _report.Materials.insert(_report.Materials.end(), list->begin(), list->end());
     _report.JingShis = static_cast<int>(rewards.JingShiInsts().size());
     Confirm(*fm, *mode, result, rewards);
+    _mode = nullptr;
     return _report;
 }
 

@@ -3,6 +3,7 @@
 // start, skill offers answered by a policy, the boss reward draw, the finish, the rewards and the confirm.
 // It is the hero's drag source; a test (or the window) scripts drags through Drag.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ public:
     // std::invalid_argument for a level the player cannot start.
     BattleReport Play(const BattleOptions& options);
 
+    // A scripted drag of the hero: begins (when the mode lets the hero move) or moves to offset, in screen
+    // pixels from its start; EndDrag releases it. The first drag sets "TipWalk".
+    void Drag(eng::Vector2 offset);
+    void EndDrag();
+    // Called before every second of frames while the battle runs (tests script drags and events here).
+    std::function<void(FightManager&)> OnStep;
     // Drag source: the offset of the scripted drag (zero when none).
     eng::Vector2 MoveVector() override { return _drag; }
     eng::GameObject* ShowPanel(const std::string& path, float delayHideLast) override;
@@ -85,6 +92,8 @@ private:
     eng::Vector2 _drag{};
     eng::Random _pickRandom;
     FightManager* _fm = nullptr;
+    std::shared_ptr<NormalFightMode> _mode;
+    bool _dragging = false;
 };
 
 }  // namespace Main::Fight
