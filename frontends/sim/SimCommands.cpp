@@ -16,6 +16,7 @@ namespace sim {
 
 int DefaultCommand(const std::vector<std::string>& args);
 int CheckDataCommand(const std::vector<std::string>& args);
+int BattleCommand(const std::vector<std::string>& args);
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "holdout-sim: %s\n", message.c_str());
@@ -33,6 +34,7 @@ std::vector<Command>& Commands() {
     static std::vector<Command> commands = {
         {"run", "boot the application headless until it is ready and print a one-line summary (the default)", DefaultCommand},
         {"check-data", "load every configuration table: check-data [--resources DIR]", CheckDataCommand},
+        {"battle", "play a normal level headless: battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] [--json]", BattleCommand},
     };
     return commands;
 }

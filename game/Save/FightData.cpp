@@ -64,7 +64,7 @@ void FightData::Del() {
 std::string FightData::Validate() const {
     if (!Base::Util::TablesUtil::Tables().TbLevel().ContainsKey(LevelId))
         return "unknown level id " + std::to_string(LevelId);
-    if (RoleLevel < 1) return "hero level " + std::to_string(RoleLevel) + " is below 1";
+    if (RoleLevel < 1 || RoleLevel > 25) return "hero level " + std::to_string(RoleLevel) + " is outside 1..25";
     if (RoleBulletNum < 0 || RoleBulletNumMax < 0 || HouseHealth < 0) return "negative bullet or wall numbers";
     if (!std::isfinite(GameTime) || GameTime < 0.0f) return "impossible battle time";
     return {};

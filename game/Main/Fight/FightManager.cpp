@@ -115,6 +115,7 @@ void FightManager::Awake() {
     Bind("SavaFightData", [this] { SavaFightData(); });
     Bind("ShowBossWarning", [this] { ShowBossWarning(); });
     Bind("PlayYongBingTalk", [this] { PlayYongBingTalk(); });
+    Bind("WaitChooseSkill", [this] { ShowChooseSkill(); });
 }
 
 void FightManager::OnDestroy() {
@@ -269,12 +270,16 @@ HouseController* FightManager::House() const { return _house.Get(); }
 
 // ---- Battle control ----
 
-void FightManager::Pause(const std::string& /*source*/) {
+void FightManager::Pause(const std::string& source) {
+    ++_pauseHolds[source];
     eng::Time::SetTimeScale(0);
     Audio::PauseAllAudioEffect();
 }
 
-void FightManager::Resume(const std::string& /*source*/) {
+void FightManager::Resume(const std::string& source) {
+    auto it = _pauseHolds.find(source);
+    if (it != _pauseHolds.end() && --it->second <= 0) _pauseHolds.erase(it);
+    if (!_pauseHolds.empty()) return;
     eng::Time::SetTimeScale(CurrentSpeed);
     Audio::ResumeAllAudioEffect();
 }

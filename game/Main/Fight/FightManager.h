@@ -41,6 +41,7 @@ class HouseHealther;
 class Map;
 class SkillChooseInfo;
 class SkillModifier;
+class SkillTrigger;
 
 // A callback list raised synchronously, only when somebody subscribed.
 template <class... Args>
@@ -84,10 +85,11 @@ public:
     FightEvent<HealtherController&, FloatNumeric&> AddHealthModifierEvent;
 
     // ---- Battle control ----
-    // Time scale 0 and the sound effects paused; source names who paused (counted by the normal mode).
+    // Time scale 0 and the sound effects paused; each source holds the pause until it resumes.
     void Pause(const std::string& source = "");
-    // Time scale CurrentSpeed and the sound effects resumed.
+    // Releases one hold of source; time scale CurrentSpeed and the sounds resume once no source holds it.
     void Resume(const std::string& source = "");
+    bool IsPaused() const { return !_pauseHolds.empty(); }
     // Ends the battle after delay seconds of battle time, unless a finish is already running.
     void Finish(FinishTypeEnum finishType, float delay);
     bool IsFinishing() const { return _isFinishing; }
@@ -150,6 +152,20 @@ public:
     bool IsWaitingChooseSkill() const { return IsInvoking("WaitChooseSkill"); }
     // Shows a scheduled offer at once (the offer step binds "WaitChooseSkill").
     void WaitChooseSkill();
+    // Schedules an offer after delay seconds of battle time; at once when delay <= 0.
+    void WaitChooseSkill(float delay);
+    // The offer ids of the three drawing rules (possibly fewer than three, or none).
+    std::vector<int> GenerateChooseSkillIds();
+    // Applies a taken offer; releases the offer's pause only while an offer is shown.
+    void ChooseSkill(int skillId, float elapsedCoolDownTime);
+    // The chosen entry, or a new one that is not stored.
+    std::unique_ptr<Main::Fight::SkillChooseInfo> SkillChooseInfoOrDefault(int skillId) const;
+    Main::Fight::SkillTrigger* SkillTrigger(int skillId) const;
+    void AddSkillComponent(int skillId, eng::Component* component);
+    void RemoveSkillComponent(int skillId, eng::Component* component);
+    const std::vector<eng::Handle<eng::Component>>* SkillComponents(int skillId) const;
+    bool IsShowingChooseSkill() const { return _isShowingChooseSkill; }
+    static constexpr const char* ChooseSkillPauseSource = "ChooseSkill";
 
     // ---- State ----
     float CurrentSpeed = 1;
@@ -164,6 +180,8 @@ public:
     eng::Handle<eng::GameObject> WuRenJi;
     SkillChooseList SkillChooseInfos;
     std::set<int> ExtendWaitChooseSkillIds;
+    std::map<int, std::unique_ptr<Main::Fight::SkillChooseInfo>> ExtendSkillChooseInfos;
+    std::map<int, std::vector<eng::Handle<eng::Component>>> SkillIdToComponents;
     std::map<int, int> KeyToInt;
     JingShiCombineList JingShiCombineInstList;
     std::vector<std::shared_ptr<HousePartInst>> HousePartInstList;
@@ -228,7 +246,14 @@ private:
     static inline FightManager* _instance = nullptr;
     static inline uint64_t _nextSeed = 0;
 
+    void ShowChooseSkill();
+    std::vector<int> NotChosenMainSkills() const;
+
     int _roleLevel = 1;
+    std::map<std::string, int> _pauseHolds;
+    bool _isShowingChooseSkill = false;
+    bool _isSkillRule2Finish = false;
+    std::map<int, eng::Handle<Main::Fight::SkillTrigger>> _skillTriggers;
     std::shared_ptr<IFightMode> _fightMode;
     std::unique_ptr<FightData> _fightData;
     bool _isFinishing = false;

@@ -151,7 +151,9 @@ TEST_F(SaveTest, InterruptedBattleSettlesAsADefeat) {
         {"unlocked level", 1, 5, true, nullptr},
         {"locked level", 2, 5, false, nullptr},
         {"unknown level", 9999, 5, false, "unknown level id 9999"},
-        {"hero level 0", 1, 0, false, "below 1"},
+        {"hero level 0", 1, 0, false, "outside 1..25"},
+        {"hero level 26", 1, 26, false, "outside 1..25"},
+        {"top hero level", 1, 25, true, nullptr},
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();

@@ -1,0 +1,203 @@
+// holdout-sim battle: one normal level played headless from a new record or a copy of a save, in a scratch
+// data folder with in-memory settings, so the same options print the same result.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Base/Util/TablesUtil.h"
+#include "Main/Common/GameLayers.h"
+#include "Main/Fight/Skill/SkillFactory.h"
+#include "Main/Fight/Utils/BattleDriver.h"
+#include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/Utils/GameScene.h"
+#include "Save/GameRuntimeData.h"
+#include "SimCommands.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
+#include "engine/io/Settings.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace sim {
+
+int UsageError(const std::string& message);
+
+namespace {
+
+const char* ResultName(FinishTypeEnum type) {
+    switch (type) {
+        case FinishTypeEnum::Perfect: return "perfect";
+        case FinishTypeEnum::Success: return "success";
+        default: return "fail";
+    }
+}
+
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty() || text.size() > 19) return false;
+    size_t used = 0;
+    try {
+        out = std::stoll(text, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == text.size() && out >= min && out <= max;
+}
+
+// A scratch folder removed when the command ends.
+struct ScratchDir {
+    std::filesystem::path Path;
+    ScratchDir() {
+        std::error_code ec;
+        auto base = std::filesystem::temp_directory_path(ec);
+        for (int i = 0; i < 1000 && Path.empty(); ++i) {
+            auto p = base / ("holdout-battle-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+            if (std::filesystem::create_directory(p, ec)) Path = p;
+        }
+        if (Path.empty()) throw std::runtime_error("cannot make a scratch folder");
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
+}  // namespace
+
+int BattleCommand(const std::vector<std::string>& args) {
+    Main::Fight::BattleOptions options;
+    bool json = false;
+    std::string savePath;
+    bool levelGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) return nullptr;
+            (void)name;
+            return &args[++i];
+        };
+        long long n = 0;
+        if (a == "--level") {
+            const std::string* v = value("--level");
+            if (!v || !ParseInt(*v, 1, 100000, n)) return UsageError("--level needs a level number (1 or more)");
+            options.LevelId = static_cast<int>(n);
+            levelGiven = true;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v || !ParseInt(*v, 1, (1LL << 53), n)) return UsageError("--seed needs a whole number from 1 to 2^53");
+            options.Seed = static_cast<uint64_t>(n);
+        } else if (a == "--speed") {
+            const std::string* v = value("--speed");
+            if (!v || (*v != "1" && *v != "1.5" && *v != "2")) return UsageError("--speed must be 1, 1.5 or 2");
+            options.Speed = std::stof(*v);
+        } else if (a == "--pick") {
+            const std::string* v = value("--pick");
+            if (!v || (*v != "first" && *v != "random")) return UsageError("--pick must be first or random");
+            options.Pick = *v == "first" ? Main::Fight::PickPolicy::First : Main::Fight::PickPolicy::Random;
+        } else if (a == "--save") {
+            const std::string* v = value("--save");
+            if (!v || v->empty()) return UsageError("--save needs a file");
+            savePath = *v;
+        } else if (a == "--json") {
+            json = true;
+        } else {
+            return UsageError("battle: unknown argument '" + a +
+                              "' (battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] [--json])");
+        }
+    }
+    if (!levelGiven) return UsageError("battle needs --level N");
+
+    // The given save is only read; the battle writes into a scratch folder.
+    std::string saveText;
+    if (!savePath.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(savePath, ec)) return UsageError("--save: '" + savePath + "' is not a readable file");
+        if (std::filesystem::file_size(savePath, ec) > eng::SaveFile::MaxBytes) return UsageError("--save: the file is too large");
+        std::ifstream in(savePath, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) return UsageError("--save: '" + savePath + "' cannot be read");
+        saveText = text.str();
+    }
+
+    ScratchDir scratch;
+    eng::Paths::SetDataDir(scratch.Path / "data");
+    eng::Paths::SetConfigDir(scratch.Path / "config");
+    eng::Settings::Reload();
+    Base::Util::TablesUtil::Load();
+    GameRuntimeData::Clear();
+    Main::Fight::BattleDriver::SeedAll(options.Seed);
+    if (!saveText.empty()) {
+        std::string error;
+        auto record = GameRuntimeData::LoadFromJson(saveText, &error);
+        if (!record) return UsageError("--save: not a player record (" + error + ")");
+        if (!eng::SaveFile::Write(GameRuntimeData::SaveId, record->ToJson())) return UsageError("--save: cannot copy the record");
+        GameRuntimeData::Clear();
+    }
+    GameRuntimeData& player = GameRuntimeData::Instance();
+    if (saveText.empty()) player.OpSave();
+    eng::Settings::SetInt("TipWalk", 1);
+    if (std::string why = Main::Fight::BattleDriver::CanStart(options.LevelId); !why.empty()) return UsageError(why);
+
+    eng::Engine::Reset();
+    GM::GameLayers::Register();
+    Main::Fight::RegisterFightComponents();
+    Main::Fight::SkillFactory::Init();
+    if (!Main::Fight::GameScene::Build()) {
+        std::fprintf(stderr, "holdout-sim: the game scene could not be built\n");
+        return 1;
+    }
+    Main::Fight::BattleReport report;
+    const auto wallStart = std::chrono::steady_clock::now();
+    {
+        Main::Fight::BattleDriver driver;
+        report = driver.Play(options);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    eng::Engine::Reset();
+
+    if (json) {
+        nlohmann::ordered_json out;
+        out["result"] = ResultName(report.Result);
+        out["finished"] = report.Finished;
+        out["level"] = options.LevelId;
+        out["seed"] = options.Seed;
+        out["waves"] = report.Waves;
+        out["kills"] = report.Kills;
+        out["heroLevel"] = report.HeroLevel;
+        out["skills"] = nlohmann::ordered_json::array();
+        for (auto& s : report.Skills) out["skills"].push_back({{"id", s.Id}, {"picks", s.Picks}, {"damage", s.TotalDamage}});
+        out["wall"] = {{"health", report.WallHealth}, {"max", report.WallHealthMax}};
+        nlohmann::ordered_json materials = nlohmann::ordered_json::array();
+        for (auto& m : report.Materials) materials.push_back({{"id", m.DataId}, {"num", m.Num}});
+        out["rewards"] = {{"exp", report.Exp}, {"gold", report.JinBi}, {"diamonds", report.ZuanShi},
+                          {"crystals", report.JingShis}, {"materials", materials}};
+        char sim[32];
+        std::snprintf(sim, sizeof sim, "%.2f", report.SimSeconds);
+        out["simSeconds"] = std::stod(sim);
+        out["wallSeconds"] = wall;
+        std::printf("%s\n", out.dump().c_str());
+    } else {
+        std::printf("battle level %d seed %llu: %s%s\n", options.LevelId, static_cast<unsigned long long>(options.Seed),
+                    ResultName(report.Result), report.Finished ? "" : " (given up)");
+        std::printf("waves %d/25, kills %d, hero level %d, wall %d/%d\n", report.Waves, report.Kills, report.HeroLevel,
+                    report.WallHealth, report.WallHealthMax);
+        for (auto& s : report.Skills)
+            std::printf("skill %d: %d picks, %lld damage\n", s.Id, s.Picks, static_cast<long long>(s.TotalDamage));
+        std::printf("rewards: exp %d, gold %d, diamonds %d, crystals %d", report.Exp, report.JinBi, report.ZuanShi, report.JingShis);
+        for (auto& m : report.Materials) std::printf(", material %d x%d", m.DataId, m.Num);
+        std::printf("\nsimulated %.2f s, wall clock %.3f s\n", report.SimSeconds, wall);
+    }
+    return 0;
+}
+
+}  // namespace sim

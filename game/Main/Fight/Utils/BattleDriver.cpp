@@ -1,0 +1,284 @@
+#include "Main/Fight/Utils/BattleDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "Base/Util/MyUtil.h"
+#include "Base/Util/TablesUtil.h"
+#include "Gen/Tables.h"
+#include "Main/Common/Goods.h"
+#include "Main/Fight/FightManager.h"
+#include "Main/Fight/House/HouseHealther.h"
+#include "Main/Fight/Mode/NormalFightMode.h"
+#include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Save/FightData.h"
+#include "Save/GameRuntimeData.h"
+#include "Save/SkillInst.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Settings.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace Main::Fight {
+
+namespace {
+constexpr int StaminaCost = 5;
+constexpr const char* BossRewardPauseSource = "BossReward";
+}  // namespace
+
+BattleDriver::BattleDriver() { BattleState::SetFightScreen(this); }
+
+BattleDriver::~BattleDriver() {
+    if (BattleState::FightScreen() == this) BattleState::SetFightScreen(nullptr);
+    NormalFightMode::ShowBossRewardDialog = nullptr;
+}
+
+eng::GameObject* BattleDriver::ShowPanel(const std::string& path, float) {
+    Log("ShowPanel " + path);
+    return nullptr;
+}
+
+void BattleDriver::SeedAll(uint64_t seed) {
+    FightManager::SetNextSeed(seed);
+    eng::Random::Shared().Seed(seed);
+    eng::SeedGuids(seed);
+}
+
+void BattleDriver::Drag(eng::Vector2 offset) {
+    if (!_mode) return;
+    if (!_dragging) {
+        if (!_mode->RoleCanMove()) return;
+        _dragging = true;
+        _drag = {};
+        eng::Settings::SetInt("TipWalk", 1);
+        _mode->OnStartDrag(*this);
+    }
+    _drag = offset;
+}
+
+void BattleDriver::EndDrag() {
+    if (!_dragging) return;
+    _dragging = false;
+    _drag = {};
+    if (_mode) _mode->OnEndDrag();
+}
+
+std::string BattleDriver::CanStart(int levelId) {
+    if (!Base::Util::TablesUtil::Tables().TbLevel().GetOrDefault(levelId))
+        return "level " + std::to_string(levelId) + " does not exist";
+    GameRuntimeData& player = GameRuntimeData::Instance();
+    if (!player.IsLevelUnlock(levelId))
+        return "level " + std::to_string(levelId) + " is not unlocked (unlocked up to " +
+               std::to_string(player.UnlockLevelId) + ")";
+    const ::MaterialInst* stamina = player.MaterialInst(::MaterialInst::ID_TILI);
+    const int have = stamina ? stamina->Num : 0;
+    if (have < StaminaCost) return "too little stamina (" + std::to_string(have) + " of 5)";
+    return {};
+}
+
+BattleReport BattleDriver::Play(const BattleOptions& options) {
+    if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
+    _options = options;
+    _report = {};
+    _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
+    const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(options.LevelId);
+    GameRuntimeData& player = GameRuntimeData::Instance();
+
+    // The level tab's start.
+    if (!player.CostTiLi(StaminaCost)) throw std::invalid_argument("too little stamina");
+    player.LastFightHasUnlock = false;
+    player.LastFightLevelId = level.Id;
+    SeedAll(options.Seed);
+    auto mode = std::make_shared<NormalFightMode>(level);
+    NormalFightMode::ShowBossRewardDialog = [this](const cfg::CfgLevel& l, std::function<void(const Goods&)> onReward) {
+        BossDialog(l, onReward);
+    };
+    FightManager* fm = FightManager::StartFight(mode, nullptr, 1.5f);
+    _fm = fm;
+    _mode = mode;
+
+    // The battle screen's start.
+    bool finished = false;
+    FinishTypeEnum result = FinishTypeEnum::Fail;
+    fm->OnWave.Add([this](int wave, int total) {
+        _report.Waves = std::max(_report.Waves, wave);
+        Log("wave " + std::to_string(wave) + "/" + std::to_string(total));
+    });
+    fm->OnLevelUp.Add([this](int lv) { Log("level " + std::to_string(lv)); });
+    fm->OnChooseSkill.Add([this](const std::vector<int>& offers) { AnswerOffer(offers); });
+    fm->OnFinish.Add([&](FinishTypeEnum type) {
+        finished = true;
+        result = type;
+        Log("finish " + std::to_string(static_cast<int>(type)));
+    });
+    const float speed = options.Speed > 0 ? options.Speed : (mode->IsFastSpeed() ? 1.5f : 1.0f);
+    fm->CurrentSpeed = speed;
+    eng::Time::SetTimeScale(speed);
+    mode->OnFightPanelStart(nullptr);
+
+    const double start = eng::Time::ScaledTime();
+    // Bounded in frames too, so a battle held paused cannot keep the driver forever.
+    const long maxSteps = static_cast<long>(options.MaxSeconds) * 2 + 100;
+    for (long step = 0; !finished && eng::Time::ScaledTime() - start < options.MaxSeconds && step < maxSteps; ++step) {
+        if (OnStep) OnStep(*fm);
+        eng::Engine::RunFrames(60);
+        if (eng::Time::TimeScale() <= 0 && !finished) Log("paused at " + std::to_string(step));
+    }
+    _report.SimSeconds = eng::Time::ScaledTime() - start;
+    _report.Finished = finished;
+    _report.Result = result;
+    _report.Kills = fm->KillZombieCount;
+    _report.HeroLevel = fm->RoleLevel();
+    for (auto& [id, entry] : fm->SkillChooseInfos) _report.Skills.push_back({id, entry->Level(), entry->TotalDamage});
+    if (fm->HouseHealtherInst) {
+        _report.WallHealth = std::max(0, fm->HouseHealtherInst->Health);
+        _report.WallHealthMax = fm->HouseHealtherInst->HealthMax;
+    }
+    if (!finished) {
+        // Given up as the pause menu's quit would.
+        result = FinishTypeEnum::Fail;
+        _report.Result = result;
+    }
+    const int fightSecond = static_cast<int>(eng::Time::ScaledTime() - fm->FightStartTime);
+    mode->OnFinish(result, fightSecond);
+    RewardGenerator rewards;
+    mode->OnGenerateReward(result, rewards, false);
+    _report.Exp = rewards.Exp();
+    _report.JinBi = rewards.JinBi();
+    _report.ZuanShi = rewards.ZuanShi();
+    const RewardGenerator& shown = rewards;
+    for (const std::vector<MaterialInst>* list : {&shown.MaterialInsts(), &shown.SkillMaterialInsts(), &shown.EquipMaterialInsts()})
+        _report.Materials.insert(_report.Materials.end(), list->begin(), list->end());
+    _report.JingShis = static_cast<int>(rewards.JingShiInsts().size());
+    Confirm(*fm, *mode, result, rewards);
+    _mode = nullptr;
+    return _report;
+}
+
+void BattleDriver::AnswerOffer(const std::vector<int>& offers) {
+    if (!_fm || offers.empty()) return;
+    const int pick = _options.Pick == PickPolicy::First ? offers.front()
+                                                        : offers[_pickRandom.Range(0, static_cast<int>(offers.size()))];
+    std::string line = "offer";
+    for (int id : offers) line += " " + std::to_string(id);
+    Log(line + " -> " + std::to_string(pick));
+    _fm->ChooseSkill(pick, 0);
+}
+
+std::vector<std::pair<int, MaterialInst>> BattleDriver::DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level) {
+    struct Entry {
+        int SkillId = 0, MaterialId = 0, Num = 0;
+        float Prob = 0;
+    };
+    std::vector<Entry> pool;
+    eng::Random& random = fm.Random();
+    for (const cfg::CfgBossReward& row : Base::Util::TablesUtil::Tables().TbBossReward().DataList()) {
+        if (row.Prob < 0) continue;
+        if (row.MaterialId == 0) {
+            const float share = row.Prob / static_cast<float>(std::max<size_t>(1, fm.SkillChooseInfos.size()));
+            for (auto& [id, entry] : fm.SkillChooseInfos) pool.push_back({id, 0, 0, share});
+        } else if (row.MaterialId == MaterialInst::ID_JinBi) {
+            const float n = random.Range(0.2f * static_cast<float>(level.Jinbi), 0.4f * static_cast<float>(level.Jinbi));
+            pool.push_back({0, MaterialInst::ID_JinBi, static_cast<int>(std::nearbyint(n)), row.Prob});
+        } else {
+            pool.push_back({0, row.MaterialId, row.Num, row.Prob});
+        }
+    }
+    std::vector<std::pair<int, MaterialInst>> results;  // (sub-skill id or 0, material)
+    std::vector<int> taken;
+    std::vector<Entry> candidates = pool;
+    for (int reel = 0; reel < 5; ++reel) {
+        while (true) {
+            float total = 0;
+            for (auto& e : candidates) total += std::max(0.0f, e.Prob);
+            if (candidates.empty() || !(total > 0)) break;
+            float r = random.Range(0.0f, 1.0f) * total;
+            size_t index = candidates.size();
+            for (size_t i = 0; i < candidates.size(); ++i) {
+                const float w = std::max(0.0f, candidates[i].Prob);
+                if (w > 0 && r < w) {
+                    index = i;
+                    break;
+                }
+                r -= w;
+            }
+            if (index == candidates.size()) {
+                for (size_t i = candidates.size(); i-- > 0;)
+                    if (candidates[i].Prob > 0) {
+                        index = i;
+                        break;
+                    }
+            }
+            const Entry e = candidates[index];
+            if (e.SkillId <= 0) {
+                results.emplace_back(0, MaterialInst(e.MaterialId, e.Num));
+                break;
+            }
+            std::vector<int> ids;
+            if (SkillChooseInfo* entry = fm.SkillChooseInfo(e.SkillId))
+                for (int id : entry->CanChooseSubSkillIds())
+                    if (std::find(taken.begin(), taken.end(), id) == taken.end()) ids.push_back(id);
+            if (!ids.empty()) {
+                const int sub = ids[random.Range(0, static_cast<int>(ids.size()))];
+                taken.push_back(sub);
+                results.emplace_back(sub, MaterialInst{});
+                break;
+            }
+            candidates.erase(candidates.begin() + static_cast<long>(index));
+        }
+    }
+    return results;
+}
+
+void BattleDriver::BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward) {
+    FightManager* fm = FightManager::Instance();
+    if (!fm) return;
+    fm->Pause(BossRewardPauseSource);
+    std::vector<MaterialInst> materials;
+    std::string line = "boss reward";
+    for (auto& [sub, material] : DrawBossRewards(*fm, level)) {
+        if (sub > 0) {
+            line += " skill " + std::to_string(sub);
+            fm->ChooseSkill(sub, 0);
+        } else {
+            line += " material " + std::to_string(material.DataId) + "x" + std::to_string(material.Num);
+            materials.push_back(material);
+        }
+    }
+    Log(line);
+    if (!materials.empty()) {
+        Goods goods = MaterialInst::Format(materials);
+        // Granted and saved once, now; the result lists copies.
+        GameRuntimeData& player = GameRuntimeData::Instance();
+        player.AddMaterials(goods.MaterialInsts);
+        player.AddJingShis(goods.JingShiInsts);
+        player.OpSave();
+        if (onReward) onReward(goods);
+    }
+    fm->Resume(BossRewardPauseSource);
+}
+
+void BattleDriver::Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards) {
+    GameRuntimeData& player = GameRuntimeData::Instance();
+    rewards.Grant(player);
+    eng::Time::SetTimeScale(1);
+    // The grant and the snapshot's settlement go out in one write before the snapshot goes.
+    if (auto snapshot = FightData::Read(); snapshot && !snapshot->Id.empty()) player.FightDataSettledId = snapshot->Id;
+    player.OpSave();
+    FightData::Del();
+    eng::Object::Destroy(fm.GetGameObject());
+    eng::Engine::RunFrames(1);
+    _fm = nullptr;
+    mode.OnFightExit(type);
+    for (const cfg::CfgSkill& row : Base::Util::TablesUtil::Tables().TbSkill().DataList()) {
+        if (row.Id != row.MainId || row.UnlockLevel <= 0 || row.UnlockLevel > player.Level) continue;
+        const bool owned = std::any_of(player.SkillInsts.begin(), player.SkillInsts.end(),
+                                       [&](const SkillInstPtr& s) { return s && s->DataId == row.Id; });
+        if (!owned) player.SkillInsts.push_back(std::make_shared<SkillInst>(row.Id));
+    }
+    player.OpSave();
+}
+
+}  // namespace Main::Fight
