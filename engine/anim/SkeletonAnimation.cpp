@@ -349,8 +349,7 @@ void SkeletonAnimation::LoadFields(TemplateFields& fields) {
     fields.Get("Color", Tint);
     fields.Get("UnscaledTime", UnscaledTime);
     fields.Get("Material", Material);
-    int order = 0;
-    if (fields.Get("SortingOrder", order)) SetSortingOrder(order);
+    LoadRendererFields(fields);
 }
 
 std::unique_ptr<Component> SkeletonAnimation::Clone() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/res/TemplateFields.h"
+
 namespace eng {
 
 namespace {
@@ -13,6 +15,11 @@ uint64_t g_nextSerial = 1;
 }  // namespace
 
 Renderer::Renderer() : _serial(g_nextSerial++) {}
+
+void Renderer::LoadRendererFields(TemplateFields& fields) {
+    int order = 0;
+    if (fields.Get("SortingOrder", order)) SetSortingOrder(order);
+}
 
 Renderer::~Renderer() {
     if (_listed) std::erase(Listed(), this);

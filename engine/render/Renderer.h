@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class TemplateFields;
+
 class Renderer : public Component {
 public:
     Renderer();
@@ -27,6 +29,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Reads the base settings of a template ("SortingOrder": int).
+    void LoadRendererFields(TemplateFields& fields);
     // Copies the base settings into a clone.
     void CopyRendererTo(Renderer& other) const { other._sortingOrder = _sortingOrder; other.SetEnabled(Enabled()); }
 

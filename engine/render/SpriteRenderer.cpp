@@ -63,8 +63,7 @@ void SpriteRenderer::LoadFields(TemplateFields& fields) {
         else if (axis == "Vertical") _fillAxis = FillAxis::Vertical;
         else throw TemplateError("field \"FillAxis\": expected \"Horizontal\" or \"Vertical\", not \"" + axis + "\"");
     }
-    int order = 0;
-    if (fields.Get("SortingOrder", order)) SetSortingOrder(order);
+    LoadRendererFields(fields);
 }
 
 std::unique_ptr<Component> SpriteRenderer::Clone() const {

@@ -31,8 +31,7 @@ void WorldText::LoadFields(TemplateFields& fields) {
         else if (alignment == "Right") _alignment = TextAlignment::Right;
         else throw TemplateError("field \"Alignment\": expected \"Center\", \"Left\" or \"Right\", not \"" + alignment + "\"");
     }
-    int order = 0;
-    if (fields.Get("SortingOrder", order)) SetSortingOrder(order);
+    LoadRendererFields(fields);
 }
 
 std::unique_ptr<Component> WorldText::Clone() const {
