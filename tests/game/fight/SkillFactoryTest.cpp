@@ -32,6 +32,16 @@ public:
     void OnModifyDamage(SkillChooseInfo&, FloatNumeric& n) override { n.SetBase(n.baseValue * 3.0f); }
 };
 
+// A battle with weapon 8 whose only chosen skill is the gun line 14000, with one global modifier.
+struct GunBattle : BattleState {
+    GunBattle(Main::Fight::SkillChooseInfo* g, SkillModifier* m) : gun(g), global(m) {}
+    Main::Fight::SkillChooseInfo* gun;
+    SkillModifier* global;
+    int WeaponId() const override { return 8; }
+    Main::Fight::SkillChooseInfo* SkillChooseInfo(int id) const override { return id == 14000 ? gun : nullptr; }
+    SkillModifier* GlobalSkillModifier(int id) const override { return id == 14000 ? global : nullptr; }
+};
+
 }  // namespace
 
 TEST(SkillFactory, HooksRunSkillThenGlobalThenWeapon) {
@@ -41,15 +51,7 @@ TEST(SkillFactory, HooksRunSkillThenGlobalThenWeapon) {
     TripleBase global;
     SkillChooseInfo gun;
     gun.Id = 14000;
-    struct Battle : BattleState {
-        Main::Fight::SkillChooseInfo* gun = nullptr;
-        SkillModifier* global = nullptr;
-        int WeaponId() const override { return 8; }
-        Main::Fight::SkillChooseInfo* SkillChooseInfo(int id) const override { return id == 14000 ? gun : nullptr; }
-        SkillModifier* GlobalSkillModifier(int id) const override { return id == 14000 ? global : nullptr; }
-    } battle;
-    battle.gun = &gun;
-    battle.global = &global;
+    GunBattle battle{&gun, &global};
     BattleState::Install(&battle);
     auto hook = [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& n) { m.OnModifyDamage(info, n); };
     // Any other order gives 26, 28 or 48.
@@ -75,15 +77,7 @@ TEST(SkillFactory, CallModifierValueRunsSkillGlobalAndWeaponHooks) {
     PlusTen global;
     SkillChooseInfo gun;
     gun.Id = 14000;
-    struct Battle : BattleState {
-        Main::Fight::SkillChooseInfo* gun = nullptr;
-        SkillModifier* global = nullptr;
-        int WeaponId() const override { return 8; }
-        Main::Fight::SkillChooseInfo* SkillChooseInfo(int id) const override { return id == 14000 ? gun : nullptr; }
-        SkillModifier* GlobalSkillModifier(int id) const override { return id == 14000 ? global : nullptr; }
-    } battle;
-    battle.gun = &gun;
-    battle.global = &global;
+    GunBattle battle{&gun, &global};
     BattleState::Install(&battle);
     auto hook = [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& n) { m.OnModifyDamage(info, n); };
     EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 14000, hook), (5.0f + 20.0f) * 2.0f);
