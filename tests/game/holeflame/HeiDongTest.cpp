@@ -189,11 +189,24 @@ TEST_F(HeiDongTest, ItsLoopingSoundStopsWhenItClosesAndWhenTheBattleEndsFirst) {
     EXPECT_EQ(Base::Util::AudioManager::LoopSource(lastKey), nullptr);
 }
 
+TEST_F(HeiDongTest, TheTriggerOpensAHoleOnAZombieWithinReachAndRetriesWithoutOne) {
+    Zombie(2, {1, 10, 0});  // beyond the reach
+    M->ChooseSkill(6000, 0);
+    Run(0.3);
+    EXPECT_TRUE(Live<SkillHeiDong>().empty());
+    Zombie(2, {-1.5f, -5, 0});
+    Run(0.6);
+    const auto holes = Live<SkillHeiDong>();
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_NEAR(holes[0]->GetTransform().LocalPosition().X, -1.5f, 1e-4);
+    EXPECT_NEAR(holes[0]->GetTransform().LocalPosition().Y, -5, 1e-4);
+}
+
 TEST_F(HeiDongTest, ClosingExplodesAndThrowsFourSmallHolesThatLandInsideTheZombieArea) {
-    Learn(6000, {{6005, 1}, {6006, 1}});
+    SkillChooseInfo& info = Learn(6000, {{6005, 1}, {6006, 1}}, 22);  // above 21 the blast blinds; from 6 small holes last 4 s more
     Unit z = Zombie(2, {4.3f, 2, 0});
     Hole({4.8f, 2, 0});
-    Run(Row(6000).Duration + 0.05);
+    Run(info.Duration() + 0.05);
     EXPECT_EQ(std::count_if(z.Log->Hits.begin(), z.Log->Hits.end(),
                             [](const HitLog::Hit& h) { return h.SkillId == 6005 && h.IsExplosion; }),
               1);
@@ -207,6 +220,11 @@ TEST_F(HeiDongTest, ClosingExplodesAndThrowsFourSmallHolesThatLandInsideTheZombi
         right = std::max(right, x);
     }
     EXPECT_FLOAT_EQ(right, M->ZombieMaxX) << "the one thrown right lands on the edge";
+    EXPECT_TRUE(z.C().HasEffect("6005-lv")) << "blinded";
+    Run(Row(6006).Duration + 1.5);  // about 6.6 s of their 8
+    EXPECT_EQ(Live<SkillHeiDongSmall>().size(), 4u);
+    Run(1.6);
+    EXPECT_TRUE(Live<SkillHeiDongSmall>().empty());
 }
 
 TEST_F(HeiDongTest, SmallHolesExplodeWithTheirSubSkillOrTheCrystal) {

@@ -176,5 +176,31 @@ TEST_F(PenHuoTest, BurningZombiesTakeDoubleFromPatchesAboveLevel17UnlessEnergy) 
     }
 }
 
+TEST_F(PenHuoTest, SubSkillHitsGainFromTheirLevelPerks) {
+    SkillChooseInfo& info = Learn(12000);
+    Unit z = Zombie(2, {0, 0, 0});
+    z.C().SetYinRan("test", true);
+    SkillPenHuoModifier family;
+    struct Case {
+        int Row, Level;
+        float PctAdd, FinalPctAdd;
+    } cases[] = {{12007, 25, 0, 0}, {12007, 26, 100, 0}, {12004, 30, 0, 0}, {12004, 31, 0, 100}};
+    for (const Case& c : cases) {
+        SetLevel(12000, c.Level);
+        DamageContext hit(Row(c.Row), M->RoleHealtherInst, 10);
+        hit.SetTo(z.C());
+        family.OnModifyDamageEx2(info, Row(c.Row), hit);
+        EXPECT_FLOAT_EQ(hit.Damage.pctAdd, c.PctAdd) << c.Row << " at " << c.Level;
+        EXPECT_FLOAT_EQ(hit.Damage.finalPctAdd, c.FinalPctAdd) << c.Row << " at " << c.Level;
+    }
+    // Above level 9 the mines' blasts are half as wide again.
+    for (auto [level, scale] : {std::pair{9, 1.0f}, std::pair{10, 1.5f}}) {
+        SetLevel(12000, level);
+        FloatNumeric range(2);
+        family.OnModifyExplosionRange(info, range);
+        EXPECT_FLOAT_EQ(range.Update(), 2 * scale) << level;
+    }
+}
+
 }  // namespace
 }  // namespace holeflame

@@ -89,9 +89,12 @@ void SkillPenHuo::TryLayMine() {
     if (!manager || !mineTemplate) return;
     // The mine's box as it would stand here, from its template.
     eng::Vector2 size{1, 1};
-    for (const auto& c : mineTemplate->Root().Components)
-        if (c.Type == "BoxCollider2D" && c.Fields.contains("Size"))
-            size = {c.Fields["Size"][0].get<float>(), c.Fields["Size"][1].get<float>()};
+    for (const auto& c : mineTemplate->Root().Components) {
+        if (c.Type != "BoxCollider2D") continue;
+        const auto it = c.Fields.find("Size");
+        if (it != c.Fields.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+            size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    }
     const float scale = mineTemplate->Root().Scale.X;
     const eng::Bounds box(GetTransform().Position(), eng::Vector3{size.X * scale, size.Y * scale, 0});
     if (const auto* mines = manager->SkillComponents(SkillPenHuoDiLei::Id))
