@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> gFailBeforeRename{false};
+std::atomic<bool> gDurable{true};
 std::atomic<uint64_t> gTempCounter{0};
 std::mutex gHookMutex;
 std::function<void(Files::Step, const fs::path&)> gFaultHook;
@@ -126,6 +127,10 @@ bool Files::Remove(const fs::path& file) {
     return removed;
 }
 
+void Files::SetDurable(bool durable) { gDurable.store(durable); }
+
+bool Files::IsDurable() { return gDurable.load(); }
+
 void Files::SetFaultHook(std::function<void(Step, const fs::path&)> hook) {
     std::lock_guard<std::mutex> lock(gHookMutex);
     gFaultHook = std::move(hook);
@@ -159,7 +164,7 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content) {
     const size_t half = content.size() / 2;
     bool ok = WriteAll(fd, content.substr(0, half));
     if (ok) Fault(Step::HalfWritten, file);
-    ok = ok && WriteAll(fd, content.substr(half)) && ::fsync(fd) == 0;
+    ok = ok && WriteAll(fd, content.substr(half)) && (!gDurable.load() || ::fsync(fd) == 0);
     std::string error = ok ? "" : ErrorText();
     const int closing = fd;
     fd = -1;
@@ -182,7 +187,7 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content) {
         return false;
     }
     Fault(Step::AfterRename, file);
-    SyncFolder(file.parent_path());
+    if (gDurable.load()) SyncFolder(file.parent_path());
     return true;
 }
 

@@ -47,6 +47,12 @@ public:
     // Test hook called at each step; it may throw to stand for the process dying there. Null clears it.
     static void SetFaultHook(std::function<void(Step step, const std::filesystem::path& file)> hook);
 
+    // When off, WriteAtomic still writes through a temporary file and a rename (a killed process never
+    // leaves a half-written file) but does not force the data to the disk. For throwaway folders such as a
+    // headless run's scratch data, where waiting on the disk would dominate the run. On by default.
+    static void SetDurable(bool durable);
+    static bool IsDurable();
+
     // Test hook: when set, WriteAtomic stops after writing the temporary file and before the rename,
     // and returns false, as if the process had been killed there.
     static void SetFailBeforeRename(bool fail);

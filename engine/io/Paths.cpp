@@ -66,4 +66,12 @@ void Paths::SetConfigDir(const fs::path& dir) {
     gConfigOverride = dir;
 }
 
+fs::path Paths::ScratchBase() {
+    std::error_code ec;
+    if (const char* env = std::getenv("TMPDIR"); env && *env) return fs::path(env);
+    if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    fs::path base = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : base;
+}
+
 }  // namespace eng

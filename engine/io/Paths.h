@@ -13,6 +13,10 @@ public:
     // Overrides both (tests use a fresh temporary folder); an empty path clears the override.
     static void SetDataDir(const std::filesystem::path& dir);
     static void SetConfigDir(const std::filesystem::path& dir);
+
+    // Where throwaway folders go: $TMPDIR when set, else /dev/shm when it is a folder (memory, so a
+    // headless run's many small writes never wait on a disk), else the system's temporary folder.
+    static std::filesystem::path ScratchBase();
 };
 
 }  // namespace eng

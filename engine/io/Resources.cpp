@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <unordered_map>
 #include <system_error>
 
 #include "engine/io/Files.h"
@@ -16,6 +17,7 @@ namespace {
 std::mutex gMutex;
 fs::path gRoot;
 bool gRootSet = false;
+std::unordered_map<std::string, bool> gExists;  // "<path><extension>" -> answer, under the current root
 
 fs::path FindRoot() {
     if (const char* env = std::getenv("HOLDOUT_RESOURCES"); env && *env) return fs::path(env);
@@ -38,11 +40,24 @@ bool ClimbsOut(const fs::path& relative) {
     return false;
 }
 
+fs::path gCanonicalOf;     // the root whose canonical form is remembered
+fs::path gCanonicalRoot;
+
 // True when `full`, with links followed, still lies inside `root` (false when that cannot be told).
 bool StaysInside(const fs::path& root, const fs::path& full) {
     std::error_code ec;
-    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    if (ec) return false;
+    fs::path canonicalRoot;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (!gCanonicalOf.empty() && gCanonicalOf == root) canonicalRoot = gCanonicalRoot;
+    }
+    if (canonicalRoot.empty()) {
+        canonicalRoot = fs::weakly_canonical(root, ec);
+        if (ec) return false;
+        std::lock_guard<std::mutex> lock(gMutex);
+        gCanonicalOf = root;
+        gCanonicalRoot = canonicalRoot;
+    }
     fs::path canonicalFull = fs::weakly_canonical(full, ec);
     if (ec) return false;
     auto rel = canonicalFull.lexically_relative(canonicalRoot);
@@ -71,11 +86,21 @@ void Resources::SetRoot(const fs::path& root) {
     std::lock_guard<std::mutex> lock(gMutex);
     gRoot = root;
     gRootSet = true;
+    gExists.clear();
+    gCanonicalOf.clear();
 }
 
 void Resources::ResetRoot() {
     std::lock_guard<std::mutex> lock(gMutex);
     gRootSet = false;
+    gExists.clear();
+    gCanonicalOf.clear();
+}
+
+void Resources::ForgetLookups() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gExists.clear();
+    gCanonicalOf.clear();
 }
 
 std::optional<fs::path> Resources::Resolve(const std::string& path, const std::string& extension) {
@@ -96,9 +121,17 @@ std::optional<fs::path> Resources::Resolve(const std::string& path, const std::s
 bool Resources::Exists(const std::string& path, const std::string& extension) {
     if (!IsPlainRelative(path)) return false;
     const fs::path root = Root();
-    const fs::path full = (root / (path + extension)).lexically_normal();
+    std::string key = path + extension;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (auto it = gExists.find(key); it != gExists.end()) return it->second;
+    }
+    const fs::path full = (root / key).lexically_normal();
     std::error_code ec;
-    return fs::is_regular_file(full, ec) && StaysInside(root, full);
+    const bool found = fs::is_regular_file(full, ec) && StaysInside(root, full);
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gRootSet && gRoot == root) gExists.emplace(std::move(key), found);
+    return found;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& extension) {

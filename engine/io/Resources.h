@@ -22,8 +22,11 @@ public:
     // absolute, climbs with "..", or leaves the root.
     static std::optional<std::filesystem::path> Resolve(const std::string& path, const std::string& extension = "");
 
-    // True when the resource file exists (no log when missing).
+    // True when the resource file exists (no log when missing). Answers are remembered, so asking again
+    // (a template a battle looks for on every spawn) touches no file; a new root forgets them.
     static bool Exists(const std::string& path, const std::string& extension = ".json");
+    // Forgets the remembered Exists answers (after files under the root were added or removed).
+    static void ForgetLookups();
 
     // Text of "<path><extension>"; nothing (logged) when missing or refused.
     static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");

@@ -110,6 +110,8 @@ private:
     mutable WorldShape _shape;
     mutable uint32_t _shapeChangeCount = 0;
     mutable bool _shapeStale = true;
+    // Place in the creation-ordered list of colliders, as of the last step (see Physics2D.cpp).
+    uint32_t _stepIndex = 0;
     // Place in the collision world's grid (see Physics2D.cpp).
     bool _moveQueued = false;
     bool _inLarge = false;

@@ -84,6 +84,8 @@ struct State {
     uint64_t includingSlots = 0;
     std::vector<Collider2D*> moved;      // waiting to be placed again
     std::vector<std::pair<uint64_t, Collider2D*>> candidates;
+    std::vector<uint32_t> buckets;  // pair ordering by the older side's place in `colliders`
+    std::vector<Contact> found;
 };
 
 State& S() {
@@ -422,7 +424,8 @@ void Physics2D::Step() {
     PhysicsGrid::CountIncluders();
     // Each pair is found once, from the side in the lower layer slot (the older side within one slot),
     // which looks only at slots from its own up; then the pairs are put in pair order.
-    s.next.clear();
+    for (size_t i = 0; i < s.colliders.size(); ++i) s.colliders[i]->_stepIndex = static_cast<uint32_t>(i);
+    s.found.clear();
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         Collider2D* a = s.colliders[i];
         if (GoingAway(*a)) continue;
@@ -437,9 +440,9 @@ void Physics2D::Step() {
             if (!MayTouch(*a, *b) || !geometry::Overlap(sa, sb)) return;
             bool trigger = a->IsTrigger() || b->IsTrigger();
             if (a->_serial < b->_serial)
-                s.next.push_back({a->_serial, b->_serial, a, b, trigger, false});
+                s.found.push_back({a->_serial, b->_serial, a, b, trigger, false});
             else
-                s.next.push_back({b->_serial, a->_serial, b, a, trigger, false});
+                s.found.push_back({b->_serial, a->_serial, b, a, trigger, false});
         };
         if (a->_inLarge) {
             for (Collider2D* b : s.colliders)
@@ -451,7 +454,21 @@ void Physics2D::Step() {
                             mine, [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false);
         for (auto& [bs, b] : s.candidates) pair(b);
     }
-    std::sort(s.next.begin(), s.next.end(), PairLess);
+    // Pair order, bucketed by the older side's place in the creation-ordered list, then by the newer side
+    // within a bucket: a counting sort, far cheaper than sorting every pair again each step.
+    s.buckets.assign(s.colliders.size() + 1, 0);
+    for (const Contact& c : s.found) ++s.buckets[c.CA->_stepIndex + 1];
+    for (size_t k = 1; k < s.buckets.size(); ++k) s.buckets[k] += s.buckets[k - 1];
+    s.next.resize(s.found.size());
+    for (const Contact& c : s.found) s.next[s.buckets[c.CA->_stepIndex]++] = c;
+    for (size_t begin = 0; begin < s.next.size();) {
+        size_t end = begin + 1;
+        while (end < s.next.size() && s.next[end].A == s.next[begin].A) ++end;
+        if (end - begin > 1)
+            std::sort(s.next.begin() + static_cast<std::ptrdiff_t>(begin), s.next.begin() + static_cast<std::ptrdiff_t>(end),
+                      PairLess);
+        begin = end;
+    }
 
     // Compare with the last step, in pair order.
     s.events.clear();

@@ -22,6 +22,7 @@
 #include "Save/GameRuntimeData.h"
 #include "SimCommands.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
@@ -58,7 +59,7 @@ struct ScratchDir {
     std::filesystem::path Path;
     ScratchDir() {
         std::error_code ec;
-        auto base = std::filesystem::temp_directory_path(ec);
+        auto base = eng::Paths::ScratchBase();
         for (int i = 0; i < 1000 && Path.empty(); ++i) {
             auto p = base / ("holdout-battle-" + std::to_string(::getpid()) + "-" + std::to_string(i));
             if (std::filesystem::create_directory(p, ec)) Path = p;
@@ -130,6 +131,8 @@ int BattleCommand(const std::vector<std::string>& args) {
     }
 
     ScratchDir scratch;
+    // The scratch folder is deleted afterwards: its writes need not wait for the disk.
+    eng::Files::SetDurable(false);
     eng::Paths::SetDataDir(scratch.Path / "data");
     eng::Paths::SetConfigDir(scratch.Path / "config");
     eng::Settings::Reload();

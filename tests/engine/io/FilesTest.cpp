@@ -130,3 +130,19 @@ TEST_F(FilesTest, FailuresReturnFalseAndLog) {
     EXPECT_EQ(Files::ReadText(blocker / "child"), std::nullopt);
     EXPECT_EQ(Files::ReadText(Dirs.Root()), std::nullopt);  // a folder is not readable text
 }
+
+TEST_F(FilesTest, WithoutForcingToDiskAWriteIsStillAtomic) {
+    const fs::path file = Dirs.DataDir() / "fightData";
+    ASSERT_TRUE(Files::IsDurable());
+    Files::SetDurable(false);
+    ASSERT_TRUE(Files::WriteAtomic(file, "old"));
+    Files::SetFaultHook([](Files::Step step, const fs::path&) {
+        if (step == Files::Step::HalfWritten) throw std::runtime_error("killed");
+    });
+    EXPECT_THROW(Files::WriteAtomic(file, "new content"), std::runtime_error);
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(Files::ReadText(file), "old");
+    EXPECT_TRUE(Files::WriteAtomic(file, "newer"));
+    Files::SetDurable(true);
+    EXPECT_EQ(Files::ReadText(file), "newer");
+}

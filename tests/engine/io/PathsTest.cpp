@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 #include "engine/io/Paths.h"
 #include "support/TempDirs.h"
@@ -84,4 +85,17 @@ TEST_F(PathsTest, ConfigFolderIsSeparateAndOverridesWin) {
     }
     Paths::SetDataDir(r / "override");
     EXPECT_EQ(Paths::DataDir(), r / "override");
+}
+
+TEST_F(PathsTest, ScratchFoldersGoUnderTmpdirElseMemoryElseTheSystemFolder) {
+    {
+        EnvVar tmp("TMPDIR", Dirs.Root().string());
+        EXPECT_EQ(Paths::ScratchBase(), Dirs.Root());
+    }
+    EnvVar tmp("TMPDIR", std::nullopt);
+    std::error_code ec;
+    const fs::path expected = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0
+                                  ? fs::path("/dev/shm")
+                                  : fs::temp_directory_path();
+    EXPECT_EQ(Paths::ScratchBase(), expected);
 }

@@ -62,3 +62,18 @@ TEST(ResourcesRoot, EnvironmentOverridesTheProjectFolder) {
     ::unsetenv("HOLDOUT_RESOURCES");
     Resources::ResetRoot();
 }
+
+TEST_F(ResourcesTest, ExistsAnswersAreRememberedUntilTheRootChangesOrTheyAreForgotten) {
+    const fs::path later = root / "GenerateDatas" / "json" / "later.json";
+    EXPECT_FALSE(Resources::Exists("GenerateDatas/json/later"));
+    std::ofstream(later) << "{}";
+    EXPECT_FALSE(Resources::Exists("GenerateDatas/json/later"));  // remembered: no file is touched
+    Resources::ForgetLookups();
+    EXPECT_TRUE(Resources::Exists("GenerateDatas/json/later"));
+    fs::remove(later);
+    Resources::SetRoot(root);
+    EXPECT_FALSE(Resources::Exists("GenerateDatas/json/later"));
+    // Extensions are separate answers.
+    EXPECT_TRUE(Resources::Exists("GenerateDatas/json/common_tbitem", ".json"));
+    EXPECT_FALSE(Resources::Exists("GenerateDatas/json/common_tbitem", ".png"));
+}
