@@ -261,10 +261,10 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     // The player's own record and settings: one game per data folder.
     eng::FolderLock lock;
     std::string lockError;
-    std::error_code dirError;
-    std::filesystem::create_directories(eng::Paths::DataDir(), dirError);
-    if (lock.TryAcquire(eng::Paths::DataDir(), &lockError) != eng::FolderLock::Result::Acquired) {
-        std::fprintf(stderr, "holdout: %s\n", lockError.c_str());
+    const auto locked = lock.TryAcquire(eng::Paths::DataDir(), &lockError);
+    if (locked != eng::FolderLock::Result::Acquired) {
+        std::fprintf(stderr, "holdout: %s%s\n", locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
+                     lockError.c_str());
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_Quit();
