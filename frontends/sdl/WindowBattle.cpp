@@ -49,8 +49,10 @@ int WindowBattle::NextLevel() {
     return std::max(1, std::min(GameRuntimeData::Instance().UnlockLevelId, last));
 }
 
-void WindowBattle::Start(int level, uint64_t seed) {
-    _requestedLevel = level;
+void WindowBattle::Start(const GameOptions& game) {
+    _requestedLevel = game.Level;
+    _pick = game.Pick;
+    const uint64_t seed = game.Seed;
     _seed = seed != 0 ? seed
                       : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) | 1u;
     StartNext();
@@ -64,7 +66,7 @@ void WindowBattle::StartNext() {
     Main::Fight::BattleOptions options;
     options.LevelId = _levelId;
     options.Seed = _seed + static_cast<uint64_t>(_battles);
-    options.Pick = Main::Fight::PickPolicy::Player;
+    options.Pick = _pick;
     try {
         _driver.Start(options);
     } catch (const std::invalid_argument& e) {

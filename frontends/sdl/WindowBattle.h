@@ -19,7 +19,7 @@ public:
 
     enum class Phase { Waiting, Playing, Result };
 
-    void Start(int level, uint64_t seed) override;
+    void Start(const GameOptions& options) override;
     void Step(double realDeltaSeconds) override;
     bool OnKey(eng::Key key) override;
     bool OnPointer(PointerPhase phase, eng::Vector2 position) override;
@@ -43,6 +43,7 @@ private:
     int _requestedLevel = 0;  // the first start's level (0: the next level)
     int _levelId = 0;
     uint64_t _seed = 0;
+    Main::Fight::PickPolicy _pick = Main::Fight::PickPolicy::Player;
     int _battles = 0;
     bool _paused = false;
     bool _dragging = false;

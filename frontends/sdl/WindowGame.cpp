@@ -31,7 +31,7 @@ bool WindowGame::Start(const GameOptions& options) {
     Main::Fight::FightManager::SetNextSeed(options.Seed);
     if (!Main::Fight::GameScene::Build()) return false;
     if (Factory()) _driver = Factory()();
-    if (_driver) _driver->Start(options.Level, options.Seed);
+    if (_driver) _driver->Start(options);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Fight/Utils/BattleDriver.h"
 #include "engine/core/Vector.h"
 #include "engine/input/Keys.h"
 
@@ -14,13 +15,21 @@ namespace win {
 
 enum class PointerPhase { Down, Move, Up };
 
+struct GameOptions {
+    int Level = 0;      // 0: the player's next level
+    uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
+    // Player: offers wait for a key or a click; First or Random answer them at once.
+    Main::Fight::PickPolicy Pick = Main::Fight::PickPolicy::Player;
+    static constexpr uint64_t DefaultSeed = 20261229;
+};
+
 // Plays levels inside the window: started once the scene is built, stepped every frame, told of keys,
 // the pointer and focus, asked for overlay lines.
 class IBattleDriver {
 public:
     virtual ~IBattleDriver() = default;
-    // level 0: the player's next level; seed 0: one from the device clock.
-    virtual void Start(int level, uint64_t seed) = 0;
+    // The first level and seed (see GameOptions) and how offers are answered.
+    virtual void Start(const GameOptions& options) = 0;
     // One frame of realDeltaSeconds; the driver steps the engine's frame loop.
     virtual void Step(double realDeltaSeconds) = 0;
     // True when the driver used the key (it is then not passed on).
@@ -33,12 +42,6 @@ public:
     virtual void OnFocus(bool hasFocus) = 0;
     // Lines of the plain text overlay (wave, wall, hero level, bullets, speed, offers, result).
     virtual std::vector<std::string> Overlay() const = 0;
-};
-
-struct GameOptions {
-    int Level = 0;      // 0: the player's next level
-    uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
-    static constexpr uint64_t DefaultSeed = 20261229;
 };
 
 class WindowGame {

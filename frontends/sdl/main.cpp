@@ -54,6 +54,7 @@ const char* Usage =
     "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
     "  --level N                 level to play (default: the player's next level)\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
+    "  --pick first|random       answer skill offers at once (default: wait for a key or a click)\n"
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --help                    this list\n";
@@ -88,6 +89,12 @@ Options Parse(int argc, char** argv) {
         else if (a == "--draw-report") o.DrawReport = value();
         else if (a == "--after") o.After = Number(a, value(), 0);
         else if (a == "--quit-after") o.QuitAfter = Number(a, value(), 0);
+        else if (a == "--pick") {
+            std::string v = value();
+            if (v == "first") o.Game.Pick = Main::Fight::PickPolicy::First;
+            else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
+            else throw BadOption("--pick must be first or random, not '" + v + "'");
+        }
         else if (a == "--level") {
             std::string v = value();
             double n = Number(a, v, 1);

@@ -124,6 +124,7 @@ def check_options(exe, work):
         (["--level", "0"], 2, "--level"),
         (["--level", "1.5"], 2, "whole number"),
         (["--draw-report", "r.json"], 2, "--screenshot"),
+        (["--pick", "best"], 2, "--pick"),
     ]
     for args, code, text in cases:
         r = run([exe] + args, 60)
