@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -40,7 +41,7 @@ constexpr int RefW = static_cast<int>(eng::Camera::ReferenceWidth);
 constexpr int RefH = static_cast<int>(eng::Camera::ReferenceHeight);
 
 struct Options {
-    std::string Screenshot, DrawReport;
+    std::string Screenshot, DrawReport, FrameReport;
     double After = 3;
     std::optional<double> QuitAfter;
     win::GameOptions Game;
@@ -57,6 +58,7 @@ const char* Usage =
     "  --pick first|random       answer skill offers at once (default: wait for a key or a click)\n"
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
+    "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
     "  --help                    this list\n";
 
 struct BadOption : std::runtime_error {
@@ -87,6 +89,7 @@ Options Parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") o.Help = true;
         else if (a == "--screenshot") o.Screenshot = value();
         else if (a == "--draw-report") o.DrawReport = value();
+        else if (a == "--frame-report") o.FrameReport = value();
         else if (a == "--after") o.After = Number(a, value(), 0);
         else if (a == "--quit-after") o.QuitAfter = Number(a, value(), 0);
         else if (a == "--pick") {
@@ -108,6 +111,7 @@ Options Parse(int argc, char** argv) {
         } else throw BadOption("unknown option '" + a + "' (see --help)");
     }
     if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
+    if (!o.FrameReport.empty() && !o.Screenshot.empty()) throw BadOption("--frame-report is for the window, not --screenshot");
     return o;
 }
 
@@ -294,6 +298,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         const auto start = Clock::now();
         auto last = start;
         std::vector<double> frameMs;
+        std::vector<std::array<double, 4>> frameParts;  // step, collect, draw, present
         std::vector<SDL_FRect> overlayRects;
         bool running = rc == 0;
         while (running) {
@@ -358,12 +363,20 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                 }
             }
             const auto frameStart = Clock::now();
+            auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
             game.Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
-            raster.Draw(eng::DrawList::Collect());
+            const auto stepped = Clock::now();
+            const auto items = eng::DrawList::Collect();
+            const auto collected = Clock::now();
+            raster.Draw(items);
             overlayRects = DrawOverlay(renderer, overlay, game.Overlay());
+            const auto drawn = Clock::now();
             SDL_RenderPresent(renderer);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            const auto presented = Clock::now();
+            frameMs.push_back(ms(frameStart, presented));
+            if (!o.FrameReport.empty())
+                frameParts.push_back({ms(frameStart, stepped), ms(stepped, collected), ms(collected, drawn), ms(drawn, presented)});
             // 60 frames a second on the real clock when vsync does not pace us.
             auto next = frameStart + std::chrono::microseconds(16667);
             auto now = Clock::now();
@@ -380,6 +393,17 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             std::sort(sorted.begin(), sorted.end());
             std::printf("frames %zu median %.2f ms worst %.2f ms (step, draw and present; budget 16.7 ms)\n", sorted.size(),
                         sorted[sorted.size() / 2], sorted.back());
+        }
+        if (!o.FrameReport.empty()) {
+            nlohmann::ordered_json report;
+            report["columns"] = {"step", "collect", "draw", "present"};
+            report["frames"] = frameParts;
+            std::ofstream f(o.FrameReport);
+            f << report.dump() << "\n";
+            if (!f) {
+                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.FrameReport.c_str());
+                rc = 1;
+            }
         }
         eng::Engine::Reset();
         eng::AudioSource::SetBackend(nullptr);

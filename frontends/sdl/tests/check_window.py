@@ -125,6 +125,7 @@ def check_options(exe, work):
         (["--level", "1.5"], 2, "whole number"),
         (["--draw-report", "r.json"], 2, "--screenshot"),
         (["--pick", "best"], 2, "--pick"),
+        (["--screenshot", "x.png", "--frame-report", "f.json"], 2, "--frame-report"),
     ]
     for args, code, text in cases:
         r = run([exe] + args, 60)
