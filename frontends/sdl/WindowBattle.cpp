@@ -117,6 +117,7 @@ bool WindowBattle::OnKey(eng::Key key) {
     if (_phase != Phase::Playing) {
         if (key == eng::Key::Escape) {
             // No exit screen here: quit after the focus-loss save.
+            eng::Engine::SendApplicationFocus(false);
             OnFocus(false);
             eng::Application::Quit();
             return true;

@@ -5,16 +5,16 @@
 // Settle) lets a window drive the same code on the real clock. It is the hero's drag source (Drag).
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Base/UI/IMoveTouch.h"
+#include "Gen/CfgLevel.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Save/FinishTypeEnum.h"
-#include "Gen/CfgLevel.h"
 #include "Save/MaterialInst.h"
 
 namespace Main::Fight {
