@@ -6,6 +6,7 @@
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/res/Template.h"
 #include "engine/ui/EventSystem.h"
@@ -30,8 +31,22 @@ bool WindowGame::Start(const GameOptions& options) {
     Main::Fight::FightManager::SetNextSeed(options.Seed);
     if (!Main::Fight::GameScene::Build()) return false;
     if (Factory()) _driver = Factory()();
-    if (_driver) _driver->Start(options.Level, options.Seed);
+    if (_driver) _driver->Start(options);
     return true;
+}
+
+void WindowGame::Step(double realDeltaSeconds) {
+    if (_driver) _driver->Step(realDeltaSeconds);
+    else eng::Engine::Step(realDeltaSeconds);
+}
+
+bool WindowGame::Pointer(PointerPhase phase, eng::Vector2 position) { return _driver && _driver->OnPointer(phase, position); }
+
+bool WindowGame::OverlayClick(size_t line) { return _driver && _driver->OnOverlayClick(line); }
+
+void WindowGame::Focus(bool hasFocus) {
+    eng::Engine::SendApplicationFocus(hasFocus);
+    if (_driver) _driver->OnFocus(hasFocus);
 }
 
 void WindowGame::KeyDown(eng::Key key) {

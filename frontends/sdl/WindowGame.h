@@ -1,30 +1,47 @@
 #pragma once
-// The window's game: builds the game scene, steps the engine's frame loop and hands keys to a battle
-// driver when one is plugged in (the seam where the playing of a level goes).
+// The window's game: builds the game scene, steps the engine's frame loop and hands keys, the pointer and
+// focus to a battle driver when one is plugged in (the seam where the playing of a level goes).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Main/Fight/Utils/BattleDriver.h"
+#include "engine/core/Vector.h"
 #include "engine/input/Keys.h"
 
 namespace win {
 
-// Plays levels inside the window: started once the scene is built, told of keys, asked for overlay lines.
-class IBattleDriver {
-public:
-    virtual ~IBattleDriver() = default;
-    virtual void Start(int level, uint64_t seed) = 0;
-    // True when the driver used the key (it is then not passed on).
-    virtual bool OnKey(eng::Key key) = 0;
-    // Lines of the plain text overlay (wave, wall, hero level, bullets, speed, offers, result).
-    virtual std::vector<std::string> Overlay() const = 0;
-};
+enum class PointerPhase { Down, Move, Up };
 
 struct GameOptions {
     int Level = 0;      // 0: the player's next level
-    uint64_t Seed = 20261229;
+    uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
+    // Player: offers wait for a key or a click; First or Random answer them at once.
+    Main::Fight::PickPolicy Pick = Main::Fight::PickPolicy::Player;
+    static constexpr uint64_t DefaultSeed = 20261229;
+};
+
+// Plays levels inside the window: started once the scene is built, stepped every frame, told of keys,
+// the pointer and focus, asked for overlay lines.
+class IBattleDriver {
+public:
+    virtual ~IBattleDriver() = default;
+    // The first level and seed (see GameOptions) and how offers are answered.
+    virtual void Start(const GameOptions& options) = 0;
+    // One frame of realDeltaSeconds; the driver steps the engine's frame loop.
+    virtual void Step(double realDeltaSeconds) = 0;
+    // True when the driver used the key (it is then not passed on).
+    virtual bool OnKey(eng::Key key) = 0;
+    // The left button on the reference screen (pixels, y up); true when used (then not passed on).
+    virtual bool OnPointer(PointerPhase phase, eng::Vector2 position) = 0;
+    // A click on line index of the overlay; true when used.
+    virtual bool OnOverlayClick(size_t line) = 0;
+    // Application focus; losing it saves the player record.
+    virtual void OnFocus(bool hasFocus) = 0;
+    // Lines of the plain text overlay (wave, wall, hero level, bullets, speed, offers, result).
+    virtual std::vector<std::string> Overlay() const = 0;
 };
 
 class WindowGame {
@@ -34,8 +51,14 @@ public:
 
     // Tables, components, the game scene and the seed; false (logged) when the scene cannot be built.
     bool Start(const GameOptions& options);
+    // One frame: the driver's, else the engine's frame loop alone.
+    void Step(double realDeltaSeconds);
     // A key went down: the driver's first, then the engine's input.
     void KeyDown(eng::Key key);
+    // The pointer: the driver's first; true when it used it.
+    bool Pointer(PointerPhase phase, eng::Vector2 position);
+    bool OverlayClick(size_t line);
+    void Focus(bool hasFocus);
     std::vector<std::string> Overlay() const;
     IBattleDriver* Driver() const { return _driver.get(); }
 

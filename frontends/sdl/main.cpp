@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,11 +20,14 @@
 #include "MixerAudio.h"
 #include "Rasteriser.h"
 #include "TtfText.h"
+#include "WindowBattle.h"
 #include "WindowGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -36,7 +41,7 @@ constexpr int RefW = static_cast<int>(eng::Camera::ReferenceWidth);
 constexpr int RefH = static_cast<int>(eng::Camera::ReferenceHeight);
 
 struct Options {
-    std::string Screenshot, DrawReport;
+    std::string Screenshot, DrawReport, FrameReport;
     double After = 3;
     std::optional<double> QuitAfter;
     win::GameOptions Game;
@@ -49,9 +54,11 @@ const char* Usage =
     "  --screenshot FILE         play headless from a new record in memory and write a 1080x2340 PNG\n"
     "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
     "  --level N                 level to play (default: the player's next level)\n"
-    "  --seed S                  battle seed\n"
+    "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
+    "  --pick first|random       answer skill offers at once (default: wait for a key or a click)\n"
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
+    "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
     "  --help                    this list\n";
 
 struct BadOption : std::runtime_error {
@@ -82,8 +89,15 @@ Options Parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") o.Help = true;
         else if (a == "--screenshot") o.Screenshot = value();
         else if (a == "--draw-report") o.DrawReport = value();
+        else if (a == "--frame-report") o.FrameReport = value();
         else if (a == "--after") o.After = Number(a, value(), 0);
         else if (a == "--quit-after") o.QuitAfter = Number(a, value(), 0);
+        else if (a == "--pick") {
+            std::string v = value();
+            if (v == "first") o.Game.Pick = Main::Fight::PickPolicy::First;
+            else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
+            else throw BadOption("--pick must be first or random, not '" + v + "'");
+        }
         else if (a == "--level") {
             std::string v = value();
             double n = Number(a, v, 1);
@@ -97,6 +111,7 @@ Options Parse(int argc, char** argv) {
         } else throw BadOption("unknown option '" + a + "' (see --help)");
     }
     if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
+    if (!o.FrameReport.empty() && !o.Screenshot.empty()) throw BadOption("--frame-report is for the window, not --screenshot");
     return o;
 }
 
@@ -116,16 +131,26 @@ eng::Key KeyOf(SDL_Keycode k) {
 
 bool LetterKey(eng::Key k) { return k >= eng::Key::A && k <= eng::Key::Z; }
 
-void DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const std::vector<std::string>& lines) {
+// Draws the overlay's lines from the top left; returns each line's rectangle (reference pixels, y down).
+std::vector<SDL_FRect> DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const std::vector<std::string>& lines) {
+    std::vector<SDL_FRect> rects;
     float y = 24;
     for (const auto& line : lines) {
         int w = 0, h = 0;
-        SDL_Texture* t = texts.Get(line, "", 40, eng::Color::White(), 2, eng::Color::Black(), &w, &h);
-        if (!t) continue;
-        SDL_FRect at{24, y, static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(r, t, nullptr, &at);
-        y += static_cast<float>(h) + 6;
+        SDL_Texture* t = line.empty() ? nullptr : texts.Get(line, "", 40, eng::Color::White(), 2, eng::Color::Black(), &w, &h);
+        SDL_FRect at{24, y, static_cast<float>(w), static_cast<float>(t ? h : 40)};
+        if (t) SDL_RenderCopyF(r, t, nullptr, &at);
+        rects.push_back(at);
+        y += at.h + 6;
     }
+    return rects;
+}
+
+// The overlay line under a point (reference pixels, y down), or -1; lines are clickable across the width.
+int OverlayLineAt(const std::vector<SDL_FRect>& rects, float x, float y) {
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (x >= 0 && x < static_cast<float>(RefW) && y >= rects[i].y && y < rects[i].y + rects[i].h + 6) return static_cast<int>(i);
+    return -1;
 }
 
 std::string KindName(eng::DrawKind k) {
@@ -167,9 +192,18 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     std::filesystem::create_directories(home);
     eng::Paths::SetDataDir(home / "data");
     eng::Paths::SetConfigDir(home / "config");
+    eng::Settings::Reload();
+    // The walk hint's wait for a first drag would hold level 1's waves.
+    eng::Settings::SetInt("TipWalk", 1);
+    win::GameOptions game0 = o.Game;
+    if (game0.Seed == 0) game0.Seed = win::GameOptions::DefaultSeed;
     win::WindowGame game;
-    bool ok = game.Start(o.Game);
-    if (ok) eng::Engine::RunSeconds(o.After);
+    bool ok = game.Start(game0);
+    if (ok) {
+        // Simulated 1/60 s frames, as the headless runner counts them.
+        const auto frames = static_cast<long>(std::ceil(o.After / eng::Engine::HeadlessFrameSeconds - 1e-6));
+        for (long i = 0; i < frames; ++i) game.Step(eng::Engine::HeadlessFrameSeconds);
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     int rc = 0;
@@ -235,6 +269,18 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     }
     // The reference screen, scaled to fit and letter-boxed; the mouse arrives in its pixels.
     SDL_RenderSetLogicalSize(renderer, RefW, RefH);
+    // The player's own record and settings: one game per data folder.
+    eng::FolderLock lock;
+    std::string lockError;
+    const auto locked = lock.TryAcquire(eng::Paths::DataDir(), &lockError);
+    if (locked != eng::FolderLock::Result::Acquired) {
+        std::fprintf(stderr, "holdout: %s%s\n", locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
+                     lockError.c_str());
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
     eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int rc = 0;
     {
@@ -252,6 +298,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         const auto start = Clock::now();
         auto last = start;
         std::vector<double> frameMs;
+        std::vector<std::array<double, 4>> frameParts;  // step, collect, draw, present
+        std::vector<SDL_FRect> overlayRects;
         bool running = rc == 0;
         while (running) {
             SDL_Event e;
@@ -261,23 +309,32 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         running = false;
                         break;
                     case SDL_WINDOWEVENT:
-                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) eng::Engine::SendApplicationFocus(true);
-                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng::Engine::SendApplicationFocus(false);
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.Focus(true);
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.Focus(false);
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            eng::Input::PointerDown(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                            const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+                            // The overlay's lines first (offer cards, the boss dialog), then the driver's
+                            // field drag, then the engine's pointer.
+                            const int line = OverlayLineAt(overlayRects, x, y);
+                            if (line >= 0 && game.OverlayClick(static_cast<size_t>(line))) break;
+                            if (game.Pointer(win::PointerPhase::Down, ToEngine(x, y))) break;
+                            eng::Input::PointerDown(ToEngine(x, y));
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            eng::Input::PointerUp(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                            const auto at = ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                            if (!game.Pointer(win::PointerPhase::Up, at)) eng::Input::PointerUp(at);
                         }
                         break;
-                    case SDL_MOUSEMOTION:
+                    case SDL_MOUSEMOTION: {
                         // Moves while pressed drag; others hover.
-                        eng::Input::PointerMove(ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                        const auto at = ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                        if (!game.Pointer(win::PointerPhase::Move, at)) eng::Input::PointerMove(at);
                         break;
+                    }
                     case SDL_MOUSEWHEEL: {
                         int mx = 0, my = 0;
                         SDL_GetMouseState(&mx, &my);
@@ -306,12 +363,20 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                 }
             }
             const auto frameStart = Clock::now();
-            eng::Engine::Step(std::chrono::duration<double>(frameStart - last).count());
+            auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+            game.Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
-            raster.Draw(eng::DrawList::Collect());
-            DrawOverlay(renderer, overlay, game.Overlay());
+            const auto stepped = Clock::now();
+            const auto items = eng::DrawList::Collect();
+            const auto collected = Clock::now();
+            raster.Draw(items);
+            overlayRects = DrawOverlay(renderer, overlay, game.Overlay());
+            const auto drawn = Clock::now();
             SDL_RenderPresent(renderer);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            const auto presented = Clock::now();
+            frameMs.push_back(ms(frameStart, presented));
+            if (!o.FrameReport.empty())
+                frameParts.push_back({ms(frameStart, stepped), ms(stepped, collected), ms(collected, drawn), ms(drawn, presented)});
             // 60 frames a second on the real clock when vsync does not pace us.
             auto next = frameStart + std::chrono::microseconds(16667);
             auto now = Clock::now();
@@ -320,7 +385,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             if (o.QuitAfter && std::chrono::duration<double>(Clock::now() - start).count() >= *o.QuitAfter) running = false;
         }
         // Closing: focus loss (which saves), then quit.
-        eng::Engine::SendApplicationFocus(false);
+        game.Focus(false);
         eng::Engine::SendApplicationQuit();
         SDL_StopTextInput();
         if (!frameMs.empty()) {
@@ -328,6 +393,17 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             std::sort(sorted.begin(), sorted.end());
             std::printf("frames %zu median %.2f ms worst %.2f ms (step, draw and present; budget 16.7 ms)\n", sorted.size(),
                         sorted[sorted.size() / 2], sorted.back());
+        }
+        if (!o.FrameReport.empty()) {
+            nlohmann::ordered_json report;
+            report["columns"] = {"step", "collect", "draw", "present"};
+            report["frames"] = frameParts;
+            std::ofstream f(o.FrameReport);
+            f << report.dump() << "\n";
+            if (!f) {
+                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.FrameReport.c_str());
+                rc = 1;
+            }
         }
         eng::Engine::Reset();
         eng::AudioSource::SetBackend(nullptr);
@@ -342,6 +418,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    win::WindowGame::SetDriverFactory([] { return std::make_unique<win::WindowBattle>(); });
     Options o;
     try {
         o = Parse(argc, argv);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|options HOLDOUT WORKDIR."""
+import fcntl
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -50,7 +52,8 @@ def check_shot(exe, work):
     for f in (png, report):
         if os.path.exists(f):
             os.remove(f)
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "3", "--seed", "7", "--draw-report", report], 240)
+    # Eight seconds in, level 1's first wave is on the field.
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "8", "--seed", "7", "--draw-report", report], 240)
     if r.returncode != 0:
         fail("screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
     width, height, rows = read_png(png)
@@ -65,8 +68,10 @@ def check_shot(exe, work):
         fail("picture looks blank (%d colours)" % len(colours))
     items = json.load(open(report))
     paths = [i["path"] for i in items]
-    if not any("House" in p for p in paths):
-        fail("draw report names no wall: %s" % paths[:20])
+    for what, test in (("wall", lambda p: "House" in p), ("hero", lambda p: "/Role/" in p or p.endswith("/Role")),
+                       ("zombie", lambda p: "/Z-" in p)):
+        if not any(test(p) for p in paths):
+            fail("draw report names no %s: %s" % (what, paths[:20]))
     for i in items:
         if set(i) < {"path", "kind", "rect"} or len(i["rect"]) != 4:
             fail("draw report item lacks path, kind or rect: %s" % i)
@@ -89,6 +94,9 @@ def check_shot(exe, work):
 
 
 def check_window(exe, work):
+    # A new player record each run, so the level always has its stamina.
+    for sub in ("data", "config"):
+        shutil.rmtree(os.path.join(work, sub), ignore_errors=True)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
                HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
     r = run(XVFB + [exe, "--quit-after", "3"], 240, env)
@@ -97,6 +105,14 @@ def check_window(exe, work):
     words = r.stdout.split()
     if "frames" not in words or int(words[words.index("frames") + 1]) < 10:
         fail("the window drew too few frames: " + r.stdout)
+    if not os.path.exists(os.path.join(work, "data", "Game-Save")):
+        fail("closing the window saved no player record")
+    # One game per data folder: a second one quits, naming why.
+    with open(os.path.join(work, "data", ".holdout.lock"), "w") as held:
+        fcntl.flock(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        second = run(XVFB + [exe, "--quit-after", "1"], 120, env)
+    if second.returncode == 0 or "another game is running" not in second.stderr:
+        fail("a second game on the same data folder: exit %d, %r" % (second.returncode, second.stderr[-300:]))
     print("window ok: " + r.stdout.strip())
 
 
@@ -108,6 +124,8 @@ def check_options(exe, work):
         (["--level", "0"], 2, "--level"),
         (["--level", "1.5"], 2, "whole number"),
         (["--draw-report", "r.json"], 2, "--screenshot"),
+        (["--pick", "best"], 2, "--pick"),
+        (["--screenshot", "x.png", "--frame-report", "f.json"], 2, "--frame-report"),
     ]
     for args, code, text in cases:
         r = run([exe] + args, 60)

@@ -79,9 +79,27 @@ std::string BattleDriver::CanStart(int levelId) {
 }
 
 BattleReport BattleDriver::Play(const BattleOptions& options) {
+    Start(options);
+    // Bounded in frames too, so a battle held paused cannot keep the driver forever.
+    const long maxSteps = static_cast<long>(options.MaxSeconds) * 2 + 100;
+    for (long step = 0; !_finished && Seconds() < options.MaxSeconds && step < maxSteps; ++step) {
+        if (OnStep) OnStep(*_fm);
+        for (int frame = 0; frame < 60; ++frame) Step(eng::Engine::HeadlessFrameSeconds);
+        if (eng::Time::TimeScale() <= 0 && !_finished) Log("paused at " + std::to_string(step));
+    }
+    return Settle();
+}
+
+void BattleDriver::Start(const BattleOptions& options) {
+    if (_fm) throw std::invalid_argument("a battle is already running");
     if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
     _options = options;
     _report = {};
+    _finished = false;
+    _result = FinishTypeEnum::Fail;
+    _offers.clear();
+    _boss.reset();
+    _bossRewards.clear();
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
     const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(options.LevelId);
     GameRuntimeData& player = GameRuntimeData::Instance();
@@ -100,34 +118,86 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
     _mode = mode;
 
     // The battle screen's start.
-    bool finished = false;
-    FinishTypeEnum result = FinishTypeEnum::Fail;
     fm->OnWave.Add([this](int wave, int total) {
         _report.Waves = std::max(_report.Waves, wave);
         Log("wave " + std::to_string(wave) + "/" + std::to_string(total));
     });
     fm->OnLevelUp.Add([this](int lv) { Log("level " + std::to_string(lv)); });
     fm->OnChooseSkill.Add([this](const std::vector<int>& offers) { AnswerOffer(offers); });
-    fm->OnFinish.Add([&](FinishTypeEnum type) {
-        finished = true;
-        result = type;
+    fm->OnFinish.Add([this](FinishTypeEnum type) {
+        _finished = true;
+        _result = type;
         Log("finish " + std::to_string(static_cast<int>(type)));
     });
     const float speed = options.Speed > 0 ? options.Speed : (mode->IsFastSpeed() ? 1.5f : 1.0f);
     fm->CurrentSpeed = speed;
     eng::Time::SetTimeScale(speed);
     mode->OnFightPanelStart(nullptr);
+    _start = eng::Time::ScaledTime();
+}
 
-    const double start = eng::Time::ScaledTime();
-    // Bounded in frames too, so a battle held paused cannot keep the driver forever.
-    const long maxSteps = static_cast<long>(options.MaxSeconds) * 2 + 100;
-    for (long step = 0; !finished && eng::Time::ScaledTime() - start < options.MaxSeconds && step < maxSteps; ++step) {
-        if (OnStep) OnStep(*fm);
-        eng::Engine::RunFrames(60);
-        if (eng::Time::TimeScale() <= 0 && !finished) Log("paused at " + std::to_string(step));
+void BattleDriver::Step(double realDeltaSeconds) { eng::Engine::Step(realDeltaSeconds); }
+
+double BattleDriver::Seconds() const { return eng::Time::ScaledTime() - _start; }
+
+BattleStatus BattleDriver::Status() const {
+    BattleStatus s;
+    s.Wave = _report.Waves;
+    if (!_fm) return s;
+    s.HeroLevel = _fm->RoleLevel();
+    s.Kills = _fm->KillZombieCount;
+    s.Speed = _fm->CurrentSpeed;
+    s.Paused = _fm->IsPaused();
+    if (_fm->HouseHealtherInst) {
+        s.WallHealth = std::max(0, _fm->HouseHealtherInst->Health);
+        s.WallHealthMax = _fm->HouseHealtherInst->HealthMax;
     }
-    _report.SimSeconds = eng::Time::ScaledTime() - start;
-    _report.Finished = finished;
+    if (_fm->RoleHealtherInst) {
+        s.Bullets = _fm->RoleHealtherInst->BulletNum;
+        s.BulletsMax = _fm->RoleHealtherInst->BulletNumMax;
+    }
+    return s;
+}
+
+bool BattleDriver::Choose(size_t index) {
+    if (!_fm || index >= _offers.size()) return false;
+    const std::vector<int> offers = std::move(_offers);
+    _offers.clear();
+    std::string line = "offer";
+    for (int id : offers) line += " " + std::to_string(id);
+    Log(line + " -> " + std::to_string(offers[index]));
+    _fm->ChooseSkill(offers[index], 0);
+    // A boss dialog that opened while the offer was shown draws now.
+    if (_boss && !_boss->Pending.empty()) DrawBossDialog();
+    return true;
+}
+
+bool BattleDriver::CloseBossDialog() {
+    if (!_boss || !_boss->Pending.empty()) return false;
+    _boss.reset();
+    _bossRewards.clear();
+    if (_fm) _fm->Resume(BossRewardPauseSource);
+    return true;
+}
+
+void BattleDriver::Pause(const std::string& source) {
+    if (_fm) _fm->Pause(source);
+}
+
+void BattleDriver::Resume(const std::string& source) {
+    if (_fm) _fm->Resume(source);
+}
+
+BattleReport BattleDriver::Settle() {
+    if (!_fm || !_mode) return _report;
+    FightManager* fm = _fm;
+    std::shared_ptr<NormalFightMode> mode = _mode;
+    _offers.clear();
+    _boss.reset();
+    _bossRewards.clear();
+    FinishTypeEnum result = _result;
+    _report.SimSeconds = Seconds();
+    _report.Finished = _finished;
     _report.Result = result;
     _report.Kills = fm->KillZombieCount;
     _report.HeroLevel = fm->RoleLevel();
@@ -136,7 +206,7 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
         _report.WallHealth = std::max(0, fm->HouseHealtherInst->Health);
         _report.WallHealthMax = fm->HouseHealtherInst->HealthMax;
     }
-    if (!finished) {
+    if (!_finished) {
         // Given up as the pause menu's quit would.
         result = FinishTypeEnum::Fail;
         _report.Result = result;
@@ -159,6 +229,11 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
 
 void BattleDriver::AnswerOffer(const std::vector<int>& offers) {
     if (!_fm || offers.empty()) return;
+    if (_options.Pick == PickPolicy::Player) {
+        // Shown until the player takes a card; the offer's own pause holds the battle meanwhile.
+        _offers = offers;
+        return;
+    }
     const int pick = _options.Pick == PickPolicy::First ? offers.front()
                                                         : offers[_pickRandom.Range(0, static_cast<int>(offers.size()))];
     std::string line = "offer";
@@ -235,13 +310,40 @@ std::vector<std::pair<int, MaterialInst>> BattleDriver::DrawBossRewards(FightMan
 void BattleDriver::BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward) {
     FightManager* fm = FightManager::Instance();
     if (!fm) return;
-    fm->Pause(BossRewardPauseSource);
+    if (_options.Pick != PickPolicy::Player) {
+        fm->Pause(BossRewardPauseSource);
+        TakeBossRewards(*fm, level, onReward);
+        _bossRewards.clear();
+        fm->Resume(BossRewardPauseSource);
+        return;
+    }
+    // The player's dialog holds the battle until closed; a second boss's draw joins the open dialog.
+    if (!_boss) {
+        fm->Pause(BossRewardPauseSource);
+        _boss.emplace();
+    }
+    _boss->Pending.push_back({level, onReward});
+    // A card taken by the draw would close an offer the player has not answered: draw after it.
+    if (!fm->IsShowingChooseSkill()) DrawBossDialog();
+}
+
+void BattleDriver::DrawBossDialog() {
+    FightManager* fm = FightManager::Instance();
+    if (!fm || !_boss) return;
+    std::vector<BossDraw> pending = std::move(_boss->Pending);
+    _boss->Pending.clear();
+    for (const BossDraw& draw : pending) TakeBossRewards(*fm, draw.Level, draw.OnReward);
+}
+
+void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward) {
     std::vector<MaterialInst> materials;
     std::string line = "boss reward";
-    for (auto& [sub, material] : DrawBossRewards(*fm, level)) {
+    const auto drawn = DrawBossRewards(fm, level);
+    if (_options.Pick == PickPolicy::Player) _bossRewards.insert(_bossRewards.end(), drawn.begin(), drawn.end());
+    for (auto& [sub, material] : drawn) {
         if (sub > 0) {
             line += " skill " + std::to_string(sub);
-            fm->ChooseSkill(sub, 0);
+            fm.ChooseSkill(sub, 0);
         } else {
             line += " material " + std::to_string(material.DataId) + "x" + std::to_string(material.Num);
             materials.push_back(material);
@@ -257,7 +359,6 @@ void BattleDriver::BossDialog(const cfg::CfgLevel& level, const std::function<vo
         player.OpSave();
         if (onReward) onReward(goods);
     }
-    fm->Resume(BossRewardPauseSource);
 }
 
 void BattleDriver::Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards) {

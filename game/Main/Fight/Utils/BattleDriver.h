@@ -1,29 +1,29 @@
 #pragma once
-// Plays the battle screen's part of a normal level without a window: the level tab's start, the screen's
-// start, skill offers answered by a policy, the boss reward draw, the finish, the rewards and the confirm.
-// It is the hero's drag source; a test (or the window) scripts drags through Drag.
+// Plays the battle screen's part of a normal level: the level tab's start, the screen's start, skill offers
+// answered by a policy or held for the player, the boss reward draw, the finish, the rewards and the
+// confirm. Play runs a level headless to its end; the per-frame form (Start, Step, the queries, Choose,
+// Settle) lets a window drive the same code on the real clock. It is the hero's drag source (Drag).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Base/UI/IMoveTouch.h"
+#include "Gen/CfgLevel.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Save/FinishTypeEnum.h"
 #include "Save/MaterialInst.h"
-
-namespace cfg {
-class CfgLevel;
-}
 
 namespace Main::Fight {
 
 class FightManager;
 class NormalFightMode;
 
-enum class PickPolicy { First, Random };
+// How offers are answered: the first card, a seeded random card, or held until Choose (the player).
+enum class PickPolicy { First, Random, Player };
 
 struct BattleOptions {
     int LevelId = 1;
@@ -54,6 +54,17 @@ struct BattleReport {
     std::vector<std::string> Events;  // the battle's event log, in order
 };
 
+// What a battle screen shows while the battle runs.
+struct BattleStatus {
+    int Wave = 0, Waves = 25;
+    int WallHealth = 0, WallHealthMax = 0;
+    int HeroLevel = 1;
+    int Bullets = 0, BulletsMax = 0;
+    float Speed = 1;  // the chosen battle speed (the time scale when nothing holds a pause)
+    int Kills = 0;
+    bool Paused = false;  // some source holds the battle
+};
+
 class BattleDriver : public Base::UI::IMoveTouch, public BattleState::FightScreenSlot {
 public:
     BattleDriver();
@@ -63,9 +74,41 @@ public:
     static void SeedAll(uint64_t seed);
     // The level tab's check: an empty text when the player may start the level, else what is wrong.
     static std::string CanStart(int levelId);
-    // Starts and plays the battle to its confirm; the record is granted and saved. Throws
-    // std::invalid_argument for a level the player cannot start.
+    // Starts and plays the battle to its confirm in headless frames; the record is granted and saved.
+    // Throws std::invalid_argument for a level the player cannot start.
     BattleReport Play(const BattleOptions& options);
+
+    // ---- The per-frame form ----
+    // The level tab's start (5 stamina) and the battle screen's start. Throws std::invalid_argument for a
+    // level the player cannot start (nothing is taken then).
+    void Start(const BattleOptions& options);
+    // One engine frame of realDeltaSeconds (the engine scales and caps it).
+    void Step(double realDeltaSeconds);
+    // A battle is started and not yet settled.
+    bool Running() const { return _fm != nullptr; }
+    // The battle has raised its finish (the result is known; Settle grants it).
+    bool Finished() const { return _finished; }
+    // Battle seconds since Start.
+    double Seconds() const;
+    BattleStatus Status() const;
+    // The offer held for the player (PickPolicy::Player), empty when none is shown.
+    const std::vector<int>& Offers() const { return _offers; }
+    // Takes card index of the held offer; false (nothing taken) without one or out of range.
+    bool Choose(size_t index);
+    // PickPolicy::Player: the boss reward dialog holds the battle until closed; what it drew, as
+    // (sub-skill id or 0, material).
+    bool BossDialogOpen() const { return _boss.has_value(); }
+    const std::vector<std::pair<int, MaterialInst>>& BossDialogRewards() const { return _bossRewards; }
+    // Closes the dialog once its draw is done (not while an offer still waits for the player).
+    bool CloseBossDialog();
+    // Holds or releases the battle for source (counted with the offers' and the dialog's own holds).
+    void Pause(const std::string& source);
+    void Resume(const std::string& source);
+    // The finish and confirm: a battle not finished is given up as a defeat; the rewards are granted and
+    // saved and the battle controller is destroyed. Returns the report; nothing when not running.
+    BattleReport Settle();
+    // The report so far (events, waves; the totals once settled).
+    const BattleReport& Report() const { return _report; }
 
     // A scripted drag of the hero: begins (when the mode lets the hero move) or moves to offset, in screen
     // pixels from its start; EndDrag releases it. The first drag sets "TipWalk".
@@ -85,6 +128,8 @@ private:
     void Log(const std::string& line) { _report.Events.push_back(line); }
     void AnswerOffer(const std::vector<int>& offers);
     void BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward);
+    void DrawBossDialog();
+    void TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward);
     void Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards);
 
     BattleOptions _options;
@@ -94,6 +139,19 @@ private:
     FightManager* _fm = nullptr;
     std::shared_ptr<NormalFightMode> _mode;
     bool _dragging = false;
+    bool _finished = false;
+    FinishTypeEnum _result = FinishTypeEnum::Fail;
+    double _start = 0;
+    std::vector<int> _offers;
+    struct BossDraw {
+        cfg::CfgLevel Level;
+        std::function<void(const Goods&)> OnReward;
+    };
+    struct BossDialogState {
+        std::vector<BossDraw> Pending;  // draws waiting for the shown offer to be taken
+    };
+    std::optional<BossDialogState> _boss;
+    std::vector<std::pair<int, MaterialInst>> _bossRewards;
 };
 
 }  // namespace Main::Fight
