@@ -5,6 +5,7 @@
 #include "Main/Fight/Skill/SkillTrigger.h"
 #include "Main/Fight/Skill/SkillZc.h"
 #include "Main/Fight/Skill/SkillZcModifier.h"
+#include "Main/Fight/Skill/SkillZj.h"
 #include "Main/Fight/Skill/SkillZjModifier.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -228,15 +229,27 @@ TEST_F(ChariotPlaneTest, ThePlanesKeyHoldsWhicheverOf4009And10012WasPickedLast) 
     SkillChooseInfo& plane = Learn(10000);
     const float base = plane.CoolDownTime();
     auto key = [&] { return M->GlobalSkillModifier(10000); };
+    // The PctAdd of one of the plane's (physical) explosion hits.
+    ZombieInstPtr z = Stand(2, {0, 0, 0});
+    auto blast = [&] {
+        SkillZj* p = SkillZj::Trigger({0, 0, 0}, 0);
+        p->GetTransform().SetLocalPosition({0, SkillZj::BombDrop, 0});
+        p->Explosion(false);
+        eng::Object::Destroy(p->GetGameObject());
+        return Recorder->On(z, 10000).back().PctAdd;
+    };
     M->ChooseSkill(4009, 0);
     EXPECT_NE(dynamic_cast<SkillZcGlobalModify*>(key()), nullptr);
     EXPECT_NEAR(plane.CoolDownTime(), base * 0.8f, 1e-4f);
+    EXPECT_FLOAT_EQ(blast(), 0);
     M->ChooseSkill(10012, 0);
     EXPECT_NE(dynamic_cast<SkillZjGlobalModifier*>(key()), nullptr);
     EXPECT_NEAR(plane.CoolDownTime(), base, 1e-4f) << "the cut is gone";
+    EXPECT_FLOAT_EQ(blast(), 20);
     M->ChooseSkill(4009, 0);
     EXPECT_NE(dynamic_cast<SkillZcGlobalModify*>(key()), nullptr);
     EXPECT_NEAR(plane.CoolDownTime(), base * 0.8f, 1e-4f);
+    EXPECT_FLOAT_EQ(blast(), 0) << "the bonus is gone";
 }
 
 }  // namespace

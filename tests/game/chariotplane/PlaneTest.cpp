@@ -263,3 +263,34 @@ TEST_F(ChariotPlaneTest, ObjectsMadeWithoutTheirSkillLearnedUseThePermanentLevel
 
 }  // namespace
 }  // namespace chariotplane
+
+namespace chariotplane {
+namespace {
+
+// Every upgrade and perk of both skills at once, fired by their triggers into walking zombies that die in
+// contact, inside craters and under bombs.
+TEST_F(ChariotPlaneTest, BothSkillsFullyUpgradedFireTheirVolleysIntoAWaveSafely) {
+    SetLevel(4000, 31);
+    SetLevel(10000, 31);
+    std::vector<ZombieInstPtr> wave;
+    for (int i = 0; i < 24; ++i) {
+        ZombieInstPtr z = Spawn(*M, i % 3 == 0 ? 1 : 2, {-4.5f + 0.4f * static_cast<float>(i), 4.0f + static_cast<float>(i % 4), 0});
+        z->Health = z->HealthMax = 2000;
+        z->Armor = i % 5;
+        wave.push_back(z);
+    }
+    M->ChooseSkill(4000, 0);
+    M->ChooseSkill(10000, 0);
+    for (int id : {4002, 4003, 4004, 4006, 4008, 4009, 4010, 4011, 4011, 4012, 4013, 10003, 10005, 10007, 10008,
+                   10009, 10010, 10011, 10012, 10013, 10014})
+        M->ChooseSkill(id, 0);
+    Run(40);
+    int dead = 0;
+    for (auto& z : wave) dead += z->IsDead ? 1 : 0;
+    EXPECT_GT(dead, 0);
+    EXPECT_GT(M->SkillChooseInfo(4000)->TotalDamage, 0);
+    EXPECT_GT(M->SkillChooseInfo(10000)->TotalDamage, 0);
+}
+
+}  // namespace
+}  // namespace chariotplane
