@@ -241,12 +241,6 @@ TEST_F(PlaneTest, SpeedsThatAreNotPositiveAreFloored) {
     EXPECT_TRUE(std::isfinite(plane->GetTransform().LocalPosition().X));
 }
 
-}  // namespace
-}  // namespace chariotplane
-
-namespace chariotplane {
-namespace {
-
 // What a crystal makes when the skill is not learned: no sub-skill effects, the permanent level counts.
 TEST_F(ChariotPlaneTest, ObjectsMadeWithoutTheirSkillLearnedUseThePermanentLevelOnly) {
     SetLevel(4000, 22);
@@ -260,12 +254,6 @@ TEST_F(ChariotPlaneTest, ObjectsMadeWithoutTheirSkillLearnedUseThePermanentLevel
     ASSERT_NE(crater, nullptr);
     EXPECT_TRUE(crater->IsJiansu());
 }
-
-}  // namespace
-}  // namespace chariotplane
-
-namespace chariotplane {
-namespace {
 
 // Every upgrade and perk of both skills at once, fired by their triggers into walking zombies that die in
 // contact, inside craters and under bombs.
