@@ -94,7 +94,7 @@ MAIN_SKILLS = [
     (7000, "冰晶风暴", "Crystal Blizzard", 2, 3, dict(cd=8.0, dur=3.0, dmg=0.5, exf=0.8, exr=2.0, rng=1000, interval="0.5", froze=1, slow=2)),
     (8000, "落雷", "Thunderstrike", 3, 0, dict(cd=3.5, dmg=1.5, exf=0.5, exr=1.5, rng=1100, bullets=1, palsy=0.8, jianshe=1.6)),
     (9000, "旋风斩", "Cyclone Dash", 4, 5, dict(cd=6.0, dmg=1.3, rng=900, bullets=1, speed=6, defeat=0.8, exf=1.0, exr=2.0)),
-    (10000, "轰炸机", "Bomber Run", 1, 10, dict(cd=12.0, dmg=1.8, exf=1.8, exr=2.2, rng=1400, bullets=3, speed=7, dizzy=1, blind=3)),
+    (10000, "轰炸机", "Bomber Run", 6, 10, dict(cd=12.0, dmg=1.8, exf=1.8, exr=2.2, rng=1400, bullets=3, speed=7, dizzy=1, blind=3)),
     (11000, "飓风", "Tempest", 4, 12, dict(cd=10.0, dur=5.0, dmg=0.6, rng=1000, interval="0.4", speed=2.5, dizzy=1, defeat=0.5)),
     (12000, "烈焰地带", "Fire Field", 1, 14, dict(cd=9.0, dur=4.0, dmg=0.7, exf=1.2, exr=1.6, rng=1000, interval="0.8", ign=3, ignf=0.02)),
     (13000, "回旋锯刃", "Saw Disc", 6, 16, dict(cd=7.0, dur=5.0, dmg=0.8, rng=1000, interval="0.3", speed=8, slow=1)),
@@ -137,6 +137,10 @@ def _skill_row(sid, name, main_id, desc, kind, unlock, v, choose=1, pre=""):
 
 # numbers a few upgrade rows carry themselves (the others copy their main skill's)
 SUB_SKILL_NUMBERS = {4012: dict(ign=4, ignf=0.02), 10009: dict(dur=3.0, interval="0.5"), 7004: dict(interval="0.4")}
+# the war chariot's discs and slow, the plane's bigger blasts, radiation and crater
+SUB_SKILL_NUMBERS.update({4005: dict(slow=4), 4010: dict(interval="1", speed=8, pierce=2, dmg=0.6),
+                          10002: dict(exr=3.0), 10007: dict(dmg=0.6), 10010: dict(exr=2.4),
+                          10009: dict(dur=3.0, interval="0.5", ign=3, ignf=0.3, exr=1.6)})
 
 
 def skill_rows(book):

@@ -1,6 +1,7 @@
 // The registries' fallbacks and the modifier pipeline: family, then global, then (14000) the weapon skill.
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
 #include "Main/Fight/Skill/EmptySkill.h"
+#include "Main/Fight/Skill/SkillZcModifier.h"
 #include "game/skillreg/SkillRegFixture.h"
 
 namespace skillreg {
@@ -46,7 +47,9 @@ TEST_F(SkillRegTest, UnregisteredIdsGetTheFallbacks) {
     EXPECT_EQ(SkillFactory::HouseEquipModifier(1), device) << "registered devices are shared";
 
     SkillFactory::Init();
-    EXPECT_EQ(&SkillFactory::SkillModifier(4010), &empty) << "Init empties the registries";
+    EXPECT_NE(&SkillFactory::SkillModifier(4010), discs.get()) << "Init empties and refills the registries";
+    EXPECT_NE(dynamic_cast<SkillZc4010Modifier*>(&SkillFactory::SkillModifier(4010)), nullptr);
+    EXPECT_EQ(&SkillFactory::SkillModifier(4009), &empty);
 }
 
 TEST_F(SkillRegTest, WeaponSkillFollowsTheBattlesWeapon) {
