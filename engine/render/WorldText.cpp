@@ -26,9 +26,9 @@ void WorldText::LoadFields(TemplateFields& fields) {
     fields.Get("Font", _font);
     std::string alignment;
     if (fields.Get("Alignment", alignment)) {
-        if (alignment == "Center") _alignment = TextAlignment::Center;
-        else if (alignment == "Left") _alignment = TextAlignment::Left;
-        else if (alignment == "Right") _alignment = TextAlignment::Right;
+        if (alignment == "Center") _alignment = WorldTextAlignment::Center;
+        else if (alignment == "Left") _alignment = WorldTextAlignment::Left;
+        else if (alignment == "Right") _alignment = WorldTextAlignment::Right;
         else throw TemplateError("field \"Alignment\": expected \"Center\", \"Left\" or \"Right\", not \"" + alignment + "\"");
     }
     LoadRendererFields(fields);

@@ -15,7 +15,7 @@ namespace eng {
 
 class TemplateFields;
 
-enum class TextAlignment { Center, Left, Right };
+enum class WorldTextAlignment { Center, Left, Right };
 
 class WorldText : public Renderer {
 public:
@@ -34,8 +34,8 @@ public:
 
     const std::string& Font() const { return _font; }
     void SetFont(std::string path) { _font = std::move(path); }
-    TextAlignment Alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    WorldTextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(WorldTextAlignment alignment) { _alignment = alignment; }
 
     // Where the text is anchored, and its line height in world units (scaled by the object).
     Vector3 WorldPosition() const;
@@ -51,7 +51,7 @@ private:
     float _fontSize = DefaultFontSize;
     Color _color = Color::White();
     std::string _font;
-    TextAlignment _alignment = TextAlignment::Center;
+    WorldTextAlignment _alignment = WorldTextAlignment::Center;
 };
 
 }  // namespace eng

@@ -102,7 +102,7 @@ TEST_F(RenderTest, TemplateKindsReadTheirFieldsAndCopiesKeepThem) {
         EXPECT_FLOAT_EQ(text->GetColor().R, 1);
         EXPECT_NEAR(text->Alpha(), 204 / 255.0f, 1e-6);
         EXPECT_EQ(text->Font(), "Fonts/Main");
-        EXPECT_EQ(text->Alignment(), TextAlignment::Left);
+        EXPECT_EQ(text->Alignment(), WorldTextAlignment::Left);
         EXPECT_EQ(text->SortingOrder(), 10);
     }
     EXPECT_EQ(Log.Count(LogType::Error), 0) << Logged();

@@ -70,7 +70,7 @@ TEST_F(WorldDrawTest, WorldSpriteAndTextQuads) {
     auto* t = GameObject::Create("Label")->AddComponent<WorldText>();
     t->SetText("ab");
     t->SetFontSize(100);
-    t->SetAlignment(TextAlignment::Left);
+    t->SetAlignment(WorldTextAlignment::Left);
     auto items = DrawList::Collect();
     ASSERT_EQ(items.size(), 2u);
     // Half filled from the left, scaled by 2 in x: 1 unit wide from x 9.
