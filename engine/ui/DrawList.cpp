@@ -116,7 +116,7 @@ bool WorldTextItem(const WorldText& t, DrawItem& item) {
         width = std::max(width, line);
     }
     float w = width / 100, h = m.LineHeight(size, t.Font()) * static_cast<float>(lines) / 100;
-    float cx = t.Alignment() == TextAlignment::Left ? w / 2 : t.Alignment() == TextAlignment::Right ? -w / 2 : 0;
+    float cx = t.Alignment() == WorldTextAlignment::Left ? w / 2 : t.Alignment() == WorldTextAlignment::Right ? -w / 2 : 0;
     item.Kind = DrawKind::Text;
     item.Quad = LocalBox(t.GetTransform(), {cx, 0}, {w / 2, h / 2});
     item.Tint = t.GetColor();
