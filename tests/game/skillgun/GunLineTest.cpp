@@ -13,6 +13,7 @@
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Role/WeaponBullet.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Main/Fight/Skill/SkillWeapon14006.h"
 #include "Main/Fight/Skill/SkillWeaponModifier.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/WeaponInst.h"
@@ -50,7 +51,6 @@ class GunLineTest : public FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        SkillFactory::RegisterSkillModifier(14000, std::make_shared<SkillWeaponModifier>());
         M = &Start();
         M->HouseHealtherInst->HealthMax = M->HouseHealtherInst->Health = 100000;
         Hero = M->RoleHealtherInst;
@@ -89,6 +89,7 @@ protected:
     }
     void ClearField() {
         for (auto* b : eng::FindObjectsOfType<WeaponBullet>(false)) b->Finish();
+        for (auto* m : eng::FindObjectsOfType<SkillWeapon14006>(false)) eng::Object::Destroy(m->GetGameObject());
         for (auto& z : M->ZombieInsts)
             if (auto* o = z->Transform.Get()) eng::Object::Destroy(o);
         M->ZombieInsts.clear();
@@ -361,6 +362,50 @@ TEST_F(GunLineTest, KnockBackOfAGunHitWith14001) {
         } else {
             EXPECT_FALSE(t.Log->Hits[0].Defeat);
         }
+    }
+}
+
+TEST_F(GunLineTest, EmptyingTheMagazineFiresTheFinaleMissiles) {
+    const cfg::CfgSkill& row = SkillRow(14006);
+    ASSERT_GT(row.BulletNum, 1);
+    ASSERT_GT(row.DefeatDistance, 0);
+    const float atk = Hero->FinalAttack();
+    struct Case {
+        const char* Name;
+        Picks P;
+        int BulletsBefore, Zombies, Missiles;
+        float Speed;
+    } cases[] = {
+        {"the last bullet", {{14006, 1}}, 1, 2, row.BulletNum, row.Speed},
+        {"bullets left", {{14006, 1}}, 2, 2, 0, 0},
+        {"an empty field", {{14006, 1}}, 1, 0, 0, 0},
+        {"not picked", {}, 1, 2, 0, 0},
+        // The gun's damage and knock-back picks: the missile keeps its row's hit, its distance grows by a fifth.
+        {"with 14001 and 14009", {{14006, 1}, {14001, 3}, {14009, 1}}, 1, 1, row.BulletNum, row.Speed * 1.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearField();
+        SetPicks(c.P);
+        std::vector<Target> zombies;
+        for (int i = 0; i < c.Zombies; ++i) zombies.push_back(Place({i == 0 ? -1.5f : 1.5f, 0, 0}));
+        Hero->BulletNum = c.BulletsBefore;
+        HeroCtl->StartCoroutine(HeroCtl->Shoot({0, 1}, {0, -9, 0}));
+        const auto missiles = eng::FindObjectsOfType<SkillWeapon14006>(false);
+        ASSERT_EQ(static_cast<int>(missiles.size()), c.Missiles);
+        for (auto* m : missiles) EXPECT_NEAR(m->MoveSpeed(), c.Speed, 1e-4);
+        Run(3);
+        int hits = 0;
+        for (const Target& z : zombies)
+            for (const auto& h : z.Log->Hits) {
+                if (h.Source != 14006) continue;
+                ++hits;
+                EXPECT_NEAR(h.Base, atk * row.DamageFactor, 1e-3);
+                ASSERT_TRUE(h.Defeat);
+                EXPECT_NEAR(*h.Defeat, row.DefeatDistance * (Line().isChoose(14001) ? 1.2f : 1.0f), 1e-5);
+            }
+        EXPECT_EQ(hits, c.Missiles);
+        EXPECT_TRUE(eng::FindObjectsOfType<SkillWeapon14006>(false).empty()) << "spent missiles are removed";
     }
 }
 
