@@ -117,7 +117,7 @@ void SkillWeaponModifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext&
             Split(hit, *zombie, info.isChoose(14018));
         }
     }
-    // The explosion may have ended the zombie: its position was taken by then.
+    // Looked up again: the split bullets may have dealt nested hits meanwhile.
     if (info.isChoose(14020) && hit.SourceSkillId == GunLine)
         if (HealtherController* still = hit.ToController.Get()) EffectExplosion::Create(WorldPos(*still), 14020, "");
 }
