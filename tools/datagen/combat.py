@@ -165,6 +165,16 @@ def skill_rows(book):
     return rows
 
 
+# The gun line's own numbers: knock-back of 14001, the finale missiles of 14006, the blasts of 14020,
+# 14023 and the blast size of 14025.
+SUB_SKILL_NUMBERS.update({
+    14001: dict(defeat=0.2),
+    14006: dict(dmg=1.2, bullets=5, speed=10, pierce=0, defeat=0.5),
+    14020: dict(exf=0.4, exr=1.2),
+    14023: dict(exf=0.3, exr=1.0),
+    14025: dict(exr=2.0),
+})
+
 def skill_level_rows():
     rows = []
     for mid, _zh, _en, _k, _u, v in MAIN_SKILLS:

@@ -198,9 +198,9 @@ SUB_SKILLS = {
     14019: (1, "", "备用改装", "Spare mod"),
     14020: (1, "", "子弹命中时爆炸", "Bullets explode on hit"),
     14021: (3, "", "弹射+1", "Bounce +1"),
-    14022: (3, "14017", "分裂子弹伤害+60%", "Split bullet damage +60%"),
+    14022: (1, "14017", "分裂子弹伤害+60%", "Split bullet damage +60%"),
     14023: (1, "14017", "分裂子弹命中时爆炸", "Split bullets explode on hit"),
-    14024: (3, "", "枪械爆炸伤害+60%", "Gun blast damage +60%"),
+    14024: (1, "", "枪械爆炸伤害+60%", "Gun blast damage +60%"),
     14025: (1, "", "枪械爆炸范围扩大", "Bigger gun blasts"),
     # Focus Ray 15000
     15001: (3, "", "射线伤害+50%", "Ray damage +50%"),

@@ -21,6 +21,7 @@
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Skill/SkillModifier.h"
+#include "Main/Fight/Skill/SkillWeapon14006.h"
 #include "Main/Fight/SkillWeapon/WeaponSkill.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/WeaponInst.h"
@@ -282,11 +283,11 @@ eng::Routine RoleController::Shoot(eng::Vector2 direction, eng::Vector3 bulletSt
             if (!candidates.empty()) {
                 Base::Util::AudioManager::PlayAudioEffect("枪械技能华丽谢幕");
                 for (int i = 0; i < n; ++i) {
+                    const ZombieInstPtr& target = candidates[fm->Random().Range(0, static_cast<int>(candidates.size()))];
                     eng::GameObject* missile =
-                        eng::Templates::Instantiate("Prefabs/Fight/Skill/SkillWeapon_fd", &fm->GetTransform());
-                    if (!missile) break;  // the homing missile comes with the gun line's skills
-                    missile->GetTransform().SetLocalPosition(GetTransform().LocalPosition());
-                    (void)candidates[fm->Random().Range(0, static_cast<int>(candidates.size()))];
+                        SkillBehaviour::Instantiate(SkillWeapon14006::TemplatePath, GetTransform().LocalPosition());
+                    if (!missile) break;
+                    if (auto* homing = missile->GetComponent<SkillWeapon14006>()) homing->SetTrackMove(target);
                 }
             }
         }
