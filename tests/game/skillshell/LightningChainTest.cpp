@@ -66,6 +66,27 @@ TEST_F(FamilyTest, APositionStrikeMakesOnlyItsExplosionAndBalls) {
         EXPECT_NEAR(eng::Vector3::Dot(balls[i]->Direction(), balls[(i + 1) % 6]->Direction()), 0.5f, 1e-3);
 }
 
+// Right after its hit a strike asks every crystal group's hit hook, which may strike again from inside it.
+TEST_F(FamilyTest, ACrystalMayStrikeAgainFromInsideAStrike) {
+    Learned(8000);
+    ZombieInstPtr first = Zombie({-3, -2, 0});
+    ZombieInstPtr second = Zombie({3, -2, 0});
+    std::vector<std::string> asked;
+    P->HitHook = [&](const cfg::CfgSkill& row, Healther& target) {
+        asked.push_back(std::to_string(row.Id) + " " + target.Id);
+        if (asked.size() == 1) {
+            EXPECT_EQ(MainHits(*P, *first, 8000), 1);  // after the hit
+            SkillCdj::Trigger(second);
+        }
+    };
+    SkillCdj::Trigger(first);
+    EXPECT_EQ(asked, (std::vector<std::string>{"8000 " + first->Id, "8000 " + second->Id}));
+    for (auto& z : {first, second}) {
+        EXPECT_EQ(MainHits(*P, *z, 8000), 1);
+        EXPECT_TRUE(Unit(z).HasEffect("8000"));
+    }
+}
+
 // 8011: a struck zombie that dies is followed 0.5 s later by one plain strike on the first zombie within 5
 // that stands low enough; that strike never strikes again, even when it kills.
 TEST_F(FamilyTest, AKillingStrikeStrikesAgainOnce) {
@@ -343,6 +364,7 @@ TEST_F(ChainTest, NodeLightningStrikesOnlyWhatTheNodeFound) {
         int count = MainHits(*P, *node, 8000) + MainHits(*P, *near, 8000);
         EXPECT_EQ(count, strikes) << "level " << level;
         EXPECT_EQ(MainHits(*P, *beyond, 8000), 0);
+        EXPECT_GT(Splashes(*P, *beyond), 0);  // the strikes' own searches found it
         for (auto& z : {node, near, beyond}) Unit(z).Damage(DamageContext(0, nullptr, 0).SetDirectKill());
         Run(3);
     }

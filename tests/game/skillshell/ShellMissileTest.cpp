@@ -204,6 +204,31 @@ TEST_F(FamilyTest, AVolleyWithOnlyAnEliteSendsEveryMissileAtIt) {
     for (auto* m : missiles) EXPECT_EQ(m->LockTarget(), elite);
 }
 
+// 2012: with the last volley of a firing, after 0.5 s, fans of five straight missiles 5 degrees apart, 0.1 s
+// apart, one fan per five of row 2012's BulletNum; each pierces 3 and then flies on harmless.
+TEST_F(FamilyTest, TheLastVolleyStartsFansOfStraightMissiles) {
+    Zombie({0, 4, 0});
+    SkillChooseInfo& info = Learned(2000, {{2012, 1}});
+    auto* trigger = eng::GameObject::Create("SkillTrigger-2000", &M->GetTransform())->AddComponent<SkillTrigger>();
+    trigger->StartTrigger(info, 0);
+    auto fans = [this] { return Live<SkillDjfd2012>(); };
+    Run(0.45);
+    EXPECT_TRUE(fans().empty());
+    Run(0.1);
+    auto first = fans();
+    ASSERT_EQ(first.size(), 5u);
+    std::vector<float> angles;
+    for (auto* m : first) {
+        EXPECT_EQ(m->Puncture(), 3);
+        angles.push_back(std::atan2(m->Direction().Y, m->Direction().X) * 180.0f / 3.14159265f);
+    }
+    std::sort(angles.begin(), angles.end());
+    for (size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(angles[i] - angles[i - 1], 5, 0.01);
+    Run(0.1);
+    const int salvos = Base::Util::TablesUtil::Tables().TbSkill().Get(2012).BulletNum / 5;
+    EXPECT_EQ(static_cast<int>(fans().size()), 5 * std::min(salvos, 2));
+}
+
 // Three shell volleys and two zombies in range: one shell at each, the third volley skipped.
 TEST_F(FamilyTest, ShellVolleysNeverAimTwiceAtOneZombie) {
     ZombieInstPtr a = Zombie({-1, -2, 0});
