@@ -43,7 +43,7 @@ public:
     ~SkillBehaviour() override;
 
     // A copy of the template at path under parent (the fight manager when null) at a local position,
-    // unrotated. Null (logged) when the template is missing.
+    // unrotated. Null when the template is missing (the loader logs it).
     static eng::GameObject* Instantiate(const std::string& templatePath, const eng::Vector3& localPos,
                                         eng::Transform* parent = nullptr);
 
@@ -88,11 +88,12 @@ public:
     const std::shared_ptr<DamageFromContext>& FromContextPtr() const { return _fromContext; }
 
 protected:
-    // The creation step: row and learned state. Subclasses call the base first.
+    // The creation, destruction and physics steps; a subclass that overrides one calls the base's.
+    // Creation: row and learned state.
     void Awake() override;
-    // The destruction step: kills the object's tweens and the homing tween.
+    // Destruction: kills the object's tweens and the homing tween.
     void OnDestroy() override;
-    // The physics step: repeated damage.
+    // Physics step: repeated damage.
     void FixedUpdate() override;
 
     // Repeated damage over the stored units (a copy: hits may change the map).
