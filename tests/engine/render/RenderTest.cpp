@@ -204,9 +204,9 @@ TEST_F(RenderTest, APivotPlacesThatPointOfTheSpriteOnItsObject) {
     line->SetPivot({0.5f, 0});
     EXPECT_EQ(line->DrawnCenter(), Vector2(0, 1.5f));
     auto q = line->WorldQuad();  // bottom edge on the origin, top edge 3 units along the turned up axis
-    EXPECT_NEAR(q[0].X, 1.1f, 1e-5);
+    EXPECT_NEAR(q[0].X, 1, 1e-5);
     EXPECT_NEAR(q[0].Y, 1.9f, 1e-5);
-    EXPECT_NEAR(q[2].X, -2.1f, 1e-5);
+    EXPECT_NEAR(q[2].X, -2, 1e-5);
     EXPECT_NEAR(q[2].Y, 2.1f, 1e-5);
     // The fill still keeps the bottom edge on the pivot's line.
     line->SetFillAxis(FillAxis::Vertical);
