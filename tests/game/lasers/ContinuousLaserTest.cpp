@@ -214,3 +214,41 @@ TEST_F(LaserTest, TheDroneMovesAgainOnlyWhenTheLastBeamHoldingItEnds) {
 
 }  // namespace
 }  // namespace lasers
+
+namespace lasers {
+namespace {
+
+TEST_F(LaserTest, ASeededBattleWithBothLasersReplaysIdentically) {
+    // Each run from a fresh engine and record, with the same battle seed and unit ids (as the headless
+    // driver seeds them); only the shared generator differs.
+    auto play = [&](uint64_t sharedSeed) {
+        TearDown();
+        eng::SeedGuids(99);
+        SetUp();
+        eng::Random::Shared().Seed(sharedSeed);
+        SetLevel(5000, 31);
+        SetLevel(15000, 31);
+        std::vector<ZombieInstPtr> zombies;
+        for (int i = 0; i < 12; ++i) {
+            ZombieInstPtr z = Spawn(*M, 1, {-4.5f + 0.8f * static_cast<float>(i), 2.0f + 0.7f * static_cast<float>(i % 5), 0});
+            z->HealthMax = z->Health = 2500;
+            zombies.push_back(z);
+        }
+        M->ChooseSkill(5000, 0);
+        for (int id : {5007, 5011, 5013, 5016, 5002, 5004}) M->ChooseSkill(id, 0);
+        M->ChooseSkill(15000, 0);
+        for (int id : {15003, 15003, 15007, 15002}) M->ChooseSkill(id, 0);
+        Run(20);
+        std::vector<long long> out{M->SkillChooseInfo(5000)->TotalDamage, M->SkillChooseInfo(15000)->TotalDamage};
+        for (auto& z : zombies) out.push_back(z->Health);
+        return out;
+    };
+    const auto first = play(1);
+    EXPECT_GT(first[0], 0);
+    EXPECT_GT(first[1], 0);
+    EXPECT_EQ(play(1), first);
+    EXPECT_EQ(play(2), first);
+}
+
+}  // namespace
+}  // namespace lasers
