@@ -13,6 +13,7 @@
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
+#include "Main/Fight/Skill/SkillCdj.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillJiguang.h"
 #include "Main/Fight/Skill/SkillJjjgModifier.h"
@@ -21,12 +22,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
 #include "engine/time/Time.h"
-
-// The lightning strike lands with its own family; until then 15005 strikes nothing.
-#if __has_include("Main/Fight/Skill/SkillCdj.h")
-#include "Main/Fight/Skill/SkillCdj.h"
-#define HOLDOUT_HAS_SKILL_CDJ 1
-#endif
 
 namespace Main::Fight {
 
@@ -175,9 +170,7 @@ void SkillJjjg::CauseDamageMain(HealtherController& zombie) {
     if (!fm || !fm->RoleHealtherInst || !zombie.healther) return;
     DamageContext hit = fm->RoleHealtherInst->SkillDamage(*_skill);
     if (_skillChooseInfo->isChoose(15002)) hit.Damage.AddModifier(ModifierType::PctAdd, 200);
-#ifdef HOLDOUT_HAS_SKILL_CDJ
     if (_skillChooseInfo->isChoose(15005)) SkillCdj::Trigger(zombie.healther);
-#endif
     if (_skillChooseInfo->isChoose(15006))
         EffectExplosion::Create(zombie.GetTransform().LocalPosition(), 15006, "电爆炸", "爆炸通用音效1");
     if (_isUnlockLevel18 && !zombie.healther->IsDead)
