@@ -166,6 +166,27 @@ TEST_F(LaserTest, ContinuousLaserNumbersOffersAndItsBonusOnlyForItsOwnHits) {
     EXPECT_FLOAT_EQ(Hits(z).Hits[2].PctAdd, 0);
 }
 
+TEST_F(LaserTest, MainHitsCallLightningThatGainsNoBonusOf15009) {
+    Learned(15000, {15005, 15002});
+    M->ChooseSkill(15009, 0);
+    ZombieInstPtr held = Zombie(0, -3);
+    ASSERT_TRUE(SkillJjjg::Launch(0));
+    Run(2);
+    const HitLog& log = Hits(held);
+    ASSERT_GT(log.Count(8000), 0);
+    bool mainHit = false;
+    for (const Hit& h : log.Hits) {
+        if (h.Source == 8000) {
+            EXPECT_FLOAT_EQ(h.PctAdd, 0);
+        }
+        if (h.Source == 15000) {
+            EXPECT_GE(h.PctAdd, 60);
+            mainHit = mainHit || h.PctAdd >= 260;  // +200 % on the main hit, +60 % on every hit of the row
+        }
+    }
+    EXPECT_TRUE(mainHit);
+}
+
 TEST_F(LaserTest, TheDroneMovesAgainOnlyWhenTheLastBeamHoldingItEnds) {
     RoleJiGuangQi& drone = Drone();
     Learned(5000);
