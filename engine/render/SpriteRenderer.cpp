@@ -29,9 +29,9 @@ Vector2 SpriteRenderer::DrawnSize() const {
 }
 
 Vector2 SpriteRenderer::DrawnCenter() const {
-    // The fill keeps the start edge (left or bottom) in place.
+    // The fill keeps the start edge (left or bottom) in place; the pivot moves the whole sprite.
     Vector2 full = Size(), drawn = DrawnSize();
-    return {(drawn.X - full.X) / 2, (drawn.Y - full.Y) / 2};
+    return {(drawn.X - full.X) / 2 + (0.5f - _pivot.X) * full.X, (drawn.Y - full.Y) / 2 + (0.5f - _pivot.Y) * full.Y};
 }
 
 std::array<Vector3, 4> SpriteRenderer::WorldQuad() const {
@@ -52,6 +52,7 @@ void SpriteRenderer::LoadFields(TemplateFields& fields) {
     fields.Get("Color", _color);
     fields.Get("FlipX", _flipX);
     fields.Get("FlipY", _flipY);
+    fields.Get("Pivot", _pivot);
     float fill = 1;
     if (fields.Get("FillAmount", fill)) {
         if (!(fill >= 0 && fill <= 1)) throw TemplateError("field \"FillAmount\": expected a number from 0 to 1");
@@ -76,6 +77,7 @@ std::unique_ptr<Component> SpriteRenderer::Clone() const {
     copy->_flipY = _flipY;
     copy->_fill = _fill;
     copy->_fillAxis = _fillAxis;
+    copy->_pivot = _pivot;
     return copy;
 }
 

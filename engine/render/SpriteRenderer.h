@@ -2,11 +2,14 @@
 // A sprite drawn in the world: a catalogue sprite by resource path, drawn centred on its object at a
 // draw size in world units (by default the sprite's pixel size at 100 pixels per unit), tinted by a
 // colour with alpha, optionally flipped, and cut by a fill amount (0..1) along an axis from its start
-// (left or bottom), as a progress bar fills. The front end and draw lists read the accessors below.
+// (left or bottom), as a progress bar fills. A pivot other than the centre shifts the sprite so that
+// the pivot point sits on the object (a pivot of (0.5, 0) draws a line upwards from its origin). The front
+// end and draw lists read the accessors below.
 //
 // Template kind "SpriteRenderer", fields: "Sprite": resource path; "Size": [w, h] world units;
 // "Color": colour with alpha; "FlipX", "FlipY": bool; "FillAmount": 0..1 (1);
-// "FillAxis": "Horizontal" or "Vertical"; "SortingOrder": integer.
+// "FillAxis": "Horizontal" or "Vertical"; "Pivot": [x, y] fractions of the size ([0.5, 0.5]);
+// "SortingOrder": integer.
 #include <array>
 #include <optional>
 #include <string>
@@ -59,6 +62,10 @@ public:
     FillAxis GetFillAxis() const { return _fillAxis; }
     void SetFillAxis(FillAxis axis) { _fillAxis = axis; }
 
+    // The point of the sprite placed on the object, as fractions of its size from its bottom-left corner.
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 pivot) { _pivot = pivot; }
+
     // The drawn part in local units: its centre offset from the object and its size (fill applied).
     Vector2 DrawnCenter() const;
     Vector2 DrawnSize() const;
@@ -77,6 +84,7 @@ private:
     Color _color = Color::White();
     bool _flipX = false, _flipY = false;
     float _fill = 1;
+    Vector2 _pivot{0.5f, 0.5f};
     FillAxis _fillAxis = FillAxis::Horizontal;
 };
 

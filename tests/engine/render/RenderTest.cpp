@@ -194,6 +194,28 @@ TEST_F(RenderTest, FillCutsTheQuadFromItsStartEdge) {
     EXPECT_EQ(bar->Size(), Vector2(0, 0));
 }
 
+TEST_F(RenderTest, APivotPlacesThatPointOfTheSpriteOnItsObject) {
+    GameObject* go = GameObject::Create("Line");
+    go->GetTransform().SetPosition({1, 2, 0});
+    go->GetTransform().SetLocalRotation(90);  // up turns to -x
+    auto* line = go->AddComponent<SpriteRenderer>();
+    line->SetSprite("IconHE/1");
+    line->SetSize({0.2f, 3});
+    line->SetPivot({0.5f, 0});
+    EXPECT_EQ(line->DrawnCenter(), Vector2(0, 1.5f));
+    auto q = line->WorldQuad();  // bottom edge on the origin, top edge 3 units along the turned up axis
+    EXPECT_NEAR(q[0].X, 1, 1e-5);
+    EXPECT_NEAR(q[0].Y, 1.9f, 1e-5);
+    EXPECT_NEAR(q[2].X, -2, 1e-5);
+    EXPECT_NEAR(q[2].Y, 2.1f, 1e-5);
+    // The fill still keeps the bottom edge on the pivot's line.
+    line->SetFillAxis(FillAxis::Vertical);
+    line->SetFillAmount(0.5f);
+    EXPECT_EQ(line->DrawnCenter(), Vector2(0, 0.75f));
+    auto copy = GameObject::Instantiate(*go);
+    EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->Pivot(), Vector2(0.5f, 0));
+}
+
 TEST_F(RenderTest, SpriteAndTextFadesTargetTheirComponent) {
     GameObject* go = GameObject::Create("Number");
     auto* sprite = go->AddComponent<SpriteRenderer>();

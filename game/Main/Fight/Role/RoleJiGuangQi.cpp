@@ -38,17 +38,35 @@ void RoleJiGuangQi::SetCheckFollow(bool bCheckFollow) {
 }
 
 void RoleJiGuangQi::SetStopMove(bool bStop) {
-    _isStop = bStop;
+    if (bStop) ++_stopHolds;
+    else if (_stopHolds > 0) --_stopHolds;
     UpdateFuDong();
 }
 
 void RoleJiGuangQi::SetCheckChildRotation(eng::Transform* checkTransform) {
-    _checkChildRotationTransform = eng::Handle<eng::GameObject>(checkTransform ? checkTransform->GetGameObject() : nullptr);
+    if (!checkTransform) {
+        _checkChildRotationTransforms.clear();
+        return;
+    }
+    RemoveCheckChildRotation(checkTransform);
+    _checkChildRotationTransforms.emplace_back(checkTransform->GetGameObject());
+}
+
+void RoleJiGuangQi::RemoveCheckChildRotation(eng::Transform* checkTransform) {
+    std::erase_if(_checkChildRotationTransforms, [&](const eng::Handle<eng::GameObject>& h) {
+        return !h.Get() || (checkTransform && h.Get() == checkTransform->GetGameObject());
+    });
+}
+
+eng::Transform* RoleJiGuangQi::CheckChildRotation() const {
+    for (auto it = _checkChildRotationTransforms.rbegin(); it != _checkChildRotationTransforms.rend(); ++it)
+        if (eng::GameObject* o = it->Get(); o && !o->IsDestroying()) return &o->GetTransform();
+    return nullptr;
 }
 
 void RoleJiGuangQi::UpdateFuDong() {
     if (!_fuDongTweener) return;
-    if (_isCheckFollow || _isStop) _fuDongTweener->Pause();
+    if (_isCheckFollow || _stopHolds > 0) _fuDongTweener->Pause();
     else _fuDongTweener->Play();
 }
 
@@ -71,8 +89,8 @@ void RoleJiGuangQi::RemoveKaiHuoEffect() {
 void RoleJiGuangQi::FixedUpdate() {
     const float dt = eng::Time::FixedDeltaTime();
     eng::Transform& t = GetTransform();
-    if (eng::GameObject* check = _checkChildRotationTransform.Get()) {
-        float angle = std::fmod(check->GetTransform().Rotation(), 360.0f);
+    if (eng::Transform* check = CheckChildRotation()) {
+        float angle = std::fmod(check->Rotation(), 360.0f);
         if (angle < 0) angle += 360;
         if (angle > 180) angle -= 360;
         if (std::fabs(angle) >= SinkAngle) {
@@ -85,7 +103,7 @@ void RoleJiGuangQi::FixedUpdate() {
             t.SetLocalPosition(moved);
         }
     }
-    if (_isStop) return;
+    if (_stopHolds > 0) return;
     const eng::Vector3 hero = RolePos();
     const eng::Vector3 goal = hero + OffsetRole();
     const float distance = (t.LocalPosition() - hero).Magnitude();

@@ -1,8 +1,11 @@
 #pragma once
 // The drone beside the hero: hovers, follows the hero during and after drags, swaps to the hero's inner
-// side near the field's edges and sinks while a sweeping beam points far from straight up.
+// side near the field's edges and sinks while a sweeping beam points far from straight up. Beams hold it
+// still: it moves again only when the last holder lets go.
 //
 // Children it binds: "Ji" (the body the beams hang under).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
@@ -16,8 +19,16 @@ public:
     static constexpr float SinkAngle = 70, MinY = -11;
 
     void SetCheckFollow(bool bCheckFollow);
+    // true adds a holder, false releases one; the drone stays put while any holder remains.
     void SetStopMove(bool bStop);
+    bool IsStopMove() const { return _stopHolds > 0; }
+    int StopHolds() const { return _stopHolds; }
+    // Watches a beam's rotation (the latest live one counts); null forgets every beam.
     void SetCheckChildRotation(eng::Transform* checkTransform);
+    // Forgets that beam; an earlier beam still alive is watched again.
+    void RemoveCheckChildRotation(eng::Transform* checkTransform);
+    // The beam whose rotation is watched now, or null.
+    eng::Transform* CheckChildRotation() const;
     void UpdateFuDong();
     eng::Transform* JiGuangParent() const;
     void AddKaiHuoEffect();
@@ -33,8 +44,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _isCheckFollow = false, _isStop = false, _isFollowing = false, _isMoving = false;
-    eng::Handle<eng::GameObject> _checkChildRotationTransform;
+    bool _isCheckFollow = false, _isFollowing = false, _isMoving = false;
+    int _stopHolds = 0;
+    std::vector<eng::Handle<eng::GameObject>> _checkChildRotationTransforms;  // oldest first
     eng::TweenPtr _fuDongTweener;
     eng::Handle<eng::GameObject> _kaiHuo;
 };
