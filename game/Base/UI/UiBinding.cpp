@@ -1,5 +1,6 @@
 #include "Base/UI/UiBinding.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@ bool HasKind(const eng::GameObject& object, UiKind kind) {
         case UiKind::CanvasGroup: return object.GetComponent<eng::CanvasGroup>() != nullptr;
         case UiKind::Toggle: return object.GetComponent<eng::Toggle>() != nullptr;
         case UiKind::InputField: return object.GetComponent<eng::InputField>() != nullptr;
+        case UiKind::Skeleton: return object.GetComponent<eng::SkeletonAnimation>() != nullptr;
     }
     return false;
 }
@@ -33,6 +35,7 @@ std::string_view KindName(UiKind kind) {
         case UiKind::CanvasGroup: return "CanvasGroup";
         case UiKind::Toggle: return "Toggle";
         case UiKind::InputField: return "InputField";
+        case UiKind::Skeleton: return "SkeletonAnimation";
     }
     return "?";
 }

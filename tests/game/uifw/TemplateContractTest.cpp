@@ -9,6 +9,7 @@
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/Common/YongBingItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
 #include "support/UiScreenFixture.h"
@@ -41,6 +42,7 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::MainTopUI::TemplatePath, GM::MainTopUI::Bindings},
         {"Prefabs/UIMain/Common/RewardItem", GM::RewardItem::Bindings},
         {"Prefabs/UIMain/LevelDet/RewardItem", GM::RewardMaterialItem::Bindings},
+        {GM::YongBingItem::TemplatePath, GM::YongBingItem::Bindings},
         {"Prefabs/Common/UiTip", TipBindings},
         {"Prefabs/Common/InfoTip", InfoTipBindings},
         {"Prefabs/Common/UIMask", MaskBindings},

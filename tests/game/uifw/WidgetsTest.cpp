@@ -10,6 +10,11 @@
 #include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/ShowHelpers.h"
 #include "Main/UI/Common/WeaponEffect.h"
+#include "Main/UI/Common/YongBingItem.h"
+#include "Base/i18n/I18NTranslation.h"
+#include "Gen/CfgYongBing.h"
+#include "Save/YongBingInst.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "Save/HouseEquipInst.h"
 #include "engine/ui/Controls.h"
@@ -354,6 +359,37 @@ TEST_F(WidgetsTest, ARadarSideWithAMaximumOfZeroSitsAtTheCentre) {
     EXPECT_NEAR(mesh.Vertices[1].Position.X, c.X, 1e-3);
     EXPECT_NEAR(mesh.Vertices[1].Position.Y, c.Y, 1e-3);
     EXPECT_EQ(mesh.Indices, (std::vector<int>{0, 1, 4, 1, 2, 4, 2, 3, 4}));
+}
+
+TEST_F(WidgetsTest, AMercenaryTileShowsItsStepLevelAndDressedSkeleton) {
+    struct Case { int id, quality, star; const char* spine; const char* idle; const char* attachment; };
+    for (const Case& c : {Case{7, 4, 2, "Spine/YongBing/电磁专家/佣兵_SkeletonData", "daiji", "bingbaoqiangshou"},
+                          Case{1, 6, 0, "Spine/YongBing/炸弹人/佣兵_SkeletonData", "tou dan shou/daiji 1", nullptr}}) {
+        SCOPED_TRACE(c.id);
+        eng::GameObject* tile = Make(GM::YongBingItem::TemplatePath);
+        auto* item = tile->GetComponent<GM::YongBingItem>();
+        ASSERT_NE(item, nullptr);
+        YongBingInst inst(c.id);
+        inst.Level = 12;
+        inst.Quality = c.quality;
+        inst.QualityStar = c.star;
+        item->Set(inst);
+        EXPECT_EQ(tile->GetComponent<eng::Image>()->SpritePath(), "JingShi/yb" + std::to_string(c.quality));
+        EXPECT_EQ(TextAt(tile, "Name"), Base::Util::i18n::I18NTranslation::FormatText(inst.Data().Name));
+        EXPECT_EQ(TextAt(tile, "Level"), "Lv.12");
+        const std::string quality = Base::Util::i18n::I18NTranslation::FormatText(std::to_string(447 + c.quality));
+        EXPECT_EQ(TextAt(tile, "Quality"), c.star ? quality + " +" + std::to_string(c.star) : quality);
+        auto* qualityText = item->ChildComponent<eng::Text>("Quality");
+        EXPECT_EQ(qualityText->GetColor(), *eng::Color::FromHex(c.quality == 4 ? "#EC42E5" : "#EC3838"));
+        auto* skeleton = item->ChildComponent<eng::SkeletonAnimation>("Icon");
+        EXPECT_EQ(skeleton->SkeletonDataPath, c.spine);
+        ASSERT_NE(skeleton->Current(0), nullptr);
+        EXPECT_EQ(skeleton->Current(0)->Animation(), c.idle);
+        if (c.attachment) {
+            EXPECT_EQ(skeleton->FindSlot("diancishou")->AttachmentName(), c.attachment);
+        }
+    }
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0);
 }
 
 }  // namespace

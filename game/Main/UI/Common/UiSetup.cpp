@@ -12,6 +12,8 @@
 #include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/ImageDisable.h"
 #include "Main/UI/Common/JingShiDet.h"
+#include "Main/UI/Common/LoopBg.h"
+#include "Main/UI/Common/MatchScreen.h"
 #include "Main/UI/Common/MaterialCost.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/MoveTouch.h"
@@ -20,7 +22,10 @@
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/ShowHelpers.h"
+#include "Main/UI/Common/SkeletonBlink.h"
+#include "Main/UI/Common/UIPolygonColliderSetter.h"
 #include "Main/UI/Common/WeaponEffect.h"
+#include "Main/UI/Common/YongBingItem.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
@@ -65,6 +70,13 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<JingShiDet>("JingShiDet");
     eng::ComponentRegistry::Register<RadarUI>("RadarUI");
     eng::ComponentRegistry::Register<TextOutLine>("TextOutLine");
+    eng::ComponentRegistry::Register<YongBingItem>("YongBingItem");
+    eng::ComponentRegistry::Register<MatchScreen>("MatchScreen");
+    eng::ComponentRegistry::Register<UIMatch>("UIMatch");
+    eng::ComponentRegistry::Register<IOSTopMatch>("IOSTopMatch");
+    eng::ComponentRegistry::Register<UIPolygonColliderSetter>("UIPolygonColliderSetter");
+    eng::ComponentRegistry::Register<LoopBg>("LoopBg");
+    eng::ComponentRegistry::Register<SkeletonBlink>("SkeletonBlink");
 }
 
 void UiSetup::RegisterScenes() {
