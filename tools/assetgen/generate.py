@@ -20,6 +20,7 @@ import fight       # noqa: E402
 import genlib      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
+import skills      # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
 
@@ -111,6 +112,8 @@ def render(doc):
 
 def render_catalogue(entries):
     keys = sorted(entries)
+    if not keys:
+        return "{}\n"
     lines = ["  %s: %s" % (json.dumps(k, ensure_ascii=False), json.dumps(entries[k], ensure_ascii=False))
              for k in keys]
     return "{\n" + ",\n".join(lines) + "\n}\n"
@@ -119,19 +122,31 @@ def render_catalogue(entries):
 def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
+    shared_sprites = {}
+    for group in (material_sprites(), crystal_sprites(), widget_sprites(), fight.sprites()):
+        shared_sprites.update(group)
+    shared_sounds = sounds.clips(weapon_ids)
     files = {
         "Catalogues/Sprites/materials.json": render_catalogue(material_sprites()),
         "Catalogues/Sprites/jingshi.json": render_catalogue(crystal_sprites()),
         "Catalogues/Sprites/widgets.json": render_catalogue(widget_sprites()),
-        "Catalogues/Sounds/sounds.json": render_catalogue(sounds.clips(weapon_ids)),
+        "Catalogues/Sounds/sounds.json": render_catalogue(shared_sounds),
         "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
         "Catalogues/Sprites/fight.json": render_catalogue(fight.sprites()),
+        # The skill families' own (skills/<family>.py).
+        "Catalogues/Sprites/skills.json": render_catalogue(skills.sprites(shared_sprites)),
+        "Catalogues/Sounds/skills.json": render_catalogue(skills.sounds(shared_sounds)),
     }
-    for path, doc in skeletons.all_skeletons(table("common_tbzombie"), weapon_ids).items():
+    shared_skeletons = dict(skeletons.all_skeletons(table("common_tbzombie"), weapon_ids))
+    shared_skeletons.update(fight.skeletons())
+    for path, doc in shared_skeletons.items():
         files[path + ".json"] = render(doc)
-    for path, doc in fight.skeletons().items():
+    for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
-    for path, doc in prefabs.prefabs(table("common_tbzombie")).items():
+    shared_prefabs = prefabs.prefabs(table("common_tbzombie"))
+    for path, doc in shared_prefabs.items():
+        files[path + ".json"] = render(doc)
+    for path, doc in skills.prefabs(shared_prefabs).items():
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

@@ -149,9 +149,12 @@ TEST_F(UnitsTest, TriggerReportsItsCooldownsToTheBattle) {
     EXPECT_FALSE(trigger->IsCoolingDown());
     trigger->StartTrigger(info, 1.0f);
     EXPECT_TRUE(trigger->IsCoolingDown());
+    EXPECT_TRUE(battle.Cool.empty()) << "a restored cooldown goes on quietly";
+    trigger->StartCoolDown();
     ASSERT_EQ(battle.Cool.size(), 1u);
     EXPECT_EQ(std::get<0>(battle.Cool[0]), 1000);
-    EXPECT_FLOAT_EQ(std::get<2>(battle.Cool[0]), info.CoolDownTime() - 1.0f);
+    EXPECT_FLOAT_EQ(std::get<1>(battle.Cool[0]), info.CoolDownTime());
+    EXPECT_FLOAT_EQ(std::get<2>(battle.Cool[0]), info.CoolDownTime());
 }
 
 }  // namespace units

@@ -425,7 +425,7 @@ void NormalFightMode::OnSaveFightData(FightData& fightData) {
         info.StartTime = entry->StartTime;
         info.ElapsedTime = static_cast<float>(now - entry->StartTime);
         info.TotalDamage = entry->TotalDamage;
-        if (auto* trigger = fm->SkillTrigger(id); trigger && trigger->CoolDownStartTime() > 0)
+        if (auto* trigger = fm->SkillTrigger(id); trigger && trigger->IsCoolingDown())
             info.ElapsedCoolDownTime = static_cast<float>(now - trigger->CoolDownStartTime());
         fightData.SkillChooseInfos.push_back(info);
     }

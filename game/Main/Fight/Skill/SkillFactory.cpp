@@ -3,6 +3,8 @@
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
 #include "Main/Fight/Skill/EmptySkill.h"
+#include "Main/Fight/Skill/SkillFamilies.h"
+#include "Main/Fight/Skill/SkillTrigger.h"
 
 namespace Main::Fight {
 
@@ -30,7 +32,10 @@ void SkillFactory::Init() {
     _houseEquipModifiers.clear();
     _houseEquipSkillModifiers.clear();
     _jingShiMakers.clear();
-    // The skill, weapon, device, affix and crystal families register their classes here.
+    SkillTrigger::ClearLaunches();
+    // The skill families register their modifiers and launches; weapon, device, affix and crystal
+    // families register their classes here.
+    RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Rows);
 }
 
 void SkillFactory::RegisterSkillModifier(int skillId, std::shared_ptr<Main::Fight::SkillModifier> modifier) {

@@ -15,6 +15,7 @@
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
 #include "Main/Fight/Role/WeaponBullet.h"
+#include "Main/Fight/Skill/SkillFamilies.h"
 #include "Main/Fight/Zombie/ZombieAttackRoleBullet.h"
 #include "Main/Fight/Zombie/ZombieBullet.h"
 #include "Main/Fight/Zombie/ZombieController.h"
@@ -49,6 +50,7 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<EffectYanWu>("EffectYanWu");
     ComponentRegistry::Register<EffectYanWuControl>("EffectYanWuControl");
     ComponentRegistry::Register<Main::UI::Common::CameraShake>("CameraShake");
+    RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Components);
 }
 
 }  // namespace Main::Fight
