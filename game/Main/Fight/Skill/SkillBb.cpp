@@ -27,7 +27,7 @@ HealtherController* Unit(eng::Collider2D& other) {
     auto* unit = other.GetGameObject()->GetComponent<HealtherController>();
     return unit && unit->healther && !unit->IsDestroying() ? unit : nullptr;
 }
-eng::Vector3 Direction(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
+eng::Vector3 UnitDir(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
 }  // namespace
 
 SkillBb* SkillBb::Trigger(const ZombieInstPtr& target) {
@@ -114,7 +114,7 @@ void SkillBb::Shatter() {
             for (int i = 0; i < 4; ++i) {
                 eng::GameObject* object = Instantiate(BinDanTemplatePath, at);
                 auto* shard = object ? object->GetComponent<SkillBbBinDan>() : nullptr;
-                if (shard) shard->SetLineMove(Direction(random.InsideUnitCircle()), eng::Ease::Linear, false);
+                if (shard) shard->SetLineMove(UnitDir(random.InsideUnitCircle()), eng::Ease::Linear, false);
             }
         }
     }

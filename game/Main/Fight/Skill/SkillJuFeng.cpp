@@ -38,7 +38,7 @@ constexpr size_t MaxQueryHits = 50;  // as the battle's shared overlap array
 // The lightning strike on a unit (8000).
 void CallLightning(const HealtherPtr&) {}
 
-eng::Vector3 Direction(const eng::Vector3& v) {
+eng::Vector3 UnitDir(const eng::Vector3& v) {
     return v.XY().Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.XY().Normalized());
 }
 // Uniform in [a, b]; the middle when the range is inverted (a body wider than the field).
@@ -89,7 +89,8 @@ void SkillJuFeng::RandomTarget() {
     eng::Random& random = BattleState::CurrentRandom();
     const float x = RandomBetween(random, FightManager::FieldMinX + 2 * e.X, FightManager::FieldMaxX - 2 * e.X);
     const float y = RandomBetween(random, 2 * e.Y, FightManager::FieldMaxY - 2 * e.Y);
-    const eng::Vector3 heading = Direction(eng::Vector3{x, y, 0} - CenterPos());
+    const eng::Vector3 heading = UnitDir(eng::Vector3{x, y, 0} - CenterPos());
+    _heading = heading;
     const float speed = std::max(MoveSpeed(), MinMoveSpeed);
     _move = eng::Tweens::Move(GetGameObject(), GetTransform().Position() + heading * 100.0f, 100.0f / speed)
                 ->SetEase(eng::Ease::Linear);
@@ -98,7 +99,9 @@ void SkillJuFeng::RandomTarget() {
 void SkillJuFeng::FixedUpdate() {
     SkillBehaviour::FixedUpdate();
     if (IsDestroying()) return;
-    if (CenterPos().Y < FightManager::ZombieMoveTargetY + 3) RandomTarget();
+    // Below the low edge it turns back up; once heading up it keeps that run (a new run every step would
+    // never get going).
+    if (CenterPos().Y < FightManager::ZombieMoveTargetY + 3 && !(_heading.Y > 0)) RandomTarget();
     Pull();
     ReleaseXiaoJufeng();
 }
@@ -135,7 +138,7 @@ void SkillJuFeng::ReleaseXiaoJufeng() {
             auto* small = object ? object->GetComponent<SkillJuFengXiao>() : nullptr;
             if (!small) continue;
             object->GetTransform().SetPosition(from);
-            small->SetLineMove(Direction(goal->GetTransform().Position() - from), eng::Ease::InSine, true);
+            small->SetLineMove(UnitDir(goal->GetTransform().Position() - from), eng::Ease::InSine, true);
         }
     }
     for (int i = 0; i < c; ++i) _xiaoJufengReleaseTimes.push_back(now);
@@ -171,7 +174,7 @@ void SkillJuFeng::OnTriggerEnter2D(eng::Collider2D& other) {
             const eng::Vector3 from = unit->GetTransform().Position();
             const eng::Vector3 center = GetTransform().Position();
             const float d = std::min(eng::Vector2::Distance(from.XY(), center.XY()), 0.5f);
-            const eng::Vector3 to = from + Direction(center - from) * d;
+            const eng::Vector3 to = from + UnitDir(center - from) * d;
             unit->ManageTween(eng::Tweens::Move(unit->GetGameObject(), to, 0.5f));
         }
     }

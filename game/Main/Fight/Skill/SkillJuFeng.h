@@ -33,6 +33,8 @@ public:
     void RandomTarget();
     // The hurricane's local position.
     eng::Vector3 CenterPos() const;
+    // The unit heading of the current run.
+    const eng::Vector3& Heading() const { return _heading; }
     // Lightning on a random zombie within 5 units (11010).
     void DianJi();
 
@@ -70,6 +72,7 @@ private:
     int _queueXiaoJufengWaitCount = 0;
     std::vector<double> _xiaoJufengReleaseTimes;
     eng::TweenPtr _move;
+    eng::Vector3 _heading;  // of the current run
 };
 
 }  // namespace Main::Fight

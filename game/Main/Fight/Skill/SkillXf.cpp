@@ -31,7 +31,7 @@
 namespace Main::Fight {
 
 namespace {
-eng::Vector3 Direction(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
+eng::Vector3 UnitDir(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
 bool IsJingYingBoss(const Healther& unit) { return unit.IsBoss || unit.IsJingYing; }
 // The burning shell's burn and the freezing missile's freeze, as the whirlwind's elements give them.
 std::shared_ptr<EffectModifer> FireBurn() { return std::make_shared<EffectYinRanModifier>(0.0f); }
@@ -130,7 +130,7 @@ void SkillXf::Split() {
     for (int i = 0; i < n; ++i) {
         eng::GameObject* object = Instantiate(TemplatePath, at);
         auto* copy = object ? object->GetComponent<SkillXf>() : nullptr;
-        if (copy) copy->SetFromSplit()->SetLineMove(Direction(random.InsideUnitCircle()), eng::Ease::Linear, true);
+        if (copy) copy->SetFromSplit()->SetLineMove(UnitDir(random.InsideUnitCircle()), eng::Ease::Linear, true);
     }
 }
 
@@ -167,7 +167,7 @@ void SkillXf::XiYin() {
             continue;
         const eng::Vector3 from = unit->GetTransform().Position();
         const float d = std::min(eng::Vector2::Distance(from.XY(), center.XY()), 0.5f);
-        const eng::Vector3 to = from + Direction((center - from).XY()) * d;
+        const eng::Vector3 to = from + UnitDir((center - from).XY()) * d;
         unit->ManageTween(eng::Tweens::Move(unit->GetGameObject(), to, 0.5f));
         unit->SetMoveInControl(0.5f);
     }
@@ -185,7 +185,7 @@ eng::Routine SkillXf::TriggerSmallXf(float interval, int puncture) {
         auto* small = object ? object->GetComponent<SkillXfSmall>() : nullptr;
         if (!small) continue;
         small->SetPuncture(puncture);
-        small->SetLineMove(Direction((target->GetTransform().LocalPosition() - at).XY()), eng::Ease::Linear, true);
+        small->SetLineMove(UnitDir((target->GetTransform().LocalPosition() - at).XY()), eng::Ease::Linear, true);
     }
 }
 
@@ -199,7 +199,7 @@ void SkillXf::StayFinish() {
 }
 
 void SkillXf::Launch(const eng::Vector3& start, const eng::Vector3& target, int count) {
-    const eng::Vector2 direction = Direction((target - start).XY()).XY();
+    const eng::Vector2 direction = UnitDir((target - start).XY()).XY();
     GM::MyUtil::Shoot(direction, count, FanAngle, [&](const eng::Vector2& d) {
         eng::GameObject* object = Instantiate(TemplatePath, start);
         if (auto* wind = object ? object->GetComponent<SkillXf>() : nullptr)

@@ -24,7 +24,7 @@
 namespace Main::Fight {
 
 namespace {
-eng::Vector3 Direction(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
+eng::Vector3 UnitDir(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
 // Uniform in [a, b]; the middle when the range is inverted (a body wider than the field).
 float RandomBetween(eng::Random& random, float a, float b) { return a <= b ? random.Range(a, b) : (a + b) * 0.5f; }
 float Interval(const cfg::CfgSkill& row) {
@@ -82,7 +82,7 @@ void SkillXzdj::RandomTarget() {
     eng::Random& random = BattleState::CurrentRandom();
     const float x = RandomBetween(random, FightManager::FieldMinX + 2 * e.X, FightManager::FieldMaxX - 2 * e.X);
     const float y = RandomBetween(random, RunMinY + 2 * e.Y, FightManager::FieldMaxY - 2 * e.Y);
-    const eng::Vector3 heading = Direction((eng::Vector3{x, y, 0} - GetTransform().LocalPosition()).XY());
+    const eng::Vector3 heading = UnitDir((eng::Vector3{x, y, 0} - GetTransform().LocalPosition()).XY());
     const float speed = std::max(FinalMoveSpeed(), MinMoveSpeed);
     _tweenerDestoryKill =
         eng::Tweens::Move(GetGameObject(), GetTransform().Position() + heading * RunLength, RunLength / speed);
@@ -187,7 +187,7 @@ void SkillXzdj::TriggerQiRen() {
     if (_isBig || IsDestroying()) return;
     eng::GameObject* object = Instantiate(QiRenTemplatePath, GetTransform().LocalPosition());
     if (auto* blade = object ? object->GetComponent<SkillXzdjQiRen>() : nullptr)
-        blade->SetLineMove(Direction(BattleState::CurrentRandom().InsideUnitCircle()), eng::Ease::Linear, false);
+        blade->SetLineMove(UnitDir(BattleState::CurrentRandom().InsideUnitCircle()), eng::Ease::Linear, false);
 }
 
 void SkillXzdj::TriggerLiRen() {
@@ -199,7 +199,7 @@ void SkillXzdj::TriggerLiRen() {
         if (!target) continue;
         eng::GameObject* object = Instantiate(LiRenTemplatePath, at);
         if (auto* blade = object ? object->GetComponent<SkillXzdjLiRen>() : nullptr)
-            blade->SetLineMove(Direction((target->GetTransform().LocalPosition() - at).XY()), eng::Ease::Linear, false);
+            blade->SetLineMove(UnitDir((target->GetTransform().LocalPosition() - at).XY()), eng::Ease::Linear, false);
     }
 }
 
