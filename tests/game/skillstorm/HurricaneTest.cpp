@@ -1,8 +1,11 @@
 #include "StormFixture.h"
 
+#include "Main/Fight/DamageContext.h"
+#include "Main/Fight/Effect/EffectFrozeModifier.h"
 #include "Main/Fight/Effect/EffectVertigoModifier.h"
 #include "Main/Fight/Skill/SkillJuFeng.h"
 #include "Main/Fight/Skill/SkillJuFengXiao.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 
 namespace storm {
@@ -91,6 +94,64 @@ TEST_F(StormTest, TheSweepKillsFirstAndNeverTakesABoss) {
     eng::Object::Destroy(wind->GetGameObject());
     Run(6);
     EXPECT_FALSE(body.Get());
+}
+
+// Lets no hit through.
+class Untouchable : public ISkillHandler {
+public:
+    void OnModifyDamage(HealtherController&, DamageContext& hit) override { hit.IsIgnore = true; }
+};
+
+// A sweep whose kill does not happen (an ability lets no hit through) takes nothing: the zombie keeps its collider,
+// its place in the battle and its parent.
+TEST_F(StormTest, ASweepWhoseKillFailsLeavesTheZombieAlone) {
+    FightManager& m = Start();
+    Learn(m, 11000, 31, {{11005, 1}});
+    SkillJuFeng* wind = MakeHurricane({0, 0, 0});
+    Steps(1);
+    eng::Tweens::Kill(eng::TweenTarget(wind->GetGameObject()));
+    ZombieInstPtr z = Dummy(m, wind->GetTransform().LocalPosition());
+    Unit(z).AddEffect("test", 30, std::make_shared<EffectVertigoModifier>());
+    z->SkillHandlers.push_back(std::make_shared<Untouchable>());
+    Steps(2);
+    EXPECT_FALSE(z->IsDead);
+    EXPECT_NE(z->Transform.Get()->GetTransform().Parent(), &wind->GetTransform());
+    EXPECT_TRUE(z->Transform.Get()->GetComponent<eng::Collider2D>()->Enabled());
+    EXPECT_NE(std::find(m.ZombieInsts.begin(), m.ZombieInsts.end(), z), m.ZombieInsts.end());
+}
+
+// The pull works in world space: with the battle's root moved off the origin, zombies still end on the
+// hurricane's centre.
+TEST_F(StormTest, ThePullEndsOnTheHurricanesCentreWhereverTheBattleSits) {
+    FightManager& m = Start();
+    m.GetTransform().SetPosition({3, 0, 0});
+    Learn(m, 11000, 1);
+    SkillJuFeng* wind = MakeHurricane({0, 2, 0});
+    Steps(1);
+    eng::Tweens::Kill(eng::TweenTarget(wind->GetGameObject()));
+    wind->GetTransform().SetLocalPosition({0, 2, 0});
+    ZombieInstPtr z = Dummy(m, {0.6f, 2, 0});
+    // Frozen: the hits' knock-back leaves it where the pull puts it.
+    Unit(z).AddEffect("test", 30, std::make_shared<EffectFrozeModifier>());
+    Run(3);
+    const eng::Vector3 at = z->Transform.Get()->GetTransform().Position();
+    const eng::Vector3 centre = wind->GetTransform().Position();
+    EXPECT_NEAR(at.X, centre.X, 1e-3);
+    EXPECT_NEAR(at.Y, centre.Y, 1e-3);
+}
+
+// The blade's runs and the hurricane's turns need the field closed by colliders that are no fighters.
+TEST_F(StormTest, TheBattleFieldIsEnclosedByCollidersThatAreNoFighters) {
+    Start();
+    const eng::LayerMask mask = eng::Layers::GetMask({"Obstacle"});
+    for (eng::Vector2 direction : {eng::Vector2{1, 0}, eng::Vector2{-1, 0}, eng::Vector2{0, 1}, eng::Vector2{0, -1}}) {
+        eng::RaycastHit2D hit = eng::Physics2D::Raycast({0, 0}, direction, 20, mask);
+        ASSERT_TRUE(hit) << direction.X << "," << direction.Y;
+        EXPECT_EQ(hit.Collider->GetGameObject()->GetComponent<HealtherController>(), nullptr);
+        EXPECT_FALSE(hit.Collider->IsTrigger());
+        const float reach = direction.X != 0 ? FightManager::FieldMaxX : FightManager::FieldMaxY;
+        EXPECT_NEAR(hit.Distance, reach, 0.05) << direction.X << "," << direction.Y;
+    }
 }
 
 }  // namespace
