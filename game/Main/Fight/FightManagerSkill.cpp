@@ -134,10 +134,13 @@ void FightManager::ChooseSkill(int skillId, float elapsedCoolDownTime) {
                 RoleHealtherInst->SkillIdToJianSheDamageFactor[main] = inst->JianSheDamageFactor();
             }
             OnSkillChange.Invoke(SkillChooseInfos);
-            eng::GameObject* object = eng::GameObject::Create(Main::Fight::SkillTrigger::ObjectName(main), &GetTransform());
-            auto* trigger = object->AddComponent<Main::Fight::SkillTrigger>();
-            trigger->StartTrigger(entry, elapsedCoolDownTime);
-            _skillTriggers[main] = eng::Handle<Main::Fight::SkillTrigger>(trigger);
+            if (main != WeaponLineSkillId) {  // the gun's line fires with the gun
+                eng::GameObject* object =
+                    eng::GameObject::Create(Main::Fight::SkillTrigger::ObjectName(main), &GetTransform());
+                auto* trigger = object->AddComponent<Main::Fight::SkillTrigger>();
+                _skillTriggers[main] = eng::Handle<Main::Fight::SkillTrigger>(trigger);
+                trigger->StartTrigger(entry, elapsedCoolDownTime);
+            }
         } else if (skillId != main) {
             Main::Fight::SkillChooseInfo& entry = *SkillChooseInfo(main);
             ++entry.SubIdToNum[skillId];

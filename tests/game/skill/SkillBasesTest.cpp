@@ -1,5 +1,6 @@
 // The skill object bases: pierce, ejection and armour, homing and locking, the field's top, repeated
 // damage shared by one row, skeleton sizes and objects of rows outside every family.
+#include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillBulletBase.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -227,6 +228,51 @@ TEST_F(BasesTest, SkeletonSizeFollowsTheLearnedSizeAndKeepsTheScaleWithoutAWidth
     bare->AddComponent<eng::SkeletonAnimation>();
     bare->AddComponent<TestArea<2000>>()->SetSkeletonSize(2);
     EXPECT_FLOAT_EQ(bare->GetTransform().LocalScale().X, 0.7f) << "a skeleton without width leaves the scale";
+}
+
+// Notes the source flag "pjd" of every hit.
+class FlagSeen : public ISkillHandler {
+public:
+    std::vector<bool> Flags;
+    void OnModifyDamage(HealtherController&, DamageContext& ctx) override {
+        Flags.push_back(ctx.FromContext && ctx.FromContext->BoolValue("pjd"));
+    }
+};
+
+TEST_F(BasesTest, HitsAndExplosionsCarryTheObjectsSourceFlags) {
+    ZombieInstPtr z = Zombie({0, 6, 0});
+    z->HealthMax = z->Health = 1000000000;  // lives through both hits
+    auto seen = std::make_shared<FlagSeen>();
+    z->SkillHandlers.push_back(seen);
+    auto* area = Make<TestArea<1000>>();
+    area->FromContext().SaveBoolValue("pjd", true);
+    area->Dealing = true;
+    area->SetDamageInterval(5);
+    area->AddContinueDamageHealther(UnitOf(z));
+    Run(0.05);
+    area->Explode(z->Transform->GetTransform().Position(), "EffectExplosion", 2, "");
+    ASSERT_EQ(seen->Flags.size(), 2u) << "one interval hit and one explosion hit";
+    EXPECT_TRUE(seen->Flags[0]);
+    EXPECT_TRUE(seen->Flags[1]);
+}
+
+TEST_F(BasesTest, ABulletWithAnIntervalHitsAUnitInsideUntilItLeaves) {
+    ZombieInstPtr z = Zombie({0, 6, 0});
+    auto* b = Make<TestBullet<9000>>();
+    b->SetPuncture(-1);
+    b->SetSaveTriggerHealthers();
+    b->SetDamageInterval(0.5f);
+    b->OnTriggerEnter2D(ColliderOf(z));
+    ASSERT_EQ(b->Hits.size(), 1u) << "the entry counts as the first interval hit";
+    ASSERT_NE(b->TriggerHealthers(), nullptr);
+    EXPECT_EQ(b->TriggerHealthers()->size(), 1u);
+    Run(1.1);
+    EXPECT_EQ(b->Hits.size(), 3u) << "again at 0.5 and 1 s";
+    b->OnTriggerExit2D(ColliderOf(z));
+    EXPECT_EQ(b->ContinueDamageHealtherCount(), 0);
+    EXPECT_TRUE(b->TriggerHealthers()->empty());
+    Run(1);
+    EXPECT_EQ(b->Hits.size(), 3u);
 }
 
 TEST_F(BasesTest, RotationPointsTheUpAxisAtTheTarget) {

@@ -88,11 +88,12 @@ public:
     const std::shared_ptr<DamageFromContext>& FromContextPtr() const { return _fromContext; }
 
 protected:
-    // The creation step: row and learned state. Subclasses call the base first.
+    // The creation, destruction and physics steps; a subclass that overrides one calls the base's.
+    // Creation: row and learned state.
     void Awake() override;
-    // The destruction step: kills the object's tweens and the homing tween.
+    // Destruction: kills the object's tweens and the homing tween.
     void OnDestroy() override;
-    // The physics step: repeated damage.
+    // Physics step: repeated damage.
     void FixedUpdate() override;
 
     // Repeated damage over the stored units (a copy: hits may change the map).
