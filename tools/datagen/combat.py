@@ -87,7 +87,7 @@ def weapon_rows(book):
 MAIN_SKILLS = [
     (1000, "烈焰炮弹", "Blaze Shell", 1, 0, dict(cd=3.0, dmg=1.2, exf=0.6, exr=1.6, rng=900, bullets=1, speed=12, ign=3, ignf=0.02, dizzy=1)),
     (2000, "寒霜导弹", "Frost Missile", 2, 0, dict(cd=4.0, dmg=1.0, exf=0.5, exr=1.4, rng=1000, bullets=3, speed=9, froze=1.5, slow=3)),
-    (3000, "电弧链", "Arc Chain", 3, 2, dict(cd=4.0, dmg=0.9, rng=800, bullets=1, palsy=1.0, jianshe=1.2)),
+    (3000, "电弧链", "Arc Chain", 3, 2, dict(cd=4.0, dmg=0.9, rng=800, bullets=1, palsy=1.0, jianshe=1.2, speed=20)),
     (4000, "钢铁战车", "Iron Chariot", 6, 4, dict(cd=9.0, dmg=2.0, rng=1200, bullets=1, speed=5, defeat=0.6, dizzy=1, slow=2, interval="0.5")),
     (5000, "脉冲光束", "Pulse Beam", 7, 6, dict(cd=5.0, dmg=1.6, rng=1100, bullets=1, slow=2, defeat=0.3)),
     (6000, "引力奇点", "Gravity Well", 7, 8, dict(cd=10.0, dur=4.0, dmg=0.4, exf=1.5, exr=2.5, rng=900, interval="0.5", slow=1)),
@@ -137,6 +137,9 @@ def _skill_row(sid, name, main_id, desc, kind, unlock, v, choose=1, pre=""):
 
 # numbers a few upgrade rows carry themselves (the others copy their main skill's)
 SUB_SKILL_NUMBERS = {4012: dict(ign=4, ignf=0.02), 10009: dict(dur=3.0, interval="0.5"), 7004: dict(interval="0.4")}
+# the shell's big explosion, the missile fans, the chain's node explosion, the lightning's field, balls and column
+SUB_SKILL_NUMBERS.update({1011: dict(exf=0.9, exr=2.4), 2012: dict(bullets=10), 3003: dict(exf=0.5, exr=1.5),
+                          8005: dict(dmg=0.4, dur=5.0, exr=2.5), 8010: dict(dmg=0.5, speed=8), 8015: dict(bullets=5)})
 
 
 def skill_rows(book):

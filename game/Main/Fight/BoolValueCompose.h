@@ -15,6 +15,7 @@ public:
     }
     bool Get() const { return !_fromKeys.empty(); }
     bool Has(const std::string& fromKey) const { return _fromKeys.count(fromKey) > 0; }
+    const std::set<std::string>& Keys() const { return _fromKeys; }
 
 private:
     std::set<std::string> _fromKeys;

@@ -138,6 +138,9 @@ public:
     // Freeze is held per source ("froze" for the plain call): the unit thaws when the last source ends.
     void SetFroze(bool b) { SetFroze("froze", b); }
     void SetFroze(const std::string& fromKey, bool b);
+    // Releases every freeze source at once (a freeze shattered from outside); running freeze effects end
+    // on their own time as before.
+    void ClearFroze();
     void SetVertigo(const std::string& fromKey, bool b);
     void SetMaBi(const std::string& fromKey, bool b);
     void SetYinRan(const std::string& fromKey, bool b);

@@ -140,6 +140,11 @@ void HealtherController::SetFroze(const std::string& fromKey, bool b) {
     SetSkeletonHeld(frozen);
 }
 
+void HealtherController::ClearFroze() {
+    const std::set<std::string> keys = _isFroze.Keys();
+    for (const auto& key : keys) SetFroze(key, false);
+}
+
 void HealtherController::SetVertigo(const std::string& fromKey, bool b) {
     if (AnyHandler(healther, [&](ISkillHandler& h) { return h.OnPrevVertigo(*this); })) return;
     const bool held = _isVertigo.Set(fromKey, b);

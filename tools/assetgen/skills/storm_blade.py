@@ -1,11 +1,13 @@
-"""Ice storm 7000, hurricane 11000, whirlwind 9000 and spinning blade 13000: sprites, skeletons, sounds and templates (see skills/__init__.py)."""
+"""Ice storm 7000, hurricane 11000, whirlwind 9000 and spinning blade 13000: sprites, skeletons, sounds and templates (see skills/__init__.py).
+
+The storm's shatter "Prefabs/Fight/Skill/SkillBb_explosion" is shared with the freezing missile and comes from shell_missile.py.
+"""
 
 from skills._common import animator, circle_trigger, skeleton_animation, skill_object, sprite
 
 SPRITES = {
     "Fight/Skill/SkillBb_bd": ((40, 90), "#BFEFFF"),
     "Fight/Skill/SkillBb_jf": ((120, 120), "#9ED8F0"),
-    "Fight/Skill/SkillBb_explosion": ((200, 200), "#DDF6FF"),
     "Fight/Skill/SkillJuFeng": ((200, 240), "#C8D0D8"),
     "Fight/Skill/SkillJuFeng_xiao": ((70, 80), "#B0BAC4"),
     "Fight/Skill/SkillXf": ((100, 120), "#D8E8E0"),
@@ -72,7 +74,6 @@ def prefabs():
         skill + "SkillBb_jf": skill_object("SkillBb_jf", [
             {"Type": "SkillBbJuFeng"}, sprite("Fight/Skill/SkillBb_jf", (1.2, 1.2), 10),
             circle_trigger(0.6)]),
-        skill + "SkillBb_explosion": explosion("SkillBb_explosion", "Fight/Skill/SkillBb_explosion", 0.267),
         skill + "SkillJuFeng": skill_object("SkillJuFeng", [
             {"Type": "SkillJuFeng"}, sprite("Fight/Skill/SkillJuFeng", (2, 2.4), 6),
             trigger_box((2, 2.4), NEVER)]),

@@ -16,6 +16,7 @@
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/Role/RoleInst.h"
+#include "Main/Fight/Skill/SkillCdj.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillJuFengXiao.h"
 #include "Save/SkillInst.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr float Pi = 3.14159265358979f;
 constexpr size_t MaxQueryHits = 50;  // as the battle's shared overlap array
 
-// The lightning strike on a unit (8000).
-void CallLightning(const HealtherPtr&) {}
 
 eng::Vector3 UnitDir(const eng::Vector3& v) {
     return v.XY().Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.XY().Normalized());
@@ -265,7 +264,7 @@ void SkillJuFeng::DianJi() {
         BattleState::CurrentRandom().Range(0, static_cast<int>(units.size())))].Get();
     if (!target) return;
     eng::Handle<HealtherController> handle(target);
-    CallLightning(target->healther);
+    SkillCdj::Trigger(target->healther);
     target = handle.Get();
     if (target && target->healther && !target->healther->IsDead && Level() > 13)
         target->AddEffect("11010-mb", 2, std::make_shared<EffectMaBiModifier>());

@@ -11,16 +11,16 @@
 #include "Main/Common/GameUtils.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
-#include "Main/Fight/Effect/EffectFrozeModifier.h"
 #include "Main/Fight/Effect/EffectMaBiModifier.h"
-#include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Main/Fight/Skill/SkillDjfdEffects.h"
 #include "Main/Fight/Skill/SkillJuFeng.h"
+#include "Main/Fight/Skill/SkillZsdYinRan.h"
 #include "Save/SkillInst.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
@@ -33,9 +33,6 @@ namespace Main::Fight {
 namespace {
 eng::Vector3 UnitDir(eng::Vector2 v) { return v.Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.Normalized()); }
 bool IsJingYingBoss(const Healther& unit) { return unit.IsBoss || unit.IsJingYing; }
-// The burning shell's burn and the freezing missile's freeze, as the whirlwind's elements give them.
-std::shared_ptr<EffectModifer> FireBurn() { return std::make_shared<EffectYinRanModifier>(0.0f); }
-std::shared_ptr<EffectModifer> IceFreeze() { return std::make_shared<EffectFrozeModifier>(); }
 }  // namespace
 
 void SkillXf::Awake() {
@@ -70,9 +67,9 @@ void SkillXf::OnCauseDamage(HealtherController& healtherController) {
     if (info.isChoose(9002) && random.Range(0, 100) <= BlindChance())
         unit->AddEffect("9000", 4, std::make_shared<EffectZhiMangModifier>());
     if (info.isChoose(9010)) {
-        if (random.Range(0, 100) <= 20) unit->AddEffect("1000", 6, FireBurn());
+        if (random.Range(0, 100) <= 20) unit->AddEffect("1000", 6, std::make_shared<SkillZsdYinRan>());
     } else if (info.isChoose(9011)) {
-        if (random.Range(0, 100) <= 20) unit->AddEffect("9000", 2, IceFreeze());
+        if (random.Range(0, 100) <= 20) unit->AddEffect("9000", 2, std::make_shared<SkillDjfdFrozeEffect>());
     } else if (info.isChoose(9012)) {
         if (random.Range(0, 100) <= 20) unit->AddEffect("9000", 2, std::make_shared<EffectMaBiModifier>());
     }

@@ -27,7 +27,6 @@ const SkillTemplateCases cases{{
      {}},
     {"Prefabs/Fight/Skill/SkillBb_bd", {Has<SkillBbBinDan>("SkillBbBinDan"), Has<eng::Collider2D>("Collider2D")}, {}},
     {"Prefabs/Fight/Skill/SkillBb_jf", {Has<SkillBbJuFeng>("SkillBbJuFeng"), Has<eng::Collider2D>("Collider2D")}, {}},
-    {"Prefabs/Fight/Skill/SkillBb_explosion", {Has<EffectExplosion>("EffectExplosion")}, {}},
     {"Prefabs/Fight/Skill/SkillJuFeng",
      {Has<SkillJuFeng>("SkillJuFeng"), Has<eng::BoxCollider2D>("BoxCollider2D"),
       Has<eng::SpriteRenderer>("SpriteRenderer")},
