@@ -1,6 +1,9 @@
 #include "StormFixture.h"
 
+#include "Main/Fight/DamageContext.h"
+#include "Main/Fight/Effect/EffectFrozeModifier.h"
 #include "Main/Fight/Effect/EffectInfo.h"
+#include "Main/Fight/Skill/SkillDjfdEffects.h"
 #include "Main/Fight/Skill/SkillBb.h"
 #include "Main/Fight/Skill/SkillBbBinDan.h"
 #include "Main/Fight/Skill/SkillBbJuFeng.h"
@@ -145,6 +148,31 @@ TEST_F(StormTest, The7007SmallHurricaneLivesAsLongAsItsStorm) {
     EXPECT_EQ(Live<SkillBbJuFeng>()[0]->GetTransform().Parent(), &storm->GetTransform());
     Run(2);
     EXPECT_TRUE(Live<SkillBbJuFeng>().empty());
+}
+
+}  // namespace
+}  // namespace storm
+
+namespace storm {
+namespace {
+
+// Above level 21 a missile hit on a zombie under the missile's own freeze drops an ice storm on it; a
+// zombie frozen by a storm instead gets none.
+TEST_F(StormTest, AMissileHitDropsAStormOnlyOnAMissileFrozenZombie) {
+    for (bool missileFrozen : {false, true}) {
+        SCOPED_TRACE(missileFrozen ? "missile freeze" : "storm freeze");
+        FightManager& m = Start();
+        SkillChooseInfo& missile = Learn(m, 2000, 22);
+        ZombieInstPtr z = Dummy(m, {0, 2, 0});
+        if (missileFrozen) Unit(z).AddEffect("2000lv", 3, std::make_shared<SkillDjfdFrozeEffect>());
+        else Unit(z).AddEffect("7000", 3, std::make_shared<EffectFrozeModifier>());
+        ASSERT_TRUE(Unit(z).IsFroze());
+        DamageContext hit(missile.Skill(), m.RoleHealther(), 1);
+        Unit(z).Damage(hit);
+        EXPECT_EQ(Live<SkillBb>().size(), missileFrozen ? 1u : 0u);
+        eng::Object::Destroy(m.GetGameObject());
+        Run(0.1);
+    }
 }
 
 }  // namespace

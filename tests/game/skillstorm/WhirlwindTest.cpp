@@ -64,18 +64,22 @@ TEST_F(StormTest, FireWinsOverIceAndElectricity) {
         EXPECT_EQ(trigger ? std::string(trigger) : "", c.Trigger ? std::string(c.Trigger) : "");
         EXPECT_EQ(std::string(SkillXf::ExplosionVisual(info)), c.Explosion);
     }
-    // With fire and ice a dash through a line of zombies never freezes one.
+    // With fire and ice a dash through 16 zombies sets some burning (21 % each) and never freezes one.
     FightManager& m = Start();
     Learn(m, 9000, 1, {{9010, 1}, {9011, 1}});
     std::vector<ZombieInstPtr> line;
-    for (int i = 0; i < 8; ++i) line.push_back(Dummy(m, {0, -6.5f + 0.8f * i, 0}));
+    for (int i = 0; i < 8; ++i)
+        for (float x : {-0.3f, 0.3f}) line.push_back(Dummy(m, {x, -6.5f + 0.8f * i, 0}));
     SkillXf* wind = MakeWhirlwind({0, -8, 0}, {0, 1, 0});
     wind->SetPuncture(-1);
     Run(2);
+    int burning = 0;
     for (const ZombieInstPtr& z : line) {
         EXPECT_GT(Lost(z), 0);
         EXPECT_FALSE(Unit(z).HasEffect("9000"));
+        if (Unit(z).HasEffect("1000")) ++burning;
     }
+    EXPECT_GT(burning, 0);
 }
 
 // On meeting a hurricane: 3 copies at level 31, 7 with 9015; a copy never meets hurricanes itself.
