@@ -68,10 +68,9 @@ void SkillBb::Set(Healther& target) {
     Invoke("Stay", BingTime, [this] { Stay(); });
     if (eng::GameObject* object = target.Transform.Get())
         if (auto* unit = object->GetComponent<HealtherController>(); unit && !target.IsDead)
-                unit->AddEffect("7000", ChooseInfo().FrozeTime(), std::make_shared<EffectFrozeModifier>());
-    if (ChooseInfo().isChoose(7007)) {
-        Instantiate(JuFengTemplatePath, {}, &GetTransform());
-    }
+            unit->AddEffect("7000", ChooseInfo().FrozeTime(), std::make_shared<EffectFrozeModifier>());
+    // The small ice hurricane rides at the storm's centre.
+    if (ChooseInfo().isChoose(7007)) Instantiate(JuFengTemplatePath, {}, &GetTransform());
 }
 
 void SkillBb::Stay() {
