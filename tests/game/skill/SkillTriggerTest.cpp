@@ -2,6 +2,9 @@
 // cooldowns, external firings and the floors of the waits.
 #include <cmath>
 
+#include "Main/Fight/Mode/NormalFightMode.h"
+#include "Main/Fight/Skill/SkillFamilies.h"
+#include "Save/FightData.h"
 #include "game/skill/SkillFixture.h"
 
 namespace skill {
@@ -192,6 +195,65 @@ TEST_F(SkillTest, PausingTheBattleFreezesTheCycle) {
     M->Resume("test");
     Run(2.1);
     EXPECT_EQ(launches->Calls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace skill
+
+namespace skill {
+namespace {
+
+class Marker : public eng::Component {};
+
+TEST_F(SkillTest, AFamilyRegistersComponentsAtStartUpAndRowsAtTheFactorysInit) {
+    SkillFamilyRegistrar components(SkillFamilyRegistrar::Stage::Components);
+    components.Component<Marker>("TestSkillMarker");
+    components.Launch(99001, [](SkillTrigger&, int, int) { return true; });
+    EXPECT_TRUE(eng::ComponentRegistry::Has("TestSkillMarker"));
+    EXPECT_FALSE(SkillTrigger::HasLaunch(99001));
+
+    SkillFamilyRegistrar rows(SkillFamilyRegistrar::Stage::Rows);
+    rows.Component<Marker>("TestSkillMarker2");
+    rows.Launch(99001, [](SkillTrigger&, int, int) { return true; });
+    EXPECT_FALSE(eng::ComponentRegistry::Has("TestSkillMarker2"));
+    EXPECT_TRUE(SkillTrigger::HasLaunch(99001));
+
+    SkillFactory::Init();
+    EXPECT_FALSE(SkillTrigger::HasLaunch(99001)) << "the factory's init starts the table afresh";
+    EXPECT_FALSE(SkillTrigger::HasLaunch(14000)) << "the gun line never fires through a trigger";
+    eng::ComponentRegistry::Unregister("TestSkillMarker");
+}
+
+}  // namespace
+}  // namespace skill
+
+namespace skill {
+namespace {
+
+class SnapshotTest : public fight::FightTest {};
+
+TEST_F(SnapshotTest, TheSavedBattleKeepsTheCooldownAsCut) {
+    const cfg::CfgLevel level = Base::Util::TablesUtil::Tables().TbLevel().Get(1);
+    auto normal = std::make_shared<NormalFightMode>(level);
+    FightManager* m = FightManager::StartFight(normal, nullptr, 0);
+    auto fixed = std::make_shared<FixedNumbers>();
+    fixed->CoolDown = 10;
+    SkillFactory::RegisterSkillModifier(1000, fixed);
+    SkillTrigger::RegisterLaunch(1000, [](SkillTrigger&, int, int) { return true; });
+    m->ChooseSkill(1000, 0);
+    SkillTrigger* t = m->SkillTrigger(1000);
+    ASSERT_NE(t, nullptr);
+    Run(1);
+    t->ReduceCoolDowningTime(0.3f);
+    Run(1);
+    t->ReduceCoolDowningTime(0.3f);
+    FightData data;
+    normal->OnSaveFightData(data);
+    const FightSkillChooseInfo* saved = nullptr;
+    for (auto& info : data.SkillChooseInfos)
+        if (info.Id == 1000) saved = &info;
+    ASSERT_NE(saved, nullptr);
+    EXPECT_NEAR(saved->ElapsedCoolDownTime, 8, 0.04) << "2 s left of 10: a restore fires after what really remains";
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
-#include "engine/log/Log.h"
 #include "engine/res/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -36,11 +35,8 @@ eng::GameObject* SkillBehaviour::Instantiate(const std::string& templatePath, co
                                              eng::Transform* parent) {
     if (!parent)
         if (FightManager* fm = FightManager::Instance()) parent = &fm->GetTransform();
-    eng::GameObject* object = eng::Templates::Instantiate(templatePath, parent);
-    if (!object) {
-        eng::Log::Error("SkillBehaviour: no template " + templatePath);
-        return nullptr;
-    }
+    eng::GameObject* object = eng::Templates::Instantiate(templatePath, parent);  // logs a missing one
+    if (!object) return nullptr;
     object->GetTransform().SetLocalPosition(localPos);
     object->GetTransform().SetLocalRotation(0);
     return object;

@@ -43,7 +43,7 @@ public:
     ~SkillBehaviour() override;
 
     // A copy of the template at path under parent (the fight manager when null) at a local position,
-    // unrotated. Null (logged) when the template is missing.
+    // unrotated. Null when the template is missing (the loader logs it).
     static eng::GameObject* Instantiate(const std::string& templatePath, const eng::Vector3& localPos,
                                         eng::Transform* parent = nullptr);
 
