@@ -311,8 +311,7 @@ TEST_F(DriverTest, LevelOnePlaysToItsEndAndTheSameSeedRepeats) {
     SetUp();
     BattleReport b = Play(1, 11);
     EXPECT_EQ(a.Events, b.Events);
-    EXPECT_EQ(a.Result, b.Result);
-    EXPECT_NE(a.Result, FinishTypeEnum::Fail) << "with the skills it picks firing, the hero wins level 1";
+    EXPECT_EQ(a.Result, FinishTypeEnum::Perfect) << "the freezing missile and the lightning it picks hold the wall";
     EXPECT_EQ(a.Kills, b.Kills);
     const nlohmann::json recordB = record();
     for (auto& [key, value] : recordA.items()) EXPECT_EQ(recordB[key].dump(), value.dump()) << key;

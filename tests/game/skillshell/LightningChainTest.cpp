@@ -159,6 +159,23 @@ TEST_F(FamilyTest, TheMagneticFieldTakesItsSlowAlongWhenItEnds) {
     EXPECT_FALSE(Unit(w).HasEffect(SkillCdjChiChang::SlowKey));
 }
 
+// Above level 25 an electric ball's hit may paralyse for 3 s: when the chance (10, through the crystals)
+// is at least a whole number drawn from 0 to 99.
+TEST_F(FamilyTest, ElectricBallsParalyseOnlyAboveLevel25) {
+    P->Prop = 99;  // always
+    for (auto [level, paralysed] : {std::pair{25, false}, {26, true}}) {
+        SetLevel(8000, level);
+        Learned(8000);
+        ZombieInstPtr z = Zombie({0, -2, 0});
+        eng::GameObject* object = SkillBehaviour::Instantiate(SkillCdj::BallTemplatePath, {});
+        object->GetTransform().SetPosition({0, 6, 0});
+        object->GetComponent<SkillCdjDianQiu>()->OnCauseDamage(Unit(z));
+        EXPECT_EQ(P->Count(*z, SkillCdjDianQiu::Id), 1);
+        EXPECT_EQ(Unit(z).HasEffect("8010mb"), paralysed) << "level " << level;
+        eng::Object::Destroy(object);
+    }
+}
+
 // 8015: every fifth launch while it is picked starts a column of position strikes climbing the field.
 TEST_F(FamilyTest, EveryFifthLightningLaunchStartsAColumn) {
     ZombieInstPtr z = Zombie({4.5f, -2, 0});

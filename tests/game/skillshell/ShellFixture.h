@@ -48,6 +48,10 @@ public:
     void OnModifyLaunchNum(JingShiCombineInst&, const cfg::CfgSkill& skill, FloatNumeric& n) override {
         if (auto it = LaunchNumAdd.find(skill.Id); it != LaunchNumAdd.end()) n.AddBase(it->second);
     }
+    float Prop = -1;  // when >= 0, every chance asked of the crystals becomes this
+    void OnModifyProp(JingShiCombineInst&, const cfg::CfgSkill*, FloatNumeric& chance) override {
+        if (Prop >= 0) chance.SetBase(Prop);
+    }
     void OnHit(JingShiCombineInst&, const cfg::CfgSkill& skill, Healther& target) override {
         if (HitHook) HitHook(skill, target);
     }
