@@ -1,10 +1,16 @@
 #include "Main/Fight/Skill/SkillDjfdIceStorm.h"
 
 #include "Main/Fight/Healther.h"
+#include "Main/Fight/Skill/SkillBb.h"
+#include "engine/core/GameObject.h"
 
 namespace Main::Fight {
 
-// No ice storm yet: the perks create nothing.
-void SkillDjfdDropIceStorm(Healther&) {}
+void SkillDjfdDropIceStorm(Healther& target) {
+    eng::GameObject* zombie = target.Transform.Get();
+    if (!zombie || zombie->IsDestroying()) return;
+    eng::GameObject* object = SkillBehaviour::Instantiate(SkillBb::TemplatePath, zombie->GetTransform().LocalPosition());
+    if (auto* storm = object ? object->GetComponent<SkillBb>() : nullptr) storm->Set(target);
+}
 
 }  // namespace Main::Fight

@@ -1,0 +1,20 @@
+#pragma once
+// The spinning blade's family modifier (13000).
+#include "Main/Fight/Skill/SkillModifier.h"
+
+namespace Main::Fight {
+
+class SkillXzdjModifier : public SkillModifier {
+public:
+    static constexpr int Id = 13000;
+
+    void OnModifyLaunchContinuousNum(SkillChooseInfo& info, FloatNumeric& value) override;
+    void OnModifyDuration(SkillChooseInfo& info, FloatNumeric& value) override;
+    void OnModifyCoolDown(SkillChooseInfo& info, FloatNumeric& value) override;
+    void OnModifySpeed(SkillChooseInfo& info, FloatNumeric& value) override;
+    void OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) override;
+    void OnModifySize(SkillChooseInfo& info, FloatNumeric& value) override;
+    bool CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) override;
+};
+
+}  // namespace Main::Fight
