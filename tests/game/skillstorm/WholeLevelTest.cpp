@@ -2,6 +2,7 @@
 // small hurricanes and whirlwinds, shards and giant blades all run in a real battle to its end.
 #include "StormFixture.h"
 
+#include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "engine/io/Settings.h"
@@ -21,6 +22,9 @@ TEST_P(WholeLevelTest, ALevelPlaysToItsEndWithEverySubSkillTaken) {
         GameRuntimeData::Instance().SkillInsts.push_back(inst);
     }
     eng::Settings::SetInt("TipWalk", 1);
+    // The gun line's cards would clear the field before any zombie reaches the whirlwind: the gun keeps
+    // its plain shot here, so each family's reach is exercised.
+    SkillFactory::RegisterSkillModifier(14000, std::make_shared<EmptySkill>());
     BattleDriver::SeedAll(31);
     bool learned = false;
     BattleDriver driver;
