@@ -17,7 +17,7 @@ namespace {
 std::mutex gMutex;
 fs::path gRoot;
 bool gRootSet = false;
-std::unordered_map<std::string, bool> gExists;  // "<path><extension>" -> answer, under the current root
+std::unordered_map<std::string, bool> gExists;  // "<path>\0<extension>" -> answer, under the current root
 
 fs::path FindRoot() {
     if (const char* env = std::getenv("HOLDOUT_RESOURCES"); env && *env) return fs::path(env);
@@ -119,14 +119,16 @@ std::optional<fs::path> Resources::Resolve(const std::string& path, const std::s
 }
 
 bool Resources::Exists(const std::string& path, const std::string& extension) {
-    if (!IsPlainRelative(path)) return false;
-    const fs::path root = Root();
-    std::string key = path + extension;
+    // Answers are kept only for plain paths, so a kept answer needs no second look at the path; NUL
+    // cannot be in a plain path and keeps path and extension apart in the key.
+    std::string key = path + '\0' + extension;
     {
         std::lock_guard<std::mutex> lock(gMutex);
         if (auto it = gExists.find(key); it != gExists.end()) return it->second;
     }
-    const fs::path full = (root / key).lexically_normal();
+    if (!IsPlainRelative(path)) return false;
+    const fs::path root = Root();
+    const fs::path full = (root / (path + extension)).lexically_normal();
     std::error_code ec;
     const bool found = fs::is_regular_file(full, ec) && StaysInside(root, full);
     std::lock_guard<std::mutex> lock(gMutex);

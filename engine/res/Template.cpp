@@ -386,15 +386,18 @@ void MakeChildren(const TemplateNode& node, GameObject* object,
 
 }  // namespace
 
+Template::Template(std::string path, TemplateNode root)
+    : _path(std::move(path)), _root(std::move(root)), _nodeCount(Measure(_root).Nodes) {}
+
 GameObject* Template::Build(Transform* parent) const {
     GameObject* root = GameObject::Create(_root.Name, parent, false);
     Place(root, _root);
 
     std::vector<std::pair<const TemplateNode*, GameObject*>> made;
+    made.reserve(_nodeCount);
     MakeChildren(_root, root, made);
     for (auto& [node, object] : made) {
         for (const auto& comp : node->Components) {
-            std::string where = Where(node->Source, node->NodePath) + ", component \"" + comp.Type + "\"";
             try {
                 auto component = ComponentRegistry::Create(comp.Type);
                 if (!component) throw TemplateError("unknown component kind");
@@ -402,7 +405,8 @@ GameObject* Template::Build(Transform* parent) const {
                 TemplateFields fields(comp.Fields, *object);
                 ComponentRegistry::Load(comp.Type, *added, fields);
             } catch (const std::exception& e) {
-                Log::Error("cannot instantiate \"" + _path + "\": " + where + ": " + e.what());
+                Log::Error("cannot instantiate \"" + _path + "\": " + Where(node->Source, node->NodePath) +
+                           ", component \"" + comp.Type + "\": " + e.what());
                 Object::Destroy(root);
                 return nullptr;
             }

@@ -59,7 +59,7 @@ struct TemplateNode {
 
 class Template {
 public:
-    Template(std::string path, TemplateNode root) : _path(std::move(path)), _root(std::move(root)) {}
+    Template(std::string path, TemplateNode root);
 
     const std::string& Path() const { return _path; }
     const TemplateNode& Root() const { return _root; }
@@ -75,6 +75,7 @@ private:
 
     std::string _path;
     TemplateNode _root;
+    size_t _nodeCount = 0;  // nodes of the expanded tree
 };
 
 class Templates {

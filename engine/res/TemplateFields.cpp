@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
 #include "engine/res/Template.h"
@@ -24,14 +26,17 @@ bool ReadVector(const json& v, float (&out)[3], size_t& count) {
 
 }  // namespace
 
-TemplateFields::TemplateFields(const json& fields, GameObject& object) : _fields(fields), _object(object) {}
+TemplateFields::TemplateFields(const json& fields, GameObject& object) : _fields(fields), _object(object) {
+    if (_fields.is_object()) _read.reserve(_fields.size());
+}
 
 const json* TemplateFields::Find(std::string_view key) {
     if (!_fields.is_object()) return nullptr;
-    auto it = _fields.find(std::string(key));
+    auto it = _fields.find(key);
     if (it == _fields.end()) return nullptr;
-    _read.emplace(key);
-    return &*it;
+    const json* value = &*it;
+    if (std::find(_read.begin(), _read.end(), value) == _read.end()) _read.push_back(value);
+    return value;
 }
 
 const json* TemplateFields::Raw(std::string_view key) { return Find(key); }
@@ -154,8 +159,9 @@ bool TemplateFields::GetChild(std::string_view key, Transform*& out) {
 std::vector<std::string> TemplateFields::Unread() const {
     std::vector<std::string> unread;
     if (!_fields.is_object()) return unread;
-    for (const auto& [key, _] : _fields.items())
-        if (!_read.count(key)) unread.push_back(key);
+    if (_read.size() == _fields.size()) return unread;
+    for (auto it = _fields.begin(); it != _fields.end(); ++it)
+        if (std::find(_read.begin(), _read.end(), &*it) == _read.end()) unread.push_back(it.key());
     return unread;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The fields a template gives one component, read by the component's LoadFields.
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,7 +57,7 @@ private:
 
     const nlohmann::json& _fields;
     GameObject& _object;
-    std::set<std::string, std::less<>> _read;
+    std::vector<const nlohmann::json*> _read;  // values read so far, at most one entry each
 };
 
 }  // namespace eng

@@ -193,3 +193,26 @@ TEST_F(TemplateTest, InactiveCopyWakesWhenActivated) {
     EXPECT_EQ(TestWalker::Awakes, 1);
     EXPECT_FLOAT_EQ(go->GetComponent<TestWalker>()->SpeedAtAwake, 3);
 }
+
+TEST_F(TemplateTest, FieldsReadOnceOrTwiceOrRawAreNotUnreadAndTheRestKeepTheirOrder) {
+    const auto fields = nlohmann::json::parse(R"({"d": 1, "b": 2.5, "a": true, "c": [1, 2], "e": "x"})");
+    GameObject* go = GameObject::Create("Holder");
+    TemplateFields f(fields, *go);
+    float b = 0;
+    EXPECT_TRUE(f.Get("b", b));
+    EXPECT_TRUE(f.Get("b", b));
+    EXPECT_EQ(b, 2.5f);
+    EXPECT_NE(f.Raw("c"), nullptr);
+    EXPECT_EQ(f.Raw("missing"), nullptr);
+    int missing = 7;
+    EXPECT_FALSE(f.Get("none", missing));
+    EXPECT_EQ(missing, 7);
+    EXPECT_EQ(f.Unread(), (std::vector<std::string>{"a", "d", "e"}));
+    bool a = false;
+    std::string e;
+    int d = 0;
+    f.Get("a", a);
+    f.Get("e", e);
+    f.Get("d", d);
+    EXPECT_TRUE(f.Unread().empty());
+}
