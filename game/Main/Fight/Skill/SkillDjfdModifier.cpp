@@ -1,17 +1,15 @@
 #include "Main/Fight/Skill/SkillDjfdModifier.h"
 
 #include "Gen/CfgSkill.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillPerkLevel.h"
 
 namespace Main::Fight {
 
 namespace {
 
-void AddPct(FloatNumeric& value, float points) {
-    if (points != 0) value.AddModifier(ModifierType::PctAdd, points);
-}
-
-float Picks(const SkillChooseInfo& info, int subSkillId) { return static_cast<float>(info.ChooseNum(subSkillId)); }
+using ModifierMath::AddPct;
+using ModifierMath::Picks;
 
 }  // namespace
 

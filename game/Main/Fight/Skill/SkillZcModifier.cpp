@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Gen/CfgSkill.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
@@ -13,11 +14,8 @@ namespace Main::Fight {
 
 namespace {
 
-void PctAdd(FloatNumeric& value, float pct) {
-    if (pct != 0.0f) value.AddModifier(ModifierType::PctAdd, pct);
-}
-
-float Picks(const SkillChooseInfo& info, int subSkillId) { return static_cast<float>(info.ChooseNum(subSkillId)); }
+using ModifierMath::AddPct;
+using ModifierMath::Picks;
 
 }  // namespace
 
@@ -28,20 +26,20 @@ void SkillZcModifier::OnLearnSkill(SkillChooseInfo&, int subSkillId) {
 }
 
 void SkillZcModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, 50.0f * Picks(info, 4001));
-    if (info.SkillInst()->Level <= 5) PctAdd(value, -20.0f * Picks(info, 4003));
-    PctAdd(value, 10.0f * Picks(info, 4006));
-    PctAdd(value, -30.0f * Picks(info, 4007));
-    PctAdd(value, 60.0f * Picks(info, 4008));
-    if (info.isChoose(4013)) PctAdd(value, 50.0f);
+    AddPct(value, 50.0f * Picks(info, 4001));
+    if (info.SkillInst()->Level <= 5) AddPct(value, -20.0f * Picks(info, 4003));
+    AddPct(value, 10.0f * Picks(info, 4006));
+    AddPct(value, -30.0f * Picks(info, 4007));
+    AddPct(value, 60.0f * Picks(info, 4008));
+    if (info.isChoose(4013)) AddPct(value, 50.0f);
 }
 
 void SkillZcModifier::OnModifySize(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, 20.0f * Picks(info, 4006));
+    AddPct(value, 20.0f * Picks(info, 4006));
 }
 
 void SkillZcModifier::OnModifyDefeat(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, 75.0f * Picks(info, 4002));
+    AddPct(value, 75.0f * Picks(info, 4002));
 }
 
 void SkillZcModifier::OnModifyLaunchContinuousNum(SkillChooseInfo& info, FloatNumeric& value) {
@@ -55,7 +53,7 @@ void SkillZcModifier::OnModifyReduceSpeedTime(SkillChooseInfo& info, FloatNumeri
 }
 
 void SkillZcModifier::OnModifyCoolDown(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, -20.0f * Picks(info, 4009));
+    AddPct(value, -20.0f * Picks(info, 4009));
 }
 
 void SkillZcModifier::OnModifyIgnitionTime2(SkillChooseInfo& info, const cfg::CfgSkill& skill, FloatNumeric& value) {
@@ -69,11 +67,11 @@ bool SkillZcModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subS
 }
 
 void SkillZc4010Modifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext& hit) {
-    PctAdd(hit.Damage, 30.0f * Picks(info, 4011));
+    AddPct(hit.Damage, 30.0f * Picks(info, 4011));
 }
 
 void SkillZc4010Modifier::OnModifySpeed(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, 20.0f * Picks(info, 4011));
+    AddPct(value, 20.0f * Picks(info, 4011));
 }
 
 void SkillZcGlobalModify::OnModifyCoolDown(SkillChooseInfo&, FloatNumeric& value) {

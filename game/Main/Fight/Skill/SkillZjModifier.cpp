@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Gen/CfgSkill.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/DamageFromContext.h"
@@ -17,11 +18,8 @@ namespace Main::Fight {
 
 namespace {
 
-void PctAdd(FloatNumeric& value, float pct) {
-    if (pct != 0.0f) value.AddModifier(ModifierType::PctAdd, pct);
-}
-
-float Picks(const SkillChooseInfo& info, int subSkillId) { return static_cast<float>(info.ChooseNum(subSkillId)); }
+using ModifierMath::AddPct;
+using ModifierMath::Picks;
 
 // A whole number in 0 .. 99 from the battle's generator.
 int Draw100() { return BattleState::CurrentRandom().Range(0, 100); }
@@ -35,14 +33,14 @@ void SkillZjModifier::OnLearnSkill(SkillChooseInfo&, int subSkillId) {
 }
 
 void SkillZjModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, 50.0f * Picks(info, 10001));
-    PctAdd(value, -20.0f * Picks(info, 10004));
-    PctAdd(value, 30.0f * Picks(info, 10005));
-    PctAdd(value, -30.0f * Picks(info, 10006));
+    AddPct(value, 50.0f * Picks(info, 10001));
+    AddPct(value, -20.0f * Picks(info, 10004));
+    AddPct(value, 30.0f * Picks(info, 10005));
+    AddPct(value, -30.0f * Picks(info, 10006));
 }
 
 void SkillZjModifier::OnModifyCoolDown(SkillChooseInfo& info, FloatNumeric& value) {
-    PctAdd(value, 100.0f * Picks(info, 10013));
+    AddPct(value, 100.0f * Picks(info, 10013));
 }
 
 void SkillZjModifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext& hit) {
@@ -50,7 +48,7 @@ void SkillZjModifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext& hit
     const int level = info.SkillInst()->Level;
     if (const int k = info.ChooseNum(10003); k > 0) {
         if (Draw100() <= 30) hit.SetDirectKill();
-        else PctAdd(hit.Damage, 30.0f * static_cast<float>(k));
+        else AddPct(hit.Damage, 30.0f * static_cast<float>(k));
     }
     if (target && info.isChoose(10011))
         target->AddEffect("10011", info.ZhiMangTime(10011, 5.0f), std::make_shared<EffectZhiMangModifier>());
@@ -60,8 +58,8 @@ void SkillZjModifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext& hit
         if (level >= 18) time += 1.5f;
         target->AddEffect(std::to_string(SkillId) + "xy", time, std::make_shared<EffectVertigoModifier>());
     }
-    if (target && level > 21 && target->IsFroze()) PctAdd(hit.Damage, 200.0f);
-    if (level >= 26 && Draw100() <= 20) PctAdd(hit.Damage, 100.0f);
+    if (target && level > 21 && target->IsFroze()) AddPct(hit.Damage, 200.0f);
+    if (level >= 26 && Draw100() <= 20) AddPct(hit.Damage, 100.0f);
 }
 
 void SkillZjModifier::OnModifyLaunchContinuousNum(SkillChooseInfo& info, FloatNumeric& value) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Gen/CfgSkill.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillPerkLevel.h"
@@ -12,11 +13,8 @@ namespace Main::Fight {
 
 namespace {
 
-void AddPct(FloatNumeric& value, float points) {
-    if (points != 0) value.AddModifier(ModifierType::PctAdd, points);
-}
-
-float Picks(const SkillChooseInfo& info, int subSkillId) { return static_cast<float>(info.ChooseNum(subSkillId)); }
+using ModifierMath::AddPct;
+using ModifierMath::Picks;
 
 }  // namespace
 
