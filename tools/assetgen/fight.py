@@ -23,6 +23,7 @@ SPRITES = {
     "Fight/Health/Bg": ((480, 36), "#202020"),
     "Fight/Health/Value": ((466, 28), "#D83030"),
     "Fight/Role/Reload": ((120, 120), "#F0F0F0"),
+    "Fight/Zombie/Tou": ((60, 60), "#7A9A5A"),
 }
 
 # Skeleton path -> animations (name -> seconds).

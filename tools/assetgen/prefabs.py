@@ -84,6 +84,12 @@ def weapon_fire(wid):
                             "Animation": "animation", "SortingOrder": 9}]}
 
 
+def zombie_shouji(kind):
+    return {"Name": "%d_shouji" % kind,
+            "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponShouJi_SkeletonData",
+                            "Animation": "animation", "SortingOrder": 9}]}
+
+
 def weapon_shouji(wid):
     return {"Name": "shouji%d" % wid,
             "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponShouJi_SkeletonData",
@@ -107,4 +113,8 @@ def prefabs(zombie_rows):
     out["Prefabs/Fight/Map/Obslacles"] = {"Name": "Obslacles", "Children": [
         obstacle(1, -3.2, 3.0), obstacle(2, 2.8, 5.5), obstacle(3, -0.4, 8.2)]}
     out["Prefabs/Fight/Role/WuRenJi"] = drone()
+    # Kind 2's flying head on a headless walk; the hit sparks of the shots of kinds 48 and 62.
+    out["Prefabs/Fight/Zombie/2_tou"] = {"Name": "2_tou", "Components": [sprite("Fight/Zombie/Tou", [0.6, 0.6], 6)]}
+    for kind in (48, 62):
+        out["Prefabs/Fight/ZombieSkill/%d_shouji" % kind] = zombie_shouji(kind)
     return out
