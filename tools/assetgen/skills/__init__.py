@@ -51,7 +51,7 @@ def sounds(taken):
 def skeletons(taken):
     entries = _merge("skeleton", lambda m: getattr(m, "SKELETONS", {}), taken)
     from skills import _common
-    return {path: _common.skeleton(spec) for path, spec in entries.items()}
+    return {path: _common.skeleton(shape) for path, shape in entries.items()}
 
 
 def prefabs(taken):

@@ -1,12 +1,12 @@
 """Helpers for the skill family modules: skeleton bodies and template parts."""
 
 
-def skeleton(spec):
-    """A one-bone skeleton: spec is {animation: seconds}, or {"Animations": {...}, "Size": [w, h]}."""
-    if "Animations" in spec:
-        animations, body = spec["Animations"], spec.get("Size", [160, 160])
+def skeleton(shape):
+    """A one-bone skeleton: shape is {animation: seconds}, or {"Animations": {...}, "Size": [w, h]}."""
+    if "Animations" in shape:
+        animations, body = shape["Animations"], shape.get("Size", [160, 160])
     else:
-        animations, body = spec, [160, 160]
+        animations, body = shape, [160, 160]
     return {
         "Bones": [{"Name": "root"}],
         "Slots": [{"Name": "body", "Bone": "root", "Attachment": "body"}],
