@@ -32,18 +32,6 @@ using namespace SkillShot;
 
 namespace {
 
-constexpr int MaxQueryHits = 50;
-
-// The zombie controllers overlapping the circle, in query order, copied before anyone is hit.
-std::vector<eng::Handle<HealtherController>> ZombiesWithin(const eng::Vector3& center, float radius) {
-    std::array<eng::Collider2D*, MaxQueryHits> slots{};
-    const int n = eng::Physics2D::OverlapCircle(center.XY(), radius, slots, eng::Layers::GetMask({"Zombie"}));
-    std::vector<eng::Handle<HealtherController>> out;
-    for (int i = 0; i < n; ++i)
-        if (eng::Collider2D* c = slots[static_cast<size_t>(i)])
-            if (auto* unit = c->GetGameObject()->GetComponent<HealtherController>()) out.emplace_back(unit);
-    return out;
-}
 
 SkillCdj* NewStrike(const char* path) {
     if (!FightManager::Instance()) return nullptr;

@@ -23,6 +23,7 @@
 #include "Main/Fight/Skill/SkillDccdPoFangEffect.h"
 #include "Main/Fight/Skill/SkillPerkLevel.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
+#include "engine/core/Mathf.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
@@ -35,24 +36,7 @@ using namespace SkillShot;
 
 namespace {
 
-constexpr int MaxQueryHits = 50;
 constexpr float StrikeSearchRadius = 5;
-
-// Equal within a relative 0.000001, or an absolute 8 x the smallest float.
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                        std::numeric_limits<float>::denorm_min() * 8);
-}
-
-std::vector<eng::Handle<HealtherController>> ZombiesWithin(const eng::Vector3& center, float radius) {
-    std::array<eng::Collider2D*, MaxQueryHits> slots{};
-    const int n = eng::Physics2D::OverlapCircle(center.XY(), radius, slots, eng::Layers::GetMask({"Zombie"}));
-    std::vector<eng::Handle<HealtherController>> out;
-    for (int i = 0; i < n; ++i)
-        if (eng::Collider2D* c = slots[static_cast<size_t>(i)])
-            if (auto* unit = c->GetGameObject()->GetComponent<HealtherController>()) out.emplace_back(unit);
-    return out;
-}
 
 bool VetoesEjection(HealtherController& unit) {
     if (!unit.healther) return false;
@@ -101,8 +85,8 @@ void SkillDccd::LinkToTarget(const HealtherPtr& target, int k) {
     _excludeHealthers.insert(target->Id);
     const eng::Vector3 p = _prevTargetPos;
     const eng::Vector3 t = *at;
-    const bool vertical = !Approximately(t.Y, p.Y);
-    const bool horizontal = !Approximately(t.X, p.X);
+    const bool vertical = !eng::Mathf::Approximately(t.Y, p.Y);
+    const bool horizontal = !eng::Mathf::Approximately(t.X, p.X);
     if (!vertical && !horizontal) {
         EndChain();
         return;

@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the shell, missile, lightning and chain objects share: world positions of units, the hero,
 // chance draws from the battle's generator, and the directions they fly in.
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Healther.h"
@@ -11,6 +13,8 @@
 #include "Main/Fight/Role/RoleInst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
 
 namespace Main::Fight::SkillShot {
 
@@ -52,6 +56,17 @@ inline eng::Vector3 Turn(const eng::Vector3& v, float degrees) {
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.X * c - v.Y * s, v.X * s + v.Y * c, v.Z};
+}
+
+// The zombie controllers overlapping the circle (at most 50), in query order, copied before anyone is hit.
+inline std::vector<eng::Handle<HealtherController>> ZombiesWithin(const eng::Vector3& center, float radius) {
+    std::array<eng::Collider2D*, 50> slots{};
+    const int n = eng::Physics2D::OverlapCircle(center.XY(), radius, slots, eng::Layers::GetMask({"Zombie"}));
+    std::vector<eng::Handle<HealtherController>> out;
+    for (int i = 0; i < n; ++i)
+        if (eng::Collider2D* c = slots[static_cast<size_t>(i)])
+            if (auto* unit = c->GetGameObject()->GetComponent<HealtherController>()) out.emplace_back(unit);
+    return out;
 }
 
 }  // namespace Main::Fight::SkillShot
