@@ -9,6 +9,7 @@
 #include "Gen/LoadError.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "holdout_paths.h"
 
 static void BM_LoadAllTables(benchmark::State& state) {
     eng::Log::SetEcho(false);

@@ -9,6 +9,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "holdout_paths.h"
 
 namespace eng {
 namespace fs = std::filesystem;

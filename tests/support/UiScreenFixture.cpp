@@ -19,6 +19,7 @@
 #include "engine/res/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "holdout_paths.h"
 
 namespace support {
 

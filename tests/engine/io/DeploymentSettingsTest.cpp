@@ -6,6 +6,7 @@
 #include "engine/io/DeploymentSettings.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 using eng::DeploymentSettings;
 

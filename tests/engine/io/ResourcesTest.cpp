@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 namespace fs = std::filesystem;
 using eng::Resources;

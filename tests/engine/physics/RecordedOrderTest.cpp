@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "support/TestLayers.h"
+#include "holdout_paths.h"
 
 using namespace eng;
 using L = support::TestLayers;

@@ -11,6 +11,7 @@
 #include "engine/res/Template.h"
 #include "support/LogCapture.h"
 #include "support/TestLayers.h"
+#include "holdout_paths.h"
 
 class ResTest : public ::testing::Test {
 protected:

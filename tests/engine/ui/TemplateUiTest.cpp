@@ -4,6 +4,7 @@
 #include "engine/res/TemplateFields.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "holdout_paths.h"
 
 using namespace eng;
 using namespace uitest;

@@ -8,6 +8,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "holdout_paths.h"
 
 namespace fuzz {
 

@@ -28,6 +28,7 @@
 #include "support/FakeSntpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 class AppTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Resources.h"
 #include "engine/res/Catalogues.h"
+#include "holdout_paths.h"
 
 namespace {
 

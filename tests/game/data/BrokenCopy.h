@@ -12,6 +12,7 @@
 
 #include "Gen/DataCheck.h"
 #include "Gen/Tables.h"
+#include "holdout_paths.h"
 
 namespace brokencopy {
 

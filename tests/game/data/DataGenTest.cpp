@@ -3,6 +3,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include "holdout_paths.h"
 
 TEST(DataGen, CheckedInTablesMatchTheGenerator) {
     const std::string command =

@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "holdout_paths.h"
 
 namespace fight {
 namespace {

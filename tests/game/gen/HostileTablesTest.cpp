@@ -11,6 +11,7 @@
 #include "engine/io/Resources.h"
 #include "support/HostileJson.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 namespace fs = std::filesystem;
 using Base::Util::TablesUtil;

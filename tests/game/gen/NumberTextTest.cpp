@@ -11,6 +11,7 @@
 #include "Gen/NumberText.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "holdout_paths.h"
 
 using cfg::NumberText;
 

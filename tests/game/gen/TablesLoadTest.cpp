@@ -13,6 +13,7 @@
 #include "Gen/LoadError.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "holdout_paths.h"
 
 namespace fs = std::filesystem;
 using Base::Util::TablesUtil;

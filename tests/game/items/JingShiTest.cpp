@@ -6,6 +6,7 @@
 #include "Base/Util/MyUtil.h"
 #include "ItemsFixture.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
+#include "holdout_paths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 class SaveTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "game/fightmanager/FightFixture.h"
 #include "game/skill/SkillTemplateCases.h"
 #include "engine/io/Resources.h"
+#include "holdout_paths.h"
 
 namespace skill {
 namespace {

@@ -26,6 +26,7 @@
 #include "engine/io/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 namespace skillreg {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include "holdout_paths.h"
 
 using GM::GameApp;
 using GM::TimeUtil;

@@ -22,6 +22,7 @@
 #include "support/FakeSntpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 class TimerTest : public ::testing::Test {
 protected:

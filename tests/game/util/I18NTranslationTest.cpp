@@ -15,6 +15,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
 #include "support/TempDirs.h"
+#include "holdout_paths.h"
 
 namespace fs = std::filesystem;
 using Base::Util::TablesUtil;
