@@ -214,7 +214,7 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
         rc = 1;
     } else {
-        auto items = eng::DrawList::Collect();
+        const auto& items = eng::DrawList::Current();
         {
             win::Rasteriser raster(renderer, fonts);
             raster.Draw(items);
@@ -315,24 +315,21 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
                             const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
-                            // The overlay's lines first (offer cards, the boss dialog), then the driver's
-                            // field drag, then the engine's pointer.
+                            // The overlay's lines first (offer cards, the boss dialog, drawn above all),
+                            // then the engine's input: the user interface, the world, the field.
                             const int line = OverlayLineAt(overlayRects, x, y);
                             if (line >= 0 && game.OverlayClick(static_cast<size_t>(line))) break;
-                            if (game.Pointer(win::PointerPhase::Down, ToEngine(x, y))) break;
                             eng::Input::PointerDown(ToEngine(x, y));
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            const auto at = ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                            if (!game.Pointer(win::PointerPhase::Up, at)) eng::Input::PointerUp(at);
+                            eng::Input::PointerUp(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                         }
                         break;
                     case SDL_MOUSEMOTION: {
                         // Moves while pressed drag; others hover.
-                        const auto at = ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                        if (!game.Pointer(win::PointerPhase::Move, at)) eng::Input::PointerMove(at);
+                        eng::Input::PointerMove(ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                         break;
                     }
                     case SDL_MOUSEWHEEL: {
@@ -367,7 +364,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             game.Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
             const auto stepped = Clock::now();
-            const auto items = eng::DrawList::Collect();
+            // Kept as the list the next frame's pointer events are tested against.
+            const auto& items = eng::DrawList::Current();
             const auto collected = Clock::now();
             raster.Draw(items);
             overlayRects = DrawOverlay(renderer, overlay, game.Overlay());
