@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/UI/CanvasUi.h"
 #include "MixerAudio.h"
 #include "Rasteriser.h"
 #include "TtfText.h"
@@ -33,6 +34,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Texture2D.h"
 
 namespace {
@@ -183,6 +185,22 @@ nlohmann::ordered_json Report(const std::vector<eng::DrawItem>& items) {
         if (!item.Text.empty()) j["text"] = item.Text;
         out.push_back(std::move(j));
     }
+    // The screen canvas's layers ("Match", "Talk", ...), which draw nothing themselves.
+    if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) {
+        const eng::Transform& t = canvas->GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            eng::GameObject* child = t.GetChild(i)->GetGameObject();
+            const eng::RectTransform* rect = eng::RectTransform::Of(*child);
+            if (!rect || !child->ActiveInHierarchy()) continue;
+            const auto q = rect->WorldCorners();
+            nlohmann::ordered_json j;
+            j["path"] = eng::DrawList::PathOf(*child);
+            j["kind"] = "node";
+            j["space"] = "screen";
+            j["rect"] = {q[0].X, q[0].Y, q[2].X - q[0].X, q[2].Y - q[0].Y};
+            out.push_back(std::move(j));
+        }
+    }
     return out;
 }
 
@@ -301,6 +319,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         std::vector<std::array<double, 4>> frameParts;  // step, collect, draw, present
         std::vector<SDL_FRect> overlayRects;
         bool running = rc == 0;
+        bool exitScreenShown = false;
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -363,6 +382,11 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
             game.Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
+            if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) {
+                const bool open = canvas->EndGameObject() != nullptr;
+                if (open && !exitScreenShown) std::printf("holdout: the exit screen is open\n");
+                exitScreenShown = open;
+            }
             const auto stepped = Clock::now();
             // Kept as the list the next frame's pointer events are tested against.
             const auto& items = eng::DrawList::Current();
