@@ -133,7 +133,10 @@ Figure PoseFigure(const eng::SkeletonAnimation& s, float unitScale) {
         if (slot.AttachmentName().empty()) continue;
         const eng::AttachmentData* a = slot.Attachment();
         if (!a) {
-            Once(data, "slot \"" + slot.Name() + "\" shows \"" + slot.AttachmentName() + "\", which no skin has");
+            // Absent from this skin (a part another skin shows) is normal; from every skin, a fault.
+            bool anywhere = false;
+            for (const auto& [_, skin] : data->Skins()) anywhere = anywhere || skin.Find(slot.Name(), slot.AttachmentName());
+            if (!anywhere) Once(data, "slot \"" + slot.Name() + "\" shows \"" + slot.AttachmentName() + "\", which no skin has");
             continue;
         }
         if (!(a->Width > 0) || !(a->Height > 0)) {

@@ -165,7 +165,7 @@ TEST_F(RasteriserTest, AnimationsGiveTheirOwnPosesAndPausedTimeHoldsThem) {
 
 TEST_F(RasteriserTest, PartsThatCannotBeDrawnAreLeftOutAndLoggedOncePerSkeleton) {
     eng::SkeletonAnimation* s = Unit("Zombie", {0, 0, 0});
-    // "flat" has no width; "crest" shows an attachment only the "elite" skin has.
+    // "flat" has no width; "crest" shows an attachment only the "elite" skin has, which is no fault.
     auto slots = [&] {
         std::vector<std::string> out;
         for (const win::FigurePart& p : win::PoseFigure(*s, 1).Parts) out.push_back(p.Slot);
@@ -175,7 +175,7 @@ TEST_F(RasteriserTest, PartsThatCannotBeDrawnAreLeftOutAndLoggedOncePerSkeleton)
     Draw();
     Draw();
     EXPECT_EQ(Logged("no size"), 1);
-    EXPECT_EQ(Logged("which no skin has"), 1);
+    EXPECT_EQ(Logged("crest"), 0);
     ASSERT_TRUE(s->SetSkin("elite"));
     EXPECT_EQ(slots(), (std::vector<std::string>{"back", "front", "crest"}));
     EXPECT_EQ(win::PoseFigure(*s, 1).Parts[2].Outline, eng::Shape::Triangle);
