@@ -72,6 +72,11 @@ SpriteInfo ReadSprite(const std::string& path, const json& entry) {
     if (info.Width > Texture2D::MaxSide || info.Height > Texture2D::MaxSide)
         throw EntryError{"\"Size\" is above " + std::to_string(Texture2D::MaxSide) + " pixels a side"};
     info.Tint = ReadColor(entry, "Color", Color::White());
+    if (auto shape = entry.find("Shape"); shape != entry.end()) {
+        auto parsed = shape->is_string() ? ParseShape(shape->get<std::string>()) : std::nullopt;
+        if (!parsed) throw EntryError{"\"Shape\" is not one of the placeholder outlines"};
+        info.Outline = *parsed;
+    }
     return info;
 }
 

@@ -7,10 +7,11 @@
 //      in child order.
 //   2. Screen canvases, by sorting order, equal orders in hierarchy order; inside a canvas, nodes in
 //      child order (a node before its children), a node's graphics in component order.
-// Items of inactive objects, disabled components and objects being destroyed are left out, and so is
-// a node whose rectangle lies wholly outside the masks above it, with its children (children are
-// taken to lie within their parent's rectangle, as the rows of a list do; nodes of no size are walked).
-// Drawing and hit testing share this walk, so what is not drawn is not hit either. Screen
+// Items of inactive objects, disabled components and objects being destroyed are left out, and so are
+// world items wholly outside the main camera's view (when there is a main camera), and a node whose
+// rectangle lies wholly outside the masks above it, with its children (children are taken to lie
+// within their parent's rectangle, as the rows of a list do; nodes of no size are walked). Drawing and
+// hit testing share this walk, so what is not drawn is not hit either. Screen
 // items are in screen pixels, world items in world units. Hit testing walks the list backwards; the
 // window only rasterises it; Report() is its text dump.
 //
