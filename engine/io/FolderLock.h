@@ -8,8 +8,8 @@ namespace eng {
 
 class FolderLock {
 public:
-    // Name of the lock file inside the folder (hidden, so it is never taken for a save).
-    static constexpr const char* FileName = ".holdout.lock";
+    // Lock file inside the folder when the application names none (hidden, so it is never taken for a save).
+    static constexpr const char* FileName = ".lock";
 
     enum class Result {
         Acquired,
@@ -17,7 +17,8 @@ public:
         Unavailable,    // the lock file cannot be created or locked (e.g. a read-only folder)
     };
 
-    FolderLock() = default;
+    // fileName: the lock file's name inside the folder, named by the application.
+    explicit FolderLock(std::string fileName = FileName) : _fileName(std::move(fileName)) {}
     ~FolderLock() { Release(); }
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -32,6 +33,7 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
 
 private:
+    std::string _fileName;
     int _fd = -1;
     std::filesystem::path _folder;
 };

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/AppName.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
@@ -41,7 +42,7 @@ namespace {
 
 int gLogHandlerId = 0;
 // One running game per data folder: held from start-up until the process ends.
-eng::FolderLock gDataLock;
+eng::FolderLock gDataLock{GameApp::DataLockFile};
 
 // Components the start-up templates name.
 void RegisterComponents() {
@@ -71,7 +72,10 @@ void GameApp::Step(const char* name) {
     if (OnStartupStep) OnStartupStep(name);
 }
 
+void GameApp::NameApplication() { eng::AppName::Set(AppName); }
+
 void GameApp::RegisterStartupHooks() {
+    NameApplication();
     eng::SceneManager::AddBeforeFirstSceneLoad(&GameApp::AppInit);
     eng::SceneManager::AddAfterFirstSceneLoad(&GameApp::SceneLoaded);
     eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
