@@ -6,9 +6,11 @@
   game/Save, game/Gen, game/Base include nothing of game/Main
   SDL only in frontends/sdl
 
-Usage: check_layers.py [ROOT] [--expected FILE]
+Usage: check_layers.py [ROOT] [--expected FILE] [--known FILE]
   ROOT defaults to the checkout holding this script; with --expected the faults found must be exactly the
-  lines of FILE (the check's own test, on a small tree of bad includes).
+  lines of FILE (the check's own test, on a small tree of bad includes). --known FILE lists includes not
+  yet moved, one "FILE: TARGET" a line: they are tolerated, and one that no longer occurs must leave the
+  list, so it only shrinks.
 """
 import os
 import re
@@ -61,6 +63,14 @@ def main():
             return 2
         expected = args[at + 1]
         del args[at:at + 2]
+    known = None
+    if '--known' in args:
+        at = args.index('--known')
+        if at + 1 >= len(args):
+            print('--known needs a file', file=sys.stderr)
+            return 2
+        known = args[at + 1]
+        del args[at:at + 2]
     if len(args) > 1 or (args and args[0].startswith('-')):
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -84,18 +94,29 @@ def main():
                             continue
                         why = broken(root, rel, m.group(1), m.group(2))
                         if why:
-                            faults.append(f'{rel}:{number}: {why}')
-    for fault in faults:
-        print(fault)
+                            faults.append((f'{rel}: {m.group(2)}', f'{rel}:{number}: {why}'))
+    stale = []
+    if known is not None:
+        with open(known, encoding='utf-8') as f:
+            tolerated = [line.strip() for line in f if line.strip() and not line.startswith('#')]
+        found = {key for key, _ in faults}
+        stale = [entry for entry in tolerated if entry not in found]
+        faults = [(key, text) for key, text in faults if key not in tolerated]
+    lines = [f'{os.path.basename(known)}: "{entry}" no longer occurs: take it off the list' for entry in stale]
+    faults = [text for _, text in faults]
+    lines += faults
+    for line in lines:
+        print(line)
     if expected is not None:
         with open(expected, encoding='utf-8') as f:
             wanted = [line.rstrip('\n') for line in f if line.strip()]
-        if faults != wanted:
+        if lines != wanted:
             print('expected:\n' + '\n'.join(wanted), file=sys.stderr)
             return 1
         return 0
-    if faults:
-        print(f'{len(faults)} include(s) point the wrong way', file=sys.stderr)
+    if faults or stale:
+        if faults:
+            print(f'{len(faults)} include(s) point the wrong way', file=sys.stderr)
         return 1
     return 0
 

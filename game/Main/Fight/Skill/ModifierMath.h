@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers the skill families' modifiers share.
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Save/SkillInst.h"
 
 namespace Main::Fight::ModifierMath {
 

@@ -15,7 +15,7 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectMaBiModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"
 #include "Main/Fight/Skill/SkillCdj.h"

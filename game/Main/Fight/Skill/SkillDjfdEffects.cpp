@@ -7,7 +7,7 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectInfo.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillDjfd.h"
 #include "Main/Fight/Skill/SkillDjfdIceStorm.h"
