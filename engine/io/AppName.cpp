@@ -10,19 +10,27 @@
 namespace eng {
 namespace {
 
-std::mutex gMutex;
-std::string gName = ENG_APP_NAME;
+// Function-local, so a name asked for while the program starts is already there.
+std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& Name() {
+    static std::string name = ENG_APP_NAME;
+    return name;
+}
 
 }  // namespace
 
 std::string AppName::Get() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    return gName;
+    std::lock_guard<std::mutex> lock(Mutex());
+    return Name();
 }
 
 void AppName::Set(std::string name) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    gName = std::move(name);
+    std::lock_guard<std::mutex> lock(Mutex());
+    Name() = std::move(name);
 }
 
 std::string AppName::EnvVar(std::string_view suffix) {

@@ -1,5 +1,7 @@
 #include "engine/io/FolderLock.h"
 
+#include "engine/io/AppName.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,15 +11,13 @@
 
 namespace eng {
 
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : _fileName(other._fileName), _fd(other._fd), _folder(std::move(other._folder)) {
+FolderLock::FolderLock(FolderLock&& other) noexcept : _fd(other._fd), _folder(std::move(other._folder)) {
     other._fd = -1;
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         Release();
-        _fileName = other._fileName;
         _fd = other._fd;
         _folder = std::move(other._folder);
         other._fd = -1;
@@ -33,7 +33,7 @@ FolderLock::Result FolderLock::TryAcquire(const std::filesystem::path& folder, s
     };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / _fileName;
+    const std::filesystem::path file = folder / ("." + AppName::Get() + FileName);
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return fail(Result::Unavailable, "cannot open \"" + file.string() + "\": " + std::strerror(errno));
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

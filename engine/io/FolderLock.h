@@ -8,7 +8,8 @@ namespace eng {
 
 class FolderLock {
 public:
-    // Lock file inside the folder when the application names none (hidden, so it is never taken for a save).
+    // Ending of the lock file's name inside the folder, ".<application name>.lock" (hidden, so it is never
+    // taken for a save).
     static constexpr const char* FileName = ".lock";
 
     enum class Result {
@@ -17,15 +18,15 @@ public:
         Unavailable,    // the lock file cannot be created or locked (e.g. a read-only folder)
     };
 
-    // fileName: the lock file's name inside the folder, named by the application.
-    explicit FolderLock(std::string fileName = FileName) : _fileName(std::move(fileName)) {}
+    FolderLock() = default;
     ~FolderLock() { Release(); }
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Tries to take the folder's lock without waiting; `error` gets the reason when it is not acquired.
+    // Tries to take the folder's lock (".<AppName>.lock" inside it) without waiting; `error` gets the reason
+    // when it is not acquired.
     Result TryAcquire(const std::filesystem::path& folder, std::string* error = nullptr);
     // Gives the lock back (the lock file stays); nothing when not held.
     void Release();
@@ -33,7 +34,6 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
 
 private:
-    std::string _fileName;
     int _fd = -1;
     std::filesystem::path _folder;
 };

@@ -275,7 +275,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     // The reference screen, scaled to fit and letter-boxed; the mouse arrives in its pixels.
     SDL_RenderSetLogicalSize(renderer, RefW, RefH);
     // The player's own record and settings: one game per data folder.
-    eng::FolderLock lock{GM::GameApp::DataLockFile};
+    eng::FolderLock lock;
     std::string lockError;
     const auto locked = lock.TryAcquire(eng::Paths::DataDir(), &lockError);
     if (locked != eng::FolderLock::Result::Acquired) {

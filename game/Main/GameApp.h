@@ -61,10 +61,9 @@ public:
 
     // ---- Start-up and focus (GameAppStartup.cpp) ----
 
-    // The game's name, which names its data and settings folders, its environment variables and its
-    // deployment settings file; and the data folder's lock file.
+    // The game's name, which names its data and settings folders, its environment variables, its
+    // deployment settings file and the data folder's lock file (".holdout.lock").
     static constexpr const char* AppName = "holdout";
-    static constexpr const char* DataLockFile = ".holdout.lock";
     // Names the application's folders and files (eng::AppName); front ends call it first thing.
     static void NameApplication();
 

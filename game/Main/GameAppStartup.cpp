@@ -42,7 +42,7 @@ namespace {
 
 int gLogHandlerId = 0;
 // One running game per data folder: held from start-up until the process ends.
-eng::FolderLock gDataLock{GameApp::DataLockFile};
+eng::FolderLock gDataLock;
 
 // Components the start-up templates name.
 void RegisterComponents() {
