@@ -61,6 +61,12 @@ public:
 
     // ---- Start-up and focus (GameAppStartup.cpp) ----
 
+    // The game's name, which names its data and settings folders, its environment variables, its
+    // deployment settings file and the data folder's lock file (".holdout.lock").
+    static constexpr const char* AppName = "holdout";
+    // Names the application's folders and files (eng::AppName); front ends call it first thing.
+    static void NameApplication();
+
     // Registers AppInit before the first scene load and SceneLoaded after it (again after Engine::Reset).
     static void RegisterStartupHooks();
     // Takes the data folder's lock (one running game per folder); false, logged, when another instance holds it.

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/AppName.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
@@ -71,7 +72,10 @@ void GameApp::Step(const char* name) {
     if (OnStartupStep) OnStartupStep(name);
 }
 
+void GameApp::NameApplication() { eng::AppName::Set(AppName); }
+
 void GameApp::RegisterStartupHooks() {
+    NameApplication();
     eng::SceneManager::AddBeforeFirstSceneLoad(&GameApp::AppInit);
     eng::SceneManager::AddAfterFirstSceneLoad(&GameApp::SceneLoaded);
     eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);

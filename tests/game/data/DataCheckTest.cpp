@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "BrokenCopy.h"
+#include "support/BrokenCopy.h"
 #include "Gen/DataCheck.h"
 #include "Gen/LoadError.h"
 #include "Gen/Tables.h"

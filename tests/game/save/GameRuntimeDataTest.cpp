@@ -6,7 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "Main/Common/TableHelper.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"

@@ -2,7 +2,7 @@
 #include "SDK/IAPManager.h"
 #include "Save/FightData.h"
 #include "engine/io/Files.h"
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "engine/io/SaveFile.h"
 
 using GM::IAPHandler;
