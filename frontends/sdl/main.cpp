@@ -22,6 +22,7 @@
 #include "TtfText.h"
 #include "WindowBattle.h"
 #include "WindowGame.h"
+#include "Main/GameApp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -281,6 +282,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         SDL_Quit();
         return 1;
     }
+    GM::GameApp::RemoveUnfinishedWrites();
     eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int rc = 0;
     {
