@@ -620,8 +620,8 @@ TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
                 for (size_t i = 0; i < j.size(); ++i) walk(j[i], at / i, depth + 1);
         };
     walk(good, nlohmann::json::json_pointer(), 0);
-    // Of another kind, a fraction, a number past every field's range.
-    const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL};
+    // Of another kind, a fraction, a number past every field's range, small numbers that may name another entry.
+    const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL, 1, 5, -1};
     GameRuntimeData::CreateNew();
     int loads = 0;
     for (const auto& at : places) {
