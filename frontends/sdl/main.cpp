@@ -283,6 +283,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                      lockError.c_str());
         return 1;
     }
+    GM::GameApp::RemoveUnfinishedWrites();
     eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int rc = 0;
     {

@@ -69,8 +69,13 @@ public:
 
     // Registers AppInit before the first scene load and SceneLoaded after it (again after Engine::Reset).
     static void RegisterStartupHooks();
-    // Takes the data folder's lock (one running game per folder); false, logged, when another instance holds it.
+    // Takes the data folder's lock (one running game per folder), then removes unfinished writes; false,
+    // logged, when another instance holds it.
     static bool LockDataFolder();
+    // Removes what writes killed midway left: every temporary file of the game's own name pattern in the data
+    // folder (call with its lock held), and those of writers no longer running in the settings folder, which
+    // another game on another data folder may share. No other file is touched.
+    static void RemoveUnfinishedWrites();
     // Gives the data folder's lock back (tests; the process's end releases it otherwise).
     static void ReleaseDataFolder();
     // Before the first scene: the data folder's lock (the application quits when another instance holds it),

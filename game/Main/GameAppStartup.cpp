@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/io/AppName.h"
+#include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
@@ -92,7 +93,7 @@ bool GameApp::LockDataFolder() {
     if (gDataLock.Held() && gDataLock.Folder() == folder) return true;
     std::string why;
     switch (gDataLock.TryAcquire(folder, &why)) {
-        case eng::FolderLock::Result::Acquired: return true;
+        case eng::FolderLock::Result::Acquired: RemoveUnfinishedWrites(); return true;
         case eng::FolderLock::Result::HeldElsewhere:
             eng::Log::Error("another instance of the game is running on the data folder \"" + folder.string() +
                             "\"; this one exits");
@@ -103,6 +104,11 @@ bool GameApp::LockDataFolder() {
             return true;
     }
     return true;
+}
+
+void GameApp::RemoveUnfinishedWrites() {
+    eng::Files::RemoveTempFiles(eng::Paths::DataDir(), false);
+    if (eng::Paths::ConfigDir() != eng::Paths::DataDir()) eng::Files::RemoveTempFiles(eng::Paths::ConfigDir(), true);
 }
 
 void GameApp::ReleaseDataFolder() { gDataLock.Release(); }

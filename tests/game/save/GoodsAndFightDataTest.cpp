@@ -271,6 +271,21 @@ TEST_F(SaveTest, ASnapshotSettledBeforeItsFileWasDeletedIsOnlyDeleted) {
     EXPECT_EQ(r.JinBi, 50);
 }
 
+TEST_F(SaveTest, ASettlementWhoseRecordGrewPastTheSaveBoundFailsAndKeepsThePreviousFile) {
+    auto& r = GameRuntimeData::Instance();
+    ASSERT_TRUE(r.OpSave());
+    ASSERT_TRUE(Snapshot(1, 5).Save());
+    r.UserName = std::string(eng::SaveFile::MaxBytes, 'n');
+    Logs.Clear();
+    EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::SaveFailed);
+    EXPECT_EQ(r.JinBi, 0);
+    EXPECT_TRUE(FightData::Exist());
+    EXPECT_TRUE(Logs.Contains("a save may hold", eng::LogType::Error));
+    GameRuntimeData::Clear();
+    EXPECT_LT(GameRuntimeData::Instance().UserName.size(), 100u);  // the previous file loads
+    EXPECT_TRUE(Logs.Contains("not settled", eng::LogType::Error));
+}
+
 TEST_F(SaveTest, ASettlementWhoseSaveFailsReportsItAndKeepsTheSnapshot) {
     auto& r = GameRuntimeData::Instance();
     ASSERT_TRUE(r.OpSave());
