@@ -22,7 +22,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 namespace {
 
