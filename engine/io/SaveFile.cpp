@@ -4,6 +4,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
@@ -71,12 +72,16 @@ bool SaveFile::Write(const std::string& id, const nlohmann::json& value) {
         Log::Error("cannot write save \"" + id + "\": " + e.what());
         return false;
     }
-    return Files::WriteAtomic(*file, text);
+    const FileWriter::Ticket ticket = FileWriter::Write(*file, std::move(text));
+    return FileWriter::IsBackground() || FileWriter::Wait(ticket);
 }
+
+bool SaveFile::Flush() { return FileWriter::Flush(); }
 
 std::optional<std::string> SaveFile::ReadText(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     std::error_code ec;
     if (!fs::exists(*file, ec)) return std::nullopt;
     std::string error;
@@ -98,19 +103,24 @@ std::optional<nlohmann::json> SaveFile::Read(const std::string& id) {
 
 bool SaveFile::Exists(const std::string& id) {
     if (!IsValidId(id)) return false;
+    const fs::path file = Paths::DataDir() / id;
+    if (int pending = FileWriter::Pending(file); pending >= 0) return pending == 1;
     std::error_code ec;
-    return fs::is_regular_file(Paths::DataDir() / id, ec);
+    return fs::is_regular_file(file, ec);
 }
 
 bool SaveFile::Delete(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return false;
-    return Files::Remove(*file);
+    const bool there = Exists(id);
+    const FileWriter::Ticket ticket = FileWriter::Remove(*file);
+    return FileWriter::IsBackground() ? there : FileWriter::Wait(ticket) && there;
 }
 
 std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) return std::nullopt;
     const fs::path dir = file->parent_path();
@@ -127,6 +137,7 @@ std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
 std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std::string& text) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     const std::string target = FreeAsideName(file->parent_path(), id);
     if (!Files::WriteAtomic(file->parent_path() / target, text)) {
         Log::Error("cannot keep a copy of save \"" + id + "\"");
@@ -138,6 +149,7 @@ std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std:
 
 std::vector<SaveFileInfo> SaveFile::List() {
     std::vector<SaveFileInfo> saves;
+    FileWriter::WaitIdle();
     std::error_code ec;
     for (fs::directory_iterator it(Paths::DataDir(), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fileEc;

@@ -20,8 +20,13 @@ public:
     // characters, not starting with "." (hidden names are the temporary files').
     static bool IsValidId(const std::string& id);
 
-    // Writes the JSON text atomically. False (logged) for a bad id or a failed write.
+    // Writes the JSON text atomically, in the background (FileWriter): true once it is queued, false
+    // (logged) for a bad id or a value that cannot be written. A failed write is logged and reported by
+    // the next Flush; with the writer's background off, false for a failed write as well.
     static bool Write(const std::string& id, const nlohmann::json& value);
+    // Waits until every queued save and deletion has landed; false when any of them failed since the
+    // last flush.
+    static bool Flush();
     // Longest save read, bytes, and its deepest nesting of arrays and objects.
     static constexpr size_t MaxBytes = size_t{16} << 20;
     static constexpr size_t MaxDepth = 128;
@@ -31,8 +36,11 @@ public:
     static std::optional<std::string> ReadText(const std::string& id);
     // Parsed save; nothing when missing, bad id, or broken: not JSON, a number out of range, longer than
     // MaxBytes or nested deeper than MaxDepth (logged, naming the save).
+    // (Reads, List and the moves aside wait for queued writes first.)
     static std::optional<nlohmann::json> Read(const std::string& id);
+    // Whether the save is there, counting queued writes and deletions.
     static bool Exists(const std::string& id);
+    // Queues the deletion; true when the save was there.
     static bool Delete(const std::string& id);
     // Moves a save aside to "<id>.corrupt" (numbered when taken); returns the new id, or nothing.
     static std::optional<std::string> MoveAside(const std::string& id);

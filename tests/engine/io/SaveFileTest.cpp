@@ -21,6 +21,8 @@ protected:
 TEST_F(SaveFileTest, RoundTripKeepsTheJsonInAFileNamedByTheId) {
     nlohmann::json record = {{"Id", "Game-abc"}, {"UserName", "玩家"}, {"ZuanShi", 999999}, {"Items", {1, 2, 3}}};
     ASSERT_TRUE(SaveFile::Write("Game-Save", record));
+    EXPECT_TRUE(SaveFile::Exists("Game-Save"));  // queued
+    ASSERT_TRUE(SaveFile::Flush());
     EXPECT_TRUE(fs::is_regular_file(Dirs.DataDir() / "Game-Save"));
     EXPECT_TRUE(SaveFile::Exists("Game-Save"));
     EXPECT_EQ(SaveFile::Read("Game-Save"), record);

@@ -536,7 +536,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
         SetReadOnly(Dirs.DataDir(), true);
         auto& again = GameRuntimeData::Instance();
         again.JinBi = 1;
-        EXPECT_FALSE(again.OpSave());
+        EXPECT_FALSE(again.OpSave() && eng::SaveFile::Flush());
         SetReadOnly(Dirs.DataDir(), false);
         EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), text);
     }
@@ -548,7 +548,7 @@ TEST_F(SaveTest, KillBeforeRenameLeavesThePreviousSave) {
     ASSERT_TRUE(r.OpSave());
     r.JinBi = 200;
     eng::Files::SetFailBeforeRename(true);
-    EXPECT_FALSE(r.OpSave());
+    EXPECT_FALSE(r.OpSave() && eng::SaveFile::Flush());
     eng::Files::SetFailBeforeRename(false);
     GameRuntimeData::Clear();
     EXPECT_EQ(GameRuntimeData::Instance().JinBi, 100);
