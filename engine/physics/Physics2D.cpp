@@ -294,9 +294,18 @@ struct PhysicsGrid {
                        bool withLarge = true) {
         State& s = S();
         s.candidates.clear();
+        const size_t cellsInRange = static_cast<size_t>(r.X1 - r.X0 + 1) * static_cast<size_t>(r.Y1 - r.Y0 + 1);
         for (slots &= s.usedSlots; slots; slots &= slots - 1) {
             const int slot = std::countr_zero(slots);
             LayerGrid& grid = *s.grids[static_cast<size_t>(slot)];
+            // A layer with fewer colliders than the range has cells is cheaper to walk whole: keep's box
+            // test takes the same ones.
+            if (grid.members.size() <= cellsInRange) {
+                for (Collider2D* c : grid.members)
+                    if ((withLarge || c->_inCells) && first(c->_serial, slot) && keep(c))
+                        s.candidates.emplace_back(c->_serial, c);
+                continue;
+            }
             for (int y = r.Y0; y <= r.Y1; ++y) {
                 const int row = Wrap(y, GridY) * GridX;
                 for (int x = r.X0; x <= r.X1; ++x)
@@ -462,10 +471,12 @@ void Physics2D::Step() {
         if (a->_inLarge) {
             CellRange r;
             const bool inCells = Range(sa.Min, sa.Max, r);
+            const size_t cellsInRange =
+                inCells ? static_cast<size_t>(r.X1 - r.X0 + 1) * static_cast<size_t>(r.Y1 - r.Y0 + 1) : 0;
             for (uint64_t slots = PhysicsGrid::SlotsMet(*a) & s.usedSlots; slots; slots &= slots - 1) {
                 const int bSlot = std::countr_zero(slots);
                 LayerGrid& grid = *s.grids[static_cast<size_t>(bSlot)];
-                if (inCells) {
+                if (inCells && cellsInRange < grid.members.size()) {
                     for (int y = r.Y0; y <= r.Y1; ++y) {
                         const int row = Wrap(y, GridY) * GridX;
                         for (int x = r.X0; x <= r.X1; ++x)
