@@ -22,6 +22,7 @@ struct Job {
     FileWriter::Ticket Ticket = 0;
     std::string File;  // lexically normal
     std::string Content;
+    std::function<std::string()> Make;  // makes Content when set
     bool Removal = false;
     bool Running = false;
 };
@@ -35,7 +36,15 @@ bool Run(const Job& job) {
         if (!fs::exists(job.File, ec)) return true;
         return Files::Remove(job.File);
     }
-    return Files::WriteAtomic(job.File, job.Content);
+    if (!job.Make) return Files::WriteAtomic(job.File, job.Content);
+    std::string content;
+    try {
+        content = job.Make();
+    } catch (const std::exception& e) {
+        Log::Error("cannot write \"" + job.File + "\": " + e.what());
+        return false;
+    }
+    return Files::WriteAtomic(job.File, content);
 }
 
 struct State {
@@ -177,6 +186,13 @@ FileWriter::Ticket FileWriter::Write(const fs::path& file, std::string content) 
     Job job;
     job.File = file.lexically_normal().string();
     job.Content = std::move(content);
+    return Submit(std::move(job));
+}
+
+FileWriter::Ticket FileWriter::Write(const fs::path& file, std::function<std::string()> make) {
+    Job job;
+    job.File = file.lexically_normal().string();
+    job.Make = std::move(make);
     return Submit(std::move(job));
 }
 

@@ -15,6 +15,7 @@
 //  - With background off, each job runs at once on the caller's thread.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -24,6 +25,9 @@ public:
     using Ticket = uint64_t;
 
     static Ticket Write(const std::filesystem::path& file, std::string content);
+    // The content made by `make` on the worker (for serialising off the caller's thread); an exception
+    // from it fails the write (logged).
+    static Ticket Write(const std::filesystem::path& file, std::function<std::string()> make);
     static Ticket Remove(const std::filesystem::path& file);
     static bool Wait(Ticket ticket);
     static bool Flush();

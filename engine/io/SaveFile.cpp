@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <system_error>
 
 #include "engine/io/FileWriter.h"
@@ -62,17 +63,13 @@ bool SaveFile::IsValidId(const std::string& id) {
     return true;
 }
 
-bool SaveFile::Write(const std::string& id, const nlohmann::json& value) {
+bool SaveFile::Write(const std::string& id, nlohmann::json value) {
     auto file = PathOf(id);
     if (!file) return false;
-    std::string text;
-    try {
-        text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("cannot write save \"" + id + "\": " + e.what());
-        return false;
-    }
-    const FileWriter::Ticket ticket = FileWriter::Write(*file, std::move(text));
+    // Dumped by the writer, off this thread.
+    auto tree = std::make_shared<nlohmann::json>(std::move(value));
+    const FileWriter::Ticket ticket = FileWriter::Write(
+        *file, [tree] { return tree->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); });
     return FileWriter::IsBackground() || FileWriter::Wait(ticket);
 }
 

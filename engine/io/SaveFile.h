@@ -21,9 +21,10 @@ public:
     static bool IsValidId(const std::string& id);
 
     // Writes the JSON text atomically, in the background (FileWriter): true once it is queued, false
-    // (logged) for a bad id or a value that cannot be written. A failed write is logged and reported by
+    // (logged) for a bad id. A failed write (or a value that cannot be written) is logged and reported by
     // the next Flush; with the writer's background off, false for a failed write as well.
-    static bool Write(const std::string& id, const nlohmann::json& value);
+    // The value is taken (moved from, when the caller passes a temporary) and dumped on the writer.
+    static bool Write(const std::string& id, nlohmann::json value);
     // Waits until every queued save and deletion has landed; false when any of them failed since the
     // last flush.
     static bool Flush();
