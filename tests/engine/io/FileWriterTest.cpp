@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <stdexcept>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -158,4 +159,21 @@ TEST_F(FileWriterTest, ADeathInsideAJobDropsWhatWasQueuedAfterItAndIsRethrownOnc
     FileWriter::Write(b, "b2");
     EXPECT_TRUE(FileWriter::Flush());
     EXPECT_EQ(ReadFile(b), "b2");
+}
+
+TEST_F(FileWriterTest, AFailedBackgroundWriteIsReportedByTheFlushAndKeepsTheLastWholeFile) {
+    ASSERT_TRUE(eng::SaveFile::Write("Game-Save", {{"v", 1}}));
+    ASSERT_TRUE(eng::SaveFile::Flush());
+    support::LogCapture log;
+    Files::SetFailBeforeRename(true);  // as a write that cannot finish
+    const auto ticket = FileWriter::Write(Dirs.DataDir() / "Game-Save", std::string("{\"v\": 2}"));
+    EXPECT_FALSE(FileWriter::Wait(ticket));
+    EXPECT_FALSE(eng::SaveFile::Flush());
+    Files::SetFailBeforeRename(false);
+    EXPECT_EQ(eng::SaveFile::Read("Game-Save"), (nlohmann::json{{"v", 1}}));
+    // A write whose content cannot be made fails the same way, logged on this thread.
+    FileWriter::Write(Dirs.DataDir() / "Game-Save", [] () -> std::string { throw std::runtime_error("no text"); });
+    EXPECT_FALSE(eng::SaveFile::Flush());
+    EXPECT_TRUE(log.Contains("no text", eng::LogType::Error));
+    EXPECT_EQ(eng::SaveFile::Read("Game-Save"), (nlohmann::json{{"v", 1}}));
 }

@@ -57,6 +57,7 @@ TEST_F(SaveFileTest, RefusedIdsNeitherWriteNorReadAnything) {
 
 TEST_F(SaveFileTest, ListIsNewestFirstAndSkipsEverythingButSaves) {
     for (const std::string id : {"b-Save", "a-Save", "c-Save"}) ASSERT_TRUE(SaveFile::Write(id, {{"id", id}}));
+    ASSERT_TRUE(SaveFile::Flush());
     SetAge("a-Save", 300);
     SetAge("b-Save", 100);
     SetAge("c-Save", 200);

@@ -246,11 +246,12 @@ TEST_F(SaveTest, AFileThatIsNotAPlayerRecordIsKeptAsideWholeAndANewGameStarts) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         auto& old = GameRuntimeData::CreateNew();
         old.JinBi = 777777;
-        ASSERT_TRUE(old.OpSave());
+        ASSERT_TRUE(old.OpSave() && eng::SaveFile::Flush());  // landed before the file is replaced below
         std::string text = c.Make(old.ToJson());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
         GameRuntimeData::Clear();
@@ -434,6 +435,7 @@ TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         GameRuntimeData built;
@@ -512,6 +514,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
     }();
     for (const std::string& text : {broken, repairable}) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
