@@ -198,9 +198,10 @@ std::vector<std::string> WindowBattle::Overlay() const {
         for (int id : _driver.Offers()) lines.push_back(std::to_string(++n) + ". " + SkillName(id) + " (" + std::to_string(id) + ")");
     } else if (_driver.BossDialogOpen()) {
         lines.push_back("Boss reward:");
-        for (const auto& [sub, material] : _driver.BossDialogRewards())
-            lines.push_back(sub > 0 ? "  " + SkillName(sub) + " (" + std::to_string(sub) + ")"
-                                    : "  " + MaterialName(material.DataId) + " x" + std::to_string(material.Num));
+        for (const GM::BossRewardInst& reward : _driver.BossDialogRewards())
+            lines.push_back(reward.SubSkillId > 0
+                                ? "  " + SkillName(reward.SubSkillId) + " (" + std::to_string(reward.SubSkillId) + ")"
+                                : "  " + MaterialName(reward.MaterialId) + " x" + std::to_string(reward.Num));
         lines.push_back("Return or click: continue");
     }
     return lines;
