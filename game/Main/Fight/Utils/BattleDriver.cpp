@@ -75,6 +75,8 @@ std::string BattleDriver::CanStart(int levelId) {
     const ::MaterialInst* stamina = player.MaterialInst(::MaterialInst::ID_TILI);
     const int have = stamina ? stamina->Num : 0;
     if (have < StaminaCost) return "too little stamina (" + std::to_string(have) + " of 5)";
+    // A new battle's snapshot would replace the one not yet settled.
+    if (FightData::Exist()) return "an unfinished battle is not settled yet";
     return {};
 }
 

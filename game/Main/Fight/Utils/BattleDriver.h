@@ -73,7 +73,8 @@ public:
 
     // Seeds the shared generator, the record ids and the next battle from seed.
     static void SeedAll(uint64_t seed);
-    // The level tab's check: an empty text when the player may start the level, else what is wrong.
+    // The level tab's check: an empty text when the player may start the level, else what is wrong
+    // (also while an unfinished battle's snapshot waits to be settled).
     static std::string CanStart(int levelId);
     // Starts and plays the battle to its confirm in headless frames; the record is granted and saved.
     // Throws std::invalid_argument for a level the player cannot start.
