@@ -64,7 +64,11 @@ bool WindowBattle::SettleUnfinished() {
     if (!FightData::Exist()) return true;
     const Main::Fight::InterruptedSettlement settled = Main::Fight::SettleInterruptedFight();
     _settledLine = settled.Line();
-    if (!_settledLine.empty()) eng::Log::Info(_settledLine);
+    if (!_settledLine.empty()) {
+        eng::Log::Info(_settledLine);
+        std::printf("holdout: %s\n", _settledLine.c_str());
+        std::fflush(stdout);
+    }
     return settled.Result != FightData::Settled::SaveFailed;
 }
 
