@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Main/Fight/BattleState.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/CoolDown.h"
-#include "Main/Fight/FloatNumeric.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/Zombie/ZombieInst.h"
