@@ -32,6 +32,7 @@
 #include "engine/io/FolderLock.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
@@ -201,6 +202,8 @@ struct ScratchHome {
         eng::Settings::Reload();
     }
     ~ScratchHome() {
+        // Pending writes land before the folder goes.
+        eng::SaveFile::Flush();
         std::error_code ec;
         std::filesystem::remove_all(Path, ec);
     }
@@ -404,6 +407,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         // Closing: focus loss (which saves), then quit.
         game.Focus(false);
         eng::Engine::SendApplicationQuit();
+        eng::SaveFile::Flush();  // quitting waits for the saves
         SDL_StopTextInput();
         if (!frameMs.empty()) {
             std::vector<double> sorted = frameMs;

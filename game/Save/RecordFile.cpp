@@ -29,7 +29,9 @@ std::string RecordFile::Install(const std::filesystem::path& path, const std::st
     std::string error;
     auto record = GameRuntimeData::LoadFromJson(text, &error);
     if (!record) return name + " cannot be used: " + error;
-    if (!eng::SaveFile::Write(GameRuntimeData::SaveId, record->ToJson())) return name + " cannot be copied";
+    // Landed before anything reads the copy back.
+    if (!eng::SaveFile::Write(GameRuntimeData::SaveId, record->ToJson()) || !eng::SaveFile::Flush())
+        return name + " cannot be copied";
     GameRuntimeData::Clear();
     return {};
 }
