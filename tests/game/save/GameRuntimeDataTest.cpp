@@ -390,11 +390,12 @@ TEST_F(SaveTest, AFileThatIsNotAPlayerRecordIsKeptAsideWholeAndANewGameStarts) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         auto& old = GameRuntimeData::CreateNew();
         old.JinBi = 777777;
-        ASSERT_TRUE(old.OpSave());
+        ASSERT_TRUE(old.OpSave() && eng::SaveFile::Flush());  // landed before the file is replaced below
         std::string text = c.Make(old.ToJson());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
         GameRuntimeData::Clear();
@@ -578,6 +579,7 @@ TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         GameRuntimeData built;
@@ -656,6 +658,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
     }();
     for (const std::string& text : {broken, repairable}) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
@@ -680,7 +683,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
         SetReadOnly(Dirs.DataDir(), true);
         auto& again = GameRuntimeData::Instance();
         again.JinBi = 1;
-        EXPECT_FALSE(again.OpSave());
+        EXPECT_FALSE(again.OpSave() && eng::SaveFile::Flush());
         SetReadOnly(Dirs.DataDir(), false);
         EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), text);
     }
@@ -692,7 +695,7 @@ TEST_F(SaveTest, KillBeforeRenameLeavesThePreviousSave) {
     ASSERT_TRUE(r.OpSave());
     r.JinBi = 200;
     eng::Files::SetFailBeforeRename(true);
-    EXPECT_FALSE(r.OpSave());
+    EXPECT_FALSE(r.OpSave() && eng::SaveFile::Flush());
     eng::Files::SetFailBeforeRename(false);
     GameRuntimeData::Clear();
     EXPECT_EQ(GameRuntimeData::Instance().JinBi, 100);
@@ -851,6 +854,7 @@ TEST_F(SaveTest, ARecordLongerThanTheLoaderReadsIsNotSavedAndThePreviousFileLoad
     auto& r = GameRuntimeData::Instance();
     r.JinBi = 1234;
     ASSERT_TRUE(r.OpSave());
+    ASSERT_TRUE(eng::SaveFile::Flush());
     const std::string before = ReadFile(Dirs.DataDir() / "Game-Save");
     for (int i = 0; i < 300000; ++i) {
         auto c = std::make_shared<JingShiInst>(1, 2);
@@ -858,7 +862,8 @@ TEST_F(SaveTest, ARecordLongerThanTheLoaderReadsIsNotSavedAndThePreviousFileLoad
         r.JingShiInsts.push_back(c);
     }
     Logs.Clear();
-    EXPECT_FALSE(r.OpSave());
+    r.OpSave();  // queued; the writer refuses it
+    EXPECT_FALSE(eng::SaveFile::Flush());
     EXPECT_TRUE(Logs.Contains("a save may hold; the previous file is kept", eng::LogType::Error));
     EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), before);
     GameRuntimeData::Clear();
@@ -918,7 +923,8 @@ TEST_F(SaveTest, SavesKilledMidwayLeaveNoTemporaryFileAfterTheNextStart) {
                 if (step == kill) throw std::runtime_error("killed");
             });
             r.JinBi = round;
-            EXPECT_THROW(r.OpSave(), std::runtime_error);
+            r.OpSave();  // the writer dies midway; its wait rethrows
+            EXPECT_THROW(eng::SaveFile::Flush(), std::runtime_error);
             EXPECT_THROW(eng::Files::WriteAtomic(Dirs.ConfigDir() / "settings.json", "{}"), std::runtime_error);
         }
     eng::Files::SetFaultHook(nullptr);
