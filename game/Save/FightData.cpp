@@ -50,7 +50,7 @@ std::unique_ptr<FightData> FightData::Read() {
     auto data = std::make_unique<FightData>();
     save_json::NoteSink sink;
     save_json::Read(json, *data);
-    for (const auto& line : sink.Notes) eng::Log::Error("Battle snapshot \"fightData\": " + line);
+    for (const auto& line : sink.Notes.Lines()) eng::Log::Error("Battle snapshot \"fightData\": " + line);
     if (data->Id.empty()) data->Id = TextKey(*text);
     return data;
 }

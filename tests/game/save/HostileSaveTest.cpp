@@ -1,6 +1,6 @@
 // Player records and battle snapshots a fuzzer would write. A file that is not JSON, or breaks the size
 // or depth bound, is broken as a whole: kept aside, named in a short message, and a new game starts.
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <fstream>
 

@@ -5,7 +5,7 @@
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillBulletBase.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/skill/SkillFixture.h"
+#include "support/SkillFixture.h"
 
 namespace skill {
 namespace {

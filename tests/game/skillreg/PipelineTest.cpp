@@ -3,7 +3,7 @@
 #include "Main/Fight/JingShi/JingShiDamageModifiers.h"
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillZcModifier.h"
-#include "game/skillreg/SkillRegFixture.h"
+#include "support/SkillRegFixture.h"
 
 namespace skillreg {
 namespace {
