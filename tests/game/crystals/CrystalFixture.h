@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
-#include "game/damage/DamageFixture.h"
+#include "support/DamageFixture.h"
 
 namespace crystals {
 
