@@ -14,6 +14,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/io/FileWriter.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -186,11 +187,16 @@ bool Files::Remove(const fs::path& file) {
     return removed;
 }
 
-void Files::SetDurable(bool durable) { gDurable.store(durable); }
+void Files::SetDurable(bool durable) {
+    FileWriter::WaitIdle();
+    gDurable.store(durable);
+}
 
 bool Files::IsDurable() { return gDurable.load(); }
 
+// The test hooks apply from the next queued write on.
 void Files::SetFaultHook(std::function<void(Step, const fs::path&)> hook) {
+    FileWriter::WaitIdle();
     std::lock_guard<std::mutex> lock(gHookMutex);
     gFaultHook = std::move(hook);
 }
@@ -267,6 +273,9 @@ bool Files::Append(const fs::path& file, std::string_view content) {
     return ok;
 }
 
-void Files::SetFailBeforeRename(bool fail) { gFailBeforeRename.store(fail); }
+void Files::SetFailBeforeRename(bool fail) {
+    FileWriter::WaitIdle();
+    gFailBeforeRename.store(fail);
+}
 
 }  // namespace eng

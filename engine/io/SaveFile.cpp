@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
@@ -111,28 +114,29 @@ bool SaveFile::IsValidId(const std::string& id) {
     return true;
 }
 
-bool SaveFile::Write(const std::string& id, const nlohmann::json& value) {
+bool SaveFile::Write(const std::string& id, nlohmann::json value) {
     auto file = PathOf(id);
     if (!file) return false;
-    std::string text;
-    try {
-        text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("cannot write save \"" + id + "\": " + e.what());
-        return false;
-    }
-    // What the loader would refuse is not written: the previous file stays.
-    if (text.size() > MaxBytes) {
-        Log::Error("cannot write save \"" + id + "\": " + std::to_string(text.size()) + " bytes, longer than the " +
-                   std::to_string(MaxBytes) + " a save may hold; the previous file is kept");
-        return false;
-    }
-    return Files::WriteAtomic(*file, text);
+    // Dumped by the writer, off this thread. What the loader would refuse is not written: the previous
+    // file stays, and the failure is reported like any failed write.
+    auto tree = std::make_shared<nlohmann::json>(std::move(value));
+    const FileWriter::Ticket ticket = FileWriter::Write(*file, [tree] {
+        std::string text = tree->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (text.size() > MaxBytes) {
+            throw std::length_error(std::to_string(text.size()) + " bytes, longer than the " +
+                                    std::to_string(MaxBytes) + " a save may hold; the previous file is kept");
+        }
+        return text;
+    });
+    return FileWriter::IsBackground() || FileWriter::Wait(ticket);
 }
+
+bool SaveFile::Flush() { return FileWriter::Flush(); }
 
 std::optional<std::string> SaveFile::ReadText(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     std::error_code ec;
     if (!fs::exists(*file, ec)) return std::nullopt;
     std::string error;
@@ -154,19 +158,24 @@ std::optional<nlohmann::json> SaveFile::Read(const std::string& id) {
 
 bool SaveFile::Exists(const std::string& id) {
     if (!IsValidId(id)) return false;
+    const fs::path file = Paths::DataDir() / id;
+    if (int pending = FileWriter::Pending(file); pending >= 0) return pending == 1;
     std::error_code ec;
-    return fs::is_regular_file(Paths::DataDir() / id, ec);
+    return fs::is_regular_file(file, ec);
 }
 
 bool SaveFile::Delete(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return false;
-    return Files::Remove(*file);
+    const bool there = Exists(id);
+    const FileWriter::Ticket ticket = FileWriter::Remove(*file);
+    return FileWriter::IsBackground() ? there : FileWriter::Wait(ticket) && there;
 }
 
 std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) return std::nullopt;
     const fs::path dir = file->parent_path();
@@ -186,6 +195,7 @@ std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
 std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std::string& text) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     const fs::path dir = file->parent_path();
     const AsideTarget target = NextAside(dir, id, &text);
     if (target.Same) {
@@ -203,6 +213,7 @@ std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std:
 
 std::vector<SaveFileInfo> SaveFile::List() {
     std::vector<SaveFileInfo> saves;
+    FileWriter::WaitIdle();
     std::error_code ec;
     for (fs::directory_iterator it(Paths::DataDir(), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fileEc;

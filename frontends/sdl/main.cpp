@@ -29,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
@@ -250,6 +251,7 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         }
     }
     eng::Engine::Reset();
+    eng::SaveFile::Flush();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return rc;
@@ -393,6 +395,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         // Closing: focus loss (which saves), then quit.
         game.Focus(false);
         eng::Engine::SendApplicationQuit();
+        eng::SaveFile::Flush();  // quitting waits for the saves
         SDL_StopTextInput();
         if (!frameMs.empty()) {
             std::vector<double> sorted = frameMs;

@@ -27,6 +27,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/res/ComponentRegistry.h"
@@ -233,6 +234,7 @@ void GameApp::OnApplicationFocus(bool hasFocus) {
     GameRuntimeData& data = GameRuntimeData::Instance();
     data.GameDuration += static_cast<int64_t>(eng::Time::UnscaledTime() - appliationFocusStartTime);
     data.OpSave();
+    eng::SaveFile::Flush();  // the process may not come back: the saves land before focus is given up
     Base::Util::RankManager::ReportScore("playtime", data.GameDuration);
 }
 

@@ -22,6 +22,8 @@ protected:
 TEST_F(SaveFileTest, RoundTripKeepsTheJsonInAFileNamedByTheId) {
     nlohmann::json record = {{"Id", "Game-abc"}, {"UserName", "玩家"}, {"ZuanShi", 999999}, {"Items", {1, 2, 3}}};
     ASSERT_TRUE(SaveFile::Write("Game-Save", record));
+    EXPECT_TRUE(SaveFile::Exists("Game-Save"));  // queued
+    ASSERT_TRUE(SaveFile::Flush());
     EXPECT_TRUE(fs::is_regular_file(Dirs.DataDir() / "Game-Save"));
     EXPECT_TRUE(SaveFile::Exists("Game-Save"));
     EXPECT_EQ(SaveFile::Read("Game-Save"), record);
@@ -56,6 +58,7 @@ TEST_F(SaveFileTest, RefusedIdsNeitherWriteNorReadAnything) {
 
 TEST_F(SaveFileTest, ListIsNewestFirstAndSkipsEverythingButSaves) {
     for (const std::string id : {"b-Save", "a-Save", "c-Save"}) ASSERT_TRUE(SaveFile::Write(id, {{"id", id}}));
+    ASSERT_TRUE(SaveFile::Flush());
     SetAge("a-Save", 300);
     SetAge("b-Save", 100);
     SetAge("c-Save", 200);
@@ -131,7 +134,8 @@ TEST_F(SaveFileTest, ASaveLongerThanTheLoaderReadsIsRefusedAndThePreviousFileSta
     support::LogCapture log;
     // Just past the bound with its quotes and braces.
     const nlohmann::json large = {{"Id", "Game-1"}, {"Text", std::string(SaveFile::MaxBytes, 'z')}};
-    EXPECT_FALSE(SaveFile::Write("Game-Save", large));
+    SaveFile::Write("Game-Save", large);
+    EXPECT_FALSE(SaveFile::Flush());
     EXPECT_TRUE(log.Contains("longer than the", eng::LogType::Error));
     EXPECT_EQ(SaveFile::Read("Game-Save"), (nlohmann::json{{"Id", "Game-1"}}));
     // At the bound it is written and read back.

@@ -390,11 +390,12 @@ TEST_F(SaveTest, AFileThatIsNotAPlayerRecordIsKeptAsideWholeAndANewGameStarts) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         auto& old = GameRuntimeData::CreateNew();
         old.JinBi = 777777;
-        ASSERT_TRUE(old.OpSave());
+        ASSERT_TRUE(old.OpSave() && eng::SaveFile::Flush());  // landed before the file is replaced below
         std::string text = c.Make(old.ToJson());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
         GameRuntimeData::Clear();
@@ -578,6 +579,7 @@ TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         GameRuntimeData built;
@@ -656,6 +658,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
     }();
     for (const std::string& text : {broken, repairable}) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
@@ -680,7 +683,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
         SetReadOnly(Dirs.DataDir(), true);
         auto& again = GameRuntimeData::Instance();
         again.JinBi = 1;
-        EXPECT_FALSE(again.OpSave());
+        EXPECT_FALSE(again.OpSave() && eng::SaveFile::Flush());
         SetReadOnly(Dirs.DataDir(), false);
         EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), text);
     }
@@ -692,7 +695,7 @@ TEST_F(SaveTest, KillBeforeRenameLeavesThePreviousSave) {
     ASSERT_TRUE(r.OpSave());
     r.JinBi = 200;
     eng::Files::SetFailBeforeRename(true);
-    EXPECT_FALSE(r.OpSave());
+    EXPECT_FALSE(r.OpSave() && eng::SaveFile::Flush());
     eng::Files::SetFailBeforeRename(false);
     GameRuntimeData::Clear();
     EXPECT_EQ(GameRuntimeData::Instance().JinBi, 100);

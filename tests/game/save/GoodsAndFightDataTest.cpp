@@ -224,6 +224,7 @@ TEST_F(SaveTest, AKillAtAnyStepOfSettlementGrantsTheRewardOnce) {
     }
     for (int killAt = 1; killAt <= steps; ++killAt) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         ASSERT_TRUE(GameRuntimeData::Instance().OpSave());

@@ -17,6 +17,7 @@ TEST_F(SaveTest, ABrokenRecordIsKeptAsideAndANewGameStarts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / GameRuntimeData::SaveId, c.Text));
         Logs.Clear();
