@@ -23,6 +23,11 @@ SDL_Color ToSdl(const eng::Color& c) {
 
 eng::Color Mul(const eng::Color& a, const eng::Color& b) { return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A}; }
 
+// A material that moves or repeats its texture; plain sprites stay flat.
+bool Patterned(const eng::DrawItem& item) {
+    return item.TextureOffset.X != 0 || item.TextureOffset.Y != 0 || item.TextureScale.X != 1 || item.TextureScale.Y != 1;
+}
+
 SDL_Color Darker(SDL_Color c) { return {static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2), c.a}; }
 
 }  // namespace
@@ -47,25 +52,36 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+View View::Fit(int outW, int outH) {
+    if (outW <= 0 || outH <= 0) return {};
+    View v;
+    v.Scale = std::min(static_cast<float>(outW) / eng::Camera::ReferenceWidth, static_cast<float>(outH) / eng::Camera::ReferenceHeight);
+    v.X = (static_cast<float>(outW) - eng::Camera::ReferenceWidth * v.Scale) / 2;
+    v.Y = (static_cast<float>(outH) - eng::Camera::ReferenceHeight * v.Scale) / 2;
+    return v;
+}
+
 // The mask's clip as renderer pixels: a world-space canvas's clip goes through the camera first, as the
 // hit test takes it in world units. Whole pixels whose centres lie inside, as the renderer fills.
 SDL_Rect Rasteriser::ClipRect(const eng::DrawItem& item) const {
     const eng::UiRect& c = item.Clip;
-    float x0 = c.X, x1 = c.X + c.Width, y0 = c.Y, y1 = c.Y + c.Height;
+    // Reference pixels, y down.
+    float x0 = c.X, x1 = c.X + c.Width;
+    float top = eng::Camera::ReferenceHeight - (c.Y + c.Height), bottom = eng::Camera::ReferenceHeight - c.Y;
     if (item.Space == eng::DrawSpace::World) {
-        x0 = y0 = 1e30f;
-        x1 = y1 = -1e30f;
+        x0 = top = 1e30f;
+        x1 = bottom = -1e30f;
+        const eng::Camera* cam = eng::Camera::Main();
         for (auto [x, y] : {std::pair{c.X, c.Y}, {c.X, c.Y + c.Height}, {c.X + c.Width, c.Y}, {c.X + c.Width, c.Y + c.Height}}) {
-            Pt p = ToScreen(item, {x, y, 0});
-            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
-            y0 = std::min(y0, eng::Camera::ReferenceHeight - p.Y), y1 = std::max(y1, eng::Camera::ReferenceHeight - p.Y);
+            const eng::Vector3 s = cam ? cam->WorldToScreenPoint({x, y, 0}) : eng::Vector3{x, y, 0};
+            x0 = std::min(x0, s.X), x1 = std::max(x1, s.X);
+            top = std::min(top, eng::Camera::ReferenceHeight - s.Y), bottom = std::max(bottom, eng::Camera::ReferenceHeight - s.Y);
         }
     }
-    // Screen pixels, y up -> renderer pixels, y down.
-    const int left = static_cast<int>(std::lround(x0)), right = static_cast<int>(std::lround(x1));
-    const int top = static_cast<int>(std::lround(eng::Camera::ReferenceHeight - y1));
-    const int bottom = static_cast<int>(std::lround(eng::Camera::ReferenceHeight - y0));
-    return {left, top, right - left, bottom - top};
+    const SDL_FPoint lo = _view.ToOutput(x0, top), hi = _view.ToOutput(x1, bottom);
+    const int left = static_cast<int>(std::lround(lo.x)), right = static_cast<int>(std::lround(hi.x));
+    const int up = static_cast<int>(std::lround(lo.y)), down = static_cast<int>(std::lround(hi.y));
+    return {left, up, right - left, down - up};
 }
 
 Rasteriser::Pt Rasteriser::ToScreen(const eng::DrawItem& item, const eng::Vector3& p) const {
@@ -73,8 +89,9 @@ Rasteriser::Pt Rasteriser::ToScreen(const eng::DrawItem& item, const eng::Vector
     if (item.Space == eng::DrawSpace::World) {
         if (const eng::Camera* cam = eng::Camera::Main()) s = cam->WorldToScreenPoint(p);
     }
-    // Screen pixels of the reference screen, y up -> renderer logical pixels, y down.
-    return {s.X, eng::Camera::ReferenceHeight - s.Y};
+    // Screen pixels of the reference screen, y up -> renderer pixels, y down.
+    const SDL_FPoint o = _view.ToOutput(s.X, eng::Camera::ReferenceHeight - s.Y);
+    return {o.x, o.y};
 }
 
 void Rasteriser::Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c) {
@@ -99,7 +116,7 @@ void Rasteriser::Strip(const std::vector<Pt>& a, const std::vector<Pt>& b, SDL_C
 }
 
 // Shape inscribed in quad q (corners lower-left, upper-left, upper-right, lower-right).
-void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color fill, bool outline, bool fit) {
+eng::Shape Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color fill, bool outline, bool fit) {
     using eng::Shape;
     auto at = [&](float u, float v) {  // u, v in -1..1 across the quad
         float a = (1 - u) * (1 - v) / 4, b = (1 - u) * (1 + v) / 4, c = (1 + u) * (1 + v) / 4, d = (1 + u) * (1 - v) / 4;
@@ -108,8 +125,9 @@ void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color
     auto len = [](Pt a, Pt b) { return std::hypot(b.X - a.X, b.Y - a.Y); };
     float halfW = len(q[0], q[3]) / 2, halfH = len(q[0], q[1]) / 2;
     // A shape chosen by path: items filling much of the screen (backgrounds, panels) and long ones stay boxes.
+    const float screenArea = eng::Camera::ReferenceWidth * eng::Camera::ReferenceHeight * _view.Scale * _view.Scale;
     if (shape == Shape::Auto ||
-        (fit && (halfW * halfH * 4 > eng::Camera::ReferenceWidth * eng::Camera::ReferenceHeight / 6 || halfW > 3 * halfH ||
+        (fit && (halfW * halfH * 4 > screenArea / 6 || halfW > 3 * halfH ||
                  halfH > 3 * halfW)))
         shape = Shape::Box;
     auto pointsOf = [&](std::initializer_list<std::pair<float, float>> uv, float su, float sv) {
@@ -155,10 +173,10 @@ void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color
         }
     };
     Pt centre = at(0, 0);
-    constexpr float Border = 5;
+    const float Border = 5 * _view.Scale;
     if (shape == Shape::Ring) {
         Strip(ring(1, 1), ring(0.55f, 0.55f), fill);
-        return;
+        return shape;
     }
     if (shape == Shape::ZigZag) {
         // A bolt down the quad's long axis.
@@ -175,7 +193,7 @@ void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color
             }
         }
         Strip(left, right, fill);
-        return;
+        return shape;
     }
     // Upright boxes as rectangle fills: far cheaper than triangles in the software renderer.
     auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
@@ -198,7 +216,7 @@ void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color
         } else {
             fillRect(x0, y0, x1, y1, fill);
         }
-        return;
+        return shape;
     }
     if (outline && halfW > 3 * Border && halfH > 3 * Border) {
         Fan(ring(1, 1), centre, Darker(fill));
@@ -206,6 +224,7 @@ void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color
     } else {
         Fan(ring(1, 1), centre, fill);
     }
+    return shape;
 }
 
 void Rasteriser::FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& item, SDL_Color c) {
@@ -251,7 +270,7 @@ void Rasteriser::Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, flo
             outlineColor = f->OutlineColor;
         }
     }
-    int size = std::max(1, static_cast<int>(std::lround(item.FontSize * scale)));
+    int size = std::max(1, static_cast<int>(std::lround(item.FontSize * scale * _view.Scale)));
     int outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * size * 0.25f))) : 0;
     eng::Color opaque = item.Tint;
     opaque.A = 1;
@@ -317,9 +336,60 @@ void Rasteriser::Skeleton(const eng::DrawItem& item) {
     }
 }
 
+// A material's texture offset and scale as a chequer of four cells a texture unit over the quad
+// (corners lower-left, upper-left, upper-right, lower-right), so a scrolling background is seen to move.
+void Rasteriser::Chequer(const std::array<Pt, 4>& q, const eng::DrawItem& item, SDL_Color c) {
+    constexpr float Cells = 4;       // cells per texture unit
+    constexpr int MaxCells = 64;     // per side; a finer chequer is left out
+    auto cuts = [&](float offset, float scale, std::vector<std::pair<float, int>>& out) {
+        // Quad fractions where a cell starts, each with its cell's index.
+        out.clear();
+        if (!std::isfinite(offset) || !std::isfinite(scale)) return false;
+        if (std::abs(scale) < 1e-6f) {
+            out.push_back({0.0f, static_cast<int>(std::floor(offset * Cells))});
+            out.push_back({1.0f, 0});
+            return true;
+        }
+        const float lo = std::min(offset, offset + scale) * Cells, hi = std::max(offset, offset + scale) * Cells;
+        if (hi - lo > MaxCells || std::abs(lo) > 1e6f) return false;
+        for (float k = std::floor(lo); k < hi; ++k) {
+            const float from = std::max(k, lo);
+            out.push_back({(from / Cells - offset) / scale, static_cast<int>(k)});
+        }
+        out.push_back({(hi / Cells - offset) / scale, 0});
+        if (scale < 0) {
+            // Fractions then run backwards: put them in order, each cell keeping its index.
+            std::vector<std::pair<float, int>> r;
+            for (size_t i = out.size() - 1; i > 0; --i) r.push_back({out[i].first, out[i - 1].second});
+            r.push_back({out[0].first, 0});
+            out = r;
+        }
+        return true;
+    };
+    std::vector<std::pair<float, int>> us, vs;
+    if (!cuts(item.TextureOffset.X, item.TextureScale.X, us) || !cuts(item.TextureOffset.Y, item.TextureScale.Y, vs)) return;
+    auto at = [&](float s, float t) {
+        s = std::clamp(s, 0.0f, 1.0f), t = std::clamp(t, 0.0f, 1.0f);
+        float a = (1 - s) * (1 - t), b = (1 - s) * t, cc = s * t, d = s * (1 - t);
+        return Pt{a * q[0].X + b * q[1].X + cc * q[2].X + d * q[3].X, a * q[0].Y + b * q[1].Y + cc * q[2].Y + d * q[3].Y};
+    };
+    for (size_t i = 0; i + 1 < us.size(); ++i)
+        for (size_t j = 0; j + 1 < vs.size(); ++j) {
+            if (((us[i].second + vs[j].second) & 1) == 0) continue;
+            const float s0 = us[i].first, s1 = us[i + 1].first, t0 = vs[j].first, t1 = vs[j + 1].first;
+            if (s1 <= s0 || t1 <= t0) continue;
+            Polygon({at(s0, t0), at(s0, t1), at(s1, t1), at(s1, t0)}, eng::Shape::Box, c, false, false);
+        }
+}
+
 void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
-    SDL_SetRenderDrawColor(_renderer, 24, 26, 30, 255);
+    // Black bars outside the view, the background inside it.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawColor(_renderer, 24, 26, 30, 255);
+    const SDL_FPoint lo = _view.ToOutput(0, 0), hi = _view.ToOutput(eng::Camera::ReferenceWidth, eng::Camera::ReferenceHeight);
+    const SDL_FRect viewRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    SDL_RenderFillRectF(_renderer, &viewRect);
     const eng::Camera* cam = eng::Camera::Main();
     float worldScale = cam ? cam->PixelsPerUnit() / eng::WorldText::PointsPerUnit : 1;
     for (const auto& item : items) {
@@ -354,7 +424,8 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
                 }
                 SDL_Color c = ToSdl(colour);
                 if (item.Filled && item.Fill < 1) FilledQuad(q, item, c);
-                else Polygon(q, shape, c, outline, fit);
+                else if (Polygon(q, shape, c, outline, fit) == eng::Shape::Box && Patterned(item))
+                    Chequer(q, item, Darker(c));
                 break;
             }
             case eng::DrawKind::Skeleton:

@@ -138,19 +138,38 @@ eng::Key KeyOf(SDL_Keycode k) {
 
 bool LetterKey(eng::Key k) { return k >= eng::Key::A && k <= eng::Key::Z; }
 
-// Draws the overlay's lines from the top left; returns each line's rectangle (reference pixels, y down).
-std::vector<SDL_FRect> DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const std::vector<std::string>& lines) {
+// Draws the overlay's lines from the top left at the view's scale; returns each line's rectangle
+// (reference pixels, y down).
+std::vector<SDL_FRect> DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const std::vector<std::string>& lines,
+                                   const win::View& view) {
     std::vector<SDL_FRect> rects;
     float y = 24;
+    const int size = std::max(1, static_cast<int>(std::lround(40 * view.Scale)));
+    const int outline = std::max(1, static_cast<int>(std::lround(2 * view.Scale)));
     for (const auto& line : lines) {
         int w = 0, h = 0;
-        SDL_Texture* t = line.empty() ? nullptr : texts.Get(line, "", 40, eng::Color::White(), 2, eng::Color::Black(), &w, &h);
-        SDL_FRect at{24, y, static_cast<float>(w), static_cast<float>(t ? h : 40)};
-        if (t) SDL_RenderCopyF(r, t, nullptr, &at);
+        SDL_Texture* t = line.empty() ? nullptr : texts.Get(line, "", size, eng::Color::White(), outline, eng::Color::Black(), &w, &h);
+        SDL_FRect at{24, y, static_cast<float>(w) / view.Scale, t ? static_cast<float>(h) / view.Scale : 40.0f};
+        if (t) {
+            const SDL_FPoint o = view.ToOutput(at.x, at.y);
+            SDL_FRect out{o.x, o.y, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(r, t, nullptr, &out);
+        }
         rects.push_back(at);
         y += at.h + 6;
     }
     return rects;
+}
+
+// A window position (SDL's window coordinates) on the reference screen (pixels, y down): through the
+// renderer's pixels, which a high-density display makes more than the window's.
+SDL_FPoint WindowToReference(SDL_Window* window, SDL_Renderer* renderer, const win::View& view, float x, float y) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
+    const float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
+    return view.ToReference(x * sx, y * sy);
 }
 
 // The overlay line under a point (reference pixels, y down), or -1; lines are clickable across the width.
@@ -258,7 +277,7 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                 win::Rasteriser raster(renderer, fonts);
                 raster.Draw(items);
                 win::TextCache overlay(renderer, fonts);
-                DrawOverlay(renderer, overlay, game.Overlay());
+                DrawOverlay(renderer, overlay, game.Overlay(), raster.GetView());
                 SDL_RenderPresent(renderer);
             }
             eng::Texture2D tex(RefW, RefH);
@@ -304,8 +323,15 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         std::fprintf(stderr, "holdout: no window: %s\n", SDL_GetError());
         return 1;
     }
-    // The reference screen, scaled to fit and letter-boxed; the mouse arrives in its pixels.
-    SDL_RenderSetLogicalSize(renderer, RefW, RefH);
+    // The reference screen is drawn scaled to fit the window's own pixels and letter-boxed (the
+    // rasteriser's view); the mouse is mapped back through the same view.
+    win::View view;
+    auto updateView = [&] {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0) view = win::View::Fit(ow, oh);
+    };
+    updateView();
+    auto toReference = [&](float x, float y) { return WindowToReference(window, renderer, view, x, y); };
     // The player's own record and settings: one game per data folder.
     eng::FolderLock lock;
     std::string lockError;
@@ -347,10 +373,12 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.Focus(true);
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.Focus(false);
+                        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+                            const SDL_FPoint p = toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                            const float x = p.x, y = p.y;
                             // The overlay's lines first (offer cards, the boss dialog, drawn above all),
                             // then the engine's input: the user interface, the world, the field.
                             const int line = OverlayLineAt(overlayRects, x, y);
@@ -360,20 +388,21 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            eng::Input::PointerUp(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                            const SDL_FPoint p = toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                            eng::Input::PointerUp(ToEngine(p.x, p.y));
                         }
                         break;
                     case SDL_MOUSEMOTION: {
                         // Moves while pressed drag; others hover.
-                        eng::Input::PointerMove(ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                        const SDL_FPoint p = toReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                        eng::Input::PointerMove(ToEngine(p.x, p.y));
                         break;
                     }
                     case SDL_MOUSEWHEEL: {
                         int mx = 0, my = 0;
                         SDL_GetMouseState(&mx, &my);
-                        float lx = 0, ly = 0;
-                        SDL_RenderWindowToLogical(renderer, mx, my, &lx, &ly);
-                        eng::EventSystem::Scroll(ToEngine(lx, ly), {e.wheel.preciseX * 60, e.wheel.preciseY * 60});
+                        const SDL_FPoint p = toReference(static_cast<float>(mx), static_cast<float>(my));
+                        eng::EventSystem::Scroll(ToEngine(p.x, p.y), {e.wheel.preciseX * 60, e.wheel.preciseY * 60});
                         break;
                     }
                     case SDL_TEXTINPUT:
@@ -411,8 +440,9 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             // Kept as the list the next frame's pointer events are tested against.
             const auto& items = eng::DrawList::Current();
             const auto collected = Clock::now();
+            raster.SetView(view);
             raster.Draw(items);
-            overlayRects = DrawOverlay(renderer, overlay, game.Overlay());
+            overlayRects = DrawOverlay(renderer, overlay, game.Overlay(), view);
             const auto drawn = Clock::now();
             SDL_RenderPresent(renderer);
             const auto presented = Clock::now();

@@ -1,9 +1,11 @@
 // What the window draws is what the pointer hits: a fixture of nested, rotated and world-space masks
 // rasterised by the window's rasteriser onto a software surface, every graphic in a colour of its own,
-// compared with the event system's hit over a grid of points.
+// compared with the event system's hit over a grid of points, at the reference size and at window sizes
+// the view scales and letter-boxes to.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -23,7 +25,11 @@ namespace {
 constexpr int W = static_cast<int>(eng::Camera::ReferenceWidth);
 constexpr int H = static_cast<int>(eng::Camera::ReferenceHeight);
 
-class RasterHitTest : public ::testing::Test {
+struct OutputSize {
+    int W, H;
+};
+
+class RasterHitTest : public ::testing::TestWithParam<OutputSize> {
 protected:
     void SetUp() override {
         eng::Engine::Reset();
@@ -53,7 +59,9 @@ protected:
     std::map<std::tuple<Uint8, Uint8, Uint8>, eng::GameObject*> _colours;
 };
 
-TEST_F(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
+TEST_P(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
+    const OutputSize out = GetParam();
+    const win::View view = win::View::Fit(out.W, out.H);
     eng::GameObject* canvas = eng::GameObject::Create("Canvas");
     eng::RectTransform::Ensure(*canvas).SetSizeDelta({1080, 2340});
     canvas->AddComponent<eng::CanvasScaler>();
@@ -78,16 +86,18 @@ TEST_F(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
     Box("Spill", panel, {120, 60}, {200, 200});
     eng::Engine::RunFrames(1);
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, out.W, out.H, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
     {
         win::Rasteriser raster(renderer, nullptr);
+        raster.SetView(view);
         raster.Draw(eng::DrawList::Current());
         SDL_RenderPresent(renderer);
     }
-    // Points nearer than 2 pixels to an item's edge or clip are left out (either side is right there).
+    // Points nearer than 2 output pixels to an item's edge or clip are left out (either side is right there).
+    const float near = 2 / view.Scale;
     const auto& items = eng::DrawList::Current();
     auto nearEdge = [&](eng::Vector2 s) {
         for (const eng::DrawItem& d : items) {
@@ -98,11 +108,13 @@ TEST_F(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
                 eng::Vector2 a = screen(d.Quad[i]), b = screen(d.Quad[(i + 1) % 4]);
                 eng::Vector2 ab = b - a, ap = s - a;
                 float t = std::clamp((ap.X * ab.X + ap.Y * ab.Y) / std::max(1e-6f, ab.SqrMagnitude()), 0.0f, 1.0f);
-                if ((a + ab * t - s).SqrMagnitude() < 4) return true;
+                if ((a + ab * t - s).SqrMagnitude() < near * near) return true;
             }
             if (d.Clipped) {
                 eng::Vector2 lo = screen({d.Clip.X, d.Clip.Y, 0}), hi = screen({d.Clip.X + d.Clip.Width, d.Clip.Y + d.Clip.Height, 0});
-                if (std::abs(s.X - lo.X) < 2 || std::abs(s.X - hi.X) < 2 || std::abs(s.Y - lo.Y) < 2 || std::abs(s.Y - hi.Y) < 2) return true;
+                if (std::abs(s.X - lo.X) < near || std::abs(s.X - hi.X) < near || std::abs(s.Y - lo.Y) < near ||
+                    std::abs(s.Y - hi.Y) < near)
+                    return true;
             }
         }
         return false;
@@ -110,10 +122,13 @@ TEST_F(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
     SDL_LockSurface(surface);
     int compared = 0, differing = 0;
     std::map<eng::GameObject*, int> seen;
-    for (int y = 5; y < H; y += 13)
-        for (int x = 5; x < W; x += 13) {
-            const eng::Vector2 s{static_cast<float>(x) + 0.5f, static_cast<float>(H - 1 - y) + 0.5f};
-            if (nearEdge(s)) continue;
+    const int step = std::max(5, static_cast<int>(13 * view.Scale));
+    for (int y = 2; y < out.H; y += step)
+        for (int x = 2; x < out.W; x += step) {
+            // The output pixel's centre on the reference screen, y up.
+            const SDL_FPoint r = view.ToReference(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const eng::Vector2 s{r.x, static_cast<float>(H) - r.y};
+            if (s.X < 0 || s.Y < 0 || s.X >= static_cast<float>(W) || s.Y >= static_cast<float>(H) || nearEdge(s)) continue;
             const auto* px = static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
             auto it = _colours.find({px[0], px[1], px[2]});
             eng::GameObject* drawn = it == _colours.end() ? nullptr : it->second;
@@ -134,5 +149,9 @@ TEST_F(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+// The reference picture (screenshots), the window's opening size, and a wide window letter-boxed at the sides.
+INSTANTIATE_TEST_SUITE_P(Sizes, RasterHitTest, ::testing::Values(OutputSize{W, H}, OutputSize{450, 975}, OutputSize{900, 1000}),
+                         [](const auto& info) { return std::to_string(info.param.W) + "x" + std::to_string(info.param.H); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "Figure.h"
 #include "Rasteriser.h"
@@ -15,7 +17,10 @@
 #include "engine/render/WorldText.h"
 #include "engine/time/Time.h"
 #include "engine/res/Catalogues.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "holdout_paths.h"
 #include "support/LogCapture.h"
 
@@ -179,6 +184,78 @@ TEST_F(RasteriserTest, PartsThatCannotBeDrawnAreLeftOutAndLoggedOncePerSkeleton)
     ASSERT_TRUE(s->SetSkin("elite"));
     EXPECT_EQ(slots(), (std::vector<std::string>{"back", "front", "crest"}));
     EXPECT_EQ(win::PoseFigure(*s, 1).Parts[2].Outline, eng::Shape::Triangle);
+}
+
+TEST(RasterViewTest, TheReferenceScreenFitsTheWindowCentredAndPointsMapBack) {
+    struct Case {
+        int W, H;
+        float Scale, X, Y;
+    };
+    for (const Case& c : {Case{1080, 2340, 1, 0, 0}, Case{450, 975, 450.0f / 1080, 0, 0}, Case{900, 975, 975.0f / 2340, 225, 0},
+                          Case{540, 2000, 0.5f, 0, 415}, Case{0, 0, 1, 0, 0}}) {
+        const win::View v = win::View::Fit(c.W, c.H);
+        EXPECT_NEAR(v.Scale, c.Scale, 1e-5f) << c.W << "x" << c.H;
+        EXPECT_NEAR(v.X, c.X, 1e-3f) << c.W << "x" << c.H;
+        EXPECT_NEAR(v.Y, c.Y, 1e-3f) << c.W << "x" << c.H;
+        const SDL_FPoint o = v.ToOutput(300, 1200), back = v.ToReference(o.x, o.y);
+        EXPECT_NEAR(back.x, 300, 1e-3f);
+        EXPECT_NEAR(back.y, 1200, 1e-3f);
+    }
+}
+
+// A screen-filling image: flat with its material as it is; a texture offset moves a chequer over it,
+// a quarter texture unit swapping its cells, and the half-size view draws the same picture smaller.
+TEST_F(RasteriserTest, ATextureOffsetMovesAChequerOverThePlaceholder) {
+    eng::GameObject* canvas = eng::GameObject::Create("Canvas");
+    eng::RectTransform::Ensure(*canvas).SetSizeDelta({1080, 2340});
+    canvas->AddComponent<eng::CanvasScaler>();
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* bg = eng::GameObject::Create("Bg", &canvas->GetTransform());
+    eng::RectTransform::Ensure(*bg).SetSizeDelta({800, 800});
+    auto* image = bg->AddComponent<eng::Image>();
+    image->SetColor({0.8f, 0.6f, 0.4f, 1});
+    eng::Engine::RunFrames(1);
+    // Points a cell apart (a texture unit is the image, four cells of 200 pixels), in output pixels at a view.
+    auto samples = [&](const win::View& v) {
+        std::vector<SDL_Color> out;
+        for (float x : {-300.0f, -100.0f, 100.0f})
+            for (float y : {-300.0f, -100.0f}) {
+                const SDL_FPoint o = v.ToOutput(W / 2.0f + x, H / 2.0f - y);
+                const auto* row = static_cast<const uint8_t*>(Surface->pixels) + static_cast<size_t>(o.y) * Surface->pitch;
+                out.push_back({row[static_cast<int>(o.x) * 4], row[static_cast<int>(o.x) * 4 + 1], row[static_cast<int>(o.x) * 4 + 2], 255});
+            }
+        return out;
+    };
+    auto distinct = [](const std::vector<SDL_Color>& cs) {
+        std::set<std::tuple<int, int, int>> set;
+        for (const SDL_Color& c : cs) set.insert({c.r, c.g, c.b});
+        return set.size();
+    };
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    Draw();
+    const auto plain = samples({});
+    EXPECT_EQ(distinct(plain), 1u) << "no pattern without an offset";
+    image->GetMaterial().TextureOffset = {0.01f, 0};
+    eng::Engine::RunFrames(1);
+    Draw();
+    const auto moved = samples({});
+    EXPECT_EQ(distinct(moved), 2u);
+    for (size_t i = 0; i + 2 < moved.size(); i += 2) {
+        EXPECT_FALSE(same(moved[i], moved[i + 2])) << "neighbouring cells differ along x, sample " << i;
+        EXPECT_FALSE(same(moved[i], moved[i + 1])) << "and along y, sample " << i;
+    }
+    image->GetMaterial().TextureOffset = {0.26f, 0};
+    eng::Engine::RunFrames(1);
+    Draw();
+    const auto swapped = samples({});
+    EXPECT_EQ(distinct(swapped), 2u);
+    for (size_t i = 0; i < moved.size(); ++i) EXPECT_FALSE(same(swapped[i], moved[i])) << "a cell further, sample " << i;
+    // Half the size: the same colours at the same places of the picture.
+    const win::View half = win::View::Fit(W / 2, H / 2);
+    Raster->SetView(half);
+    Draw();
+    const auto small = samples(half);
+    for (size_t i = 0; i < swapped.size(); ++i) EXPECT_TRUE(same(small[i], swapped[i])) << i;
 }
 
 }  // namespace
