@@ -383,13 +383,16 @@ void Rasteriser::Chequer(const std::array<Pt, 4>& q, const eng::DrawItem& item, 
 }
 
 void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
-    // Black bars outside the view, the background inside it.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // The background inside the view, black bars outside it (a clear is far cheaper than a fill).
     SDL_SetRenderDrawColor(_renderer, 24, 26, 30, 255);
+    SDL_RenderClear(_renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(_renderer, &outW, &outH);
     const SDL_FPoint lo = _view.ToOutput(0, 0), hi = _view.ToOutput(eng::Camera::ReferenceWidth, eng::Camera::ReferenceHeight);
-    const SDL_FRect viewRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    SDL_RenderFillRectF(_renderer, &viewRect);
+    const float w = static_cast<float>(outW), h = static_cast<float>(outH);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    for (const SDL_FRect& bar : {SDL_FRect{0, 0, lo.x, h}, SDL_FRect{hi.x, 0, w - hi.x, h}, SDL_FRect{0, 0, w, lo.y}, SDL_FRect{0, hi.y, w, h - hi.y}})
+        if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(_renderer, &bar);
     const eng::Camera* cam = eng::Camera::Main();
     float worldScale = cam ? cam->PixelsPerUnit() / eng::WorldText::PointsPerUnit : 1;
     for (const auto& item : items) {

@@ -94,6 +94,40 @@ TEST_F(EventSystemTest, ADragStartingOnAButtonCancelsItsClick) {
     EXPECT_EQ(Events, "Button:enter Button:down Button:up Button:click ");
 }
 
+// The pressed button, or the dragged list, destroyed while the pointer is down: the rest of the press
+// is dropped, and the next press starts afresh.
+TEST_F(EventSystemTest, EventsForADestroyedTargetAreDropped) {
+    for (bool dragging : {false, true}) {
+        SCOPED_TRACE(dragging ? "while dragging" : "while pressed");
+        Events.clear();
+        GameObject* list = ImageNode("List", nullptr, {}, {600, 600});
+        list->AddComponent<DragArea>()->Log = &Events;
+        GameObject* button = ImageNode("Button", list, {}, {200, 200});
+        Record(button);
+        Engine::RunFrames(1);
+        Input::PointerDown({540, 1170});
+        if (dragging) Input::PointerMove({540, 1300});
+        Engine::RunFrames(1);
+        EXPECT_NE(Events.find(dragging ? "area:begin" : "Button:down"), std::string::npos) << Events;
+        Events.clear();
+        // Destroyed with events already queued for it, and more after.
+        Input::PointerMove({540, 1320});
+        Object::Destroy(list);
+        Input::PointerMove({540, 1350});
+        Input::PointerUp({540, 1350});
+        Engine::RunFrames(1);
+        EXPECT_EQ(Events, "");
+        GameObject* again = ImageNode("Again", nullptr, {}, {200, 200});
+        Record(again);
+        Engine::RunFrames(1);
+        Events.clear();
+        Tap({540, 1170});
+        EXPECT_EQ(Events, "Again:enter Again:down Again:up Again:click ");
+        Object::Destroy(again);
+        Engine::RunFrames(1);
+    }
+}
+
 TEST_F(EventSystemTest, ANonInteractableButtonStillReceivesItsPointerEvents) {
     GameObject* go = ImageNode("Button");
     auto* button = go->AddComponent<Button>();
