@@ -348,6 +348,9 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                     case SDL_KEYDOWN:
                         if (!e.key.repeat) {
+                            // F3: the development build's debug view (skeletons name their animation).
+                            if (e.key.keysym.sym == SDLK_F3 && eng::Application::IsDevelopmentBuild())
+                                raster.DebugView = !raster.DebugView;
                             eng::Key k = KeyOf(e.key.keysym.sym);
                             // Letter keys reach the development components only in development builds.
                             if (k != eng::Key::None && (!LetterKey(k) || eng::Application::IsDevelopmentBuild())) game.KeyDown(k);

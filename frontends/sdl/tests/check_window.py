@@ -41,9 +41,26 @@ def read_png(path):
         pos += 12 + length
     raw = zlib.decompress(idat)
     stride = width * 4 + 1
-    rows = [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
-    if any(raw[y * stride] != 0 for y in range(height)):
-        fail("unexpected PNG row filter")
+    rows, prev = [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
+        for i in range(len(line)):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+            elif kind != 0:
+                fail("unknown PNG row filter %d" % kind)
+        rows.append(bytes(line))
+        prev = line
     return width, height, rows
 
 
@@ -90,7 +107,70 @@ def check_shot(exe, work):
     want = tuple(int(hexc[k:k + 2], 16) for k in (1, 3, 5))
     if max(abs(a - b) for a, b in zip(got, want)) > 8:
         fail("wall centre (%d, %d) is %s, not its colour %s" % (px, py, got, want))
+    if os.path.getsize(png) >= 1 << 20:
+        fail("the screenshot is %d bytes, not under 1 MB" % os.path.getsize(png))
     print("screenshot ok: %d colours sampled, %d items" % (len(colours), len(items)))
+    check_battle_shot(exe, work, sprites)
+
+
+def check_battle_shot(exe, work, sprites):
+    # 25 s into level 1 with the first cards taken: readable damage numbers, every text on the screen, and
+    # the hero, the zombies and the skills each in colours of their own.
+    png, report = os.path.join(work, "battle.png"), os.path.join(work, "battle.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "25", "--pick", "first", "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    if os.path.getsize(png) >= 1 << 20:
+        fail("the battle screenshot is %d bytes, not under 1 MB" % os.path.getsize(png))
+    width, height, rows = read_png(png)
+    items = json.load(open(report))
+    texts = [i for i in items if i["kind"] == "text"]
+    numbers = [i for i in texts if "DamageText" in i["path"]]
+    if not numbers:
+        fail("no damage number in the draw report at 25 s")
+    for i in numbers:
+        if i["rect"][3] < 30:
+            fail("a damage number is %.1f px tall: %s" % (i["rect"][3], i))
+    for i in texts:
+        x, y, w, h = i["rect"]
+        if x + w < 0 or x > width or y + h < 0 or y > height:
+            fail("a text item outside the screen is in the draw report: %s" % i)
+    # The field and the wall behind the units do not count.
+    behind = [tuple(int(sprites[s]["Color"][k:k + 2], 16) for k in (1, 3, 5))
+              for s in ["Fight/Map/Background"] + ["Fight/House/%d" % n for n in (100, 80, 50, 20, 0)]]
+
+    def dominant(group):
+        counts = {}
+        for i in group:
+            x, y, w, h = i["rect"]
+            for gx in range(1, 8):
+                for gy in range(1, 8):
+                    px, py = int(x + w * gx / 8), int(height - 1 - (y + h * gy / 8))
+                    if 0 <= px < width and 0 <= py < height:
+                        c = tuple(rows[py][px * 4:px * 4 + 3])
+                        if all(max(abs(a - b) for a, b in zip(c, k)) > 12 for k in behind):
+                            counts[c] = counts.get(c, 0) + 1
+        return max(counts, key=counts.get) if counts else None
+
+    groups = {
+        "hero": [i for i in items if i["path"].endswith("/Role/Skin")],
+        "zombie": [i for i in items if "/Z-" in i["path"] and i["kind"] == "skeleton"],
+        "skill": [i for i in items if "Skill/" in i.get("sprite", "")],
+    }
+    found = {}
+    for name, group in groups.items():
+        if not group:
+            fail("no %s item in the battle's draw report" % name)
+        found[name] = dominant(group)
+        if found[name] is None:
+            fail("the %s items show only the background" % name)
+    names = sorted(found)
+    for a in range(len(names)):
+        for b in range(a + 1, len(names)):
+            ca, cb = found[names[a]], found[names[b]]
+            if max(abs(x - y) for x, y in zip(ca, cb)) < 30:
+                fail("%s and %s are drawn in nearly the same colour: %s %s" % (names[a], names[b], ca, cb))
+    print("battle screenshot ok: %d damage numbers, colours %s" % (len(numbers), found))
 
 
 def check_window(exe, work):

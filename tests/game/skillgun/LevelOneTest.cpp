@@ -7,11 +7,23 @@
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "engine/io/Settings.h"
 #include "game/fightmanager/FightFixture.h"
+#include "support/LogCapture.h"
 
 namespace fight {
 namespace {
 
+// Every template and sprite a level asks for is shipped: paths the code joins at run time (zombie kinds,
+// bullets, talk bubbles) escape the table of the assets test, so a level must log none missing.
+inline void ExpectNothingMissing(const support::LogCapture& log) {
+    for (const auto& e : log.Entries())
+        EXPECT_TRUE(e.Message.find("template not found") == std::string::npos &&
+                    e.Message.find("is not in the catalogue") == std::string::npos)
+            << e.Message;
+}
+
+
 TEST_F(FightTest, LevelOneIsWonByANewRecordTakingTheFirstCards) {
+    support::LogCapture log;
     eng::Settings::SetInt("TipWalk", 1);
     BattleDriver::SeedAll(7);
     BattleDriver driver;
@@ -30,6 +42,7 @@ TEST_F(FightTest, LevelOneIsWonByANewRecordTakingTheFirstCards) {
     ASSERT_NE(gun, r.Skills.end());
     EXPECT_GT(gun->Picks, 0);
     EXPECT_GT(gun->TotalDamage, 0);
+    ExpectNothingMissing(log);
 }
 
 }  // namespace
