@@ -9,6 +9,7 @@
 #include "Gen/Tables.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -169,7 +170,10 @@ bool WindowBattle::OnOverlayClick(size_t line) {
 }
 
 void WindowBattle::OnFocus(bool hasFocus) {
-    if (!hasFocus) GameRuntimeData::Instance().OpSave();
+    if (!hasFocus) {
+        GameRuntimeData::Instance().OpSave();
+        eng::SaveFile::Flush();
+    }
 }
 
 std::vector<std::string> WindowBattle::StatusLines() const {

@@ -19,14 +19,17 @@
 
 #include "MixerAudio.h"
 #include "Rasteriser.h"
+#include "SdlHandles.h"
 #include "TtfText.h"
 #include "WindowBattle.h"
 #include "WindowGame.h"
+#include "Main/GameApp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
@@ -204,67 +207,71 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         const auto frames = static_cast<long>(std::ceil(o.After / eng::Engine::HeadlessFrameSeconds - 1e-6));
         for (long i = 0; i < frames; ++i) game.Step(eng::Engine::HeadlessFrameSeconds);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     int rc = 0;
-    if (!ok) {
-        std::fprintf(stderr, "holdout: the game scene could not be built\n");
-        rc = 1;
-    } else if (!renderer) {
-        std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
-        rc = 1;
-    } else {
-        auto items = eng::DrawList::Collect();
-        {
-            win::Rasteriser raster(renderer, fonts);
-            raster.Draw(items);
-            win::TextCache overlay(renderer, fonts);
-            DrawOverlay(renderer, overlay, game.Overlay());
-            SDL_RenderPresent(renderer);
-        }
-        eng::Texture2D tex(RefW, RefH);
-        SDL_LockSurface(surface);
-        for (int y = 0; y < RefH; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-            for (int x = 0; x < RefW; ++x) tex.SetPixel(x, RefH - 1 - y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255});
-        }
-        SDL_UnlockSurface(surface);
-        if (!tex.WritePNG(o.Screenshot)) {
-            std::fprintf(stderr, "holdout: cannot write '%s'\n", o.Screenshot.c_str());
+    {
+        const win::SurfaceHandle surfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_Surface* surface = surfaceHandle.get();
+        const win::RendererHandle rendererHandle(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr);
+        SDL_Renderer* renderer = rendererHandle.get();
+        if (!ok) {
+            std::fprintf(stderr, "holdout: the game scene could not be built\n");
             rc = 1;
-        }
-        if (rc == 0 && !o.DrawReport.empty()) {
-            std::ofstream f(o.DrawReport);
-            f << Report(items).dump(1) << "\n";
-            if (!f) {
-                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.DrawReport.c_str());
+        } else if (!renderer) {
+            std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
+            rc = 1;
+        } else {
+            auto items = eng::DrawList::Collect();
+            {
+                win::Rasteriser raster(renderer, fonts);
+                raster.Draw(items);
+                win::TextCache overlay(renderer, fonts);
+                DrawOverlay(renderer, overlay, game.Overlay());
+                SDL_RenderPresent(renderer);
+            }
+            eng::Texture2D tex(RefW, RefH);
+            SDL_LockSurface(surface);
+            for (int y = 0; y < RefH; ++y) {
+                const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+                for (int x = 0; x < RefW; ++x) tex.SetPixel(x, RefH - 1 - y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255});
+            }
+            SDL_UnlockSurface(surface);
+            if (!tex.WritePNG(o.Screenshot)) {
+                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.Screenshot.c_str());
                 rc = 1;
             }
+            if (rc == 0 && !o.DrawReport.empty()) {
+                std::ofstream f(o.DrawReport);
+                f << Report(items).dump(1) << "\n";
+                if (!f) {
+                    std::fprintf(stderr, "holdout: cannot write '%s'\n", o.DrawReport.c_str());
+                    rc = 1;
+                }
+            }
+            if (rc == 0) std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
         }
-        if (rc == 0) std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
     eng::Engine::Reset();
+    eng::SaveFile::Flush();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return rc;
 }
 
 int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const win::SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.Ok()) {
         std::fprintf(stderr, "holdout: no display: %s\n", SDL_GetError());
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 975,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const win::WindowHandle windowHandle(SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                          450, 975, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SDL_Window* window = windowHandle.get();
+    win::RendererHandle rendererHandle(window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr);
+    if (!rendererHandle && window) rendererHandle.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    SDL_Renderer* renderer = rendererHandle.get();
     if (!renderer) {
         std::fprintf(stderr, "holdout: no window: %s\n", SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
         return 1;
     }
     // The reference screen, scaled to fit and letter-boxed; the mouse arrives in its pixels.
@@ -276,11 +283,9 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     if (locked != eng::FolderLock::Result::Acquired) {
         std::fprintf(stderr, "holdout: %s%s\n", locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
                      lockError.c_str());
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
         return 1;
     }
+    GM::GameApp::RemoveUnfinishedWrites();
     eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int rc = 0;
     {
@@ -390,6 +395,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         // Closing: focus loss (which saves), then quit.
         game.Focus(false);
         eng::Engine::SendApplicationQuit();
+        eng::SaveFile::Flush();  // quitting waits for the saves
         SDL_StopTextInput();
         if (!frameMs.empty()) {
             std::vector<double> sorted = frameMs;
@@ -412,15 +418,13 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         eng::AudioSource::SetBackend(nullptr);
         eng::Application::SetUrlOpener(nullptr);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return rc;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    GM::GameApp::NameApplication();
     win::WindowGame::SetDriverFactory([] { return std::make_unique<win::WindowBattle>(); });
     Options o;
     try {

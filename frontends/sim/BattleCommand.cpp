@@ -67,6 +67,7 @@ struct ScratchDir {
         if (Path.empty()) throw std::runtime_error("cannot make a scratch folder");
     }
     ~ScratchDir() {
+        eng::SaveFile::Flush();
         std::error_code ec;
         std::filesystem::remove_all(Path, ec);
     }
@@ -165,6 +166,7 @@ int BattleCommand(const std::vector<std::string>& args) {
         Main::Fight::BattleDriver driver;
         report = driver.Play(options);
     }
+    eng::SaveFile::Flush();  // the run ends once its saves have landed
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     eng::Engine::Reset();
 

@@ -7,7 +7,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace {
 

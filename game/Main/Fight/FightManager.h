@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/Zombie/ZombieInst.h"

@@ -9,7 +9,7 @@
 #include "Main/Fight/Effect/EffectModifer.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
-#include "game/damage/DamageFixture.h"
+#include "support/DamageFixture.h"
 
 namespace damage {
 namespace {

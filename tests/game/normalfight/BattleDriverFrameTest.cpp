@@ -8,7 +8,7 @@
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "engine/io/Settings.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

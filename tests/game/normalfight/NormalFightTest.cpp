@@ -10,7 +10,7 @@
 #include "Save/SkillInst.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

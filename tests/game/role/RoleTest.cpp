@@ -18,7 +18,7 @@
 #include "Save/GameRuntimeData.h"
 #include "Save/WeaponInst.h"
 #include "engine/anim/Skeleton.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

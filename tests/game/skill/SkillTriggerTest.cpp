@@ -5,7 +5,7 @@
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillFamilies.h"
 #include "Save/FightData.h"
-#include "game/skill/SkillFixture.h"
+#include "support/SkillFixture.h"
 
 namespace skill {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "engine/io/Settings.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 #include "support/LogCapture.h"
 
 namespace fight {

@@ -11,7 +11,7 @@
 #include "Main/Fight/Effect/EffectVertigoModifier.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/tween/Tweens.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

@@ -13,7 +13,7 @@
 #include "Main/Fight/ZombieSkill/Zombie63SkillHandler.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {

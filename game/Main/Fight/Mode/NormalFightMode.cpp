@@ -26,6 +26,7 @@
 #include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/HouseEquipInst.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/log/Log.h"
@@ -56,6 +57,22 @@ using Audio = Base::Util::AudioManager;
 FightManager* Fm() { return FightManager::Instance(); }
 
 std::string ZombiePath(int id) { return "Prefabs/Fight/Zombie/" + std::to_string(id); }
+
+void PreloadSkeletons(const eng::TemplateNode& node) {
+    for (const auto& c : node.Components) {
+        if (c.Type != "SkeletonAnimation") continue;
+        auto it = c.Fields.find("SkeletonData");
+        if (it != c.Fields.end() && it->is_string()) eng::SkeletonData::Load(it->get<std::string>());
+    }
+    for (const auto& child : node.Children) PreloadSkeletons(child);
+}
+
+// A zombie kind's template and the skeletons it names, loaded before the battle so no spawn frame reads
+// them from disk. One that fails is logged here and skipped at spawn as before.
+void PreloadZombie(int id) {
+    if (id < 1 || !eng::Templates::Exists(ZombiePath(id))) return;
+    if (auto tpl = eng::Templates::Load(ZombiePath(id))) PreloadSkeletons(tpl->Root());
+}
 
 }  // namespace
 
@@ -121,6 +138,14 @@ void NormalFightMode::OnInit(FightData*) {
     }
     for (auto& part : player.HousePartInsts)
         if (part && part->EquipInst) fm->HousePartInstList.push_back(part);
+    std::vector<int> kinds{1, _level->Jingyin1, _level->Jingyin2, _level->Boss}, ids, nums;
+    for (int wave = 1; wave <= TotalWaves; ++wave) {
+        WaveGroups(wave, ids, nums);
+        kinds.insert(kinds.end(), ids.begin(), ids.end());
+    }
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    for (int id : kinds) PreloadZombie(id);
 }
 
 void NormalFightMode::OnFightPanelStart(eng::Transform* fightPanel) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "engine/core/Random.h"
 

@@ -9,7 +9,7 @@
 #include "Main/Fight/Effect/EffectPctAddDamageModifier.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"

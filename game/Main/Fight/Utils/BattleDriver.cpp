@@ -7,7 +7,7 @@
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"

@@ -4,7 +4,7 @@
 
 #include "Main/Fight/Effect/EffectInvincibleModifier.h"
 #include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 

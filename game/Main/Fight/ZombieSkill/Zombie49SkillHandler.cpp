@@ -1,7 +1,7 @@
 #include "Main/Fight/ZombieSkill/Zombie49SkillHandler.h"
 
 #include "Main/Fight/DamageContext.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "engine/tween/Tweens.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Main/Fight/DamageContext.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 

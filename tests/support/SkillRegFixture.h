@@ -18,7 +18,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"

@@ -1,8 +1,8 @@
-#include "Main/Fight/FloatModifier.h"
+#include "Base/Util/FloatModifier.h"
 
 #include <algorithm>
 
-namespace Main::Fight {
+namespace Base::Util {
 
 float FloatModifierCollection::AddModifier(FloatModifierPtr modifier) {
     if (modifier) Modifiers.push_back(std::move(modifier));
@@ -22,4 +22,4 @@ float FloatModifierCollection::Update() {
     return TotalValue;
 }
 
-}  // namespace Main::Fight
+}  // namespace Base::Util

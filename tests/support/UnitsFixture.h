@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
@@ -18,7 +18,7 @@
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
-#include "game/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 namespace units {
 

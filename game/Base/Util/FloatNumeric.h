@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "Main/Fight/FloatModifier.h"
+#include "Base/Util/FloatModifier.h"
 
-namespace Main::Fight {
+namespace Base::Util {
 
 // Nearest integer, ties to even (0.5 -> 0, 1.5 -> 2, -2.5 -> -2); clamped to the int range, NaN -> 0.
 int RoundHalfEven(double value);
@@ -58,4 +58,10 @@ private:
     float& SumField(ModifierType type);
 };
 
+}  // namespace Base::Util
+
+// The battle's own name for them.
+namespace Main::Fight {
+using Base::Util::FloatNumeric;
+using Base::Util::RoundHalfEven;
 }  // namespace Main::Fight

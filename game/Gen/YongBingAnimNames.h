@@ -2,7 +2,7 @@
 // Animation names of one mercenary kind: idle, walk and attack.
 #include <string>
 
-namespace Main::Fight {
+namespace cfg {
 
 struct YongBingAnimNames {
     std::string IdleAnim;
@@ -10,4 +10,8 @@ struct YongBingAnimNames {
     std::string AttackAnim;
 };
 
+}  // namespace cfg
+
+namespace Main::Fight {
+using cfg::YongBingAnimNames;
 }  // namespace Main::Fight

@@ -11,7 +11,7 @@
 #include "Main/Fight/SkillWeapon/WeaponSkill.h"
 #include "Save/HousePartInst.h"
 #include "Save/WeaponInst.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace damage {
 

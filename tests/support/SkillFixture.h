@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillModifier.h"
 #include "Main/Fight/Skill/SkillTrigger.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace skill {
 

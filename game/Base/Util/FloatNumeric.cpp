@@ -1,9 +1,9 @@
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 
 #include <cmath>
 #include <limits>
 
-namespace Main::Fight {
+namespace Base::Util {
 
 int RoundHalfEven(double value) {
     if (std::isnan(value)) return 0;
@@ -94,4 +94,4 @@ float FloatNumeric::Update() {
     return Value;
 }
 
-}  // namespace Main::Fight
+}  // namespace Base::Util

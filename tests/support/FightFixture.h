@@ -25,7 +25,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/res/Template.h"
 #include "engine/time/Time.h"
-#include "game/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 namespace fight {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-namespace Main::Fight {
+namespace Base::Util {
 
 // Bucket a modifier feeds.
 enum class ModifierType { Add = 0, PctAdd = 1, FinalAdd = 2, FinalPctAdd = 3, Final2Add = 4 };
@@ -30,4 +30,12 @@ public:
     float TotalValue = 0.0f;
 };
 
+}  // namespace Base::Util
+
+// The battle's own name for them.
+namespace Main::Fight {
+using Base::Util::FloatModifier;
+using Base::Util::FloatModifierCollection;
+using Base::Util::FloatModifierPtr;
+using Base::Util::ModifierType;
 }  // namespace Main::Fight
