@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Checks of the holdout window binary: check_window.py shot|window|options HOLDOUT WORKDIR."""
+"""Checks of the holdout window binary: check_window.py shot|window|restart|options HOLDOUT WORKDIR."""
 import fcntl
 import json
 import os
+import resource
 import shutil
+import signal
 import struct
 import subprocess
 import sys
+import time
 import zlib
 
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"]
@@ -173,12 +176,16 @@ def check_battle_shot(exe, work, sprites):
     print("battle screenshot ok: %d damage numbers, colours %s" % (len(numbers), found))
 
 
-def check_window(exe, work):
-    # A new player record each run, so the level always has its stamina.
+def fresh_home(work):
     for sub in ("data", "config"):
         shutil.rmtree(os.path.join(work, sub), ignore_errors=True)
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
-               HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
+    return dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
+                HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
+
+
+def check_window(exe, work):
+    # A new player record each run, so the level always has its stamina.
+    env = fresh_home(work)
     r = run(XVFB + [exe, "--quit-after", "3"], 240, env)
     if r.returncode != 0:
         fail("window exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
@@ -193,7 +200,103 @@ def check_window(exe, work):
         second = run(XVFB + [exe, "--quit-after", "1"], 120, env)
     if second.returncode == 0 or "another game is running" not in second.stderr:
         fail("a second game on the same data folder: exit %d, %r" % (second.returncode, second.stderr[-300:]))
+    # --save plays on a copy in a scratch folder: the file and the player's folder stay as they were.
+    record = os.path.join(work, "record.json")
+    shutil.copyfile(os.path.join(work, "data", "Game-Save"), record)
+    before = open(record, "rb").read()
+    env2 = fresh_home(os.path.join(work, "other"))
+    for args in (["--save", record, "--quit-after", "2"],
+                 ["--save", record, "--screenshot", os.path.join(work, "saved.png"), "--after", "2.5"]):
+        copy = run(XVFB + [exe] + args, 240, env2)
+        if copy.returncode != 0:
+            fail("%s: exit %d %s" % (args, copy.returncode, copy.stderr[-500:]))
+        if open(record, "rb").read() != before:
+            fail("%s wrote its file" % args)
+        if os.path.exists(os.path.join(work, "other", "data", "Game-Save")):
+            fail("%s wrote the player's folder" % args)
     print("window ok: " + r.stdout.strip())
+
+
+def read_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def stamina(record):
+    return sum(m.get("Num", 0) for m in record.get("MaterialInsts", []) if m.get("DataId") == 46)
+
+
+def check_restart(exe, work):
+    # Runs inside one X server (the "restart" mode re-runs itself under xvfb-run), so the window itself
+    # is the process killed.
+    if "DISPLAY" not in os.environ:
+        r = run(XVFB + [sys.executable, os.path.abspath(__file__), "restart", exe, work], 600)
+        sys.stdout.write(r.stdout)
+        if r.returncode != 0:
+            fail("restart checks: %s %s" % (r.stdout[-2000:], r.stderr[-2000:]))
+        return
+    env = fresh_home(work)
+    data = os.path.join(work, "data")
+    snapshot_path, record_path = os.path.join(data, "fightData"), os.path.join(data, "Game-Save")
+
+    # A record on disk first (closing the window saves it), then a battle killed once its snapshot is written.
+    r = run([exe, "--quit-after", "1"], 240, env)
+    if r.returncode != 0 or not os.path.exists(record_path):
+        fail("the first start saved no record: exit %d %s" % (r.returncode, r.stderr[-1000:]))
+    window = subprocess.Popen([exe, "--pick", "first", "--seed", "7"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    deadline = time.time() + 180
+    while not os.path.exists(snapshot_path) and time.time() < deadline and window.poll() is None:
+        time.sleep(0.2)
+    time.sleep(3)
+    window.kill()
+    window.wait()
+    if not os.path.exists(snapshot_path):
+        fail("no battle snapshot before the kill")
+    snapshot, before = read_json(snapshot_path), read_json(record_path)
+
+    # Started again: settled once, before the new battle.
+    r = run([exe, "--quit-after", "2"], 240, env)
+    if r.returncode != 0:
+        fail("restart exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    after = read_json(record_path)
+    if after.get("FightDataSettledId") != snapshot["Id"]:
+        fail("the killed battle's snapshot %r was not settled: %r" % (snapshot["Id"], after.get("FightDataSettledId")))
+    if after["Exp"] != before["Exp"] + 15 or after["QianGuanZuanShi"] < before["QianGuanZuanShi"]:
+        fail("the settlement's rewards: exp %d -> %d" % (before["Exp"], after["Exp"]))
+    if "Unfinished battle on level %d settled" % snapshot["LevelId"] not in r.stdout:
+        fail("the settlement is not said: %r" % r.stdout[-1000:])
+    if os.path.exists(snapshot_path) and read_json(snapshot_path).get("Id") == snapshot["Id"]:
+        fail("the settled snapshot is still there")
+    if stamina(after) != stamina(before) - 5:
+        fail("the new battle did not start after the settlement")
+
+    # A snapshot whose settlement cannot be saved stays, and no battle starts.
+    os.makedirs(data, exist_ok=True)
+    stuck = dict(snapshot, Id="unsaved-settlement")
+    with open(snapshot_path, "w", encoding="utf-8") as f:
+        json.dump(stuck, f)
+    before = read_json(record_path)
+
+    def small_files():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
+
+    try:
+        r = subprocess.run([exe, "--quit-after", "2"], capture_output=True, text=True, timeout=240, env=env,
+                           preexec_fn=small_files)
+    except subprocess.TimeoutExpired:
+        fail("timed out with a failing save")
+    after = read_json(record_path)
+    if read_json(snapshot_path).get("Id") != "unsaved-settlement":
+        fail("a snapshot whose settlement failed was not kept")
+    if after.get("FightDataSettledId") != before.get("FightDataSettledId") or after["Exp"] != before["Exp"]:
+        fail("a failed settlement changed the record")
+    if stamina(after) != stamina(before):
+        fail("a battle started over an unsettled snapshot")
+    if "could not be settled" not in r.stdout:
+        fail("the failed settlement is not said: %r %r" % (r.stdout[-1000:], r.stderr[-1000:]))
+    print("restart ok: settled %s once, a failing save keeps the snapshot" % snapshot["Id"])
 
 
 def check_options(exe, work):
@@ -206,7 +309,27 @@ def check_options(exe, work):
         (["--draw-report", "r.json"], 2, "--screenshot"),
         (["--pick", "best"], 2, "--pick"),
         (["--screenshot", "x.png", "--frame-report", "f.json"], 2, "--frame-report"),
+        # Whole numbers are plain digits; decimals are plain digits with at most one point.
+        (["--level", " 1"], 2, "--level"), (["--level", "+1"], 2, "--level"), (["--level", "01"], 2, "--level"),
+        (["--seed", "07"], 2, "--seed"), (["--seed", "-7"], 2, "--seed"),
+        (["--screenshot", "x.png", "--after", "+2.5"], 2, "--after"),
+        (["--screenshot", "x.png", "--after", "02.5"], 2, "--after"),
+        (["--screenshot", "x.png", "--after", " 2.5"], 2, "--after"),
+        (["--screenshot", "x.png", "--after", "2."], 2, "--after"),
+        (["--quit-after", "1e3"], 2, "--quit-after"), (["--quit-after", ".5"], 2, "--quit-after"),
+        (["--save"], 2, "--save needs a value"), (["--save", ""], 2, "--save needs a file"),
     ]
+    # --save refuses what is not a player record before anything opens.
+    empty, broken, big = (os.path.join(work, n) for n in ("empty", "broken", "big"))
+    open(empty, "w").close()
+    with open(broken, "w") as f:
+        f.write("{\"Id\": ")
+    with open(big, "wb") as f:
+        f.truncate(17 << 20)
+    for path, text in ((work, "is not a readable file"), (empty, "is empty"), (big, "too large"),
+                       (broken, "cannot be used")):
+        for mode in ([], ["--screenshot", os.path.join(work, "x.png")]):
+            cases.append((mode + ["--save", path], 2, text))
     for args, code, text in cases:
         r = run([exe] + args, 60)
         if r.returncode != code or text not in r.stderr:
@@ -224,4 +347,4 @@ def check_options(exe, work):
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
-    {"shot": check_shot, "window": check_window, "options": check_options}[mode](exe, work)
+    {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options}[mode](exe, work)

@@ -274,9 +274,11 @@ void HealtherController::Damage(DamageContext& hit) {
 
     if (!hit.IsFromZombie()) {
         SkillChooseInfo* total = nullptr;
+        // Each row's main skill gets the credit: the gun line's own rows (its missiles and blasts) count
+        // for 14000 like its bullets.
         if (hit.IsFromSkill())
             total = Chosen(hit.SourceSkill->MainId);
-        else if (hit.IsFromWeapon())
+        else if (hit.IsFromWeapon() || (hit.SourceSkill && hit.SourceSkill->MainId == DamageContext::GunSkillId))
             total = Chosen(DamageContext::GunSkillId);
         if (total) total->TotalDamage += damage;
         if (auto* battle = BattleState::Current()) battle->ShowDamageNumber(GetTransform().Position(), damage, hit.IsBaoji);

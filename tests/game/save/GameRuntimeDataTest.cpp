@@ -854,6 +854,7 @@ TEST_F(SaveTest, ARecordLongerThanTheLoaderReadsIsNotSavedAndThePreviousFileLoad
     auto& r = GameRuntimeData::Instance();
     r.JinBi = 1234;
     ASSERT_TRUE(r.OpSave());
+    ASSERT_TRUE(eng::SaveFile::Flush());
     const std::string before = ReadFile(Dirs.DataDir() / "Game-Save");
     for (int i = 0; i < 300000; ++i) {
         auto c = std::make_shared<JingShiInst>(1, 2);
@@ -861,7 +862,8 @@ TEST_F(SaveTest, ARecordLongerThanTheLoaderReadsIsNotSavedAndThePreviousFileLoad
         r.JingShiInsts.push_back(c);
     }
     Logs.Clear();
-    EXPECT_FALSE(r.OpSave());
+    r.OpSave();  // queued; the writer refuses it
+    EXPECT_FALSE(eng::SaveFile::Flush());
     EXPECT_TRUE(Logs.Contains("a save may hold; the previous file is kept", eng::LogType::Error));
     EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), before);
     GameRuntimeData::Clear();
@@ -921,7 +923,8 @@ TEST_F(SaveTest, SavesKilledMidwayLeaveNoTemporaryFileAfterTheNextStart) {
                 if (step == kill) throw std::runtime_error("killed");
             });
             r.JinBi = round;
-            EXPECT_THROW(r.OpSave(), std::runtime_error);
+            r.OpSave();  // the writer dies midway; its wait rethrows
+            EXPECT_THROW(eng::SaveFile::Flush(), std::runtime_error);
             EXPECT_THROW(eng::Files::WriteAtomic(Dirs.ConfigDir() / "settings.json", "{}"), std::runtime_error);
         }
     eng::Files::SetFaultHook(nullptr);

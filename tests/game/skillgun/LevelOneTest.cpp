@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "engine/io/Settings.h"
@@ -43,6 +46,41 @@ TEST_F(FightTest, LevelOneIsWonByANewRecordTakingTheFirstCards) {
     EXPECT_GT(gun->Picks, 0);
     EXPECT_GT(gun->TotalDamage, 0);
     ExpectNothingMissing(log);
+}
+
+// Every main skill the cards bring into level 1 reaches zombies before the gun has killed them all.
+TEST_F(FightTest, EveryMainSkillPickedInLevelOneDealsDamage) {
+    struct Case {
+        PickPolicy Pick;
+        uint64_t Seed;
+    };
+    std::vector<Case> cases;
+    for (PickPolicy pick : {PickPolicy::First, PickPolicy::Random})
+        for (uint64_t seed = 1; seed <= 5; ++seed) cases.push_back({pick, seed});
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.Pick == PickPolicy::First ? "first, seed " : "random, seed ") + std::to_string(c.Seed));
+        // A new record each time.
+        TearDown();
+        std::filesystem::remove_all(Dirs.DataDir());
+        std::filesystem::create_directories(Dirs.DataDir());
+        SetUp();
+        eng::Settings::SetInt("TipWalk", 1);
+        BattleDriver::SeedAll(c.Seed);
+        BattleReport r;
+        {
+            BattleDriver driver;
+            BattleOptions o;
+            o.LevelId = 1;
+            o.Seed = c.Seed;
+            o.Pick = c.Pick;
+            o.MaxSeconds = 1500;
+            r = driver.Play(o);
+        }
+        ASSERT_TRUE(r.Finished);
+        EXPECT_NE(r.Result, FinishTypeEnum::Fail);
+        EXPECT_GE(r.Skills.size(), 3u);
+        for (const BattleSkill& s : r.Skills) EXPECT_GT(s.TotalDamage, 0) << "skill " << s.Id << ", " << s.Picks << " picks";
+    }
 }
 
 }  // namespace

@@ -227,6 +227,27 @@ void NormalFightMode::SpawnFormation(float maxY, int wave) {
         }
 }
 
+void NormalFightMode::DrawEliteWaves(const cfg::CfgLevel& level, eng::Random& random, int& first, int& second) {
+    const int elites = (level.Jingyin1 >= 1 ? 1 : 0) + (level.Jingyin2 >= 1 ? 1 : 0);
+    first = second = 0;
+    if (elites >= 1) {
+        first = random.Range(AddWave + 7, AddWave + 12);
+        eng::Log::Info(std::to_string(first) + "波次出精英1");
+    }
+    if (elites == 2) {
+        const int from = first + 4, last = AddWave + 15;
+        second = from <= last ? random.Range(from, last + 1) : last;
+        eng::Log::Info(std::to_string(second) + "波次出精英2");
+    }
+}
+
+bool NormalFightMode::Enlarge(ZombieInst& zombie, const cfg::CfgZombie& row, eng::GameObject* object, int d) {
+    if (row.Type != "1" || _zombieRandom.Range(0, 200) > d) return false;
+    zombie.HealthMax = zombie.Health = RoundEven(1.3 * zombie.Health);
+    if (object) object->GetTransform().SetLocalScale(object->GetTransform().LocalScale() * 1.1f);
+    return true;
+}
+
 eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightData, int startWaveIndex) {
     FightManager* fm = Fm();
     if (!fm) co_return;
@@ -248,17 +269,7 @@ eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightDa
             waves.erase(waves.begin() + k);
         }
     }
-    const int elites = (level.Jingyin1 >= 1 ? 1 : 0) + (level.Jingyin2 >= 1 ? 1 : 0);
-    self->_eliteWave1 = self->_eliteWave2 = 0;
-    if (elites >= 1) {
-        self->_eliteWave1 = random.Range(AddWave + 7, AddWave + 12);
-        eng::Log::Info(std::to_string(self->_eliteWave1) + "波次出精英1");
-    }
-    if (elites == 2) {
-        const int first = self->_eliteWave1 + 4, last = AddWave + 15;
-        self->_eliteWave2 = first <= last ? random.Range(first, last + 1) : last;
-        eng::Log::Info(std::to_string(self->_eliteWave2) + "波次出精英2");
-    }
+    DrawEliteWaves(level, random, self->_eliteWave1, self->_eliteWave2);
     for (int i = std::max(0, startWaveIndex); i < TotalWaves; ++i) {
         const int wave = i + 1;
         fm->OnWave.Invoke(wave, TotalWaves);
@@ -287,10 +298,7 @@ eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightDa
                 const float x = random.Range(fm->ZombieMinX, fm->ZombieMaxX);
                 const float y = random.Range(10.0f, maxY);
                 eng::GameObject* object = fm->CreateZombie(z, {x, y, 0}, tpl.get(), true);
-                if (row->Type == "1" && self->_zombieRandom.Range(0, 200) <= d) {
-                    z->HealthMax = z->Health = RoundEven(1.3 * z->Health);
-                    if (object) object->GetTransform().SetLocalScale(object->GetTransform().LocalScale() * 1.1f);
-                }
+                self->Enlarge(*z, *row, object, d);
             }
         }
         if (fightData) fightData->ZombieWaitWaveStartTime = static_cast<float>(eng::Time::ScaledTime());

@@ -165,6 +165,11 @@ void SkillJjjg::FixedUpdate() {
     SkillJjjgZheSheInfo::UpdateZheShePos(_zheSheInfos, target.get());
 }
 
+bool SkillJjjg::IsContinueDamageSkipped(const HealtherController& unit) const {
+    HealtherPtr target = _target.lock();
+    return target && unit.healther == target;
+}
+
 void SkillJjjg::CauseDamageMain(HealtherController& zombie) {
     FightManager* fm = FightManager::Instance();
     if (!fm || !fm->RoleHealtherInst || !zombie.healther) return;
