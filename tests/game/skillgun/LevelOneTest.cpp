@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Main/Fight/Utils/BattleDriver.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "support/FightFixture.h"
 #include "support/LogCapture.h"
@@ -61,6 +62,7 @@ TEST_F(FightTest, EveryMainSkillPickedInLevelOneDealsDamage) {
         SCOPED_TRACE((c.Pick == PickPolicy::First ? "first, seed " : "random, seed ") + std::to_string(c.Seed));
         // A new record each time.
         TearDown();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         SetUp();
