@@ -62,7 +62,7 @@ TEST_F(FightTest, EveryMainSkillPickedInLevelOneDealsDamage) {
         SCOPED_TRACE((c.Pick == PickPolicy::First ? "first, seed " : "random, seed ") + std::to_string(c.Seed));
         // A new record each time.
         TearDown();
-        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
+        eng::SaveFile::Flush();  // the writer may still be saving into the folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         SetUp();
