@@ -1,0 +1,296 @@
+#include "support/RecordWriter.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include "Base/Util/TablesUtil.h"
+#include "Save/GameRuntimeData.h"
+#include "engine/core/Random.h"
+#include "engine/io/Json.h"
+#include "holdout_paths.h"
+
+namespace support {
+namespace {
+
+const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
+
+[[noreturn]] void Fail(const std::string& where, const std::string& why) { throw BadDescription(where + ": " + why); }
+
+// One object of the description: its fields are taken by name, and any left over is an unknown field.
+class Fields {
+public:
+    Fields(const nlohmann::json& j, std::string where) : _j(j), _where(std::move(where)) {
+        if (!_j.is_object()) Fail(Where(), "an object belongs here");
+    }
+    std::string Where() const { return _where.empty() ? std::string("the description") : _where; }
+    std::string Path(const std::string& name) const { return _where.empty() ? name : _where + "." + name; }
+    bool Has(const std::string& name) {
+        _taken.insert(name);
+        return _j.contains(name);
+    }
+    const nlohmann::json& At(const std::string& name) {
+        _taken.insert(name);
+        return _j.at(name);
+    }
+    int Int(const std::string& name, int min, int max, int fallback) {
+        if (!Has(name)) return fallback;
+        const auto& v = _j.at(name);
+        if (!v.is_number_integer()) Fail(Path(name), "a whole number belongs here");
+        const int64_t n = v.get<int64_t>();
+        if (n < min || n > max)
+            Fail(Path(name), std::to_string(n) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+        return static_cast<int>(n);
+    }
+    int Required(const std::string& name, int min, int max) {
+        if (!_j.contains(name)) Fail(Path(name), "missing");
+        return Int(name, min, max, 0);
+    }
+    bool Bool(const std::string& name, bool fallback) {
+        if (!Has(name)) return fallback;
+        if (!_j.at(name).is_boolean()) Fail(Path(name), "true or false belongs here");
+        return _j.at(name).get<bool>();
+    }
+    // Each element of a list field, as its own object.
+    template <typename F>
+    void List(const std::string& name, F each) {
+        if (!Has(name)) return;
+        const auto& v = _j.at(name);
+        if (!v.is_array()) Fail(Path(name), "a list belongs here");
+        for (size_t i = 0; i < v.size(); ++i) {
+            Fields item(v[i], Path(name) + "[" + std::to_string(i) + "]");
+            each(item);
+            item.Done();
+        }
+    }
+    void Done() const {
+        for (auto it = _j.begin(); it != _j.end(); ++it)
+            if (!_taken.count(it.key())) Fail(Path(it.key()), "unknown field");
+    }
+
+private:
+    const nlohmann::json& _j;
+    std::string _where;
+    std::set<std::string> _taken;
+};
+
+// Steps a piece up from its start to (quality, star), then levels it up to level, as the forge does.
+void RaisePiece(EquipInst& piece, Fields& f) {
+    const int quality = f.Int("quality", piece.Quality, EquipInst::MaxQuality, piece.Quality);
+    const int star = f.Int("star", 0, EquipInst::MaxStar(quality), 0);
+    while (piece.Quality < quality || (piece.Quality == quality && piece.QualityStar < star))
+        if (!piece.LevelUpQuality(false)) Fail(f.Path("quality"), "cannot be reached");
+    const int level = f.Int("level", 0, piece.MaxLevel(), 0);
+    while (piece.Level < level)
+        if (!piece.LevelUp(false)) Fail(f.Path("level"), "cannot be reached");
+}
+
+void Weapon(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    if (!T().TbWeapon().ContainsKey(id)) Fail(f.Path("id"), "unknown weapon id " + std::to_string(id));
+    r.WeaponUnlock(id);
+    r.WeaponId = id;
+    auto weapon = r.Weapon(id);
+    weapon->IsNew = false;
+    RaisePiece(*weapon, f);
+}
+
+void Piece(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    auto piece = r.Equip(id);
+    if (!piece) Fail(f.Path("id"), "unknown piece id " + std::to_string(id));
+    RaisePiece(*piece, f);
+}
+
+void Skill(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    const auto* row = T().TbSkill().GetOrDefault(id);
+    if (!row || row->MainId != id) Fail(f.Path("id"), "unknown skill id " + std::to_string(id));
+    auto skill = r.Skill(id);
+    if (!skill) {
+        skill = std::make_shared<SkillInst>(id);
+        r.SkillInsts.push_back(skill);
+    }
+    const int level = f.Int("level", skill->Level, skill->MaxLevel(), skill->Level);
+    while (skill->Level < level)
+        if (!skill->LevelUp()) Fail(f.Path("level"), "cannot be reached");
+}
+
+void House(GameRuntimeData& r, Fields& f) {
+    const int level = f.Int("level", r.HouseInst.Level, ::HouseInst::MaxLevel(), r.HouseInst.Level);
+    while (r.HouseInst.Level < level) {
+        const bool up = r.HouseInst.NeedStageUp() ? r.HouseInst.StageUp() : r.HouseInst.LevelUp();
+        if (!up) Fail(f.Path("level"), "cannot be reached");
+    }
+}
+
+HousePartEnum PartNamed(const std::string& name, const std::string& where) {
+    static const std::pair<const char*, HousePartEnum> parts[] = {{"LeftPaoTa", HousePartEnum::LeftPaoTa},
+                                                                  {"RightPaoTa", HousePartEnum::RightPaoTa},
+                                                                  {"HeXin", HousePartEnum::HeXin},
+                                                                  {"JiGuan", HousePartEnum::JiGuan}};
+    for (const auto& [text, part] : parts)
+        if (name == text) return part;
+    Fail(where, "unknown part \"" + name + "\" (LeftPaoTa, RightPaoTa, HeXin or JiGuan)");
+}
+
+void Device(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    const auto valid = HouseEquipInst::ValidHouseEquip();
+    if (std::none_of(valid.begin(), valid.end(), [&](const cfg::CfgHouseEquip* row) { return row->Id == id; }))
+        Fail(f.Path("id"), "unknown device id " + std::to_string(id));
+    const int quality = f.Int("quality", 1, HouseEquipInst::MaxQuality, 1);
+    auto device = std::make_shared<HouseEquipInst>(id, quality);
+    r.AddHouseEquipInst({device});
+    device->isNew = false;
+    if (f.Has("affixes")) {
+        const auto& list = f.At("affixes");
+        if (!list.is_array() || list.size() > 2) Fail(f.Path("affixes"), "a list of at most two affix ids belongs here");
+        const auto allowed = HouseEquipInst::QualitySkillIds(quality, device->Data().Type);
+        device->SkillIds.clear();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string where = f.Path("affixes") + "[" + std::to_string(i) + "]";
+            if (!list[i].is_number_integer()) Fail(where, "an affix id belongs here");
+            const int affix = list[i].get<int>();
+            if (std::find(allowed.begin(), allowed.end(), affix) == allowed.end())
+                Fail(where, "unknown affix id " + std::to_string(affix) + " for this device and quality");
+            if (std::find(device->SkillIds.begin(), device->SkillIds.end(), affix) != device->SkillIds.end())
+                Fail(where, "affix " + std::to_string(affix) + " given twice");
+            device->SkillIds.push_back(affix);
+        }
+    }
+    const int level = f.Int("level", 0, HouseEquipInst::MaxLevelCap, 0);
+    while (device->Level < level)
+        if (!device->LevelUp()) Fail(f.Path("level"), "cannot be reached");
+    if (f.Has("part")) {
+        const auto& name = f.At("part");
+        if (!name.is_string()) Fail(f.Path("part"), "a part name belongs here");
+        const HousePartEnum part = PartNamed(name.get<std::string>(), f.Path("part"));
+        HousePartInstPtr slot;
+        for (const auto& s : r.HousePartInsts)
+            if (s && s->Part == part) slot = s;
+        if (!slot) Fail(f.Path("part"), "\"" + name.get<std::string>() + "\" is not unlocked at this unlockLevel");
+        if (slot->HasEquip()) Fail(f.Path("part"), "\"" + name.get<std::string>() + "\" already holds a device");
+        if (!slot->Equip(device)) Fail(f.Path("part"), "the device cannot be mounted");
+    }
+}
+
+void Mercenary(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    if (!T().TbYongBing().ContainsKey(id)) Fail(f.Path("id"), "unknown mercenary id " + std::to_string(id));
+    if (r.YongBingInst(id)) Fail(f.Path("id"), "mercenary " + std::to_string(id) + " given twice");
+    auto merc = r.YongBingUnlock(id);
+    const int quality = f.Int("quality", merc->Quality, ::YongBingInst::MaxQuality, merc->Quality);
+    const int star = f.Int("star", quality == merc->Quality ? merc->QualityStar : 0, ::YongBingInst::MaxStar,
+                           quality == merc->Quality ? merc->QualityStar : 0);
+    while (merc->Quality < quality || (merc->Quality == quality && merc->QualityStar < star))
+        if (!merc->StageUp(false)) Fail(f.Path("quality"), "cannot be reached");
+    const int level = f.Int("level", 1, ::YongBingInst::MaxLevel, 1);
+    while (merc->Level < level)
+        if (!merc->LevelUp(false)) Fail(f.Path("level"), "cannot be reached");
+    if (f.Bool("placed", false)) {
+        const int placed = static_cast<int>(std::count_if(r.YongBingInsts.begin(), r.YongBingInsts.end(),
+                                                          [](const YongBingInstPtr& y) { return y && y->IsUp(); }));
+        if (placed >= 2) Fail(f.Path("placed"), "two mercenaries are placed already");
+        r.YongBingUp(*merc);
+    }
+}
+
+void Crystal(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    if (!T().TbJingShi().ContainsKey(id)) Fail(f.Path("id"), "unknown crystal id " + std::to_string(id));
+    const int quality = f.Int("quality", 1, EquipInst::MaxQuality, 1);
+    auto crystal = std::make_shared<JingShiInst>(id, quality);
+    bool hasQuality = false;
+    try {
+        hasQuality = !crystal->QualityParamStr().empty();
+    } catch (const std::exception&) {
+    }
+    if (!hasQuality)
+        Fail(f.Path("quality"), "crystal " + std::to_string(id) + " has no quality " + std::to_string(quality));
+    r.AddJingShis({crystal});
+    crystal->isNew = false;
+    if (f.Bool("socketed", false) && !r.EquipJingShi(crystal))
+        Fail(f.Path("socketed"), "the piece of its slot holds five crystals already");
+}
+
+void Material(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    if (!T().TbMaterial().ContainsKey(id) || id <= ::MaterialInst::ID_Exp || id == ::MaterialInst::ID_LaJi)
+        Fail(f.Path("id"), "unknown material id " + std::to_string(id) + " (a stock of gold, diamonds or experience has its own field)");
+    const int num = f.Required("num", 0, INT_MAX);
+    if (auto* stack = r.MaterialInst(id)) stack->Num = num;
+    else r.MaterialInsts.emplace_back(id, num);
+}
+
+}  // namespace
+
+GameRuntimeData& BuildRecord(const nlohmann::json& description) {
+    Fields f(description, "");
+    // Guids and the device affixes drawn for a description are the same on every run.
+    const int seed = f.Int("seed", 1, INT_MAX, 1);
+    eng::Random::Shared().Seed(static_cast<uint64_t>(seed));
+    eng::SeedGuids(static_cast<uint64_t>(seed));
+    GameRuntimeData::Clear();
+    GameRuntimeData& r = GameRuntimeData::CreateNew();
+
+    int lastLevelId = 0;
+    for (const auto& row : T().TbLevel().DataList()) lastLevelId = std::max(lastLevelId, row.Id);
+    // The levels before the unlocked one are won, as a player who got there has won them.
+    const int unlock = f.Int("unlockLevel", 1, lastLevelId, r.UnlockLevelId);
+    for (int id = r.UnlockLevelId; id < unlock; ++id) r.SetLevelInfo(id, FinishTypeEnum::Perfect, 200, 100);
+    if (r.UnlockLevelId != unlock) Fail("unlockLevel", "cannot be reached");
+    r.LastFightHasUnlock = false;
+    int lastHeroLevel = 0;
+    for (const auto& row : T().TbLevelUp().DataList()) lastHeroLevel = std::max(lastHeroLevel, row.Id);
+    r.Level = f.Int("heroLevel", 0, lastHeroLevel, r.Level);
+    // The hero skills the game hands out by level after a battle.
+    for (const cfg::CfgSkill& row : T().TbSkill().DataList())
+        if (row.Id == row.MainId && row.UnlockLevel > 0 && row.UnlockLevel <= r.Level && !r.Skill(row.Id))
+            r.SkillInsts.push_back(std::make_shared<SkillInst>(row.Id));
+    r.JinBi = f.Int("gold", 0, GameRuntimeData::StockMax, r.JinBi);
+    r.ZuanShi = f.Int("diamonds", 0, GameRuntimeData::StockMax, r.ZuanShi);
+    if (f.Has("stamina")) {
+        const int stamina = f.Int("stamina", 0, INT_MAX, 0);
+        if (auto* stack = r.MaterialInst(::MaterialInst::ID_TILI)) stack->Num = stamina;
+        else r.MaterialInsts.emplace_back(::MaterialInst::ID_TILI, stamina);
+    }
+    f.List("materials", [&](Fields& m) { Material(r, m); });
+    if (f.Has("weapon")) {
+        Fields w(f.At("weapon"), "weapon");
+        Weapon(r, w);
+        w.Done();
+    }
+    f.List("pieces", [&](Fields& p) { Piece(r, p); });
+    f.List("skills", [&](Fields& s) { Skill(r, s); });
+    if (f.Has("house")) {
+        Fields h(f.At("house"), "house");
+        House(r, h);
+        h.Done();
+    }
+    f.List("devices", [&](Fields& d) { Device(r, d); });
+    f.List("mercenaries", [&](Fields& m) { Mercenary(r, m); });
+    f.List("crystals", [&](Fields& c) { Crystal(r, c); });
+    f.Done();
+    return r;
+}
+
+GameRuntimeData& WriteRecord(const nlohmann::json& description) {
+    GameRuntimeData& r = BuildRecord(description);
+    if (!r.OpSave()) throw std::runtime_error("the record could not be saved");
+    return r;
+}
+
+nlohmann::json ReadDescription(const std::filesystem::path& file) {
+    try {
+        return eng::Json::ReadFile(file);
+    } catch (const eng::BrokenFile& e) {
+        throw BadDescription(e.what());
+    }
+}
+
+std::filesystem::path DescriptionPath(const std::string& name) {
+    return std::filesystem::path(HOLDOUT_TEST_DIR) / "data" / "records" / (name + ".json");
+}
+
+}  // namespace support
