@@ -19,7 +19,7 @@ std::string Refusal(const std::string& kind) {
     const auto doc = nlohmann::json::parse(R"({"Children": [{"Name": "Skin", "Components": [{"Type": ")" + kind +
                                            R"("}]}]})");
     try {
-        eng::Template::Parse(doc, "Prefabs/Release/DevKind");
+        eng::Templates::Parse(doc, "Prefabs/Release/DevKind");
     } catch (const eng::TemplateError& e) {
         return e.what();
     }
