@@ -146,6 +146,18 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
                     att.X = Number(a, "X", 0, source, aWhere);
                     att.Y = Number(a, "Y", 0, source, aWhere);
                     att.Rotation = Number(a, "Rotation", 0, source, aWhere);
+                    std::string shape = Text(a, "Shape", source, aWhere, false);
+                    if (!shape.empty()) {
+                        auto parsed = ParseShape(shape);
+                        if (!parsed) Fail(source, aWhere, "\"Shape\" " + Json::Quote(shape) + " is not a known outline");
+                        att.Outline = *parsed;
+                    }
+                    std::string color = Text(a, "Color", source, aWhere, false);
+                    if (!color.empty()) {
+                        auto parsed = Color::FromHex(color);
+                        if (!parsed) Fail(source, aWhere, "\"Color\" is not \"#RRGGBB\" or \"#RRGGBBAA\"");
+                        att.Tint = *parsed;
+                    }
                     skin.Attachments[slotName][name] = att;
                 }
             }

@@ -8,13 +8,15 @@
 //                { "Name": "gun", "Parent": "root", "X": 0.2, "Y": 0.9, "Rotation": 10,
 //                  "ScaleX": 1, "ScaleY": 1 } ],                  // a parent comes before its children
 //     "Slots": [ { "Name": "qiang", "Bone": "gun", "Attachment": "1", "Color": "#FFFFFFFF" } ],
-//     "Skins": { "default":   { "qiang": { "1": { "Size": [120, 30], "X": 0.5, "Y": 0, "Rotation": 0 } } },
+//     "Skins": { "default":   { "qiang": { "1": { "Size": [120, 30], "X": 0.5, "Y": 0, "Rotation": 0,
+//                                                 "Shape": "box", "Color": "#404048FF" } } },
 //                "Mossbeard": { "body":  { "body": { "Size": [116, 160] } } } },
 //     "Animations": { "daiji": 1.0, "yidong": 0.8 }                    // name -> length in seconds
 //   }
 // Bone fields other than Name default to the identity; "Attachment" (the set-up attachment) may be
 // absent or "" for an empty slot; Color defaults to white. An attachment is looked up in the current
-// skin first, then in "default".
+// skin first, then in "default". An attachment's Shape (engine/res/Shape.h) and Color say how a front end
+// draws it (the colour times the slot's); the battle reads only names, sizes and offsets.
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/res/Color.h"
+#include "engine/res/Shape.h"
 
 namespace eng {
 
@@ -37,6 +40,8 @@ struct AttachmentData {
     float Width = 0, Height = 0;  // pixels
     float X = 0, Y = 0;           // offset from the bone, bone space, world units
     float Rotation = 0;           // degrees, relative to the bone
+    Shape Outline = Shape::Auto;
+    Color Tint;
 };
 
 struct SlotData {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/AppName.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -29,8 +30,9 @@ Store& GetStore() {
 
 fs::path FindPath(const Store& s) {
     if (!s.overridePath.empty()) return s.overridePath;
-    if (const char* env = std::getenv("HOLDOUT_DEPLOYMENT_SETTINGS"); env && *env) return fs::path(env);
-    return Resources::Root().parent_path() / "settings" / "holdout.json";
+    const std::string var = AppName::EnvVar("DEPLOYMENT_SETTINGS");
+    if (const char* env = std::getenv(var.c_str()); env && *env) return fs::path(env);
+    return Resources::Root().parent_path() / "settings" / (AppName::Get() + ".json");
 }
 
 // Reads the file into s.values. Caller holds the lock. Logs only file and key names.

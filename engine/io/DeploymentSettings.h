@@ -1,6 +1,6 @@
 #pragma once
 // Read-only settings of one deployment (SDK account ids and keys, service identifiers), kept apart from
-// the player's settings in "<resource root>/../settings/holdout.json". Every value is a text; an absent
+// the player's settings in "<resource root>/../settings/<name>.json" (AppName). Every value is a text; an absent
 // key reads as empty. Values are secrets: they are never logged, only the file and key names are.
 #include <filesystem>
 #include <string>
@@ -9,7 +9,7 @@ namespace eng {
 
 class DeploymentSettings {
 public:
-    // The file read: SetPath's value, else $HOLDOUT_DEPLOYMENT_SETTINGS, else settings/holdout.json beside
+    // The file read: SetPath's value, else $<NAME>_DEPLOYMENT_SETTINGS, else settings/<name>.json beside
     // the resource root.
     static std::filesystem::path Path();
     // Tests and tools point at another file; an empty path clears the override. Reloads on next access.

@@ -1,6 +1,9 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <csignal>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/io/FileWriter.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -114,8 +118,64 @@ fs::path Files::TempPathFor(const fs::path& file) {
     return file.parent_path() / name;
 }
 
-bool Files::IsTempName(const std::string& name) {
-    return name.rfind(".wr-", 0) == 0 && name.size() > 8 && name.compare(name.size() - 4, 4, ".tmp") == 0;
+namespace {
+
+// The writer's process id of a temporary name, or nothing when the name is not one.
+std::optional<long> TempWriter(const std::string& name) {
+    constexpr size_t HashDigits = 16;
+    const std::string head = ".wr-", tail = ".tmp";
+    if (name.size() < head.size() + HashDigits + 4 + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    size_t at = head.size();
+    for (size_t i = 0; i < HashDigits; ++i, ++at) {
+        const char c = name[at];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    }
+    // "-<pid>-<counter>", both plain decimal numbers
+    const size_t end = name.size() - tail.size();
+    long pid = 0;
+    for (int part = 0; part < 2; ++part) {
+        if (at >= end || name[at] != '-') return std::nullopt;
+        const size_t start = ++at;
+        uint64_t value = 0;
+        while (at < end && name[at] >= '0' && name[at] <= '9') {
+            if (at - start >= 19) return std::nullopt;
+            value = value * 10 + static_cast<uint64_t>(name[at] - '0');
+            ++at;
+        }
+        if (at == start) return std::nullopt;
+        if (part == 0) pid = static_cast<long>(std::min<uint64_t>(value, LONG_MAX));
+    }
+    if (at != end) return std::nullopt;
+    return pid;
+}
+
+bool ProcessRuns(long pid) {
+    if (pid <= 0 || pid > INT_MAX) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+bool Files::IsTempName(const std::string& name) { return TempWriter(name).has_value(); }
+
+size_t Files::RemoveTempFiles(const fs::path& folder, bool keepLiveWriters) {
+    size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        auto writer = TempWriter(name);
+        if (!writer) continue;
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc) || it->is_symlink(fileEc)) continue;
+        if (keepLiveWriters && ProcessRuns(*writer)) continue;
+        if (fs::remove(it->path(), fileEc)) ++removed;
+        else if (fileEc) Log::Error("cannot delete \"" + it->path().string() + "\": " + fileEc.message());
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " temporary file(s) of unfinished writes in \"" + folder.string() + "\"");
+    return removed;
 }
 
 bool Files::Remove(const fs::path& file) {
@@ -127,11 +187,16 @@ bool Files::Remove(const fs::path& file) {
     return removed;
 }
 
-void Files::SetDurable(bool durable) { gDurable.store(durable); }
+void Files::SetDurable(bool durable) {
+    FileWriter::WaitIdle();
+    gDurable.store(durable);
+}
 
 bool Files::IsDurable() { return gDurable.load(); }
 
+// The test hooks apply from the next queued write on.
 void Files::SetFaultHook(std::function<void(Step, const fs::path&)> hook) {
+    FileWriter::WaitIdle();
     std::lock_guard<std::mutex> lock(gHookMutex);
     gFaultHook = std::move(hook);
 }
@@ -208,6 +273,9 @@ bool Files::Append(const fs::path& file, std::string_view content) {
     return ok;
 }
 
-void Files::SetFailBeforeRename(bool fail) { gFailBeforeRename.store(fail); }
+void Files::SetFailBeforeRename(bool fail) {
+    FileWriter::WaitIdle();
+    gFailBeforeRename.store(fail);
+}
 
 }  // namespace eng

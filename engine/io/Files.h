@@ -32,8 +32,12 @@ public:
     // A fresh temporary name for writing `file`: hidden (never a valid save id), in the same folder, and
     // private to this process (process id and a counter), so two processes never share one.
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
-    // True for the names TempPathFor makes.
+    // True for the names TempPathFor makes: ".wr-", 16 hex digits, "-", the process id, "-", a counter, ".tmp".
     static bool IsTempName(const std::string& name);
+    // Removes the temporary files (IsTempName, plain files only) at the top of `folder` that writes killed
+    // midway left; with `keepLiveWriters`, one whose writing process still runs stays. Files of any other
+    // name are never touched. How many were removed.
+    static size_t RemoveTempFiles(const std::filesystem::path& folder, bool keepLiveWriters);
 
     // Points of WriteAtomic and Remove at which a fault hook is called.
     enum class Step {

@@ -1,5 +1,7 @@
 #include "engine/io/FolderLock.h"
 
+#include "engine/io/AppName.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,7 +33,7 @@ FolderLock::Result FolderLock::TryAcquire(const std::filesystem::path& folder, s
     };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / FileName;
+    const std::filesystem::path file = folder / ("." + AppName::Get() + FileName);
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return fail(Result::Unavailable, "cannot open \"" + file.string() + "\": " + std::strerror(errno));
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

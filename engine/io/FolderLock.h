@@ -8,8 +8,9 @@ namespace eng {
 
 class FolderLock {
 public:
-    // Name of the lock file inside the folder (hidden, so it is never taken for a save).
-    static constexpr const char* FileName = ".holdout.lock";
+    // Ending of the lock file's name inside the folder, ".<application name>.lock" (hidden, so it is never
+    // taken for a save).
+    static constexpr const char* FileName = ".lock";
 
     enum class Result {
         Acquired,
@@ -24,7 +25,8 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Tries to take the folder's lock without waiting; `error` gets the reason when it is not acquired.
+    // Tries to take the folder's lock (".<AppName>.lock" inside it) without waiting; `error` gets the reason
+    // when it is not acquired.
     Result TryAcquire(const std::filesystem::path& folder, std::string* error = nullptr);
     // Gives the lock back (the lock file stays); nothing when not held.
     void Release();

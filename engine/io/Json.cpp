@@ -3,7 +3,10 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,89 @@ std::string Printable(std::string_view text) {
 }
 
 BrokenFile Broken(const std::string& source, const std::string& what) { return BrokenFile(source, what); }
+
+void CheckBounds(std::string_view text, const std::string& source, const JsonLimits& limits) {
+    if (text.size() > limits.MaxBytes)
+        throw Broken(source, "longer than " + std::to_string(limits.MaxBytes) + " bytes");
+    if (Json::TextDepth(text) > limits.MaxDepth)
+        throw Broken(source, "nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
+}
+
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// A number token whose value lies beyond the range of a double (what the JSON library refuses).
+bool Overflows(std::string_view token) {
+    const bool exponent = token.find_first_of("eE") != std::string_view::npos;
+    if (!exponent && token.size() < 300) return false;
+    const std::string copy(token);
+    char* end = nullptr;
+    const double v = std::strtod(copy.c_str(), &end);
+    return std::isinf(v);
+}
+
+// A text with every number beyond range replaced by the JSON text of `marker`; the count in `replaced`.
+std::string ReplaceOverflows(std::string_view text, const std::string& marker, size_t& replaced) {
+    std::string out;
+    replaced = 0;
+    size_t copied = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        size_t end = i;
+        while (end < text.size() && IsNumberChar(text[end])) ++end;
+        if (Overflows(text.substr(i, end - i))) {
+            out.append(text.substr(copied, i - copied));
+            out += marker;
+            copied = end;
+            ++replaced;
+        }
+        i = end - 1;
+    }
+    if (replaced == 0) return {};
+    out.append(text.substr(copied));
+    return out;
+}
+
+// A string no text of `text` can hold: a control character (only ever written escaped) and a word.
+std::optional<std::string> FreeMarker(std::string_view text) {
+    for (int c = 1; c < 0x20; ++c) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", c);
+        std::string upper = escape;
+        for (char& ch : upper)
+            if (ch >= 'a' && ch <= 'f') ch = static_cast<char>(ch - 'a' + 'A');
+        if (text.find(escape) == std::string_view::npos && text.find(upper) == std::string_view::npos)
+            return std::string(1, static_cast<char>(c)) + "out of range";
+    }
+    return std::nullopt;
+}
+
+// Where the tolerant parse is: one frame per open object or list.
+struct Frame {
+    bool IsList = false;
+    size_t Index = 0;            // the element being read, in a list
+    std::string Key;             // the key being read, in an object
+    std::set<std::string> Keys;  // keys met so far, in an object
+};
+
+std::string PathOf(const std::vector<Frame>& frames) {
+    std::string path;
+    for (const auto& f : frames) {
+        if (f.IsList) path += "[" + std::to_string(f.Index) + "]";
+        else if (!f.Key.empty() || &f != &frames.front()) path += (path.empty() ? "" : ".") + f.Key;
+    }
+    return path;
+}
 
 }  // namespace
 
@@ -107,12 +193,62 @@ void Json::CheckDepth(const nlohmann::json& value, const std::string& source, si
 }
 
 nlohmann::json Json::Parse(std::string_view text, const std::string& source, const JsonLimits& limits) {
-    if (text.size() > limits.MaxBytes)
-        throw Broken(source, "longer than " + std::to_string(limits.MaxBytes) + " bytes");
-    if (TextDepth(text) > limits.MaxDepth)
-        throw Broken(source, "nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
+    CheckBounds(text, source, limits);
     try {
         return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        throw Broken(source, Describe(e));
+    }
+}
+
+nlohmann::json Json::ParseTolerant(std::string_view text, const std::string& source, const JsonLimits& limits,
+                                    JsonMends* mends) {
+    CheckBounds(text, source, limits);
+    JsonMends local;
+    JsonMends& found = mends ? *mends : local;
+    found = {};
+    std::string marker, replaced;
+    if (auto free = FreeMarker(text)) {
+        marker = *free;
+        replaced = ReplaceOverflows(text, nlohmann::json(marker).dump(), found.OutOfRangeCount);
+    }
+    const std::string_view input = found.OutOfRangeCount > 0 ? std::string_view(replaced) : text;
+    std::vector<Frame> frames;
+    // Counts a finished element of the enclosing list.
+    auto finished = [&] {
+        if (!frames.empty() && frames.back().IsList) ++frames.back().Index;
+    };
+    using Event = nlohmann::json::parse_event_t;
+    auto callback = [&](int, Event event, nlohmann::json& parsed) {
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                frames.push_back(Frame{event == Event::array_start, 0, {}, {}});
+                break;
+            case Event::key: {
+                Frame& f = frames.back();
+                f.Key = parsed.get<std::string>();
+                if (!f.Keys.insert(f.Key).second) {
+                    if (found.DuplicateKeys.size() < JsonMends::MaxListed) found.DuplicateKeys.push_back(PathOf(frames));
+                    ++found.DuplicateCount;
+                }
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                if (!frames.empty()) frames.pop_back();
+                finished();
+                break;
+            case Event::value:
+                if (found.OutOfRangeCount > 0 && parsed.is_string() && parsed.get_ref<const std::string&>() == marker)
+                    parsed = nlohmann::json::binary({});
+                finished();
+                break;
+        }
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(input.begin(), input.end(), callback);
     } catch (const nlohmann::json::exception& e) {
         throw Broken(source, Describe(e));
     }

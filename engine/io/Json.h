@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +34,26 @@ struct JsonLimits {
     size_t MaxDepth = 128;        // deepest nesting of arrays and objects accepted
 };
 
+// What a tolerant parse (Json::ParseTolerant) met and mended.
+struct JsonMends {
+    static constexpr size_t MaxListed = 100;
+    // Paths ("EquipInsts[2].Level") of keys given twice in one object, the first MaxListed of them.
+    std::vector<std::string> DuplicateKeys;
+    size_t DuplicateCount = 0;  // all of them
+    size_t OutOfRangeCount = 0;  // numbers beyond the range of a double, read as out-of-range markers
+};
+
 class Json {
 public:
     // The document in `text` of the file named `source` (for messages). Throws BrokenFile.
     static nlohmann::json Parse(std::string_view text, const std::string& source, const JsonLimits& limits = {});
+    // Parse, except that a number beyond the range of a double reads as an out-of-range marker
+    // (IsOutOfRange) instead of refusing the whole text, and a key given twice in one object keeps its last
+    // value; both are counted in `mends`. Still throws BrokenFile for the size, the depth and bad grammar.
+    static nlohmann::json ParseTolerant(std::string_view text, const std::string& source, const JsonLimits& limits,
+                                        JsonMends* mends);
+    // True for the marker ParseTolerant puts where a number beyond range stood (no JSON text yields it).
+    static bool IsOutOfRange(const nlohmann::json& value) { return value.is_binary(); }
     // Parse, or nothing with `error` set to the BrokenFile message.
     static std::optional<nlohmann::json> TryParse(std::string_view text, const std::string& source,
                                                   std::string* error = nullptr, const JsonLimits& limits = {});

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/io/AppName.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -28,13 +29,14 @@ fs::path Home() {
     return fs::current_path();
 }
 
-// Override, else $ownVar, else $xdgVar/holdout, else ~/fallback/holdout.
+// Override, else $<NAME>_ownVar, else $xdgVar/<name>, else ~/fallback/<name>.
 fs::path Locate(const fs::path& override, const char* ownVar, const char* xdgVar, const char* fallback) {
     if (!override.empty()) return override;
-    if (fs::path own = Env(ownVar); !own.empty()) return own;
+    if (fs::path own = Env(AppName::EnvVar(ownVar).c_str()); !own.empty()) return own;
+    const std::string name = AppName::Get();
     // XDG paths must be absolute; a relative one is ignored.
-    if (fs::path xdg = Env(xdgVar); !xdg.empty() && xdg.is_absolute()) return xdg / "holdout";
-    return Home() / fallback / "holdout";
+    if (fs::path xdg = Env(xdgVar); !xdg.empty() && xdg.is_absolute()) return xdg / name;
+    return Home() / fallback / name;
 }
 
 fs::path Created(fs::path dir) {
@@ -48,12 +50,12 @@ fs::path Created(fs::path dir) {
 
 fs::path Paths::DataDir() {
     std::lock_guard<std::mutex> lock(gMutex);
-    return Created(Locate(gDataOverride, "HOLDOUT_DATA_DIR", "XDG_DATA_HOME", ".local/share"));
+    return Created(Locate(gDataOverride, "DATA_DIR", "XDG_DATA_HOME", ".local/share"));
 }
 
 fs::path Paths::ConfigDir() {
     std::lock_guard<std::mutex> lock(gMutex);
-    return Created(Locate(gConfigOverride, "HOLDOUT_CONFIG_DIR", "XDG_CONFIG_HOME", ".config"));
+    return Created(Locate(gConfigOverride, "CONFIG_DIR", "XDG_CONFIG_HOME", ".config"));
 }
 
 void Paths::SetDataDir(const fs::path& dir) {

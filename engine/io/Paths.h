@@ -6,9 +6,9 @@ namespace eng {
 
 class Paths {
 public:
-    // $HOLDOUT_DATA_DIR, else $XDG_DATA_HOME/holdout, else ~/.local/share/holdout; created on first use.
+    // $<NAME>_DATA_DIR, else $XDG_DATA_HOME/<name>, else ~/.local/share/<name> (AppName); created on first use.
     static std::filesystem::path DataDir();
-    // $HOLDOUT_CONFIG_DIR, else $XDG_CONFIG_HOME/holdout, else ~/.config/holdout; created on first use.
+    // $<NAME>_CONFIG_DIR, else $XDG_CONFIG_HOME/<name>, else ~/.config/<name>; created on first use.
     static std::filesystem::path ConfigDir();
     // Overrides both (tests use a fresh temporary folder); an empty path clears the override.
     static void SetDataDir(const std::filesystem::path& dir);

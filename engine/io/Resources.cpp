@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <system_error>
 
+#include "engine/io/AppName.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "holdout_paths.h"
@@ -21,7 +22,8 @@ bool gRootSet = false;
 std::unordered_map<std::string, bool> gExists;  // "<path>\0<extension>" -> answer, under the current root
 
 fs::path FindRoot() {
-    if (const char* env = std::getenv("HOLDOUT_RESOURCES"); env && *env) return fs::path(env);
+    const std::string var = AppName::EnvVar("RESOURCES");
+    if (const char* env = std::getenv(var.c_str()); env && *env) return fs::path(env);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {

@@ -12,7 +12,7 @@ namespace eng {
 
 class Resources {
 public:
-    // The resource root: SetRoot's value, else $HOLDOUT_RESOURCES, else data/Resources of the project.
+    // The resource root: SetRoot's value, else $<NAME>_RESOURCES (AppName), else data/Resources of the project.
     static std::filesystem::path Root();
     static void SetRoot(const std::filesystem::path& root);
     // Forgets SetRoot and finds the root again.

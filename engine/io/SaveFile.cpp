@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
@@ -35,12 +40,60 @@ std::optional<fs::path> PathOf(const std::string& id) {
     return Paths::DataDir() / id;
 }
 
-// "<id>.corrupt", or "<id>.corrupt.<n>" with the first n not taken.
-std::string FreeAsideName(const fs::path& dir, const std::string& id) {
+// The number of a copy kept aside: 0 for "<id>.corrupt", n for "<id>.corrupt.<n>"; nothing for other names.
+std::optional<uint64_t> AsideNumber(const std::string& name, const std::string& id) {
+    const std::string stem = id + ".corrupt";
+    if (name.compare(0, stem.size(), stem) != 0) return std::nullopt;
+    if (name.size() == stem.size()) return 0;
+    if (name[stem.size()] != '.' || name.size() - stem.size() - 1 > 18) return std::nullopt;
+    uint64_t n = 0;
+    for (size_t i = stem.size() + 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return std::nullopt;
+        n = n * 10 + static_cast<uint64_t>(name[i] - '0');
+    }
+    if (n == 0) return std::nullopt;
+    return n;
+}
+
+std::string AsideName(const std::string& id, uint64_t n) {
+    return n == 0 ? id + ".corrupt" : id + ".corrupt." + std::to_string(n);
+}
+
+// The copies of a save kept aside, oldest first (by number).
+std::vector<std::pair<uint64_t, std::string>> AsideCopies(const fs::path& dir, const std::string& id) {
+    std::vector<std::pair<uint64_t, std::string>> copies;
     std::error_code ec;
-    std::string target = id + ".corrupt";
-    for (int n = 1; fs::exists(dir / target, ec); ++n) target = id + ".corrupt." + std::to_string(n);
-    return target;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc)) continue;
+        const std::string name = it->path().filename().string();
+        if (auto n = AsideNumber(name, id)) copies.emplace_back(*n, name);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+// Keeps the newest SaveFile::MaxAsideCopies copies of a save, removing older ones.
+void PruneAside(const fs::path& dir, const std::string& id) {
+    auto copies = AsideCopies(dir, id);
+    for (size_t i = 0; i + SaveFile::MaxAsideCopies < copies.size(); ++i) Files::Remove(dir / copies[i].second);
+}
+
+// Where a copy of `text` goes: the newest copy when it holds the same text already (nothing more is
+// written), else the name after it.
+struct AsideTarget {
+    std::string Name;
+    bool Same = false;
+};
+AsideTarget NextAside(const fs::path& dir, const std::string& id, const std::string* text) {
+    auto copies = AsideCopies(dir, id);
+    if (copies.empty()) return {AsideName(id, 0), false};
+    const auto& newest = copies.back();
+    if (text) {
+        auto held = Files::ReadText(dir / newest.second, text->size(), nullptr);
+        if (held && *held == *text) return {newest.second, true};
+    }
+    return {AsideName(id, newest.first + 1), false};
 }
 
 int64_t UnixMs(fs::file_time_type t) {
@@ -61,22 +114,29 @@ bool SaveFile::IsValidId(const std::string& id) {
     return true;
 }
 
-bool SaveFile::Write(const std::string& id, const nlohmann::json& value) {
+bool SaveFile::Write(const std::string& id, nlohmann::json value) {
     auto file = PathOf(id);
     if (!file) return false;
-    std::string text;
-    try {
-        text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("cannot write save \"" + id + "\": " + e.what());
-        return false;
-    }
-    return Files::WriteAtomic(*file, text);
+    // Dumped by the writer, off this thread. What the loader would refuse is not written: the previous
+    // file stays, and the failure is reported like any failed write.
+    auto tree = std::make_shared<nlohmann::json>(std::move(value));
+    const FileWriter::Ticket ticket = FileWriter::Write(*file, [tree] {
+        std::string text = tree->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (text.size() > MaxBytes) {
+            throw std::length_error(std::to_string(text.size()) + " bytes, longer than the " +
+                                    std::to_string(MaxBytes) + " a save may hold; the previous file is kept");
+        }
+        return text;
+    });
+    return FileWriter::IsBackground() || FileWriter::Wait(ticket);
 }
+
+bool SaveFile::Flush() { return FileWriter::Flush(); }
 
 std::optional<std::string> SaveFile::ReadText(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     std::error_code ec;
     if (!fs::exists(*file, ec)) return std::nullopt;
     std::string error;
@@ -98,46 +158,62 @@ std::optional<nlohmann::json> SaveFile::Read(const std::string& id) {
 
 bool SaveFile::Exists(const std::string& id) {
     if (!IsValidId(id)) return false;
+    const fs::path file = Paths::DataDir() / id;
+    if (int pending = FileWriter::Pending(file); pending >= 0) return pending == 1;
     std::error_code ec;
-    return fs::is_regular_file(Paths::DataDir() / id, ec);
+    return fs::is_regular_file(file, ec);
 }
 
 bool SaveFile::Delete(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return false;
-    return Files::Remove(*file);
+    const bool there = Exists(id);
+    const FileWriter::Ticket ticket = FileWriter::Remove(*file);
+    return FileWriter::IsBackground() ? there : FileWriter::Wait(ticket) && there;
 }
 
 std::optional<std::string> SaveFile::MoveAside(const std::string& id) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
+    FileWriter::WaitIdle();
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) return std::nullopt;
     const fs::path dir = file->parent_path();
-    std::string target = FreeAsideName(dir, id);
-    fs::rename(*file, dir / target, ec);
+    // A file the same as the newest copy replaces it (nothing is lost), so copies do not pile up.
+    auto text = Files::ReadText(*file, MaxBytes, nullptr);
+    const AsideTarget target = NextAside(dir, id, text ? &*text : nullptr);
+    fs::rename(*file, dir / target.Name, ec);
     if (ec) {
         Log::Error("cannot move save \"" + id + "\" aside: " + ec.message());
         return std::nullopt;
     }
-    Log::Warning("save \"" + id + "\" moved aside to \"" + target + "\"");
-    return target;
+    Log::Warning("save \"" + id + "\" moved aside to \"" + target.Name + "\"");
+    PruneAside(dir, id);
+    return target.Name;
 }
 
 std::optional<std::string> SaveFile::CopyAside(const std::string& id, const std::string& text) {
     auto file = PathOf(id);
     if (!file) return std::nullopt;
-    const std::string target = FreeAsideName(file->parent_path(), id);
-    if (!Files::WriteAtomic(file->parent_path() / target, text)) {
+    FileWriter::WaitIdle();
+    const fs::path dir = file->parent_path();
+    const AsideTarget target = NextAside(dir, id, &text);
+    if (target.Same) {
+        Log::Warning("save \"" + id + "\" is kept aside already as \"" + target.Name + "\"");
+        return target.Name;
+    }
+    if (!Files::WriteAtomic(dir / target.Name, text)) {
         Log::Error("cannot keep a copy of save \"" + id + "\"");
         return std::nullopt;
     }
-    Log::Warning("save \"" + id + "\" copied aside to \"" + target + "\"");
-    return target;
+    Log::Warning("save \"" + id + "\" copied aside to \"" + target.Name + "\"");
+    PruneAside(dir, id);
+    return target.Name;
 }
 
 std::vector<SaveFileInfo> SaveFile::List() {
     std::vector<SaveFileInfo> saves;
+    FileWriter::WaitIdle();
     std::error_code ec;
     for (fs::directory_iterator it(Paths::DataDir(), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fileEc;

@@ -22,6 +22,7 @@ Registry& GetRegistry() {
 
 std::atomic<bool> gEcho{true};
 std::atomic<int> gEchoLevel{static_cast<int>(LogType::Warning)};
+thread_local std::vector<Log::Held>* tHeld = nullptr;
 
 }  // namespace
 
@@ -42,7 +43,13 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
     Write(LogType::Exception, message, stackTrace);
 }
 
+void Log::HoldOnThisThread(std::vector<Held>* held) { tHeld = held; }
+
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+    if (tHeld) {
+        tHeld->push_back({type, std::string(message), std::string(stackTrace)});
+        return;
+    }
     std::string condition(message);
     std::string trace(stackTrace);
     if (gEcho.load() && static_cast<int>(type) >= gEchoLevel.load()) {

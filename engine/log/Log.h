@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -30,6 +31,15 @@ public:
     static void SetEcho(bool echo);
     // Lowest type echoed to stderr.
     static void SetEchoLevel(LogType minimum);
+
+    // A message held back by a worker thread, to be written later on the main thread.
+    struct Held {
+        LogType Type;
+        std::string Message, StackTrace;
+    };
+    // While set, messages written on this thread go into `held` instead (null: written again). Lets a
+    // worker thread log without calling listeners off the main thread.
+    static void HoldOnThisThread(std::vector<Held>* held);
 };
 
 }  // namespace eng

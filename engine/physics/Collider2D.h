@@ -118,6 +118,7 @@ private:
     bool _inCells = false;
     bool _gridIncludes = false;
     int _gridSlot = -1;
+    uint32_t _memberAt = 0;  // its place in its layer grid's member list
     int _cellX0 = 0, _cellY0 = 0, _cellX1 = -1, _cellY1 = -1;
     std::vector<uint32_t> _cellSlots;  // where its entry sits in each of its cells
     // Contact handlers of the object, and the ids of the components they were found among.

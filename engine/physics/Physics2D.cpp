@@ -61,6 +61,7 @@ struct CellEntry {
 struct LayerGrid {
     std::vector<CellEntry> cells[GridX * GridY];
     std::vector<Collider2D*> large;
+    std::vector<Collider2D*> members;  // every collider of the slot, in no order
     int count = 0;
 };
 
@@ -223,6 +224,10 @@ struct PhysicsGrid {
             *it = grid.large.back();
             grid.large.pop_back();
         }
+        Collider2D* lastMember = grid.members.back();
+        grid.members[c->_memberAt] = lastMember;
+        lastMember->_memberAt = c->_memberAt;
+        grid.members.pop_back();
         if (--grid.count == 0) s.usedSlots &= ~(uint64_t{1} << c->_gridSlot);
         if (c->_gridIncludes) --s.includers[static_cast<size_t>(c->_gridSlot)];
         c->_inCells = c->_inLarge = c->_gridIncludes = false;
@@ -247,6 +252,8 @@ struct PhysicsGrid {
         if (!owned) owned = std::make_unique<LayerGrid>();
         LayerGrid& grid = *owned;
         ++grid.count;
+        c->_memberAt = static_cast<uint32_t>(grid.members.size());
+        grid.members.push_back(c);
         s.usedSlots |= uint64_t{1} << slot;
         c->_gridSlot = slot;
         c->_gridIncludes = includes;
@@ -283,12 +290,22 @@ struct PhysicsGrid {
     // slot) and keep, into candidates (in creation order when inOrder). A collider in several of those
     // cells is taken only in the first cell of its range within r.
     template <class First, class Keep>
-    static void Gather(uint64_t slots, const CellRange& r, First first, Keep keep, bool inOrder = true) {
+    static void Gather(uint64_t slots, const CellRange& r, First first, Keep keep, bool inOrder = true,
+                       bool withLarge = true) {
         State& s = S();
         s.candidates.clear();
+        const size_t cellsInRange = static_cast<size_t>(r.X1 - r.X0 + 1) * static_cast<size_t>(r.Y1 - r.Y0 + 1);
         for (slots &= s.usedSlots; slots; slots &= slots - 1) {
             const int slot = std::countr_zero(slots);
             LayerGrid& grid = *s.grids[static_cast<size_t>(slot)];
+            // A layer with fewer colliders than the range has cells is cheaper to walk whole: keep's box
+            // test takes the same ones.
+            if (grid.members.size() <= cellsInRange) {
+                for (Collider2D* c : grid.members)
+                    if ((withLarge || c->_inCells) && first(c->_serial, slot) && keep(c))
+                        s.candidates.emplace_back(c->_serial, c);
+                continue;
+            }
             for (int y = r.Y0; y <= r.Y1; ++y) {
                 const int row = Wrap(y, GridY) * GridX;
                 for (int x = r.X0; x <= r.X1; ++x)
@@ -297,8 +314,9 @@ struct PhysicsGrid {
                         if (first(e.Serial, slot) && keep(e.C)) s.candidates.emplace_back(e.Serial, e.C);
                     }
             }
-            for (Collider2D* c : grid.large)
-                if (first(c->_serial, slot) && keep(c)) s.candidates.emplace_back(c->_serial, c);
+            if (withLarge)
+                for (Collider2D* c : grid.large)
+                    if (first(c->_serial, slot) && keep(c)) s.candidates.emplace_back(c->_serial, c);
         }
         if (inOrder)
             std::sort(s.candidates.begin(), s.candidates.end(),
@@ -422,8 +440,11 @@ void Physics2D::Step() {
     State& s = S();
     PhysicsGrid::Settle();
     PhysicsGrid::CountIncluders();
-    // Each pair is found once, from the side in the lower layer slot (the older side within one slot),
-    // which looks only at slots from its own up; then the pairs are put in pair order.
+    // Each pair is found once: a pair with a large collider from the large side (from the lower slot, or
+    // the older side, when both are large), which visits the cells of its bounds (every member when they
+    // span the whole grid) in the slots it may meet; any other pair from the side in the lower layer slot
+    // (the older side within one slot), which looks only at slots from its own up. Then the pairs are put
+    // in pair order.
     for (size_t i = 0; i < s.colliders.size(); ++i) s.colliders[i]->_stepIndex = static_cast<uint32_t>(i);
     s.found.clear();
     for (size_t i = 0; i < s.colliders.size(); ++i) {
@@ -444,14 +465,37 @@ void Physics2D::Step() {
             else
                 s.found.push_back({b->_serial, a->_serial, b, a, trigger, false});
         };
+        auto consider = [&](Collider2D* b) {
+            if (BoxesOverlap(sa, b->_shape) && !GoingAway(*b)) pair(b);
+        };
         if (a->_inLarge) {
-            for (Collider2D* b : s.colliders)
-                if (b != a && mine(b->_serial, b->_gridSlot) && BoxesOverlap(sa, b->_shape) && !GoingAway(*b)) pair(b);
+            CellRange r;
+            const bool inCells = Range(sa.Min, sa.Max, r);
+            const size_t cellsInRange =
+                inCells ? static_cast<size_t>(r.X1 - r.X0 + 1) * static_cast<size_t>(r.Y1 - r.Y0 + 1) : 0;
+            for (uint64_t slots = PhysicsGrid::SlotsMet(*a) & s.usedSlots; slots; slots &= slots - 1) {
+                const int bSlot = std::countr_zero(slots);
+                LayerGrid& grid = *s.grids[static_cast<size_t>(bSlot)];
+                if (inCells && cellsInRange < grid.members.size()) {
+                    for (int y = r.Y0; y <= r.Y1; ++y) {
+                        const int row = Wrap(y, GridY) * GridX;
+                        for (int x = r.X0; x <= r.X1; ++x)
+                            for (const CellEntry& e : grid.cells[row + Wrap(x, GridX)])
+                                if (x == std::max(r.X0, e.X0) && y == std::max(r.Y0, e.Y0)) consider(e.C);
+                    }
+                } else {
+                    for (Collider2D* b : grid.members)
+                        if (b->_inCells) consider(b);
+                }
+                for (Collider2D* b : grid.large)
+                    if (b != a && mine(b->_serial, bSlot)) consider(b);
+            }
             continue;
         }
         const uint64_t upward = ~((uint64_t{1} << slot) - 1);
         PhysicsGrid::Gather(PhysicsGrid::SlotsMet(*a) & upward, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1},
-                            mine, [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false);
+                            mine, [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false,
+                            false);
         for (auto& [bs, b] : s.candidates) pair(b);
     }
     // Pair order, bucketed by the older side's place in the creation-ordered list, then by the newer side

@@ -13,7 +13,7 @@ void WorldText::SetFontSize(float size) {
 
 Vector3 WorldText::WorldPosition() const { return GetTransform().Position(); }
 
-float WorldText::WorldLineHeight() const { return _fontSize / 100.0f * std::fabs(GetTransform().LossyScale().Y); }
+float WorldText::WorldLineHeight() const { return _fontSize / PointsPerUnit * std::fabs(GetTransform().LossyScale().Y); }
 
 void WorldText::LoadFields(TemplateFields& fields) {
     fields.Get("Text", _text);

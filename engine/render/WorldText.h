@@ -1,9 +1,10 @@
 #pragma once
 // Text drawn in the world at its object (floating numbers, bar labels): the text, a font size in points
-// (100 points = 1 world unit of line height), a colour with alpha, a font or font material by
-// catalogue path, and centred, left or right alignment about the object.
+// (10 points = 1 world unit of line height: size 5 is half a unit, 50 pixels at the reference screen), a
+// colour with alpha, a font or font material by catalogue path, and centred, left or right alignment
+// about the object.
 //
-// Template kind "WorldText", fields: "Text": text; "FontSize": number > 0 (36); "Color": colour with
+// Template kind "WorldText", fields: "Text": text; "FontSize": number > 0 (4); "Color": colour with
 // alpha; "Font": resource path; "Alignment": "Center", "Left" or "Right"; "SortingOrder": integer.
 #include <string>
 
@@ -19,7 +20,8 @@ enum class WorldTextAlignment { Center, Left, Right };
 
 class WorldText : public Renderer {
 public:
-    static constexpr float DefaultFontSize = 36;
+    static constexpr float DefaultFontSize = 4;
+    static constexpr float PointsPerUnit = 10;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

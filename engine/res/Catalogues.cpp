@@ -69,6 +69,11 @@ SpriteInfo ReadSprite(const std::string& path, const json& entry) {
     info.Height = (*size)[1].get<float>();
     if (!(info.Width > 0) || !(info.Height > 0)) throw EntryError{"\"Size\" must be above 0"};
     info.Tint = ReadColor(entry, "Color", Color::White());
+    if (auto shape = entry.find("Shape"); shape != entry.end()) {
+        auto parsed = shape->is_string() ? ParseShape(shape->get<std::string>()) : std::nullopt;
+        if (!parsed) throw EntryError{"\"Shape\" is not one of the placeholder outlines"};
+        info.Outline = *parsed;
+    }
     return info;
 }
 

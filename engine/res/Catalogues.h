@@ -7,7 +7,8 @@
 // error naming its file and path and is skipped; the other entries still load.
 //
 //   Sprites/<any>.json  { "IconHE/1": { "Size": [128, 128], "Color": "#FFAA00" } }
-//       Size: pixel width and height (> 0, required); Color: "#RRGGBB" or "#RRGGBBAA" (default white).
+//       Size: pixel width and height (> 0, required); Color: "#RRGGBB" or "#RRGGBBAA" (default white);
+//       Shape: outline of the placeholder (engine/res/Shape.h; default "auto", the front end's choice).
 //   Sounds/<any>.json   { "Audio/weapon1": { "Length": 0.35 } }
 //       Length: seconds (>= 0, required).
 //   Fonts/<any>.json    { "FontMaterials/DouyinSansBold Atlas Material_balck56":
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "engine/res/Color.h"
+#include "engine/res/Shape.h"
 
 namespace eng {
 
@@ -25,6 +27,7 @@ struct SpriteInfo {
     std::string Path;
     float Width = 0, Height = 0;  // pixels (100 pixels = 1 world unit)
     Color Tint;                   // colour the placeholder is drawn with
+    Shape Outline = Shape::Auto;  // outline the placeholder is drawn with
     bool Placeholder = false;     // true when the path is not in the catalogue
 };
 

@@ -2,8 +2,9 @@
 
 #include <map>
 
+#include <vector>
+
 #include "engine/io/Json.h"
-#include "engine/ui/UiComponents.h"
 
 namespace eng {
 namespace {
@@ -18,15 +19,31 @@ std::map<std::string, Kind, std::less<>>& Kinds() {
     return kinds;
 }
 
-void EnsureEngineKinds() {
+// Modules' registration functions, in the order their objects were constructed.
+std::vector<void (*)()>& Modules() {
+    static std::vector<void (*)()> modules;
+    return modules;
+}
+
+bool& ModulesRegistered() {
     static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterEngineComponents();
-    RegisterUiComponents();
+    return done;
+}
+
+void EnsureEngineKinds() {
+    if (ModulesRegistered()) return;
+    ModulesRegistered() = true;
+    for (auto* registerKinds : Modules()) registerKinds();
 }
 
 }  // namespace
+
+ComponentModule::ComponentModule(void (*registerKinds)()) {
+    if (ModulesRegistered())
+        registerKinds();
+    else
+        Modules().push_back(registerKinds);
+}
 
 void ComponentRegistry::Register(const std::string& kind, Factory factory, Loader loader) {
     EnsureEngineKinds();

@@ -1,6 +1,7 @@
 #pragma once
 // Component kinds that templates name ("Type": "PatrolController"), keyed by class name. Game code
-// registers its behaviour classes before loading templates; engine kinds are registered on first use.
+// registers its behaviour classes before loading templates; each engine module lists its own kinds in a
+// ComponentModule, registered on the registry's first use.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +40,11 @@ public:
     static void Load(std::string_view kind, Component& component, TemplateFields& fields);
 };
 
-// Registers the engine's own kinds (skeletons, sprite animators); run once by the registry itself.
-void RegisterEngineComponents();
+// One module's kinds: a namespace-scope object in the module's own file, whose function the registry
+// runs once, on its first use (`const eng::ComponentModule kKinds{[] { Register<...>(...); }};`).
+class ComponentModule {
+public:
+    explicit ComponentModule(void (*registerKinds)());
+};
 
 }  // namespace eng

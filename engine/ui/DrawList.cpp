@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
@@ -93,7 +95,8 @@ bool SpriteItem(const SpriteRenderer& s, DrawItem& item) {
     return true;
 }
 
-// A world text's box: lines of the measured width, 100 points to a world unit, aligned about the object.
+// A world text's box: lines of the measured width, WorldText::PointsPerUnit points to a world unit,
+// aligned about the object.
 bool WorldTextItem(const WorldText& t, DrawItem& item) {
     if (t.Text().empty()) return false;
     const TextMeasurer& m = TextMeasurer::Current();
@@ -115,7 +118,8 @@ bool WorldTextItem(const WorldText& t, DrawItem& item) {
         line += m.Advance(cp, size, t.Font());
         width = std::max(width, line);
     }
-    float w = width / 100, h = m.LineHeight(size, t.Font()) * static_cast<float>(lines) / 100;
+    constexpr float unit = WorldText::PointsPerUnit;
+    float w = width / unit, h = m.LineHeight(size, t.Font()) * static_cast<float>(lines) / unit;
     float cx = t.Alignment() == WorldTextAlignment::Left ? w / 2 : t.Alignment() == WorldTextAlignment::Right ? -w / 2 : 0;
     item.Kind = DrawKind::Text;
     item.Quad = LocalBox(t.GetTransform(), {cx, 0}, {w / 2, h / 2});
@@ -259,6 +263,27 @@ std::vector<DrawItem> DrawList::Collect() { return Gather(true); }
 std::vector<DrawItem> DrawList::CollectInterface() { return Gather(false); }
 
 namespace {
+// The main camera's view in world units, when there is a main camera.
+std::optional<UiRect> CameraView() {
+    const Camera* cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    Vector3 a = cam->BottomLeftWorldPoint(), b = cam->TopRightWorldPoint();
+    return UiRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y)};
+}
+
+// True when a world item lies wholly outside the view (parked pool objects, units off the field).
+bool OutOfView(const DrawItem& item, const UiRect& view) {
+    UiRect box = item.Kind == DrawKind::Mesh && !item.Triangles.empty() ? [&] {
+        float x0 = item.Triangles[0].X, x1 = x0, y0 = item.Triangles[0].Y, y1 = y0;
+        for (const Vector3& p : item.Triangles) {
+            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+        }
+        return UiRect{x0, y0, x1 - x0, y1 - y0};
+    }() : BoxOf(item.Quad);
+    return box.X > view.X + view.Width || box.X + box.Width < view.X || box.Y > view.Y + view.Height ||
+           box.Y + box.Height < view.Y;
+}
+
 std::vector<DrawItem> Gather(bool worldItems) {
     struct Entry {
         int Order, Rank;
@@ -266,8 +291,12 @@ std::vector<DrawItem> Gather(bool worldItems) {
         std::vector<DrawItem> Items;
     };
     std::vector<Entry> world;
+    // Drawn items only: world items wholly outside the main camera's view are left out.
+    const std::optional<UiRect> view = worldItems ? CameraView() : std::nullopt;
     auto add = [&](int rank, std::vector<DrawItem> items, int order) {
-        world.push_back({order, rank, world.size(), std::move(items)});
+        if (view)
+            std::erase_if(items, [&](const DrawItem& i) { return i.Space == DrawSpace::World && OutOfView(i, *view); });
+        if (!items.empty()) world.push_back({order, rank, world.size(), std::move(items)});
     };
     for (IDrawContributor* d : worldItems ? FindObjectsOfType<IDrawContributor>() : std::vector<IDrawContributor*>{}) {
         auto* c = dynamic_cast<Component*>(d);

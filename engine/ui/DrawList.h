@@ -7,7 +7,8 @@
 //      in child order.
 //   2. Screen canvases, by sorting order, equal orders in hierarchy order; inside a canvas, nodes in
 //      child order (a node before its children), a node's graphics in component order.
-// Items of inactive objects, disabled components and objects being destroyed are left out. Screen
+// Items of inactive objects, disabled components and objects being destroyed are left out, and so are
+// world items wholly outside the main camera's view (when there is a main camera). Screen
 // items are in screen pixels, world items in world units. Hit testing walks the list backwards; the
 // window only rasterises it; Report() is its text dump.
 //

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <zlib.h>
+
 #include "engine/io/Files.h"
 
 namespace eng {
@@ -30,15 +32,6 @@ uint32_t Crc(const std::string& bytes, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i)
         c = CrcTable()[(c ^ static_cast<uint8_t>(bytes[i])) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
-}
-
-uint32_t Adler(const std::vector<uint8_t>& data) {
-    uint32_t a = 1, b = 0;
-    for (uint8_t d : data) {
-        a = (a + d) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
 }
 
 void Put32(std::string& out, uint32_t v) {
@@ -114,7 +107,7 @@ std::vector<uint8_t> Texture2D::TopDownRgba() const {
     return out;
 }
 
-std::string Texture2D::EncodeToPNG() const {
+std::string Texture2D::EncodeToPNG(int compression) const {
     std::string out(Signature, 8);
     std::string header;
     Put32(header, static_cast<uint32_t>(_width));
@@ -122,30 +115,22 @@ std::string Texture2D::EncodeToPNG() const {
     header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, filter 0, no interlace
     Chunk(out, "IHDR", header);
 
-    // Each row: filter byte 0, then the pixels; the stream is stored (uncompressed) deflate blocks.
+    // Each row: filter byte 1 (each byte less the one a pixel to its left), then the pixels.
     std::vector<uint8_t> raw;
     std::vector<uint8_t> rgba = TopDownRgba();
     size_t row = static_cast<size_t>(_width) * 4;
     raw.reserve((row + 1) * static_cast<size_t>(_height));
     for (int y = 0; y < _height; ++y) {
-        raw.push_back(0);
-        raw.insert(raw.end(), rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row),
-                   rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y + 1) * row));
+        const uint8_t* line = rgba.data() + static_cast<size_t>(y) * row;
+        raw.push_back(1);
+        for (size_t i = 0; i < row; ++i) raw.push_back(static_cast<uint8_t>(line[i] - (i >= 4 ? line[i - 4] : 0)));
     }
-    std::string z = "\x78\x01";
-    size_t at = 0;
-    do {
-        size_t n = std::min<size_t>(65535, raw.size() - at);
-        bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<char>(n & 0xFF));
-        z.push_back(static_cast<char>(n >> 8));
-        z.push_back(static_cast<char>(~n & 0xFF));
-        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
-        z.append(reinterpret_cast<const char*>(raw.data()) + at, n);
-        at += n;
-    } while (at < raw.size());
-    Put32(z, Adler(raw));
+    int level = std::clamp(compression, 0, 9);
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string z(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size, raw.data(), static_cast<uLong>(raw.size()), level) != Z_OK)
+        return {};
+    z.resize(size);
     Chunk(out, "IDAT", z);
     Chunk(out, "IEND", "");
     return out;
@@ -175,33 +160,56 @@ std::optional<Texture2D> Texture2D::DecodePNG(const std::string& bytes) {
         }
         at += 12 + length;
     }
-    if (!ended || z.size() < 6) return std::nullopt;
-    std::vector<uint8_t> raw;
-    size_t p = 2;
-    while (true) {
-        if (p + 5 > z.size()) return std::nullopt;
-        auto b = [&](size_t i) { return static_cast<uint8_t>(z[i]); };
-        uint8_t head = b(p);
-        if ((head & 0x06) != 0) return std::nullopt;  // only stored blocks
-        size_t n = b(p + 1) | (b(p + 2) << 8);
-        size_t nn = b(p + 3) | (b(p + 4) << 8);
-        if ((n ^ 0xFFFF) != nn || p + 5 + n > z.size()) return std::nullopt;
-        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(p + 5),
-                   z.begin() + static_cast<std::ptrdiff_t>(p + 5 + n));
-        p += 5 + n;
-        if (head & 1) break;
-    }
-    if (p + 4 > z.size() || Get32(z, p) != Adler(raw)) return std::nullopt;
+    if (!ended || z.empty()) return std::nullopt;
+    // Inflated through zlib, which checks the stream's own checksum; never more than the rows need.
     size_t row = static_cast<size_t>(width) * 4;
-    if (raw.size() != (row + 1) * height) return std::nullopt;
+    size_t expected = (row + 1) * height;
+    std::vector<uint8_t> raw;
+    z_stream s{};
+    if (inflateInit(&s) != Z_OK) return std::nullopt;
+    s.next_in = reinterpret_cast<Bytef*>(z.data());
+    s.avail_in = static_cast<uInt>(z.size());
+    int rc = Z_OK;
+    // In pieces, so a header naming a huge picture costs only what the stream really holds.
+    while (rc == Z_OK && raw.size() <= expected) {
+        size_t done = raw.size();
+        raw.resize(std::min(expected + 1, done + (size_t{1} << 20)));
+        s.next_out = raw.data() + done;
+        s.avail_out = static_cast<uInt>(raw.size() - done);
+        rc = inflate(&s, Z_NO_FLUSH);
+        raw.resize(raw.size() - s.avail_out);
+        if (rc == Z_BUF_ERROR && s.avail_in == 0) break;
+    }
+    inflateEnd(&s);
+    if (rc != Z_STREAM_END || raw.size() != expected) return std::nullopt;
     Texture2D tex(static_cast<int>(width), static_cast<int>(height));
+    std::vector<uint8_t> previous(row, 0), line(row);
     for (uint32_t y = 0; y < height; ++y) {
-        const uint8_t* line = raw.data() + y * (row + 1);
-        if (line[0] != 0) return std::nullopt;
+        const uint8_t* in = raw.data() + y * (row + 1);
+        uint8_t filter = in[0];
+        ++in;
+        for (size_t i = 0; i < row; ++i) {
+            int a = i >= 4 ? line[i - 4] : 0, b = previous[i], c = i >= 4 ? previous[i - 4] : 0;
+            int predicted = 0;
+            switch (filter) {
+                case 0: predicted = 0; break;
+                case 1: predicted = a; break;
+                case 2: predicted = b; break;
+                case 3: predicted = (a + b) / 2; break;
+                case 4: {
+                    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                    predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                    break;
+                }
+                default: return std::nullopt;
+            }
+            line[i] = static_cast<uint8_t>(in[i] + predicted);
+        }
         for (uint32_t x = 0; x < width; ++x) {
-            const uint8_t* px = line + 1 + x * 4;
+            const uint8_t* px = line.data() + x * 4;
             tex.SetPixel(static_cast<int>(x), static_cast<int>(height - 1 - y), {px[0], px[1], px[2], px[3]});
         }
+        std::swap(previous, line);
     }
     return tex;
 }

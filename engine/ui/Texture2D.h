@@ -35,9 +35,11 @@ public:
 
     // Rows from the top, 4 bytes a pixel.
     std::vector<uint8_t> TopDownRgba() const;
-    // A PNG file: 8-bit RGBA, top row first.
-    std::string EncodeToPNG() const;
-    // Reads a PNG of this encoder's kind (8-bit RGBA, stored deflate blocks); nothing when it is not one.
+    // A PNG file: 8-bit RGBA, top row first, deflated through zlib at compression 0 (stored blocks) to 9.
+    // Empty when zlib fails.
+    std::string EncodeToPNG(int compression = 6) const;
+    // Reads an 8-bit RGBA PNG without interlace (any deflate stream, any row filter); nothing when it
+    // is not one or is damaged.
     static std::optional<Texture2D> DecodePNG(const std::string& bytes);
     // Encodes and writes the file atomically (the old file stays whole until the new one is complete).
     bool WritePNG(const std::filesystem::path& file) const;

@@ -1,5 +1,8 @@
-#include "engine/ui/UiComponents.h"
-
+// Template kinds of the user-interface module ("RectTransform", "Canvas", "CanvasScaler", "Image", "Text",
+// "CanvasGroup", "Mask", "Button", "Toggle", "ToggleGroup", "InputField", "MeshFilter", "MeshRenderer",
+// "ScrollRect", "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup", "ContentSizeFitter",
+// "Scroller", "Animator"). List views are templates over their item type: a game's concrete view
+// registers itself.
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -14,8 +17,9 @@
 #include "engine/ui/Text.h"
 
 namespace eng {
+namespace {
 
-void RegisterUiComponents() {
+const ComponentModule kUiKinds{[] {
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
@@ -36,6 +40,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentRegistry::Register<Scroller>("Scroller");
     ComponentRegistry::Register<Animator>("Animator");
-}
+}};
 
+}  // namespace
 }  // namespace eng

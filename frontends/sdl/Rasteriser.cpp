@@ -7,6 +7,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "Figure.h"
 #include "engine/res/Catalogues.h"
 
 namespace win {
@@ -23,11 +26,19 @@ SDL_Color Darker(SDL_Color c) { return {static_cast<Uint8>(c.r / 2), static_cast
 
 }  // namespace
 
-PlaceholderShape ShapeOf(const std::string& spritePath) {
-    if (spritePath.empty()) return PlaceholderShape::Box;
+namespace {
+eng::Shape HashedShape(const std::string& spritePath) {
     uint32_t h = 2166136261u;
     for (unsigned char ch : spritePath) h = (h ^ ch) * 16777619u;
-    return static_cast<PlaceholderShape>(h % 4);
+    constexpr eng::Shape shapes[4] = {eng::Shape::Box, eng::Shape::Ellipse, eng::Shape::Diamond, eng::Shape::Hexagon};
+    return shapes[h % 4];
+}
+}  // namespace
+
+eng::Shape ShapeOf(const std::string& spritePath) {
+    if (spritePath.empty()) return eng::Shape::Auto;
+    if (auto info = eng::Sprites::Find(spritePath); info && info->Outline != eng::Shape::Auto) return info->Outline;
+    return HashedShape(spritePath);
 }
 
 Rasteriser::Rasteriser(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
@@ -54,45 +65,99 @@ void Rasteriser::Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c) {
     }
 }
 
+// Quads between two polylines of the same length (a ring's edges, a zig-zag's sides).
+void Rasteriser::Strip(const std::vector<Pt>& a, const std::vector<Pt>& b, SDL_Color c) {
+    if (c.a == 0) return;
+    for (size_t i = 0; i + 1 < a.size() && i + 1 < b.size(); ++i) {
+        SDL_Vertex t1[3] = {{{a[i].X, a[i].Y}, c, {0, 0}}, {{b[i].X, b[i].Y}, c, {0, 0}}, {{b[i + 1].X, b[i + 1].Y}, c, {0, 0}}};
+        SDL_Vertex t2[3] = {{{a[i].X, a[i].Y}, c, {0, 0}}, {{b[i + 1].X, b[i + 1].Y}, c, {0, 0}}, {{a[i + 1].X, a[i + 1].Y}, c, {0, 0}}};
+        SDL_RenderGeometry(_renderer, nullptr, t1, 3, nullptr, 0);
+        SDL_RenderGeometry(_renderer, nullptr, t2, 3, nullptr, 0);
+    }
+}
+
 // Shape inscribed in quad q (corners lower-left, upper-left, upper-right, lower-right).
-void Rasteriser::Polygon(const std::array<Pt, 4>& q, PlaceholderShape shape, SDL_Color fill, bool outline) {
+void Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color fill, bool outline, bool fit) {
+    using eng::Shape;
     auto at = [&](float u, float v) {  // u, v in -1..1 across the quad
         float a = (1 - u) * (1 - v) / 4, b = (1 - u) * (1 + v) / 4, c = (1 + u) * (1 + v) / 4, d = (1 + u) * (1 - v) / 4;
         return Pt{a * q[0].X + b * q[1].X + c * q[2].X + d * q[3].X, a * q[0].Y + b * q[1].Y + c * q[2].Y + d * q[3].Y};
     };
     auto len = [](Pt a, Pt b) { return std::hypot(b.X - a.X, b.Y - a.Y); };
     float halfW = len(q[0], q[3]) / 2, halfH = len(q[0], q[1]) / 2;
-    // Items filling much of the screen (backgrounds, panels) stay boxes.
-    if (halfW * halfH * 4 > eng::Camera::ReferenceWidth * eng::Camera::ReferenceHeight / 6 || halfW > 3 * halfH || halfH > 3 * halfW)
-        shape = PlaceholderShape::Box;
+    // A shape chosen by path: items filling much of the screen (backgrounds, panels) and long ones stay boxes.
+    if (shape == Shape::Auto ||
+        (fit && (halfW * halfH * 4 > eng::Camera::ReferenceWidth * eng::Camera::ReferenceHeight / 6 || halfW > 3 * halfH ||
+                 halfH > 3 * halfW)))
+        shape = Shape::Box;
+    auto pointsOf = [&](std::initializer_list<std::pair<float, float>> uv, float su, float sv) {
+        std::vector<Pt> r;
+        for (auto [u, v] : uv) r.push_back(at(u * su, v * sv));
+        r.push_back(r.front());
+        return r;
+    };
     auto ring = [&](float su, float sv) {
         std::vector<Pt> r;
         switch (shape) {
-            case PlaceholderShape::Box:
-                for (auto [u, v] : {std::pair{-1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}})
-                    r.push_back(at(u * su, v * sv));
-                break;
-            case PlaceholderShape::Diamond:
-                for (auto [u, v] : {std::pair{0.f, -1.f}, {-1.f, 0.f}, {0.f, 1.f}, {1.f, 0.f}, {0.f, -1.f}})
-                    r.push_back(at(u * su, v * sv));
-                break;
-            case PlaceholderShape::Ellipse:
-            case PlaceholderShape::Hexagon: {
-                int n = shape == PlaceholderShape::Ellipse ? 28 : 6;
-                for (int i = 0; i <= n; ++i) {
-                    float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
-                    r.push_back(at(std::cos(a) * su, std::sin(a) * sv));
+            case Shape::Auto:
+            case Shape::Box:
+                return pointsOf({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, su, sv);
+            case Shape::Diamond:
+                return pointsOf({{0, -1}, {-1, 0}, {0, 1}, {1, 0}}, su, sv);
+            case Shape::Triangle:
+                return pointsOf({{0, 1}, {1, -1}, {-1, -1}}, su, sv);
+            case Shape::Cross: {
+                // A diagonal cross (blades): a plus turned by 45 degrees.
+                constexpr float a = 0.3f, k = 0.7071f;
+                for (auto [x, y] : {std::pair{-a, 1.f}, {a, 1.f}, {a, a}, {1.f, a}, {1.f, -a}, {a, -a}, {a, -1.f},
+                                    {-a, -1.f}, {-a, -a}, {-1.f, -a}, {-1.f, a}, {-a, a}})
+                    r.push_back(at((x - y) * k * su, (x + y) * k * sv));
+                r.push_back(r.front());
+                return r;
+            }
+            case Shape::Star:
+                for (int i = 0; i <= 10; ++i) {
+                    float ang = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5);
+                    float rad = i % 2 ? 0.45f : 1.0f;
+                    r.push_back(at(std::cos(ang) * rad * su, std::sin(ang) * rad * sv));
                 }
-                break;
+                return r;
+            default: {  // ellipse, hexagon, and a ring's outer edge
+                int n = shape == Shape::Hexagon ? 6 : 24;
+                for (int i = 0; i <= n; ++i) {
+                    float ang = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+                    r.push_back(at(std::cos(ang) * su, std::sin(ang) * sv));
+                }
+                return r;
             }
         }
-        return r;
     };
     Pt centre = at(0, 0);
     constexpr float Border = 5;
+    if (shape == Shape::Ring) {
+        Strip(ring(1, 1), ring(0.55f, 0.55f), fill);
+        return;
+    }
+    if (shape == Shape::ZigZag) {
+        // A bolt down the quad's long axis.
+        bool upright = halfH >= halfW;
+        std::vector<Pt> left, right;
+        for (int i = 0; i <= 6; ++i) {
+            float along = -1 + static_cast<float>(i) / 3, across = i % 2 ? 0.45f : -0.45f;
+            if (upright) {
+                left.push_back(at(across - 0.4f, along));
+                right.push_back(at(across + 0.4f, along));
+            } else {
+                left.push_back(at(along, across - 0.4f));
+                right.push_back(at(along, across + 0.4f));
+            }
+        }
+        Strip(left, right, fill);
+        return;
+    }
     // Upright boxes as rectangle fills: far cheaper than triangles in the software renderer.
     auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    if (shape == PlaceholderShape::Box && near(q[0].X, q[1].X) && near(q[2].X, q[3].X) && near(q[0].Y, q[3].Y) && near(q[1].Y, q[2].Y)) {
+    if (shape == Shape::Box && near(q[0].X, q[1].X) && near(q[2].X, q[3].X) && near(q[0].Y, q[3].Y) && near(q[1].Y, q[2].Y)) {
         float x0 = std::min(q[0].X, q[2].X), x1 = std::max(q[0].X, q[2].X);
         float y0 = std::min(q[0].Y, q[2].Y), y1 = std::max(q[0].Y, q[2].Y);
         auto fillRect = [&](float ax, float ay, float bx, float by, SDL_Color c) {
@@ -151,7 +216,7 @@ void Rasteriser::FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& ite
             return;
         }
     }
-    Polygon(part, PlaceholderShape::Box, c, false);
+    Polygon(part, eng::Shape::Box, c, false, false);
 }
 
 void Rasteriser::Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, float scale) {
@@ -176,6 +241,8 @@ void Rasteriser::Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, flo
     float qw = len(q[0], q[3]), qh = len(q[0], q[1]);
     if (qw <= 0 || qh <= 0) return;
     Pt ex{(q[3].X - q[0].X) / qw, (q[3].Y - q[0].Y) / qw}, ey{(q[1].X - q[0].X) / qh, (q[1].Y - q[0].Y) / qh};
+    // A mirrored quad (a flipped unit's label) keeps its rotation but reads the right way round.
+    if (ex.X * ey.Y - ex.Y * ey.X > 0) ex = {-ex.X, -ex.Y};
     Pt c{(q[0].X + q[2].X) / 2, (q[0].Y + q[2].Y) / 2};
     float hw = w / 2.0f, hh = h / 2.0f;
     auto corner = [&](float u, float v) { return SDL_FPoint{c.X + ex.X * u * hw + ey.X * v * hh, c.Y + ex.Y * u * hw + ey.Y * v * hh}; };
@@ -195,11 +262,44 @@ void Rasteriser::Triangles(const eng::DrawItem& item, SDL_Color c) {
     if (!v.empty()) SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+namespace {
+bool UnderCanvas(const eng::GameObject& go) {
+    for (const eng::Transform* t = &go.GetTransform(); t; t = t->Parent())
+        if (auto* c = t->GetGameObject()->GetComponent<eng::Canvas>(); c && c->Enabled()) return true;
+    return false;
+}
+}  // namespace
+
+void Rasteriser::Skeleton(const eng::DrawItem& item) {
+    eng::GameObject* go = item.Object.Get();
+    if (!go) return;
+    const eng::SkeletonAnimation* skeleton = nullptr;
+    for (auto* s : go->GetComponents<eng::SkeletonAnimation>())
+        if (s->SkeletonDataPath == item.Sprite) skeleton = s;
+    if (!skeleton) return;
+    // Skeleton units are world units in the world and pixels' hundreds on a canvas.
+    Figure fig = PoseFigure(*skeleton, UnderCanvas(*go) ? 100.0f : 1.0f);
+    for (const FigurePart& part : fig.Parts) {
+        std::array<Pt, 4> q;
+        for (int i = 0; i < 4; ++i) q[i] = ToScreen(item, part.Quad[i]);
+        Polygon(q, part.Outline, ToSdl(Mul(part.Tint, item.Tint)), true, false);
+    }
+    if (DebugView && !fig.Animation.empty()) {
+        // Upright whatever the unit's flip.
+        Pt c = ToScreen(item, fig.Centre);
+        eng::DrawItem label;
+        label.Text = fig.Animation;
+        label.FontSize = 22;
+        label.Tint = eng::Color::White();
+        Text({Pt{c.X - 1, c.Y + 1}, Pt{c.X - 1, c.Y - 1}, Pt{c.X + 1, c.Y - 1}, Pt{c.X + 1, c.Y + 1}}, label, 1);
+    }
+}
+
 void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
     SDL_SetRenderDrawColor(_renderer, 24, 26, 30, 255);
     SDL_RenderClear(_renderer);
     const eng::Camera* cam = eng::Camera::Main();
-    float worldScale = cam ? cam->PixelsPerUnit() / 100 : 1;
+    float worldScale = cam ? cam->PixelsPerUnit() / eng::WorldText::PointsPerUnit : 1;
     for (const auto& item : items) {
         if (item.Tint.A <= 0) continue;
         std::array<Pt, 4> q;
@@ -218,32 +318,24 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
             case eng::DrawKind::Image: {
                 eng::Color colour = item.Tint;
                 bool outline = false;
+                eng::Shape shape = eng::Shape::Box;
+                bool fit = true;
                 if (!item.Sprite.empty()) {
-                    colour = Mul(eng::Sprites::Get(item.Sprite).Tint, item.Tint);
+                    eng::SpriteInfo info = eng::Sprites::Get(item.Sprite);
+                    colour = Mul(info.Tint, item.Tint);
                     outline = true;
+                    // The catalogue's outline as it is; one chosen by path is boxed when large or long.
+                    fit = info.Outline == eng::Shape::Auto;
+                    shape = fit ? HashedShape(item.Sprite) : info.Outline;
                 }
                 SDL_Color c = ToSdl(colour);
                 if (item.Filled && item.Fill < 1) FilledQuad(q, item, c);
-                else Polygon(q, ShapeOf(item.Sprite), c, outline);
+                else Polygon(q, shape, c, outline, fit);
                 break;
             }
-            case eng::DrawKind::Skeleton: {
-                eng::DrawItem label = item;
-                SDL_Color c = ToSdl(item.Tint);
-                c.a = static_cast<Uint8>(c.a * 0.55f);
-                Polygon(q, PlaceholderShape::Box, c, true);
-                // The bounds carry the current animation's name.
-                if (eng::GameObject* go = item.Object.Get())
-                    if (auto* s = go->GetComponent<eng::SkeletonAnimation>())
-                        if (auto entry = s->Current(0)) label.Text = entry->Animation();
-                if (!label.Text.empty()) {
-                    label.FontSize = 22;
-                    label.Tint = eng::Color::White();
-                    label.Material.clear();
-                    Text(q, label, 1);
-                }
+            case eng::DrawKind::Skeleton:
+                Skeleton(item);
                 break;
-            }
             case eng::DrawKind::Mesh:
                 Triangles(item, ToSdl(item.Tint));
                 break;

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "TtfText.h"
+#include "engine/res/Shape.h"
 #include "engine/ui/DrawList.h"
 
 namespace win {
 
-// Placeholder outline of a sprite, chosen by its path so that different sprites look different.
-enum class PlaceholderShape { Box, Ellipse, Diamond, Hexagon };
-PlaceholderShape ShapeOf(const std::string& spritePath);
+// Placeholder outline of a sprite: the catalogue's, else chosen by its path (box, ellipse, diamond or
+// hexagon) so that different sprites look different; Auto for a sprite without a path.
+eng::Shape ShapeOf(const std::string& spritePath);
 
 class Rasteriser {
 public:
@@ -21,13 +22,18 @@ public:
     // Clears to the background and draws items in order.
     void Draw(const std::vector<eng::DrawItem>& items);
     const TextCache& Texts() const { return _texts; }
+    // The development build's debug view: skeletons carry their current animation's name.
+    bool DebugView = false;
 
 private:
     struct Pt {
         float X, Y;
     };
     void Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c);
-    void Polygon(const std::array<Pt, 4>& q, PlaceholderShape shape, SDL_Color fill, bool outline);
+    // Shape inscribed in q (Auto: a box); fit: a shape chosen by path, drawn as a box when large or long.
+    void Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color fill, bool outline, bool fit);
+    void Strip(const std::vector<Pt>& outer, const std::vector<Pt>& inner, SDL_Color c);
+    void Skeleton(const eng::DrawItem& item);
     void FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& item, SDL_Color c);
     void Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, float scale);
     void Triangles(const eng::DrawItem& item, SDL_Color c);

@@ -7,8 +7,11 @@
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Gen/Tables.h"
+#include "Main/Fight/Mode/InterruptedFight.h"
+#include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -58,11 +61,29 @@ void WindowBattle::Start(const GameOptions& game) {
     StartNext();
 }
 
+bool WindowBattle::SettleUnfinished() {
+    if (!FightData::Exist()) return true;
+    const Main::Fight::InterruptedSettlement settled = Main::Fight::SettleInterruptedFight();
+    _settledLine = settled.Line();
+    if (!_settledLine.empty()) {
+        eng::Log::Info(_settledLine);
+        std::printf("holdout: %s\n", _settledLine.c_str());
+        std::fflush(stdout);
+    }
+    return settled.Result != FightData::Settled::SaveFailed;
+}
+
 void WindowBattle::StartNext() {
-    _levelId = _requestedLevel > 0 && _battles == 0 ? _requestedLevel : NextLevel();
     _resultLines.clear();
     _paused = false;
     _dragging = false;
+    // Until the main screen exists, the window settles a battle left unfinished before it starts one.
+    if (!SettleUnfinished()) {
+        _phase = Phase::Waiting;
+        _message = _settledLine;
+        return;
+    }
+    _levelId = _requestedLevel > 0 && _battles == 0 ? _requestedLevel : NextLevel();
     Main::Fight::BattleOptions options;
     options.LevelId = _levelId;
     options.Seed = _seed + static_cast<uint64_t>(_battles);
@@ -169,7 +190,10 @@ bool WindowBattle::OnOverlayClick(size_t line) {
 }
 
 void WindowBattle::OnFocus(bool hasFocus) {
-    if (!hasFocus) GameRuntimeData::Instance().OpSave();
+    if (!hasFocus) {
+        GameRuntimeData::Instance().OpSave();
+        eng::SaveFile::Flush();
+    }
 }
 
 std::vector<std::string> WindowBattle::StatusLines() const {
@@ -190,6 +214,8 @@ std::vector<std::string> WindowBattle::Overlay() const {
     if (_phase == Phase::Waiting) return {_message, "Press a key to try again (Esc quits)"};
     if (_phase == Phase::Result) return _resultLines;
     std::vector<std::string> lines = StatusLines();
+    // What settling the unfinished battle granted, over the first battle after it.
+    if (!_settledLine.empty() && _battles == 1) lines.insert(lines.begin(), _settledLine);
     if (_levelId == 1 && eng::Settings::GetInt("TipWalk") == 0) lines.push_back("Drag on the field to move the hero");
     if (!_driver.Offers().empty()) {
         lines.push_back("Choose a skill (key 1-3 or click):");
@@ -198,9 +224,10 @@ std::vector<std::string> WindowBattle::Overlay() const {
         for (int id : _driver.Offers()) lines.push_back(std::to_string(++n) + ". " + SkillName(id) + " (" + std::to_string(id) + ")");
     } else if (_driver.BossDialogOpen()) {
         lines.push_back("Boss reward:");
-        for (const auto& [sub, material] : _driver.BossDialogRewards())
-            lines.push_back(sub > 0 ? "  " + SkillName(sub) + " (" + std::to_string(sub) + ")"
-                                    : "  " + MaterialName(material.DataId) + " x" + std::to_string(material.Num));
+        for (const GM::BossRewardInst& reward : _driver.BossDialogRewards())
+            lines.push_back(reward.SubSkillId > 0
+                                ? "  " + SkillName(reward.SubSkillId) + " (" + std::to_string(reward.SubSkillId) + ")"
+                                : "  " + MaterialName(reward.MaterialId) + " x" + std::to_string(reward.Num));
         lines.push_back("Return or click: continue");
     }
     return lines;

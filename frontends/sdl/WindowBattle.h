@@ -2,7 +2,8 @@
 // The window's battle: starts the player's next level the way the level tab does, steps it on the frame
 // loop, shows a plain text overlay (wave, wall, hero level, bullets, speed, offers, the boss reward, the
 // result), moves the hero by dragging on the field, takes offers by key or click, pauses on Space with a
-// pause source of its own, and after a result starts the next level on a key (Esc quits instead).
+// pause source of its own, and after a result starts the next level on a key (Esc quits instead). Before
+// any start it settles a battle left unfinished (its snapshot), and starts none while that cannot be saved.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +34,12 @@ public:
     // The level the next start plays: the newest unlocked one (at least 1, at most the last level).
     static int NextLevel();
 
+    // The line that settling an unfinished battle left for the player (empty when there was none).
+    const std::string& SettledLine() const { return _settledLine; }
+
 private:
+    // Settles a snapshot left by an unfinished battle; false when it must stay (no battle may start).
+    bool SettleUnfinished();
     void StartNext();
     void TogglePause();
     std::vector<std::string> StatusLines() const;
@@ -49,6 +55,7 @@ private:
     bool _dragging = false;
     eng::Vector2 _dragStart{};
     std::string _message;                   // why no battle could start
+    std::string _settledLine;               // what settling an unfinished battle granted
     std::vector<std::string> _resultLines;  // the last result, shown until a key
     mutable size_t _firstOfferLine = 0;     // overlay line of the first offer card
 };

@@ -17,16 +17,22 @@
 #include <string>
 #include <vector>
 
+#include "Base/Util/TablesUtil.h"
 #include "MixerAudio.h"
+#include "Save/RecordFile.h"
 #include "Rasteriser.h"
+#include "SdlHandles.h"
 #include "TtfText.h"
 #include "WindowBattle.h"
 #include "WindowGame.h"
+#include "Main/GameApp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/FolderLock.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
@@ -42,6 +48,7 @@ constexpr int RefH = static_cast<int>(eng::Camera::ReferenceHeight);
 
 struct Options {
     std::string Screenshot, DrawReport, FrameReport;
+    std::string Save, SaveText;  // --save: the record file, and its text once read
     double After = 3;
     std::optional<double> QuitAfter;
     win::GameOptions Game;
@@ -51,7 +58,7 @@ struct Options {
 const char* Usage =
     "usage: holdout [options]\n"
     "  (no options)              open the game window\n"
-    "  --screenshot FILE         play headless from a new record in memory and write a 1080x2340 PNG\n"
+    "  --screenshot FILE         play headless from a new record (or --save's copy) and write a 1080x2340 PNG\n"
     "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
     "  --level N                 level to play (default: the player's next level)\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
@@ -59,23 +66,25 @@ const char* Usage =
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
+    "  --save FILE               play on a copy of this player record in a scratch folder (the file is only read)\n"
     "  --help                    this list\n";
 
 struct BadOption : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-double Number(const std::string& name, const std::string& value, double min) {
-    size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(value, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != value.size() || value.empty() || !(v >= min) || v > 1e9)
-        throw BadOption(name + " needs a number of at least " + std::to_string(static_cast<long>(min)) + ", not '" + value + "'");
-    return v;
+constexpr uint64_t MaxLevel = 100000;
+constexpr uint64_t MaxSeed = uint64_t{1} << 53;
+
+uint64_t WholeNumber(const std::string& name, const std::string& value, uint64_t min, uint64_t max) {
+    if (auto n = eng::CommandLine::WholeNumber(value, min, max)) return *n;
+    throw BadOption(name + " needs a whole number from " + std::to_string(min) + " to " +
+                    (max == MaxSeed ? std::string("2^53") : std::to_string(max)) + ", not '" + value + "'");
+}
+
+double Seconds(const std::string& name, const std::string& value) {
+    if (auto n = eng::CommandLine::Decimal(value, 0, 1e9)) return *n;
+    throw BadOption(name + " needs a number of seconds (digits, at most one point), not '" + value + "'");
 }
 
 Options Parse(int argc, char** argv) {
@@ -90,25 +99,21 @@ Options Parse(int argc, char** argv) {
         else if (a == "--screenshot") o.Screenshot = value();
         else if (a == "--draw-report") o.DrawReport = value();
         else if (a == "--frame-report") o.FrameReport = value();
-        else if (a == "--after") o.After = Number(a, value(), 0);
-        else if (a == "--quit-after") o.QuitAfter = Number(a, value(), 0);
+        else if (a == "--after") o.After = Seconds(a, value());
+        else if (a == "--quit-after") o.QuitAfter = Seconds(a, value());
+        else if (a == "--save") {
+            o.Save = value();
+            if (o.Save.empty()) throw BadOption("--save needs a file");
+        }
         else if (a == "--pick") {
             std::string v = value();
             if (v == "first") o.Game.Pick = Main::Fight::PickPolicy::First;
             else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
             else throw BadOption("--pick must be first or random, not '" + v + "'");
         }
-        else if (a == "--level") {
-            std::string v = value();
-            double n = Number(a, v, 1);
-            if (n != static_cast<int>(n)) throw BadOption("--level needs a whole number, not '" + v + "'");
-            o.Game.Level = static_cast<int>(n);
-        } else if (a == "--seed") {
-            std::string v = value();
-            double n = Number(a, v, 0);
-            if (n != static_cast<double>(static_cast<uint64_t>(n))) throw BadOption("--seed needs a whole number, not '" + v + "'");
-            o.Game.Seed = static_cast<uint64_t>(n);
-        } else throw BadOption("unknown option '" + a + "' (see --help)");
+        else if (a == "--level") o.Game.Level = static_cast<int>(WholeNumber(a, value(), 1, MaxLevel));
+        else if (a == "--seed") o.Game.Seed = WholeNumber(a, value(), 0, MaxSeed);
+        else throw BadOption("unknown option '" + a + "' (see --help)");
     }
     if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
     if (!o.FrameReport.empty() && !o.Screenshot.empty()) throw BadOption("--frame-report is for the window, not --screenshot");
@@ -186,13 +191,26 @@ nlohmann::ordered_json Report(const std::vector<eng::DrawItem>& items) {
     return out;
 }
 
+// A data and settings folder of its own, never the player's, removed at the end.
+struct ScratchHome {
+    std::filesystem::path Path;
+    explicit ScratchHome(const std::string& kind)
+        : Path(std::filesystem::temp_directory_path() / ("holdout-" + kind + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(Path);
+        eng::Paths::SetDataDir(Path / "data");
+        eng::Paths::SetConfigDir(Path / "config");
+        eng::Settings::Reload();
+    }
+    ~ScratchHome() {
+        // Pending writes land before the folder goes.
+        eng::SaveFile::Flush();
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
+// Plays in the scratch folder main has set up: a new record, or --save's copy.
 int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
-    // A new record and settings in a folder of their own: never the player's.
-    std::filesystem::path home = std::filesystem::temp_directory_path() / ("holdout-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
-    eng::Paths::SetDataDir(home / "data");
-    eng::Paths::SetConfigDir(home / "config");
-    eng::Settings::Reload();
     // The walk hint's wait for a first drag would hold level 1's waves.
     eng::Settings::SetInt("TipWalk", 1);
     win::GameOptions game0 = o.Game;
@@ -204,67 +222,68 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         const auto frames = static_cast<long>(std::ceil(o.After / eng::Engine::HeadlessFrameSeconds - 1e-6));
         for (long i = 0; i < frames; ++i) game.Step(eng::Engine::HeadlessFrameSeconds);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     int rc = 0;
-    if (!ok) {
-        std::fprintf(stderr, "holdout: the game scene could not be built\n");
-        rc = 1;
-    } else if (!renderer) {
-        std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
-        rc = 1;
-    } else {
-        auto items = eng::DrawList::Collect();
-        {
-            win::Rasteriser raster(renderer, fonts);
-            raster.Draw(items);
-            win::TextCache overlay(renderer, fonts);
-            DrawOverlay(renderer, overlay, game.Overlay());
-            SDL_RenderPresent(renderer);
-        }
-        eng::Texture2D tex(RefW, RefH);
-        SDL_LockSurface(surface);
-        for (int y = 0; y < RefH; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-            for (int x = 0; x < RefW; ++x) tex.SetPixel(x, RefH - 1 - y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255});
-        }
-        SDL_UnlockSurface(surface);
-        if (!tex.WritePNG(o.Screenshot)) {
-            std::fprintf(stderr, "holdout: cannot write '%s'\n", o.Screenshot.c_str());
+    {
+        const win::SurfaceHandle surfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_Surface* surface = surfaceHandle.get();
+        const win::RendererHandle rendererHandle(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr);
+        SDL_Renderer* renderer = rendererHandle.get();
+        if (!ok) {
+            std::fprintf(stderr, "holdout: the game scene could not be built\n");
             rc = 1;
-        }
-        if (rc == 0 && !o.DrawReport.empty()) {
-            std::ofstream f(o.DrawReport);
-            f << Report(items).dump(1) << "\n";
-            if (!f) {
-                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.DrawReport.c_str());
+        } else if (!renderer) {
+            std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
+            rc = 1;
+        } else {
+            auto items = eng::DrawList::Collect();
+            {
+                win::Rasteriser raster(renderer, fonts);
+                raster.Draw(items);
+                win::TextCache overlay(renderer, fonts);
+                DrawOverlay(renderer, overlay, game.Overlay());
+                SDL_RenderPresent(renderer);
+            }
+            eng::Texture2D tex(RefW, RefH);
+            SDL_LockSurface(surface);
+            for (int y = 0; y < RefH; ++y) {
+                const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+                for (int x = 0; x < RefW; ++x) tex.SetPixel(x, RefH - 1 - y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255});
+            }
+            SDL_UnlockSurface(surface);
+            if (!tex.WritePNG(o.Screenshot)) {
+                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.Screenshot.c_str());
                 rc = 1;
             }
+            if (rc == 0 && !o.DrawReport.empty()) {
+                std::ofstream f(o.DrawReport);
+                f << Report(items).dump(1) << "\n";
+                if (!f) {
+                    std::fprintf(stderr, "holdout: cannot write '%s'\n", o.DrawReport.c_str());
+                    rc = 1;
+                }
+            }
+            if (rc == 0) std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
         }
-        if (rc == 0) std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
     eng::Engine::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(home, ec);
     return rc;
 }
 
 int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const win::SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.Ok()) {
         std::fprintf(stderr, "holdout: no display: %s\n", SDL_GetError());
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window = SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 975,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const win::WindowHandle windowHandle(SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                          450, 975, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SDL_Window* window = windowHandle.get();
+    win::RendererHandle rendererHandle(window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr);
+    if (!rendererHandle && window) rendererHandle.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    SDL_Renderer* renderer = rendererHandle.get();
     if (!renderer) {
         std::fprintf(stderr, "holdout: no window: %s\n", SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
         return 1;
     }
     // The reference screen, scaled to fit and letter-boxed; the mouse arrives in its pixels.
@@ -276,11 +295,9 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     if (locked != eng::FolderLock::Result::Acquired) {
         std::fprintf(stderr, "holdout: %s%s\n", locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
                      lockError.c_str());
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
         return 1;
     }
+    GM::GameApp::RemoveUnfinishedWrites();
     eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int rc = 0;
     {
@@ -348,6 +365,9 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                     case SDL_KEYDOWN:
                         if (!e.key.repeat) {
+                            // F3: the development build's debug view (skeletons name their animation).
+                            if (e.key.keysym.sym == SDLK_F3 && eng::Application::IsDevelopmentBuild())
+                                raster.DebugView = !raster.DebugView;
                             eng::Key k = KeyOf(e.key.keysym.sym);
                             // Letter keys reach the development components only in development builds.
                             if (k != eng::Key::None && (!LetterKey(k) || eng::Application::IsDevelopmentBuild())) game.KeyDown(k);
@@ -387,6 +407,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         // Closing: focus loss (which saves), then quit.
         game.Focus(false);
         eng::Engine::SendApplicationQuit();
+        eng::SaveFile::Flush();  // quitting waits for the saves
         SDL_StopTextInput();
         if (!frameMs.empty()) {
             std::vector<double> sorted = frameMs;
@@ -409,15 +430,13 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         eng::AudioSource::SetBackend(nullptr);
         eng::Application::SetUrlOpener(nullptr);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return rc;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    GM::GameApp::NameApplication();
     win::WindowGame::SetDriverFactory([] { return std::make_unique<win::WindowBattle>(); });
     Options o;
     try {
@@ -429,6 +448,23 @@ int main(int argc, char** argv) {
     if (o.Help) {
         std::fputs(Usage, stdout);
         return 0;
+    }
+    // --save: refused here when it is no player record, before anything is opened.
+    if (!o.Save.empty())
+        if (std::string why = RecordFile::Read(o.Save, o.SaveText); !why.empty()) {
+            std::fprintf(stderr, "holdout: --save: %s\n", why.c_str());
+            return 2;
+        }
+    // The screenshot, and any battle on a copy, play in a folder of their own.
+    std::optional<ScratchHome> home;
+    if (!o.Screenshot.empty()) home.emplace("shot");
+    else if (!o.Save.empty()) home.emplace("save");
+    if (!o.Save.empty()) {
+        Base::Util::TablesUtil::Load();
+        if (std::string why = RecordFile::Install(o.Save, o.SaveText); !why.empty()) {
+            std::fprintf(stderr, "holdout: --save: %s\n", why.c_str());
+            return 2;
+        }
     }
     std::shared_ptr<win::FontSet> fonts;
     try {

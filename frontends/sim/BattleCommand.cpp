@@ -5,8 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordFile.h"
 #include "SimCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
@@ -27,6 +27,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/time/Time.h"
 
 namespace sim {
@@ -43,16 +44,11 @@ const char* ResultName(FinishTypeEnum type) {
     }
 }
 
-bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
-    if (text.empty() || text.size() > 19) return false;
-    size_t used = 0;
-    try {
-        out = std::stoll(text, &used);
-    } catch (...) {
-        return false;
-    }
-    return used == text.size() && out >= min && out <= max;
-}
+constexpr uint64_t MaxLevel = 100000;
+constexpr uint64_t MaxSeed = uint64_t{1} << 53;
+
+// ", not 'value'" for a value given, else nothing.
+std::string Given(const std::string* value) { return value ? ", not '" + *value + "'" : ""; }
 
 // A scratch folder removed when the command ends.
 struct ScratchDir {
@@ -67,6 +63,7 @@ struct ScratchDir {
         if (Path.empty()) throw std::runtime_error("cannot make a scratch folder");
     }
     ~ScratchDir() {
+        eng::SaveFile::Flush();
         std::error_code ec;
         std::filesystem::remove_all(Path, ec);
     }
@@ -86,20 +83,22 @@ int BattleCommand(const std::vector<std::string>& args) {
             (void)name;
             return &args[++i];
         };
-        long long n = 0;
         if (a == "--level") {
             const std::string* v = value("--level");
-            if (!v || !ParseInt(*v, 1, 100000, n)) return UsageError("--level needs a level number (1 or more)");
-            options.LevelId = static_cast<int>(n);
+            const auto n = v ? eng::CommandLine::WholeNumber(*v, 1, MaxLevel) : std::nullopt;
+            if (!n) return UsageError("--level needs a whole number from 1 to " + std::to_string(MaxLevel) + Given(v));
+            options.LevelId = static_cast<int>(*n);
             levelGiven = true;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
-            if (!v || !ParseInt(*v, 1, (1LL << 53), n)) return UsageError("--seed needs a whole number from 1 to 2^53");
-            options.Seed = static_cast<uint64_t>(n);
+            const auto n = v ? eng::CommandLine::WholeNumber(*v, 1, MaxSeed) : std::nullopt;
+            if (!n) return UsageError("--seed needs a whole number from 1 to 2^53" + Given(v));
+            options.Seed = *n;
         } else if (a == "--speed") {
             const std::string* v = value("--speed");
-            if (!v || (*v != "1" && *v != "1.5" && *v != "2")) return UsageError("--speed must be 1, 1.5 or 2");
-            options.Speed = std::stof(*v);
+            const auto n = v ? eng::CommandLine::Decimal(*v, 1, 2) : std::nullopt;
+            if (!n || (*n != 1 && *n != 1.5 && *n != 2)) return UsageError("--speed must be 1, 1.5 or 2" + Given(v));
+            options.Speed = static_cast<float>(*n);
         } else if (a == "--pick") {
             const std::string* v = value("--pick");
             if (!v || (*v != "first" && *v != "random")) return UsageError("--pick must be first or random");
@@ -119,16 +118,8 @@ int BattleCommand(const std::vector<std::string>& args) {
 
     // The given save is only read; the battle writes into a scratch folder.
     std::string saveText;
-    if (!savePath.empty()) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(savePath, ec)) return UsageError("--save: '" + savePath + "' is not a readable file");
-        if (std::filesystem::file_size(savePath, ec) > eng::SaveFile::MaxBytes) return UsageError("--save: the file is too large");
-        std::ifstream in(savePath, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) return UsageError("--save: '" + savePath + "' cannot be read");
-        saveText = text.str();
-    }
+    if (!savePath.empty())
+        if (std::string why = RecordFile::Read(savePath, saveText); !why.empty()) return UsageError("--save: " + why);
 
     ScratchDir scratch;
     // The scratch folder is deleted afterwards: its writes need not wait for the disk.
@@ -139,15 +130,10 @@ int BattleCommand(const std::vector<std::string>& args) {
     Base::Util::TablesUtil::Load();
     GameRuntimeData::Clear();
     Main::Fight::BattleDriver::SeedAll(options.Seed);
-    if (!saveText.empty()) {
-        std::string error;
-        auto record = GameRuntimeData::LoadFromJson(saveText, &error);
-        if (!record) return UsageError("--save: not a player record (" + error + ")");
-        if (!eng::SaveFile::Write(GameRuntimeData::SaveId, record->ToJson())) return UsageError("--save: cannot copy the record");
-        GameRuntimeData::Clear();
-    }
+    if (!savePath.empty())
+        if (std::string why = RecordFile::Install(savePath, saveText); !why.empty()) return UsageError("--save: " + why);
     GameRuntimeData& player = GameRuntimeData::Instance();
-    if (saveText.empty()) player.OpSave();
+    if (savePath.empty()) player.OpSave();
     eng::Settings::SetInt("TipWalk", 1);
     if (std::string why = Main::Fight::BattleDriver::CanStart(options.LevelId); !why.empty()) return UsageError(why);
 
@@ -165,6 +151,7 @@ int BattleCommand(const std::vector<std::string>& args) {
         Main::Fight::BattleDriver driver;
         report = driver.Play(options);
     }
+    eng::SaveFile::Flush();  // the run ends once its saves have landed
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     eng::Engine::Reset();
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "AppBoot.h"
+#include "Main/GameApp.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -40,6 +41,7 @@ std::vector<Command>& Commands() {
 }
 
 int Run(int argc, char** argv) {
+    GM::GameApp::NameApplication();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return DefaultCommand(args);
     const std::string name = args.front();

@@ -50,6 +50,9 @@ constexpr int kDeviceMaxLevel = 200;
 constexpr int kMercMaxLevel = 200;
 constexpr int kSkillMinMaxLevel = 31;
 constexpr int kCrystalDrawMaxId = 236;
+// Qualities 1..7 have a name and a colour; damage kinds run 1 (fire) to 7 (energy), 0 taking the main skill's.
+constexpr int kMaxQuality = 7;
+constexpr int kMaxDamageType = 7;
 const int kSlotUnlockLevels[] = {15, 25, 45};
 
 std::vector<int> IdRange(int from, int to) {
@@ -87,6 +90,7 @@ public:
         Duplicates();
         Amounts();
         Divisors();
+        PlayValues();
         LevelZombieKinds();
         EmptyTexts();
         FloatTexts();
@@ -743,6 +747,47 @@ private:
             if (!repeating.contains(s.Id)) continue;
             auto interval = NumberText::ParseNumber(s.DamageInterval);
             if (!interval || !(*interval > 0)) Fail(common::TbSkill::FileName, RowText(i, "Id", s.Id), "damage_interval \"" + s.DamageInterval + "\" must be above 0");
+        }
+    }
+
+    // Values a battle or a screen cannot play with: units without health, guns without bullets, waits
+    // below nothing, qualities without a name, damage kinds that do not exist.
+    void PlayValues() {
+        Positive(_t.TbZombie(), "Id", {"health"});
+        Positive(_t.TbWeapon(), "id", {"capacity", "shoot_num"});
+        NotNegative(_t.TbBuild(), "id", {"build_time"});
+        NotNegative(_t.TbLiLian(), "id", {"day_num", "wave_interval"});
+        auto quality = [](double v) { return v >= 1 && v <= kMaxQuality; };
+        NumberColumns(_t.TbWeapon(), "id", {"quality"}, quality, "is outside the qualities 1..7");
+        NumberColumns(_t.TbMaterial(), "id", {"quality"}, quality, "is outside the qualities 1..7");
+        NumberColumns(_t.TbSkill(), "Id", {"property_type"}, [](double v) { return v >= 0 && v <= kMaxDamageType; },
+                      "is no damage type (0 to 7)");
+        // the rows keyed by a quality number give that quality's level cap
+        const auto& devices = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            const auto& d = devices[i];
+            if (d.Id < 1 || d.Id > kMaxQuality || d.QualityMaxLevel > 0) continue;
+            Fail(common::TbHouseEquip::FileName, RowText(i, "id", d.Id), "quality_max_level " + std::to_string(d.QualityMaxLevel) + " must be above 0");
+        }
+        const char* file = common::TbLevel::FileName;
+        const auto& levels = _t.TbLevel().DataList();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto& l = levels[i];
+            const std::string row = RowText(i, "Id", l.Id);
+            for (auto piece : NumberText::Split(l.WaveInterval, NumberText::WideComma)) {
+                auto seconds = NumberText::ParseNumber(piece);
+                if (seconds && *seconds < 0) Fail(file, row, "wave_interval " + std::string(piece) + " is negative");
+            }
+            // levels 1 to 3 draw their crystals from the first two qualities only
+            const float chances[] = {l.JingheQuality1Prob, l.JingheQuality2Prob, l.JingheQuality3Prob, l.JingheQuality4Prob, l.JingheQuality5Prob};
+            const int drawn = l.Id <= 3 ? 2 : 5;
+            double total = 0;
+            for (int q = 1; q <= 5; ++q) {
+                const float p = chances[q - 1];
+                if (!(p >= 0)) Fail(file, row, "jinghe_quality" + std::to_string(q) + "_prob " + NumberText::Format(p) + " is negative");
+                else if (q <= drawn) total += p;
+            }
+            if (!(total > 0)) Fail(file, row, "no crystal quality can be drawn (jinghe_quality1_prob to jinghe_quality" + std::to_string(drawn) + "_prob are all 0)");
         }
     }
 

@@ -61,10 +61,21 @@ public:
 
     // ---- Start-up and focus (GameAppStartup.cpp) ----
 
+    // The game's name, which names its data and settings folders, its environment variables, its
+    // deployment settings file and the data folder's lock file (".holdout.lock").
+    static constexpr const char* AppName = "holdout";
+    // Names the application's folders and files (eng::AppName); front ends call it first thing.
+    static void NameApplication();
+
     // Registers AppInit before the first scene load and SceneLoaded after it (again after Engine::Reset).
     static void RegisterStartupHooks();
-    // Takes the data folder's lock (one running game per folder); false, logged, when another instance holds it.
+    // Takes the data folder's lock (one running game per folder), then removes unfinished writes; false,
+    // logged, when another instance holds it.
     static bool LockDataFolder();
+    // Removes what writes killed midway left: every temporary file of the game's own name pattern in the data
+    // folder (call with its lock held), and those of writers no longer running in the settings folder, which
+    // another game on another data folder may share. No other file is touched.
+    static void RemoveUnfinishedWrites();
     // Gives the data folder's lock back (tests; the process's end releases it otherwise).
     static void ReleaseDataFolder();
     // Before the first scene: the data folder's lock (the application quits when another instance holds it),

@@ -23,8 +23,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/AppName.h"
+#include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/res/ComponentRegistry.h"
@@ -71,7 +74,10 @@ void GameApp::Step(const char* name) {
     if (OnStartupStep) OnStartupStep(name);
 }
 
+void GameApp::NameApplication() { eng::AppName::Set(AppName); }
+
 void GameApp::RegisterStartupHooks() {
+    NameApplication();
     eng::SceneManager::AddBeforeFirstSceneLoad(&GameApp::AppInit);
     eng::SceneManager::AddAfterFirstSceneLoad(&GameApp::SceneLoaded);
     eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
@@ -88,7 +94,7 @@ bool GameApp::LockDataFolder() {
     if (gDataLock.Held() && gDataLock.Folder() == folder) return true;
     std::string why;
     switch (gDataLock.TryAcquire(folder, &why)) {
-        case eng::FolderLock::Result::Acquired: return true;
+        case eng::FolderLock::Result::Acquired: RemoveUnfinishedWrites(); return true;
         case eng::FolderLock::Result::HeldElsewhere:
             eng::Log::Error("another instance of the game is running on the data folder \"" + folder.string() +
                             "\"; this one exits");
@@ -99,6 +105,11 @@ bool GameApp::LockDataFolder() {
             return true;
     }
     return true;
+}
+
+void GameApp::RemoveUnfinishedWrites() {
+    eng::Files::RemoveTempFiles(eng::Paths::DataDir(), false);
+    if (eng::Paths::ConfigDir() != eng::Paths::DataDir()) eng::Files::RemoveTempFiles(eng::Paths::ConfigDir(), true);
 }
 
 void GameApp::ReleaseDataFolder() { gDataLock.Release(); }
@@ -223,6 +234,7 @@ void GameApp::OnApplicationFocus(bool hasFocus) {
     GameRuntimeData& data = GameRuntimeData::Instance();
     data.GameDuration += static_cast<int64_t>(eng::Time::UnscaledTime() - appliationFocusStartTime);
     data.OpSave();
+    eng::SaveFile::Flush();  // the process may not come back: the saves land before focus is given up
     Base::Util::RankManager::ReportScore("playtime", data.GameDuration);
 }
 

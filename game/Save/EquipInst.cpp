@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Base/Util/TablesUtil.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 
 namespace {

@@ -50,7 +50,7 @@ std::unique_ptr<FightData> FightData::Read() {
     auto data = std::make_unique<FightData>();
     save_json::NoteSink sink;
     save_json::Read(json, *data);
-    for (const auto& line : sink.Notes) eng::Log::Error("Battle snapshot \"fightData\": " + line);
+    for (const auto& line : sink.Notes.Lines()) eng::Log::Error("Battle snapshot \"fightData\": " + line);
     if (data->Id.empty()) data->Id = TextKey(*text);
     return data;
 }
@@ -81,6 +81,7 @@ FightData::Settled FightData::SettleInterrupted(
     } else if (std::string why = data->Validate(); !why.empty()) {
         eng::Log::Error("Battle snapshot \"fightData\" discarded: " + why);
     } else if (data->LevelId <= record.UnlockLevelId && rewardsOfDefeat) {
+        eng::SaveFile::Flush();  // earlier writes answer for themselves
         FightSettlement rewards = rewardsOfDefeat(data->LevelId, data->RoleLevel - 1);
         // Granted in memory and saved with the snapshot's key in one write, or not at all.
         GameRuntimeData before = record;
@@ -90,14 +91,17 @@ FightData::Settled FightData::SettleInterrupted(
         record.AddExp(rewards.Exp);
         record.AddZuanShiToQianGuan(rewards.ZuanShi);
         record.FightDataSettledId = data->Id;
-        if (!record.OpSave()) {
+        // Settling runs at start-up: it waits for its write, and deletes the snapshot only once it landed.
+        if (!record.OpSave() || !eng::SaveFile::Flush()) {
             record = std::move(before);
             eng::Log::Error("Battle snapshot \"fightData\" not settled: the player record cannot be saved; kept for the next start");
             return Settled::SaveFailed;
         }
         Del();
+        eng::SaveFile::Flush();
         return Settled::Granted;
     }
     Del();
+    eng::SaveFile::Flush();
     return Settled::NothingDue;
 }

@@ -127,6 +127,11 @@ nlohmann::json GameRuntimeData::ToJson() const {
 
 std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json& json, std::string* error,
                                                            std::vector<std::string>* repairs) {
+    return Read(json, nullptr, error, repairs);
+}
+
+std::unique_ptr<GameRuntimeData> GameRuntimeData::Read(const nlohmann::json& json, const eng::JsonMends* mends,
+                                                       std::string* error, std::vector<std::string>* repairs) {
     auto fail = [&](const std::string& why) -> std::unique_ptr<GameRuntimeData> {
         if (error) *error = why;
         return nullptr;
@@ -136,36 +141,37 @@ std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json&
     if (id == json.end() || !id->is_string() || id->get<std::string>().rfind("Game-", 0) != 0)
         return fail("it is not a player record (no \"Id\" starting with \"Game-\")");
     auto record = std::make_unique<GameRuntimeData>();
-    std::vector<std::string> notes;
-    {
-        save_json::NoteSink sink;
-#define GRD_FROM_JSON(field) save_json::Field(json, #field, record->field);
-        GAME_RUNTIME_DATA_FIELDS(GRD_FROM_JSON)
-#undef GRD_FROM_JSON
-        notes = std::move(sink.Notes);
+    save_json::NoteSink sink;
+    if (mends) {
+        for (const auto& path : mends->DuplicateKeys) sink.Notes.Add(path + ": key given twice; the last value is kept");
+        if (mends->DuplicateCount > mends->DuplicateKeys.size())
+            sink.Notes.Add(std::to_string(mends->DuplicateCount - mends->DuplicateKeys.size()) + " more keys given twice; the last values are kept");
     }
-    std::vector<std::string> fixes;
+#define GRD_FROM_JSON(field) save_json::Field(json, #field, record->field);
+    GAME_RUNTIME_DATA_FIELDS(GRD_FROM_JSON)
+#undef GRD_FROM_JSON
     try {
-        fixes = record->Repair();
+        record->Repair(sink.Notes);
     } catch (const std::exception& e) {
         return fail(std::string("its entries cannot be repaired: ") + e.what());
     }
-    notes.insert(notes.end(), fixes.begin(), fixes.end());
-    if (repairs) *repairs = std::move(notes);
+    if (repairs) *repairs = sink.Notes.Lines();
     return record;
 }
 
 std::unique_ptr<GameRuntimeData> GameRuntimeData::LoadFromJson(const std::string& text, std::string* error,
                                                                std::vector<std::string>* repairs) {
-    // Only the whole file is refused here: not JSON, a number beyond range, too large or too deep.
+    // Only the whole file is refused here: not JSON, too large or too deep. A number beyond range reads as a
+    // marker that its entry does not fit.
     nlohmann::json json;
+    eng::JsonMends mends;
     try {
-        json = eng::Json::Parse(text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth});
+        json = eng::Json::ParseTolerant(text, SaveId, {eng::SaveFile::MaxBytes, eng::SaveFile::MaxDepth}, &mends);
     } catch (const eng::BrokenFile& e) {
         if (error) *error = "the text is not valid JSON: " + e.Reason();
         return nullptr;
     }
-    return FromJson(json, error, repairs);
+    return Read(json, &mends, error, repairs);
 }
 
 std::unique_ptr<GameRuntimeData> GameRuntimeData::Load(const std::string& id) {

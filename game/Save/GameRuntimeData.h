@@ -22,6 +22,7 @@
 #include "Save/LevelInfo.h"
 #include "Save/MaterialInst.h"
 #include "Save/SaveEvent.h"
+#include "Save/SaveJson.h"
 #include "Save/SkillInst.h"
 #include "Save/TaskInst.h"
 #include "Save/WeaponInst.h"
@@ -53,14 +54,18 @@ public:
     // Makes a new record, caches it as the instance, runs Init and returns it.
     static GameRuntimeData& CreateNew();
     // Parses a saved record; nothing (and `error` set) when it is not a player record. Entries that do not fit
-    // are repaired or dropped, one line each in `repairs`.
+    // are repaired or dropped, noted in `repairs` (a bounded summary: see save_json::NoteLog).
     static std::unique_ptr<GameRuntimeData> FromJson(const nlohmann::json& json, std::string* error = nullptr,
                                                      std::vector<std::string>* repairs = nullptr);
+    // The same from the saved text. A number beyond the range of a double drops or defaults its entry only; a
+    // key given twice keeps its last value, noted with its path.
     static std::unique_ptr<GameRuntimeData> LoadFromJson(const std::string& text, std::string* error = nullptr,
                                                          std::vector<std::string>* repairs = nullptr);
     // Mends or drops every entry that does not fit the tables or the record's rules (unknown ids, levels,
-    // qualities and stars outside the tables, items owned twice, equipped items not owned); one line per change.
+    // qualities and stars outside the tables, items owned twice, equipped items not owned); one note per
+    // change, summarised. A repaired record repairs to itself: a second Repair notes nothing.
     std::vector<std::string> Repair();
+    void Repair(save_json::NoteLog& notes);
     // Reads the record saved under id; null when missing or unusable.
     static std::unique_ptr<GameRuntimeData> Load(const std::string& id);
     nlohmann::json ToJson() const;
@@ -378,6 +383,9 @@ private:
     void ReportDiamond() const;
     // Keeps an unusable or repaired save aside when the load could not; false while it still cannot.
     static bool KeepUnusableSaveAside();
+    // FromJson, with what the tolerant parse of the text mended (null when read from a value).
+    static std::unique_ptr<GameRuntimeData> Read(const nlohmann::json& json, const eng::JsonMends* mends,
+                                                 std::string* error, std::vector<std::string>* repairs);
 
     enum class Aside { None, Move, Copy };
     static std::unique_ptr<GameRuntimeData> _instance;

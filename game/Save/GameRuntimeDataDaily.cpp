@@ -4,7 +4,7 @@
 
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 #include "Main/GameApp.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/log/Log.h"

@@ -6,7 +6,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameUtils.h"
 #include "Main/Common/TableHelper.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/GameApp.h"

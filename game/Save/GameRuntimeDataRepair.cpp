@@ -16,11 +16,11 @@ std::string Str(int64_t v) { return std::to_string(v); }
 
 // Clamps v into [lo, hi]; a note when it moved.
 template <typename I>
-void Clamp(I& v, I lo, I hi, const std::string& where, std::vector<std::string>& notes) {
+void Clamp(I& v, I lo, I hi, const std::string& where, save_json::NoteLog& notes) {
     if (v >= lo && v <= hi) return;
     const I was = v;
     v = std::clamp(v, lo, hi);
-    notes.push_back(where + ": " + Str(was) + " is outside " + Str(lo) + ".." + Str(hi) + "; set to " + Str(v));
+    notes.Add(where + ": " + Str(was) + " is outside " + Str(lo) + ".." + Str(hi) + "; set to " + Str(v));
 }
 
 // Unix seconds within the years -6000 .. 9999 (an unsynchronised clock reads year 1): time sums (a card's 30 days, a production's hours) stay in range.
@@ -48,9 +48,14 @@ constexpr SlotPiece NewGamePieces[] = {{EquipTypeEnum::XiangLian, 1},
 }  // namespace
 
 std::vector<std::string> GameRuntimeData::Repair() {
+    save_json::NoteLog notes;
+    Repair(notes);
+    return notes.Lines();
+}
+
+void GameRuntimeData::Repair(save_json::NoteLog& notes) {
     const auto& t = T();
-    std::vector<std::string> notes;
-    auto note = [&](const std::string& text) { notes.push_back(text); };
+    auto note = [&](const std::string& text) { notes.Add(text); };
 
     // ---- numbers with a range ----
     RuntimeVersion = std::max(RuntimeVersion, 0);
@@ -223,13 +228,21 @@ std::vector<std::string> GameRuntimeData::Repair() {
                 if (e) salvage(*e, where);
                 continue;
             }
+            // The new-game pieces belong to their own slot; one saved with another slot's type goes back.
+            for (const auto& slot : NewGamePieces)
+                if (slot.DataId == e->DataId && slot.Type != e->Type) {
+                    note(where + ".Type: piece " + Str(e->DataId) + " belongs to slot " + Str(static_cast<int>(slot.Type)) +
+                         ", not " + Str(type) + "; set to it");
+                    e->Type = slot.Type;
+                }
             repairPiece(*e, where);
             kept.push_back(e);
         }
         EquipInsts = std::move(kept);
         for (const auto& slot : NewGamePieces) {
             const bool present = std::any_of(EquipInsts.begin(), EquipInsts.end(), [&](const EquipInstPtr& e) { return e->Type == slot.Type; });
-            if (present || !t.TbEquip().ContainsKey(slot.DataId)) continue;
+            const bool owned = std::any_of(EquipInsts.begin(), EquipInsts.end(), [&](const EquipInstPtr& e) { return e->DataId == slot.DataId; });
+            if (present || owned || !t.TbEquip().ContainsKey(slot.DataId)) continue;
             note("EquipInsts: no piece for slot " + Str(static_cast<int>(slot.Type)) + "; a new one is given");
             EquipInsts.push_back(std::make_shared<EquipInst>(slot.DataId, slot.Type));
         }
@@ -459,5 +472,4 @@ std::vector<std::string> GameRuntimeData::Repair() {
         }
         Achievements = std::move(kept);
     }
-    return notes;
 }

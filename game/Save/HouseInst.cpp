@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Base/Util/TablesUtil.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"

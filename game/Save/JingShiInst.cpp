@@ -7,7 +7,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
 #include "Main/Common/GameHelper.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Random.h"

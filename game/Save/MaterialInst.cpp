@@ -2,7 +2,7 @@
 
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 
 const cfg::CfgMaterial& MaterialInst::Material() const {
     return Base::Util::TablesUtil::Tables().TbMaterial().Get(DataId);

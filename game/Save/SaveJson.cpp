@@ -27,8 +27,54 @@ std::string CurrentPath() {
 void Note(const std::string& text) {
     std::string line = CurrentPath();
     line += line.empty() ? text : ": " + text;
-    if (gSink) gSink->Notes.push_back(std::move(line));
+    if (gSink) gSink->Notes.Add(std::move(line));
     else eng::Log::Warning("saved record: " + line);
+}
+
+std::string NoteLog::KindOf(const std::string& note) {
+    std::string kind;
+    kind.reserve(note.size());
+    for (size_t i = 0; i < note.size(); ++i) {
+        const char c = note[i];
+        if (c == '"' || c == '[') {
+            const char close = c == '"' ? '"' : ']';
+            const size_t end = note.find(close, i + 1);
+            kind += c == '"' ? "\"…\"" : "[#]";
+            if (end == std::string::npos) break;
+            i = end;
+        } else if (c >= '0' && c <= '9') {
+            kind += '#';
+            while (i + 1 < note.size() && note[i + 1] >= '0' && note[i + 1] <= '9') ++i;
+        } else {
+            kind += c;
+        }
+    }
+    return kind;
+}
+
+void NoteLog::Add(std::string note) {
+    ++_total;
+    std::string kind = KindOf(note);
+    auto it = _kindIndex.find(kind);
+    if (it == _kindIndex.end()) {
+        if (_kinds.size() >= MaxKinds) {
+            ++_otherKinds;
+            return;
+        }
+        it = _kindIndex.emplace(kind, _kinds.size()).first;
+        _kinds.push_back({std::move(kind), 0});
+    }
+    if (++_kinds[it->second].Count <= PerKind) _kept.push_back(std::move(note));
+}
+
+std::vector<std::string> NoteLog::Lines() const {
+    std::vector<std::string> lines = _kept;
+    for (const auto& kind : _kinds)
+        if (kind.Count > PerKind)
+            lines.push_back(std::to_string(kind.Count - PerKind) + " more like \"" + kind.Text + "\" (" +
+                            std::to_string(kind.Count) + " in all)");
+    if (_otherKinds > 0) lines.push_back(std::to_string(_otherKinds) + " more notes of other kinds");
+    return lines;
 }
 
 PathPart::PathPart(std::string part) { gPath.push_back(std::move(part)); }

@@ -15,12 +15,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 namespace save_json {
 
 // A value that does not fit its field.
 class Misfit : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The repair notes of one load, bounded however many entries were repaired: the first PerKind notes of
+// each kind in order, then one line per kind with the count of the rest. A note's kind is its text with
+// numbers, quoted texts and bracketed keys set aside ("JingShiInsts[#]: empty entry; entry dropped").
+class NoteLog {
+public:
+    static constexpr size_t PerKind = 5;
+    static constexpr size_t MaxKinds = 64;  // notes of further kinds are only counted
+
+    void Add(std::string note);
+    // The kept notes, then the count lines.
+    std::vector<std::string> Lines() const;
+    bool Empty() const { return _total == 0; }
+    // Every note added, kept or counted.
+    size_t Count() const { return _total; }
+    static std::string KindOf(const std::string& note);
+
+private:
+    struct Kind {
+        std::string Text;
+        size_t Count = 0;
+    };
+    std::vector<std::string> _kept;
+    std::vector<Kind> _kinds;  // in the order first met
+    std::map<std::string, size_t> _kindIndex;
+    size_t _otherKinds = 0;  // notes of kinds beyond MaxKinds
+    size_t _total = 0;
 };
 
 // Collects the repair notes of one read (the record loader logs them); without one they are logged at once.
@@ -30,7 +60,7 @@ public:
     ~NoteSink();
     NoteSink(const NoteSink&) = delete;
     NoteSink& operator=(const NoteSink&) = delete;
-    std::vector<std::string> Notes;
+    NoteLog Notes;
 };
 
 // Adds "<current path>: <text>" to the active sink.
@@ -113,6 +143,7 @@ bool IsEmptyEntry(const T& value) {
 template <typename T>
 void Read(const nlohmann::json& j, T& value) {
     using namespace detail;
+    if (eng::Json::IsOutOfRange(j)) throw Misfit("a number beyond the range of a double");
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) throw Misfit(KindOf(j) + " where true or false belongs");
         value = j.get<bool>();
@@ -154,9 +185,12 @@ void Read(const nlohmann::json& j, T& value) {
             typename T::value_type item{};
             try {
                 Read(j[i], item);
-                if (IsEmptyEntry(item)) throw Misfit("empty entry");
             } catch (const Misfit& m) {
                 Note(std::string(m.what()) + "; entry dropped");
+                continue;
+            }
+            if (IsEmptyEntry(item)) {
+                Note("empty entry; entry dropped");
                 continue;
             }
             out.push_back(std::move(item));
@@ -170,9 +204,12 @@ void Read(const nlohmann::json& j, T& value) {
             typename T::mapped_type item{};
             try {
                 Read(v, item);
-                if (IsEmptyEntry(item)) throw Misfit("empty entry");
             } catch (const Misfit& m) {
                 Note(std::string(m.what()) + "; entry dropped");
+                return;
+            }
+            if (IsEmptyEntry(item)) {
+                Note("empty entry; entry dropped");
                 return;
             }
             if (!out.emplace(std::move(key), std::move(item)).second) Note("second entry of one key; dropped");

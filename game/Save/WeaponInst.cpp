@@ -5,7 +5,7 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"

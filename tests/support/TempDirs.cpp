@@ -7,6 +7,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 
 namespace support {
@@ -24,6 +25,11 @@ TempDirs::TempDirs() {
 }
 
 TempDirs::~TempDirs() {
+    // Pending writes land (or fail) before the folder goes; a simulated death is not carried over.
+    try {
+        eng::SaveFile::Flush();
+    } catch (...) {
+    }
     eng::Files::SetFailBeforeRename(false);
     eng::Paths::SetDataDir({});
     eng::Paths::SetConfigDir({});

@@ -24,6 +24,15 @@ SPRITES = {
     "Fight/Health/Value": ((466, 28), "#D83030"),
     "Fight/Role/Reload": ((120, 120), "#F0F0F0"),
     "Fight/Zombie/Tou": ((60, 60), "#7A9A5A"),
+    # Status overlays on a fighter.
+    "Fight/Effect/Froze": ((240, 300), "#BFEFFF"),
+    "Fight/Effect/Vertigo": ((90, 50), "#FFE040"),
+    "Fight/Effect/MaBi": ((70, 120), "#F8F040"),
+    "Fight/Effect/YinRan": ((60, 70), "#FF6A1E"),
+    "Fight/Effect/LiuXue": ((30, 40), "#D01818"),
+    "Fight/Effect/ZhiMang": ((110, 24), "#202028"),
+    "Fight/Effect/Invincible": ((200, 240), "#FFD700"),
+    "Fight/Effect/ZhiLiao": ((70, 70), "#40E060"),
 }
 
 # Skeleton path -> animations (name -> seconds).
@@ -40,17 +49,57 @@ SKELETONS = {
 
 
 def sprites():
-    return {path: {"Size": list(size), "Color": color} for path, (size, color) in SPRITES.items()}
+    out = {}
+    for path, (size, color) in SPRITES.items():
+        out[path] = {"Size": list(size), "Color": color}
+        if path in SPRITE_LOOKS:
+            out[path]["Shape"], out[path]["Color"] = SPRITE_LOOKS[path]
+    return out
 
 
-def skeleton(animations):
+# How the window draws them: skeleton path -> (outline, colour with alpha).
+LOOKS = {
+    "Spine/Effect/EffectDead_SkeletonData": ("ellipse", "#B8B0A080"),
+    "Spine/Effect/HeDan_SkeletonData": ("star", "#FFB030E0"),
+    "Spine/Effect/PoDun_SkeletonData": ("ring", "#6EC8FFC0"),
+    "Spine/Effect/JiaSu_SkeletonData": ("triangle", "#F0E04AB0"),
+    "Spine/Effect/YanWu_SkeletonData": ("ellipse", "#A0A0A060"),
+    "Spine/Effect/ZombieFire_SkeletonData": ("star", "#B04AE8C0"),
+    "Spine/Effect/WeaponFire_SkeletonData": ("star", "#FFE070D0"),
+    "Spine/Effect/WeaponShouJi_SkeletonData": ("star", "#FFFFFFA0"),
+}
+# Effect sprites drawn see-through and in their own outlines: path -> (outline, colour with alpha).
+SPRITE_LOOKS = {
+    "Fight/EffectExplosion": ("star", "#FF8A1EA0"),
+    "Fight/Range/Circle": ("ring", "#4AB0E880"),
+    "Fight/Drop/JinBi": ("ellipse", "#F5D142"),
+    "Fight/Drop/ZuanShi": ("diamond", "#4AD8F0"),
+    "Fight/ZombieSkill/Dun": ("ring", "#6EC8FFB0"),
+    "Fight/ZombieSkill/Shot": ("ellipse", "#B04AE8"),
+    "Fight/Bullet/Bullet": ("ellipse", "#FFE070"),
+    "Fight/Zombie/Tou": ("ellipse", "#7A9A5A"),
+    "Fight/Effect/Froze": ("hexagon", "#BFEFFF90"),
+    "Fight/Effect/Vertigo": ("star", "#FFE040E0"),
+    "Fight/Effect/MaBi": ("zigzag", "#F8F040E0"),
+    "Fight/Effect/YinRan": ("triangle", "#FF6A1ED0"),
+    "Fight/Effect/LiuXue": ("diamond", "#D01818E0"),
+    "Fight/Effect/ZhiMang": ("box", "#202028E0"),
+    "Fight/Effect/Invincible": ("ring", "#FFD700A0"),
+    "Fight/Effect/ZhiLiao": ("star", "#40E060C0"),
+}
+
+
+def skeleton(path, animations):
+    attachment = {"Size": [160, 160]}
+    if path in LOOKS:
+        attachment["Shape"], attachment["Color"] = LOOKS[path]
     return {
         "Bones": [{"Name": "root"}],
         "Slots": [{"Name": "body", "Bone": "root", "Attachment": "body"}],
-        "Skins": {"default": {"body": {"body": {"Size": [160, 160]}}}},
+        "Skins": {"default": {"body": {"body": attachment}}},
         "Animations": dict(animations),
     }
 
 
 def skeletons():
-    return {path: skeleton(anims) for path, anims in SKELETONS.items()}
+    return {path: skeleton(path, anims) for path, anims in SKELETONS.items()}

@@ -137,7 +137,7 @@ def build_files():
         "Catalogues/Sprites/skills.json": render_catalogue(skills.sprites(shared_sprites)),
         "Catalogues/Sounds/skills.json": render_catalogue(skills.sounds(shared_sounds)),
     }
-    shared_skeletons = dict(skeletons.all_skeletons(table("common_tbzombie"), weapon_ids))
+    shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
     for path, doc in shared_skeletons.items():
         files[path + ".json"] = render(doc)

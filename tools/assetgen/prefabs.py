@@ -96,6 +96,27 @@ def weapon_shouji(wid):
                             "Animation": "animation", "SortingOrder": 9}]}
 
 
+# Status overlays the fighters' controllers attach: template path -> (sprite, size in units, pivot).
+# Frozen zombies are tinted all over; the others sit where the controller places them.
+OVERLAYS = {
+    "Prefabs/Fight/EffectFroze": ("Fight/Effect/Froze", [2.4, 3.0], [0.5, 0.05]),
+    "Prefabs/Fight/Vertigo": ("Fight/Effect/Vertigo", [0.9, 0.5], None),
+    "Prefabs/Fight/MaBi": ("Fight/Effect/MaBi", [0.7, 1.2], None),
+    "Prefabs/Fight/YinRan": ("Fight/Effect/YinRan", [0.6, 0.7], None),
+    "Prefabs/Fight/LiuXue": ("Fight/Effect/LiuXue", [0.3, 0.4], None),
+    "Prefabs/Fight/ZhiMang": ("Fight/Effect/ZhiMang", [1.1, 0.24], None),
+    "Prefabs/Fight/ZombieSkill/Invincible": ("Fight/Effect/Invincible", [2.0, 2.4], [0.5, 0.1]),
+    "Prefabs/Fight/ZombieSkill/ZhiLiao": ("Fight/Effect/ZhiLiao", [0.7, 0.7], None),
+}
+
+
+def overlay(path, sprite_path, size, pivot):
+    s = sprite(sprite_path, size, 20)
+    if pivot:
+        s["Pivot"] = pivot
+    return {"Name": path.rsplit("/", 1)[1], "Components": [s]}
+
+
 def prefabs(zombie_rows):
     out = {}
     for row in zombie_rows:
@@ -117,4 +138,12 @@ def prefabs(zombie_rows):
     out["Prefabs/Fight/Zombie/2_tou"] = {"Name": "2_tou", "Components": [sprite("Fight/Zombie/Tou", [0.6, 0.6], 6)]}
     for kind in (48, 62):
         out["Prefabs/Fight/ZombieSkill/%d_shouji" % kind] = zombie_shouji(kind)
+    for path, (sprite_path, size, pivot) in OVERLAYS.items():
+        out[path] = overlay(path, sprite_path, size, pivot)
+    # Elites and bosses wear their skeleton's "elite" skin (a crest), where it has one.
+    for row in zombie_rows:
+        if row["type"] in ("2", "3"):
+            skin = out["Prefabs/Fight/Zombie/%d" % row["Id"]]["Children"][0]["Components"][0]
+            if skeletons.zombie_folder(row["Id"]) not in skeletons.BOSS_FOLDERS:
+                skin["Skin"] = "elite"
     return out

@@ -85,14 +85,14 @@ def weapon_rows(book):
 
 # main id: (zh, en, damage kind, unlock level, base numbers)
 MAIN_SKILLS = [
-    (1000, "烈焰炮弹", "Blaze Shell", 1, 0, dict(cd=3.0, dmg=1.2, exf=0.6, exr=1.6, rng=900, bullets=1, speed=12, ign=3, ignf=0.02, dizzy=1)),
+    (1000, "烈焰炮弹", "Blaze Shell", 1, 0, dict(cd=3.0, dmg=1.2, exf=0.6, exr=1.6, rng=1400, bullets=1, speed=12, ign=3, ignf=0.02, dizzy=1)),
     (2000, "寒霜导弹", "Frost Missile", 2, 0, dict(cd=4.0, dmg=1.0, exf=0.5, exr=1.4, rng=1000, bullets=3, speed=9, froze=1.5, slow=3)),
     (3000, "电弧链", "Arc Chain", 3, 2, dict(cd=4.0, dmg=0.9, rng=800, bullets=1, palsy=1.0, jianshe=1.2, speed=20)),
     (4000, "钢铁战车", "Iron Chariot", 6, 4, dict(cd=9.0, dmg=2.0, rng=1200, bullets=1, speed=5, defeat=0.6, dizzy=1, slow=2, interval="0.5")),
     (5000, "脉冲光束", "Pulse Beam", 7, 6, dict(cd=5.0, dmg=1.6, rng=1100, bullets=1, slow=2, defeat=0.3)),
     (6000, "引力奇点", "Gravity Well", 7, 8, dict(cd=10.0, dur=4.0, dmg=0.4, exf=1.5, exr=2.5, rng=900, interval="0.5", slow=1)),
     (7000, "冰晶风暴", "Crystal Blizzard", 2, 3, dict(cd=8.0, dur=3.0, dmg=0.5, exf=0.8, exr=2.0, rng=1000, interval="0.5", froze=1, slow=2)),
-    (8000, "落雷", "Thunderstrike", 3, 0, dict(cd=3.5, dmg=1.5, exf=0.5, exr=1.5, rng=1100, bullets=1, palsy=0.8, jianshe=1.6)),
+    (8000, "落雷", "Thunderstrike", 3, 0, dict(cd=3.5, dmg=1.5, exf=0.5, exr=1.5, rng=1800, bullets=1, palsy=0.8, jianshe=1.6)),
     (9000, "旋风斩", "Cyclone Dash", 4, 5, dict(cd=6.0, dmg=1.3, rng=900, bullets=1, speed=6, defeat=0.8, exf=1.0, exr=2.0)),
     (10000, "轰炸机", "Bomber Run", 6, 10, dict(cd=12.0, dmg=1.8, exf=1.8, exr=2.2, rng=1400, bullets=3, speed=7, dizzy=1, blind=3)),
     (11000, "飓风", "Tempest", 4, 12, dict(cd=10.0, dur=5.0, dmg=0.6, rng=1000, interval="0.4", speed=2.5, dizzy=1, defeat=0.5)),
@@ -657,7 +657,7 @@ def house_equip_rows(book):
 AFFIXES = [
     (1, [1, 2], "装置伤害+{0}", "Device damage +{0}", [0.03, 0.05, 0.07, 0.09, 0.12, 0.15, 0.2]),
     (2, [1, 2], "装置冷却-{0}", "Device cooldown -{0}", [0.02, 0.04, 0.06, 0.08, 0.1, 0.12, 0.15]),
-    (3, [1, 2, 3], "暂无效果", "No effect yet", [0, 0, 0, 0, 0, 0, 0]),
+    (3, [1, 2, 3], "无效果", "No effect", [0, 0, 0, 0, 0, 0, 0]),  # never rolls: every value is 0
     (4, [1, 2, 3], "英雄攻击+{0}", "Hero attack +{0}", [0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08]),
     (5, [3], "城墙生命+{0}", "Wall health +{0}", [100, 200, 350, 500, 700, 900, 1200]),
     (6, [3], "城墙防御+{0}", "Wall defence +{0}", [1, 2, 3, 4, 6, 8, 10]),

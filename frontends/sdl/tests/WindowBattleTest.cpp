@@ -2,12 +2,18 @@
 // and the result screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "Base/Util/TablesUtil.h"
+#include "Gen/Tables.h"
+#include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "WindowBattle.h"
+#include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace {
 
@@ -121,6 +127,59 @@ TEST_F(WindowBattleTest, DraggingOnTheFieldMovesTheHeroThroughTheDriver) {
     EXPECT_TRUE(w.OnPointer(win::PointerPhase::Up, {560, 580}));
     EXPECT_FLOAT_EQ(w.Driver().MoveVector().X, 0);
     EXPECT_FALSE(w.OnPointer(win::PointerPhase::Move, {700, 700})) << "no drag after the release";
+}
+
+FightData Unfinished(int levelId, int roleLevel) {
+    FightData d;
+    d.LevelId = levelId;
+    d.RoleLevel = roleLevel;
+    d.HouseHealth = 2000;
+    d.GameTime = 40;
+    return d;
+}
+
+TEST_F(WindowBattleTest, AnUnfinishedBattleIsSettledOnceBeforeTheFirstStartAndTheLineSaysWhat) {
+    GameRuntimeData& record = GameRuntimeData::Instance();
+    ASSERT_TRUE(record.OpSave());
+    const int gold = record.JinBi, piggy = record.QianGuanZuanShi;
+    ASSERT_TRUE(Unfinished(1, 5).Save());
+    WindowBattle w;
+    w.Start(Options(1));
+    ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
+    // A defeat at hero level 4 on level 1: gold Jinbi / 25 x 4, diamonds 4 x 30 / 25 to the piggy bank.
+    const int jinbi = Base::Util::TablesUtil::Tables().TbLevel().Get(1).Jinbi;
+    const int due = static_cast<int>(std::nearbyint(static_cast<float>(jinbi) / 25.0f * 4.0f));
+    EXPECT_EQ(GameRuntimeData::Instance().JinBi, gold + due);
+    EXPECT_EQ(GameRuntimeData::Instance().QianGuanZuanShi, piggy + 4);
+    EXPECT_NE(GameRuntimeData::Instance().FightDataSettledId, "");
+    EXPECT_EQ(LineOf(w, "Unfinished battle on level 1 settled: exp 15, gold " + std::to_string(due)), 0u);
+    // Gone before the new battle's first snapshot, which is the new battle's own.
+    for (int i = 0; i < 60 * 3; ++i) w.Step(1.0 / 60);
+    auto snapshot = FightData::Read();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_NE(snapshot->Id, GameRuntimeData::Instance().FightDataSettledId);
+}
+
+TEST_F(WindowBattleTest, AnUnfinishedBattleThatCannotBeSettledStartsNoBattleUntilItIs) {
+    ASSERT_TRUE(GameRuntimeData::Instance().OpSave());
+    ASSERT_TRUE(Unfinished(1, 5).Save());
+    const int stamina = Stamina();
+    WindowBattle w;
+    eng::Files::SetFailBeforeRename(true);
+    w.Start(Options(1));
+    eng::Files::SetFailBeforeRename(false);
+    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Waiting);
+    EXPECT_TRUE(Shows(w, "could not be settled"));
+    EXPECT_TRUE(FightData::Exist());
+    EXPECT_EQ(FightManager::Instance(), nullptr);
+    EXPECT_EQ(Stamina(), stamina);
+    // Nor may the driver's own start replace the snapshot.
+    EXPECT_EQ(Main::Fight::BattleDriver::CanStart(1), "an unfinished battle is not settled yet");
+    // A key tries again: settled now, and the battle starts.
+    EXPECT_TRUE(w.OnKey(eng::Key::Space));
+    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
+    EXPECT_EQ(Stamina(), stamina - 5);
+    EXPECT_TRUE(Shows(w, "Unfinished battle on level 1 settled"));
 }
 
 TEST_F(WindowBattleTest, TheResultStaysUntilAKeyThenTheNextLevelStartsAndEscQuits) {

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Checks of the holdout window binary: check_window.py shot|window|options HOLDOUT WORKDIR."""
+"""Checks of the holdout window binary: check_window.py shot|window|restart|options HOLDOUT WORKDIR."""
 import fcntl
 import json
 import os
+import resource
 import shutil
+import signal
 import struct
 import subprocess
 import sys
+import time
 import zlib
 
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"]
@@ -41,9 +44,26 @@ def read_png(path):
         pos += 12 + length
     raw = zlib.decompress(idat)
     stride = width * 4 + 1
-    rows = [raw[y * stride + 1:(y + 1) * stride] for y in range(height)]
-    if any(raw[y * stride] != 0 for y in range(height)):
-        fail("unexpected PNG row filter")
+    rows, prev = [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
+        for i in range(len(line)):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+            elif kind != 0:
+                fail("unknown PNG row filter %d" % kind)
+        rows.append(bytes(line))
+        prev = line
     return width, height, rows
 
 
@@ -90,15 +110,82 @@ def check_shot(exe, work):
     want = tuple(int(hexc[k:k + 2], 16) for k in (1, 3, 5))
     if max(abs(a - b) for a, b in zip(got, want)) > 8:
         fail("wall centre (%d, %d) is %s, not its colour %s" % (px, py, got, want))
+    if os.path.getsize(png) >= 1 << 20:
+        fail("the screenshot is %d bytes, not under 1 MB" % os.path.getsize(png))
     print("screenshot ok: %d colours sampled, %d items" % (len(colours), len(items)))
+    check_battle_shot(exe, work, sprites)
+
+
+def check_battle_shot(exe, work, sprites):
+    # 25 s into level 1 with the first cards taken: readable damage numbers, every text on the screen, and
+    # the hero, the zombies and the skills each in colours of their own.
+    png, report = os.path.join(work, "battle.png"), os.path.join(work, "battle.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "25", "--pick", "first", "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    if os.path.getsize(png) >= 1 << 20:
+        fail("the battle screenshot is %d bytes, not under 1 MB" % os.path.getsize(png))
+    width, height, rows = read_png(png)
+    items = json.load(open(report))
+    texts = [i for i in items if i["kind"] == "text"]
+    numbers = [i for i in texts if "DamageText" in i["path"]]
+    if not numbers:
+        fail("no damage number in the draw report at 25 s")
+    for i in numbers:
+        if i["rect"][3] < 30:
+            fail("a damage number is %.1f px tall: %s" % (i["rect"][3], i))
+    for i in texts:
+        x, y, w, h = i["rect"]
+        if x + w < 0 or x > width or y + h < 0 or y > height:
+            fail("a text item outside the screen is in the draw report: %s" % i)
+    # The field and the wall behind the units do not count.
+    behind = [tuple(int(sprites[s]["Color"][k:k + 2], 16) for k in (1, 3, 5))
+              for s in ["Fight/Map/Background"] + ["Fight/House/%d" % n for n in (100, 80, 50, 20, 0)]]
+
+    def dominant(group):
+        counts = {}
+        for i in group:
+            x, y, w, h = i["rect"]
+            for gx in range(1, 8):
+                for gy in range(1, 8):
+                    px, py = int(x + w * gx / 8), int(height - 1 - (y + h * gy / 8))
+                    if 0 <= px < width and 0 <= py < height:
+                        c = tuple(rows[py][px * 4:px * 4 + 3])
+                        if all(max(abs(a - b) for a, b in zip(c, k)) > 12 for k in behind):
+                            counts[c] = counts.get(c, 0) + 1
+        return max(counts, key=counts.get) if counts else None
+
+    groups = {
+        "hero": [i for i in items if i["path"].endswith("/Role/Skin")],
+        "zombie": [i for i in items if "/Z-" in i["path"] and i["kind"] == "skeleton"],
+        "skill": [i for i in items if "Skill/" in i.get("sprite", "")],
+    }
+    found = {}
+    for name, group in groups.items():
+        if not group:
+            fail("no %s item in the battle's draw report" % name)
+        found[name] = dominant(group)
+        if found[name] is None:
+            fail("the %s items show only the background" % name)
+    names = sorted(found)
+    for a in range(len(names)):
+        for b in range(a + 1, len(names)):
+            ca, cb = found[names[a]], found[names[b]]
+            if max(abs(x - y) for x, y in zip(ca, cb)) < 30:
+                fail("%s and %s are drawn in nearly the same colour: %s %s" % (names[a], names[b], ca, cb))
+    print("battle screenshot ok: %d damage numbers, colours %s" % (len(numbers), found))
+
+
+def fresh_home(work):
+    for sub in ("data", "config"):
+        shutil.rmtree(os.path.join(work, sub), ignore_errors=True)
+    return dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
+                HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
 
 
 def check_window(exe, work):
     # A new player record each run, so the level always has its stamina.
-    for sub in ("data", "config"):
-        shutil.rmtree(os.path.join(work, sub), ignore_errors=True)
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
-               HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
+    env = fresh_home(work)
     r = run(XVFB + [exe, "--quit-after", "3"], 240, env)
     if r.returncode != 0:
         fail("window exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
@@ -113,7 +200,103 @@ def check_window(exe, work):
         second = run(XVFB + [exe, "--quit-after", "1"], 120, env)
     if second.returncode == 0 or "another game is running" not in second.stderr:
         fail("a second game on the same data folder: exit %d, %r" % (second.returncode, second.stderr[-300:]))
+    # --save plays on a copy in a scratch folder: the file and the player's folder stay as they were.
+    record = os.path.join(work, "record.json")
+    shutil.copyfile(os.path.join(work, "data", "Game-Save"), record)
+    before = open(record, "rb").read()
+    env2 = fresh_home(os.path.join(work, "other"))
+    for args in (["--save", record, "--quit-after", "2"],
+                 ["--save", record, "--screenshot", os.path.join(work, "saved.png"), "--after", "2.5"]):
+        copy = run(XVFB + [exe] + args, 240, env2)
+        if copy.returncode != 0:
+            fail("%s: exit %d %s" % (args, copy.returncode, copy.stderr[-500:]))
+        if open(record, "rb").read() != before:
+            fail("%s wrote its file" % args)
+        if os.path.exists(os.path.join(work, "other", "data", "Game-Save")):
+            fail("%s wrote the player's folder" % args)
     print("window ok: " + r.stdout.strip())
+
+
+def read_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def stamina(record):
+    return sum(m.get("Num", 0) for m in record.get("MaterialInsts", []) if m.get("DataId") == 46)
+
+
+def check_restart(exe, work):
+    # Runs inside one X server (the "restart" mode re-runs itself under xvfb-run), so the window itself
+    # is the process killed.
+    if "DISPLAY" not in os.environ:
+        r = run(XVFB + [sys.executable, os.path.abspath(__file__), "restart", exe, work], 600)
+        sys.stdout.write(r.stdout)
+        if r.returncode != 0:
+            fail("restart checks: %s %s" % (r.stdout[-2000:], r.stderr[-2000:]))
+        return
+    env = fresh_home(work)
+    data = os.path.join(work, "data")
+    snapshot_path, record_path = os.path.join(data, "fightData"), os.path.join(data, "Game-Save")
+
+    # A record on disk first (closing the window saves it), then a battle killed once its snapshot is written.
+    r = run([exe, "--quit-after", "1"], 240, env)
+    if r.returncode != 0 or not os.path.exists(record_path):
+        fail("the first start saved no record: exit %d %s" % (r.returncode, r.stderr[-1000:]))
+    window = subprocess.Popen([exe, "--pick", "first", "--seed", "7"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    deadline = time.time() + 180
+    while not os.path.exists(snapshot_path) and time.time() < deadline and window.poll() is None:
+        time.sleep(0.2)
+    time.sleep(3)
+    window.kill()
+    window.wait()
+    if not os.path.exists(snapshot_path):
+        fail("no battle snapshot before the kill")
+    snapshot, before = read_json(snapshot_path), read_json(record_path)
+
+    # Started again: settled once, before the new battle.
+    r = run([exe, "--quit-after", "2"], 240, env)
+    if r.returncode != 0:
+        fail("restart exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    after = read_json(record_path)
+    if after.get("FightDataSettledId") != snapshot["Id"]:
+        fail("the killed battle's snapshot %r was not settled: %r" % (snapshot["Id"], after.get("FightDataSettledId")))
+    if after["Exp"] != before["Exp"] + 15 or after["QianGuanZuanShi"] < before["QianGuanZuanShi"]:
+        fail("the settlement's rewards: exp %d -> %d" % (before["Exp"], after["Exp"]))
+    if "Unfinished battle on level %d settled" % snapshot["LevelId"] not in r.stdout:
+        fail("the settlement is not said: %r" % r.stdout[-1000:])
+    if os.path.exists(snapshot_path) and read_json(snapshot_path).get("Id") == snapshot["Id"]:
+        fail("the settled snapshot is still there")
+    if stamina(after) != stamina(before) - 5:
+        fail("the new battle did not start after the settlement")
+
+    # A snapshot whose settlement cannot be saved stays, and no battle starts.
+    os.makedirs(data, exist_ok=True)
+    stuck = dict(snapshot, Id="unsaved-settlement")
+    with open(snapshot_path, "w", encoding="utf-8") as f:
+        json.dump(stuck, f)
+    before = read_json(record_path)
+
+    def small_files():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
+
+    try:
+        r = subprocess.run([exe, "--quit-after", "2"], capture_output=True, text=True, timeout=240, env=env,
+                           preexec_fn=small_files)
+    except subprocess.TimeoutExpired:
+        fail("timed out with a failing save")
+    after = read_json(record_path)
+    if read_json(snapshot_path).get("Id") != "unsaved-settlement":
+        fail("a snapshot whose settlement failed was not kept")
+    if after.get("FightDataSettledId") != before.get("FightDataSettledId") or after["Exp"] != before["Exp"]:
+        fail("a failed settlement changed the record")
+    if stamina(after) != stamina(before):
+        fail("a battle started over an unsettled snapshot")
+    if "could not be settled" not in r.stdout:
+        fail("the failed settlement is not said: %r %r" % (r.stdout[-1000:], r.stderr[-1000:]))
+    print("restart ok: settled %s once, a failing save keeps the snapshot" % snapshot["Id"])
 
 
 def check_options(exe, work):
@@ -126,7 +309,27 @@ def check_options(exe, work):
         (["--draw-report", "r.json"], 2, "--screenshot"),
         (["--pick", "best"], 2, "--pick"),
         (["--screenshot", "x.png", "--frame-report", "f.json"], 2, "--frame-report"),
+        # Whole numbers are plain digits; decimals are plain digits with at most one point.
+        (["--level", " 1"], 2, "--level"), (["--level", "+1"], 2, "--level"), (["--level", "01"], 2, "--level"),
+        (["--seed", "07"], 2, "--seed"), (["--seed", "-7"], 2, "--seed"),
+        (["--screenshot", "x.png", "--after", "+2.5"], 2, "--after"),
+        (["--screenshot", "x.png", "--after", "02.5"], 2, "--after"),
+        (["--screenshot", "x.png", "--after", " 2.5"], 2, "--after"),
+        (["--screenshot", "x.png", "--after", "2."], 2, "--after"),
+        (["--quit-after", "1e3"], 2, "--quit-after"), (["--quit-after", ".5"], 2, "--quit-after"),
+        (["--save"], 2, "--save needs a value"), (["--save", ""], 2, "--save needs a file"),
     ]
+    # --save refuses what is not a player record before anything opens.
+    empty, broken, big = (os.path.join(work, n) for n in ("empty", "broken", "big"))
+    open(empty, "w").close()
+    with open(broken, "w") as f:
+        f.write("{\"Id\": ")
+    with open(big, "wb") as f:
+        f.truncate(17 << 20)
+    for path, text in ((work, "is not a readable file"), (empty, "is empty"), (big, "too large"),
+                       (broken, "cannot be used")):
+        for mode in ([], ["--screenshot", os.path.join(work, "x.png")]):
+            cases.append((mode + ["--save", path], 2, text))
     for args, code, text in cases:
         r = run([exe] + args, 60)
         if r.returncode != code or text not in r.stderr:
@@ -144,4 +347,4 @@ def check_options(exe, work):
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
-    {"shot": check_shot, "window": check_window, "options": check_options}[mode](exe, work)
+    {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options}[mode](exe, work)

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Main/Common/GameUtils.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"

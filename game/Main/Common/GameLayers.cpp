@@ -17,11 +17,14 @@ void GameLayers::Register() {
     eng::Layers::SetName(Obstacle, "Obstacle");
     eng::Tags::Register(ObslacleTag);
 
-    // Every pair touches except: shots never meet other shots, the hero's shots pass the hero, and the
-    // zombies' shots pass the zombies. Colliders widen or narrow this with their include/exclude masks.
+    // Every pair touches except: shots never meet other shots, the hero's shots pass the hero, the
+    // zombies' shots pass the zombies, and zombies do not track each other (no zombie has a contact
+    // handler; an area on a zombie that reports zombies names them in its include mask). Colliders widen
+    // or narrow this with their include/exclude masks.
     const int ignored[][2] = {
         {Bullet, Bullet},         {Bullet, BulletToPlayer}, {BulletToPlayer, BulletToPlayer},
         {Bullet, Player},         {Bullet, PlayerBody},     {BulletToPlayer, Zombie},
+        {Zombie, Zombie},
     };
     for (auto& pair : ignored) eng::Physics2D::IgnoreLayerCollision(pair[0], pair[1]);
 }

@@ -8,7 +8,7 @@
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/Common/AudioManager.h"
 #include "Main/Common/GameHelper.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteAnimator.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Main/Fight/YongBing/YongBingAnimNames.h"
+#include "Gen/YongBingAnimNames.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Bounds.h"
 

@@ -22,9 +22,13 @@ class GameObject;
 class Transform;
 }
 
+namespace Base::Util {
+class FloatNumeric;
+}  // namespace Base::Util
+
 namespace Main::Fight {
 
-class FloatNumeric;
+using Base::Util::FloatNumeric;
 class HealtherController;
 class JingShiCombineInst;
 class SkillChooseInfo;

@@ -2,7 +2,7 @@
 
 namespace Main::Fight {
 
-// A skill cooldown saved and restored across an interrupted battle (seconds).
+// A skill cooldown: its full length and what remains of it (seconds).
 class CoolDown {
 public:
     CoolDown(float totalTime, float remainTime) : TotalTime(totalTime), RemainTime(remainTime) {}

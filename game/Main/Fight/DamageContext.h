@@ -7,7 +7,7 @@
 
 #include "Main/Fight/DamageFromContext.h"
 #include "Main/Fight/DamageTypeEnum.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Healther.h"
 #include "engine/core/Handle.h"
 

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
+#include "Main/Fight/CoolDown.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/Zombie/ZombieInst.h"
@@ -161,6 +162,8 @@ public:
     // The chosen entry, or a new one that is not stored.
     std::unique_ptr<Main::Fight::SkillChooseInfo> SkillChooseInfoOrDefault(int skillId) const;
     Main::Fight::SkillTrigger* SkillTrigger(int skillId) const;
+    // The running cooldowns of the chosen skills, by skill id: full length and what remains (seconds).
+    std::map<int, Main::Fight::CoolDown> SkillUseCoolDown() const;
     void AddSkillComponent(int skillId, eng::Component* component);
     void RemoveSkillComponent(int skillId, eng::Component* component);
     const std::vector<eng::Handle<eng::Component>>* SkillComponents(int skillId) const;

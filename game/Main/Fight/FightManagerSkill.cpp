@@ -167,6 +167,18 @@ Main::Fight::SkillTrigger* FightManager::SkillTrigger(int skillId) const {
     return it == _skillTriggers.end() ? nullptr : it->second.Get();
 }
 
+std::map<int, Main::Fight::CoolDown> FightManager::SkillUseCoolDown() const {
+    std::map<int, Main::Fight::CoolDown> out;
+    const double now = eng::Time::ScaledTime();
+    for (const auto& [id, entry] : SkillChooseInfos) {
+        Main::Fight::SkillTrigger* trigger = SkillTrigger(id);
+        if (!entry || !trigger || !trigger->IsCoolingDown()) continue;
+        const float full = entry->CoolDownTime();
+        out.emplace(id, Main::Fight::CoolDown(full, full - static_cast<float>(now - trigger->CoolDownStartTime())));
+    }
+    return out;
+}
+
 void FightManager::AddSkillComponent(int skillId, eng::Component* component) {
     SkillIdToComponents[skillId].emplace_back(component);
 }

@@ -8,7 +8,7 @@
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectModifer.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
@@ -274,9 +274,11 @@ void HealtherController::Damage(DamageContext& hit) {
 
     if (!hit.IsFromZombie()) {
         SkillChooseInfo* total = nullptr;
+        // Each row's main skill gets the credit: the gun line's own rows (its missiles and blasts) count
+        // for 14000 like its bullets.
         if (hit.IsFromSkill())
             total = Chosen(hit.SourceSkill->MainId);
-        else if (hit.IsFromWeapon())
+        else if (hit.IsFromWeapon() || (hit.SourceSkill && hit.SourceSkill->MainId == DamageContext::GunSkillId))
             total = Chosen(DamageContext::GunSkillId);
         if (total) total->TotalDamage += damage;
         if (auto* battle = BattleState::Current()) battle->ShowDamageNumber(GetTransform().Position(), damage, hit.IsBaoji);

@@ -3,7 +3,7 @@
 
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Effect/EffectModifer.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"

@@ -194,6 +194,31 @@ TEST_F(SkeletonTest, SlotsAttachmentsSkinsAndBounds) {
     EXPECT_EQ(skeleton->Skin(), "Mossbeard");
 }
 
+TEST_F(SkeletonTest, AttachmentsCarryTheirOutlineAndColourAndABadOneIsNamed) {
+    auto doc = nlohmann::json::parse(R"({ "Bones": [ { "Name": "root" } ],
+        "Slots": [ { "Name": "body", "Bone": "root", "Attachment": "a" } ],
+        "Skins": { "default": { "body": { "a": { "Size": [10, 20], "Shape": "ellipse", "Color": "#FF000080" },
+                                          "b": { "Size": [10, 20] } } } } })");
+    auto data = SkeletonData::Parse(doc, "Spine/Test/Shapes");
+    const AttachmentData* a = data->DefaultSkin()->Find("body", "a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Outline, Shape::Ellipse);
+    EXPECT_EQ(a->Tint.ToHex(), "#FF000080");
+    EXPECT_EQ(data->DefaultSkin()->Find("body", "b")->Outline, Shape::Auto);
+    EXPECT_EQ(data->DefaultSkin()->Find("body", "b")->Tint, Color::White());
+    for (const char* bad : {R"("Shape": "blob")", R"("Color": "red")"}) {
+        auto broken = nlohmann::json::parse(std::string(R"({ "Bones": [ { "Name": "root" } ],
+            "Slots": [ { "Name": "body", "Bone": "root" } ],
+            "Skins": { "default": { "body": { "a": { "Size": [1, 1], )") + bad + "} } } } }");
+        try {
+            SkeletonData::Parse(broken, "Spine/Test/Bad");
+            FAIL() << "expected an error for " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("attachment \"a\""), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(SkeletonTest, BrokenSkeletonDataNamesFileAndElement) {
     auto doc = nlohmann::json::parse(R"({ "Bones": [ { "Name": "root" }, { "Name": "gun", "Parent": "arm" } ] })");
     try {

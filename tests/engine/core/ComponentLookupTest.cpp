@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 
 namespace probe {

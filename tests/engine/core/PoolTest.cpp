@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
 

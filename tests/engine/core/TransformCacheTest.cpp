@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 
 using namespace eng;

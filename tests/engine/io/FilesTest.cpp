@@ -21,7 +21,7 @@ protected:
     std::vector<fs::path> TempFiles() const {
         std::vector<fs::path> found;
         for (const auto& e : fs::directory_iterator(Dirs.DataDir()))
-            if (Files::IsTempName(e.path().filename().string())) found.push_back(e.path());
+            if (e.is_regular_file() && Files::IsTempName(e.path().filename().string())) found.push_back(e.path());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -145,4 +145,38 @@ TEST_F(FilesTest, WithoutForcingToDiskAWriteIsStillAtomic) {
     EXPECT_TRUE(Files::WriteAtomic(file, "newer"));
     Files::SetDurable(true);
     EXPECT_EQ(Files::ReadText(file), "newer");
+}
+
+TEST_F(FilesTest, WritesKilledAtEveryStepLeaveOnlyTemporariesThatTheCleanUpRemoves) {
+    const fs::path file = Dirs.DataDir() / "Game-Save";
+    ASSERT_TRUE(Files::WriteAtomic(file, "kept"));
+    // Files of other names, some close to the pattern, stay whatever happens.
+    const std::vector<std::string> others = {"notes.tmp", ".wr-notes.tmp", ".wr-0123456789abcdef-12.tmp",
+                                             ".wr-0123456789ABCDEF-1-2.tmp", ".wr-0123456789abcdef-1-2.tmp.bak",
+                                             "Game-Save.corrupt", ".holdout.lock"};
+    for (const auto& name : others) ASSERT_TRUE(Files::WriteAtomic(Dirs.DataDir() / name, name));
+    fs::create_directory(Dirs.DataDir() / ".wr-0123456789abcdef-1-9.tmp");  // a folder of that name is not a write's
+    for (int round = 0; round < 50; ++round)
+        for (auto kill : {Files::Step::TempOpened, Files::Step::HalfWritten, Files::Step::BeforeRename}) {
+            Files::SetFaultHook([kill](Files::Step step, const fs::path&) {
+                if (step == kill) throw std::runtime_error("killed");
+            });
+            EXPECT_THROW(Files::WriteAtomic(file, std::string(1000, 'x')), std::runtime_error);
+        }
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(TempFiles().size(), 150u);
+
+    // A writer still running keeps its file when asked; the ones whose process is gone do not.
+    const fs::path gone = Dirs.DataDir() / ".wr-0123456789abcdef-2147483647-1.tmp";
+    ASSERT_TRUE(Files::WriteAtomic(gone, "x"));
+    EXPECT_EQ(Files::RemoveTempFiles(Dirs.DataDir(), true), 1u);
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_EQ(TempFiles().size(), 150u);  // this process's own
+
+    EXPECT_EQ(Files::RemoveTempFiles(Dirs.DataDir(), false), 150u);
+    EXPECT_TRUE(TempFiles().empty());
+    EXPECT_EQ(Files::ReadText(file), "kept");
+    for (const auto& name : others) EXPECT_EQ(Files::ReadText(Dirs.DataDir() / name), name) << name;
+    EXPECT_TRUE(fs::is_directory(Dirs.DataDir() / ".wr-0123456789abcdef-1-9.tmp"));
+    EXPECT_EQ(Files::RemoveTempFiles(Dirs.DataDir() / "missing", false), 0u);
 }

@@ -96,3 +96,49 @@ TEST_F(JsonFileTest, AFileIsRefusedByItsSizeBeforeItIsRead) {
 }
 
 }  // namespace
+
+TEST(JsonTest, ATolerantParseMarksNumbersBeyondRangeAndKeepsTheLastOfADuplicatedKey) {
+    eng::JsonMends mends;
+    const auto j = Json::ParseTolerant(R"({"a": 1e400, "b": [1, -1E+400, 3, 1e-400], "c": {"d": 1e400, "e": 2}, "f": "1e400"})",
+                                       "t", {}, &mends);
+    EXPECT_TRUE(Json::IsOutOfRange(j["a"]));
+    ASSERT_EQ(j["b"].size(), 4u);
+    EXPECT_EQ(j["b"][0], 1);
+    EXPECT_TRUE(Json::IsOutOfRange(j["b"][1]));
+    EXPECT_EQ(j["b"][2], 3);
+    EXPECT_EQ(j["b"][3], 0.0);  // too small is merely 0
+    EXPECT_TRUE(Json::IsOutOfRange(j["c"]["d"]));
+    EXPECT_EQ(j["c"]["e"], 2);
+    EXPECT_EQ(j["f"], "1e400");  // a text is a text
+    EXPECT_EQ(mends.OutOfRangeCount, 3u);
+    EXPECT_EQ(mends.DuplicateCount, 0u);
+    // 400 digits without an exponent overflow too.
+    EXPECT_TRUE(Json::IsOutOfRange(Json::ParseTolerant("[" + std::string(400, '9') + "]", "t", {}, &mends)[0]));
+    // The plain parse still refuses such a number.
+    EXPECT_THROW(Json::Parse(R"({"a": 1e400})", "t"), BrokenFile);
+
+    const auto dup = Json::ParseTolerant(R"({"JinBi": 1, "List": [{"x": 1}, {"x": 2, "x": 3}], "JinBi": 2})", "t", {}, &mends);
+    EXPECT_EQ(dup["JinBi"], 2);
+    EXPECT_EQ(dup["List"][1]["x"], 3);
+    EXPECT_EQ(mends.DuplicateKeys, (std::vector<std::string>{"List[1].x", "JinBi"}));
+    EXPECT_EQ(mends.DuplicateCount, 2u);
+
+    // A text that holds the marker's own character escaped cannot be mistaken for a marker.
+    const auto escaped = Json::ParseTolerant(R"({"s": "\u0001out of range", "n": 1e999})", "t", {}, &mends);
+    EXPECT_TRUE(escaped["s"].is_string());
+    EXPECT_TRUE(Json::IsOutOfRange(escaped["n"]));
+
+    // Bounds and grammar still refuse the whole text.
+    EXPECT_THROW(Json::ParseTolerant("{\"a\": 1e400", "t", {}, &mends), BrokenFile);
+    EXPECT_THROW(Json::ParseTolerant(std::string(200, '['), "t", {}, &mends), BrokenFile);
+}
+
+TEST(JsonTest, ATolerantParseCountsEveryDuplicateButListsABoundedNumber) {
+    std::string text = "{";
+    for (int i = 0; i < 1000; ++i) text += "\"k\": " + std::to_string(i) + ", ";
+    text += "\"k\": -1}";
+    eng::JsonMends mends;
+    EXPECT_EQ(Json::ParseTolerant(text, "t", {}, &mends)["k"], -1);
+    EXPECT_EQ(mends.DuplicateCount, 1000u);
+    EXPECT_EQ(mends.DuplicateKeys.size(), eng::JsonMends::MaxListed);
+}

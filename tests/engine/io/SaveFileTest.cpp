@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -21,6 +22,8 @@ protected:
 TEST_F(SaveFileTest, RoundTripKeepsTheJsonInAFileNamedByTheId) {
     nlohmann::json record = {{"Id", "Game-abc"}, {"UserName", "玩家"}, {"ZuanShi", 999999}, {"Items", {1, 2, 3}}};
     ASSERT_TRUE(SaveFile::Write("Game-Save", record));
+    EXPECT_TRUE(SaveFile::Exists("Game-Save"));  // queued
+    ASSERT_TRUE(SaveFile::Flush());
     EXPECT_TRUE(fs::is_regular_file(Dirs.DataDir() / "Game-Save"));
     EXPECT_TRUE(SaveFile::Exists("Game-Save"));
     EXPECT_EQ(SaveFile::Read("Game-Save"), record);
@@ -55,6 +58,7 @@ TEST_F(SaveFileTest, RefusedIdsNeitherWriteNorReadAnything) {
 
 TEST_F(SaveFileTest, ListIsNewestFirstAndSkipsEverythingButSaves) {
     for (const std::string id : {"b-Save", "a-Save", "c-Save"}) ASSERT_TRUE(SaveFile::Write(id, {{"id", id}}));
+    ASSERT_TRUE(SaveFile::Flush());
     SetAge("a-Save", 300);
     SetAge("b-Save", 100);
     SetAge("c-Save", 200);
@@ -93,4 +97,49 @@ TEST_F(SaveFileTest, MalformedSaveIsReportedAndCanBeKeptAside) {
     EXPECT_EQ(SaveFile::MoveAside("Game-Save"), "Game-Save.corrupt.1");
     EXPECT_EQ(SaveFile::ReadText("Game-Save.corrupt"), "{\"Id\": \"Game-1\", ");
     EXPECT_EQ(SaveFile::MoveAside("missing"), std::nullopt);
+}
+
+TEST_F(SaveFileTest, CopiesKeptAsideAreBoundedAndNeverRepeatTheNewest) {
+    auto aside = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(Dirs.DataDir()))
+            if (e.path().filename().string().rfind("Game-Save.corrupt", 0) == 0) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::ofstream(Dirs.DataDir() / "Game-Save") << "the save";
+    EXPECT_EQ(SaveFile::CopyAside("Game-Save", "text 0"), "Game-Save.corrupt");
+    // The same text again is kept already: no second copy.
+    EXPECT_EQ(SaveFile::CopyAside("Game-Save", "text 0"), "Game-Save.corrupt");
+    EXPECT_EQ(aside().size(), 1u);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(SaveFile::CopyAside("Game-Save", "text " + std::to_string(i)), "Game-Save.corrupt." + std::to_string(i));
+    // The newest five stay.
+    EXPECT_EQ(aside(), (std::vector<std::string>{"Game-Save.corrupt.4", "Game-Save.corrupt.5", "Game-Save.corrupt.6",
+                                                 "Game-Save.corrupt.7", "Game-Save.corrupt.8"}));
+    EXPECT_EQ(SaveFile::ReadText("Game-Save.corrupt.8"), "text 8");
+    EXPECT_EQ(SaveFile::ReadText("Game-Save"), "the save");
+
+    // Moving aside follows the same rules: the same text as the newest copy takes its place.
+    std::ofstream(Dirs.DataDir() / "Game-Save") << "text 8";
+    EXPECT_EQ(SaveFile::MoveAside("Game-Save"), "Game-Save.corrupt.8");
+    EXPECT_FALSE(SaveFile::Exists("Game-Save"));
+    std::ofstream(Dirs.DataDir() / "Game-Save") << "text 9";
+    EXPECT_EQ(SaveFile::MoveAside("Game-Save"), "Game-Save.corrupt.9");
+    EXPECT_EQ(aside().size(), SaveFile::MaxAsideCopies);
+    EXPECT_EQ(aside().front(), "Game-Save.corrupt.5");
+}
+
+TEST_F(SaveFileTest, ASaveLongerThanTheLoaderReadsIsRefusedAndThePreviousFileStays) {
+    ASSERT_TRUE(SaveFile::Write("Game-Save", nlohmann::json{{"Id", "Game-1"}}));
+    support::LogCapture log;
+    // Just past the bound with its quotes and braces.
+    const nlohmann::json large = {{"Id", "Game-1"}, {"Text", std::string(SaveFile::MaxBytes, 'z')}};
+    SaveFile::Write("Game-Save", large);
+    EXPECT_FALSE(SaveFile::Flush());
+    EXPECT_TRUE(log.Contains("longer than the", eng::LogType::Error));
+    EXPECT_EQ(SaveFile::Read("Game-Save"), (nlohmann::json{{"Id", "Game-1"}}));
+    // At the bound it is written and read back.
+    const nlohmann::json edge = std::string(SaveFile::MaxBytes - 2, 'z');
+    ASSERT_TRUE(SaveFile::Write("Game-Save", edge));
+    EXPECT_EQ(SaveFile::Read("Game-Save"), edge);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/sched/Scheduler.h"
 

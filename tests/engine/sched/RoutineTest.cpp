@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/sched/Routine.h"

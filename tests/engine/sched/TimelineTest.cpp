@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "../core/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/sched/Routine.h"
 #include "engine/time/Time.h"

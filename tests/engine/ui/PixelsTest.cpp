@@ -65,4 +65,27 @@ TEST(PixelsTest, APngIsWrittenAtomicallyAndReadBack) {
     EXPECT_FALSE(Texture2D::DecodePNG("not a png"));
 }
 
+TEST(PixelsTest, ACompressedAndAStoredPngDecodeToTheSamePixels) {
+    // A gradient with noise, so every row filter and several deflate blocks come into play.
+    Texture2D picture(300, 260);
+    uint32_t r = 12345;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            r = r * 1103515245u + 12345u;
+            picture.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(r >> 24),
+                                    static_cast<uint8_t>(x < 150 ? 255 : (r >> 16) & 0xFF)});
+        }
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 100; ++y) picture.SetPixel(x, y, {40, 90, 40, 255});  // a flat field
+    std::string compressed = picture.EncodeToPNG();
+    std::string stored = picture.EncodeToPNG(0);
+    EXPECT_LT(compressed.size(), stored.size() * 3 / 4);
+    auto a = Texture2D::DecodePNG(compressed), b = Texture2D::DecodePNG(stored);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Pixels(), picture.Pixels());
+    EXPECT_EQ(b->Pixels(), picture.Pixels());
+    // A flat picture shrinks to almost nothing.
+    EXPECT_LT(Texture2D(1080, 2340, {24, 26, 30, 255}).EncodeToPNG().size(), 40000u);
+}
+
 }  // namespace

@@ -58,7 +58,28 @@ TEST_F(WorldDrawTest, RenderersDrawBySortingOrderThenKindThenAgeBeforeTheScreen)
     EXPECT_EQ(items[6].Text, "12");
 }
 
+TEST_F(WorldDrawTest, WorldItemsWhollyOutsideTheViewAreLeftOut) {
+    // The fixture's camera sees x -5.4..5.4, y -11.7..11.7.
+    auto text = [](const char* name, Vector3 at) {
+        auto* t = GameObject::Create(name)->AddComponent<WorldText>();
+        t->SetText("999");
+        t->GetTransform().SetPosition(at);
+    };
+    text("Parked", {10000, 10000, 0});
+    text("Edge", {5.6f, 0, 0});   // 999 at size 4: about 0.66 wide, so its left part shows
+    text("Below", {0, -12.5f, 0});
+    text("Seen", {0, 3, 0});
+    auto* s = GameObject::Create("Far")->AddComponent<SpriteRenderer>();
+    s->SetSprite("IconHE/1");
+    s->GetTransform().SetPosition({-7, 0, 0});
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"Edge", "Seen"}));
+    // Without a main camera nothing is left out.
+    Camera::Main()->GetGameObject()->SetActive(false);
+    EXPECT_EQ(Paths().size(), 5u);
+}
+
 TEST_F(WorldDrawTest, WorldSpriteAndTextQuads) {
+    Camera::Main()->SetOrthographicSize(30);  // a view wide enough for x 10
     GameObject* bar = GameObject::Create("Bar");
     bar->GetTransform().SetPosition({10, 0, 0});
     bar->GetTransform().SetLocalScale({2, 1, 1});
@@ -69,7 +90,7 @@ TEST_F(WorldDrawTest, WorldSpriteAndTextQuads) {
     s->SetColor({1, 0, 0, 0.5f});
     auto* t = GameObject::Create("Label")->AddComponent<WorldText>();
     t->SetText("ab");
-    t->SetFontSize(100);
+    t->SetFontSize(10);  // one world unit
     t->SetAlignment(WorldTextAlignment::Left);
     auto items = DrawList::Collect();
     ASSERT_EQ(items.size(), 2u);
@@ -91,7 +112,7 @@ TEST_F(WorldDrawTest, WorldSpriteAndTextQuads) {
     const DrawItem& l = items[1];
     ExpectNear(l.Quad[0].XY(), {0, -0.6f});
     ExpectNear(l.Quad[2].XY(), {1.1f, 0.6f});
-    EXPECT_FLOAT_EQ(l.FontSize, 100);
+    EXPECT_FLOAT_EQ(l.FontSize, 10);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The shipped placeholder assets cover every resource path the helpers build for the shipped tables,
 // and every clip the game plays; and they are exactly what the asset generator writes.
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +141,67 @@ TEST_F(ShippedAssets, EveryPlayedClipAndNamedFontExists) {
         EXPECT_GT(clip->Length, 0) << id;
     }
     for (int q : {1, 7}) EXPECT_TRUE(eng::Fonts::Find(GameHelper::QualityFontMaterial(q))) << q;
+}
+
+// Each unit kind's skeleton is a figure of its own: the window draws slots in their shapes and colours.
+TEST_F(ShippedAssets, EveryUnitKindHasAFigureOfItsOwn) {
+    auto look = [](const eng::SkeletonData& data, const std::string& skinName) {
+        const eng::SkinData* skin = data.FindSkin(skinName);
+        std::string out;
+        for (const eng::SlotData& slot : data.Slots()) {
+            const eng::AttachmentData* a = skin ? skin->Find(slot.Name, slot.Attachment) : nullptr;
+            if (!a && data.DefaultSkin()) a = data.DefaultSkin()->Find(slot.Name, slot.Attachment);
+            if (!a || a->Tint.A == 0) continue;
+            out += slot.Name + ":" + eng::ShapeName(a->Outline) + a->Tint.ToHex() + " ";
+        }
+        return out;
+    };
+    std::map<std::string, std::string> owner;  // look -> the first skeleton drawn with it
+    auto add = [&](const std::string& path, const std::string& skin) {
+        auto data = Skeleton(path);
+        if (!data) return;
+        std::string l = look(*data, skin);
+        EXPECT_GE(std::count(l.begin(), l.end(), ' '), 4) << path << " is not a figure: " << l;
+        auto [it, fresh] = owner.emplace(l, path);
+        EXPECT_TRUE(fresh || it->second == path) << path << " looks like " << it->second;
+    };
+    for (const auto& row : T().TbZombie().DataList()) {
+        const std::string path = GameUtils::ZombieSpinePath(row.Id);
+        add(path, "default");
+        // Elites and bosses wear a crest.
+        if (row.Type != "1") {
+            auto data = Skeleton(path);
+            if (!data) continue;
+            const eng::SkinData* elite = data->FindSkin("elite");
+            bool crest = data->FindSlot("guan") >= 0 &&
+                         ((elite && elite->Find("guan", "guan")) || data->DefaultSkin()->Find("guan", "guan"));
+            EXPECT_TRUE(crest) << "zombie " << row.Id;
+        }
+    }
+    for (const auto& row : T().TbYongBing().DataList()) add(GameUtils::YongBingSpinePath(row.Id), "default");
+    for (int heroId : {1, 2}) add("Spine/Hero/Hero_SkeletonData", GameHelper::HeroSkinName(heroId));
+}
+
+// Every template the battle code names by a fixed path is shipped (joined paths are caught by the
+// whole-level tests, which fail on any missing template logged).
+TEST_F(ShippedAssets, EveryTemplateTheBattleNamesExists) {
+    const char* paths[] = {
+        "BossWarning", "Bullet4_1", "DamageText", "EffectDead", "EffectFroze", "HeDan", "JinBiDrop", "ZuanShiDrop",
+        "LiuXue", "MaBi", "Vertigo", "YinRan", "ZhiMang", "Range", "Role/Role", "Role/WuRenJi",
+        "SkillWeapon/EffectHuoJianYanWu", "Weapon/fire1", "Weapon/shouji4", "Weapon/shouji13", "Zombie/2_tou",
+        "ZombieSkill/48_shouji", "ZombieSkill/62_shouji", "ZombieSkill/Dun", "ZombieSkill/PoDun", "ZombieSkill/JiaSu",
+        "ZombieSkill/Invincible", "ZombieSkill/ZhiLiao", "EffectExplosion", "EffectExplosionHeiDong", "电爆炸",
+        "Skill/SkillBb", "Skill/SkillBb_bd", "Skill/SkillBb_explosion", "Skill/SkillBb_jf", "Skill/SkillCdj",
+        "Skill/SkillCdj_dcc", "Skill/SkillCdj_dq", "Skill/SkillCdj_jh", "Skill/SkillDccd", "Skill/SkillDccd_dian",
+        "Skill/SkillDccd_dian2", "Skill/SkillDccd_xian", "Skill/SkillDjfd", "Skill/SkillDjfd_baodian",
+        "Skill/SkillHeiDong", "Skill/SkillHeiDongSmall", "Skill/SkillJiguang", "Skill/SkillJiguangJi",
+        "Skill/SkillJiguang_zgx", "Skill/SkillJiguang_zj", "Skill/SkillJiguang_zs", "Skill/SkillJjjg",
+        "Skill/SkillJjjgOrigin", "Skill/SkillJjjg_kaihuo", "Skill/SkillJjjg_zs", "Skill/SkillJuFeng",
+        "Skill/SkillJuFeng_xiao", "Skill/SkillPenHuo", "Skill/SkillPenHuo_dl", "Skill/SkillWeapon_fd", "Skill/SkillXf",
+        "Skill/SkillXfSmall", "Skill/SkillXzdj", "Skill/SkillXzdj_liren", "Skill/SkillXzdj_qiren", "Skill/SkillZc",
+        "Skill/SkillZc_chilun", "Skill/SkillZc_hj", "Skill/SkillZj", "Skill/SkillZj_dk", "Skill/SkillZsd",
+        "Skill/SkillZsdSmall", "Skill/SkillZsd_hw"};
+    for (const char* p : paths) EXPECT_TRUE(eng::Resources::Exists(std::string("Prefabs/Fight/") + p)) << p;
 }
 
 TEST(AssetGen, CheckedInAssetsMatchTheGenerator) {

@@ -7,7 +7,7 @@
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Utils/FightUtils.h"
 #include "Save/GameRuntimeData.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

@@ -14,7 +14,7 @@
 #include "Save/GameRuntimeData.h"
 #include "Save/SkillInst.h"
 #include "engine/time/Time.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace chariotplane {
 

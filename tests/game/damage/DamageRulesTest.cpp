@@ -9,7 +9,7 @@
 #include "Main/Fight/Effect/EffectModifer.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
-#include "game/damage/DamageFixture.h"
+#include "support/DamageFixture.h"
 
 namespace damage {
 namespace {
@@ -412,6 +412,16 @@ TEST_F(DamageTest, SkillHitsAskTheirSkillAndMainSkillAndAddToTheMainSkillsTotal)
     DamageContext shot(DamageContext::GunSkillId, nullptr, 30);
     t.C->Damage(shot);
     EXPECT_EQ(gun.TotalDamage, 30);
+    EXPECT_EQ(chosen.TotalDamage, 25);
+    // The gun line's own rows (its finale missiles and hit blasts) count for 14000 as well.
+    for (int id : {14006, 14020, 14023}) {
+        const int64_t before = gun.TotalDamage;
+        const int health = t.Rec->Health;
+        DamageContext blast(Base::Util::TablesUtil::Tables().TbSkill().Get(id), nullptr, 10);
+        t.C->Damage(blast);
+        EXPECT_GT(health - t.Rec->Health, 0) << id;
+        EXPECT_EQ(gun.TotalDamage - before, health - t.Rec->Health) << id;
+    }
     EXPECT_EQ(chosen.TotalDamage, 25);
 }
 

@@ -5,7 +5,7 @@
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillModifier.h"
 #include "Save/HouseEquipInst.h"
-#include "game/damage/DamageFixture.h"
+#include "support/DamageFixture.h"
 
 namespace damage {
 namespace {

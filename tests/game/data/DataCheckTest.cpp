@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "BrokenCopy.h"
+#include "support/BrokenCopy.h"
 #include "Gen/DataCheck.h"
 #include "Gen/LoadError.h"
 #include "Gen/Tables.h"
@@ -77,6 +77,32 @@ const std::vector<BrokenCopy>& Cases() {
          "trial 2 would grant nothing"},
         {"SkillLevelDuplicated", "common_tbskilllevel", [](json& d) { d.push_back(d[0]); },
          "level 1 appears twice"},
+        {"WaveIntervalNegative", "common_tblevel", [](json& d) { d[0]["wave_interval"] = "14，-5"; },
+         "common_tblevel: row 0 (Id 1): wave_interval -5 is negative"},
+        {"BuildTimeNegative", "common_tbbuild", [](json& d) { RowWhere(d, "id", 3)["build_time"] = -2; },
+         "common_tbbuild: row 2 (id 3): build_time -2 is negative"},
+        {"ZombieHealthNegative", "common_tbzombie", [](json& d) { RowWhere(d, "Id", 5)["health"] = -40; },
+         "common_tbzombie: row 4 (Id 5): health -40 must be above 0"},
+        {"WeaponMagazineEmpty", "common_tbweapon", [](json& d) { RowWhere(d, "id", 2)["capacity"] = 0; },
+         "common_tbweapon: row 1 (id 2): capacity 0 must be above 0"},
+        {"WeaponShootCountNegative", "common_tbweapon", [](json& d) { RowWhere(d, "id", 2)["shoot_num"] = -1; },
+         "common_tbweapon: row 1 (id 2): shoot_num -1 must be above 0"},
+        {"CrystalChancesAllZero", "common_tblevel",
+         [](json& d) { for (int q = 1; q <= 5; ++q) d[6]["jinghe_quality" + std::to_string(q) + "_prob"] = 0.0; },
+         "common_tblevel: row 6 (Id 7): no crystal quality can be drawn"},
+        {"EarlyLevelChancesOnlyInUnusedQualities", "common_tblevel",
+         [](json& d) { d[0]["jinghe_quality1_prob"] = 0.0; d[0]["jinghe_quality2_prob"] = 0.0; d[0]["jinghe_quality3_prob"] = 1.0; },
+         "common_tblevel: row 0 (Id 1): no crystal quality can be drawn (jinghe_quality1_prob to jinghe_quality2_prob are all 0)"},
+        {"WeaponQualityUnknown", "common_tbweapon", [](json& d) { RowWhere(d, "id", 4)["quality"] = 9; },
+         "common_tbweapon: row 3 (id 4): quality 9 is outside the qualities 1..7"},
+        {"MaterialQualityUnknown", "common_tbmaterial", [](json& d) { RowWhere(d, "id", 6)["quality"] = 0; },
+         "common_tbmaterial: row 5 (id 6): quality 0 is outside the qualities 1..7"},
+        {"DeviceMaxLevelZero", "common_tbhouseequip", [](json& d) { RowWhere(d, "id", 3)["quality_max_level"] = 0; },
+         "common_tbhouseequip: row 2 (id 3): quality_max_level 0 must be above 0"},
+        {"SkillPropertyTypeUnknown", "common_tbskill", [](json& d) { RowWhere(d, "Id", 2000)["property_type"] = 99; },
+         "common_tbskill: row 13 (Id 2000): property_type 99 is no damage type (0 to 7)"},
+        {"TrialDayCountNegative", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["day_num"] = -1; },
+         "common_tblilian: row 1 (id 2): day_num -1 is negative"},
         {"StoreOfferDuplicated", "common_tbstore", [](json& d) { d[1]["material_store_id"] = 1; },
          "offer id 1 appears twice"},
     };

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BrokenCopy.h"
+#include "support/BrokenCopy.h"
 
 namespace {
 

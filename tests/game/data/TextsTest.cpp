@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BrokenCopy.h"
+#include "support/BrokenCopy.h"
 #include "Gen/NumberText.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Main/Fight/BoolValueCompose.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 
 using namespace Main::Fight;
 

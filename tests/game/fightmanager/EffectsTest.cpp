@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FightFixture.h"
+#include "support/FightFixture.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/DamageText.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "FightFixture.h"
+#include "support/FightFixture.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"

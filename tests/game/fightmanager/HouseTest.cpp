@@ -1,4 +1,4 @@
-#include "FightFixture.h"
+#include "support/FightFixture.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"

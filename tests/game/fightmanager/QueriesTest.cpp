@@ -1,6 +1,6 @@
 #include <set>
 
-#include "FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

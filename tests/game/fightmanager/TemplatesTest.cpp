@@ -1,4 +1,4 @@
-#include "FightFixture.h"
+#include "support/FightFixture.h"
 #include "Main/Fight/Effect/DamageText.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/UI/Common/CameraShake.h"

@@ -16,7 +16,7 @@
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/SkillInst.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace holeflame {
 

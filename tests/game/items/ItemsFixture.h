@@ -8,7 +8,7 @@
 
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "engine/core/Random.h"
-#include "game/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 class ItemsTest : public SaveTest {
 protected:

@@ -1,7 +1,10 @@
 // The continuous laser 15000: holding and re-taking its target, its mark, its refraction lines, its second
 // beam, its family numbers; and the drone that every beam holds still.
 #include <cmath>
+#include <vector>
 
+#include "Base/Util/TablesUtil.h"
+#include "Gen/Tables.h"
 #include "LaserFixture.h"
 #include "Main/Fight/Skill/SkillJiguang.h"
 #include "Main/Fight/Skill/SkillJjjg.h"
@@ -187,6 +190,101 @@ TEST_F(LaserTest, MainHitsCallLightningThatGainsNoBonusOf15009) {
     EXPECT_TRUE(mainHit);
 }
 
+// Main hits carry 15002's +200 %; crossing hits carry nothing.
+int MainHits(const HitLog& log) {
+    int n = 0;
+    for (const Hit& h : log.Hits) n += h.Source == 15000 && h.PctAdd >= 200;
+    return n;
+}
+int CrossingHits(const HitLog& log) { return log.Count(15000) - MainHits(log); }
+
+TEST_F(LaserTest, TheHeldTargetTakesMainHitsAtTheIntervalAndZombiesCrossingTheBeamTheCrossingDamage) {
+    SetLevel(15000, 2);
+    Learned(15000, {15002});
+    const float interval = SkillJjjgModifier::DamageInterval(Base::Util::TablesUtil::Tables().TbSkill().Get(15000));
+    ASSERT_GT(interval, 0);
+    ZombieInstPtr held = Zombie(0, -3);
+    ASSERT_TRUE(SkillJjjg::Launch(0));
+    SkillJjjg* beam = Beam();
+    Run(0.04);
+    // A zombie halfway along the beam.
+    const eng::Vector3 from = beam->GetTransform().Position(), to = PosOf(held);
+    ZombieInstPtr crossing = Zombie((from.X + to.X) / 2, (from.Y + to.Y) / 2);
+    Run(2);
+    ASSERT_EQ(beam->Target(), held);
+    const int expected = static_cast<int>(2 / interval);
+    EXPECT_GE(MainHits(Hits(held)), expected - 1);
+    EXPECT_LE(MainHits(Hits(held)), expected + 1);
+    EXPECT_EQ(CrossingHits(Hits(held)), 0);
+    EXPECT_GE(CrossingHits(Hits(crossing)), expected - 1);
+    EXPECT_LE(CrossingHits(Hits(crossing)), expected + 1);
+    EXPECT_EQ(MainHits(Hits(crossing)), 0);
+}
+
+TEST_F(LaserTest, EveryMainHitStrikesExplodesBurnsAndPushesWithItsPicksAndPerks) {
+    SetLevel(15000, 22);
+    Learned(15000, {15002, 15005, 15006});
+    ZombieInstPtr held = Zombie(0, -3);
+    ASSERT_TRUE(SkillJjjg::Launch(0));
+    Run(2);
+    const HitLog& log = Hits(held);
+    const int main = MainHits(log);
+    EXPECT_GE(main, 5);
+    EXPECT_GE(log.Count(8000), main - 1) << "a lightning strike at every main hit";
+    EXPECT_GE(log.Count(15006), main - 1) << "an explosion at every main hit";
+    EXPECT_TRUE(Controller(*held).HasEffect("15000yr"));
+    EXPECT_GT(held->Transform.Get()->GetTransform().LocalPosition().Y, -3 + 0.5f) << "knocked back along +y";
+
+    // Below the perks' levels a main hit neither burns nor pushes.
+    SetLevel(15000, 17);
+    Beam()->Finish();
+    Run(0.1);
+    ZombieInstPtr plain = Zombie(3, -4);
+    Kill(held);
+    ASSERT_TRUE(SkillJjjg::Launch(0));
+    Run(1);
+    EXPECT_GT(MainHits(Hits(plain)), 0);
+    EXPECT_FALSE(Controller(*plain).HasEffect("15000yr"));
+    EXPECT_NEAR(plain->Transform.Get()->GetTransform().LocalPosition().Y, -4, 1e-4);
+}
+
+TEST_F(LaserTest, AMainHitDealtDirectlyCarriesEachOfItsParts) {
+    struct Case {
+        int Level;
+        std::vector<int> Picks;
+        float PctAdd;
+        bool Strike, Blast, Burn, Push;
+    };
+    for (const Case& c : {Case{1, {}, 0, false, false, false, false}, Case{2, {15002}, 200, false, false, false, false},
+                          Case{1, {15005}, 0, true, false, false, false}, Case{1, {15006}, 0, false, true, false, false},
+                          Case{18, {}, 0, false, false, true, false}, Case{22, {}, 0, false, false, true, true}}) {
+        SCOPED_TRACE(c.Level);
+        SetLevel(15000, c.Level);
+        SkillChooseInfo& entry = Learned(15000);
+        entry.SubIdToNum.clear();
+        for (int id : c.Picks) ++entry.SubIdToNum[id];
+        ZombieInstPtr held = Zombie(0, -3), target = Zombie(4, 7);
+        ASSERT_TRUE(SkillJjjg::Launch(0));
+        SkillJjjg* beam = Beam();
+        beam->CauseDamageMain(Controller(*target));
+        Run(0.5);
+        const HitLog& log = Hits(target);
+        ASSERT_EQ(log.Count(15000), 1);
+        for (const Hit& h : log.Hits) {
+            if (h.Source == 15000) {
+                EXPECT_FLOAT_EQ(h.PctAdd, c.PctAdd);
+            }
+        }
+        EXPECT_EQ(log.Count(8000) > 0, c.Strike);
+        EXPECT_EQ(log.Count(15006) > 0, c.Blast);
+        EXPECT_EQ(Controller(*target).HasEffect("15000yr"), c.Burn);
+        EXPECT_EQ(target->Transform.Get()->GetTransform().LocalPosition().Y > 7.1f, c.Push);
+        beam->Finish();
+        for (auto& z : {held, target}) Kill(z);
+        Run(0.1);
+    }
+}
+
 TEST_F(LaserTest, TheDroneMovesAgainOnlyWhenTheLastBeamHoldingItEnds) {
     RoleJiGuangQi& drone = Drone();
     Learned(5000);
@@ -206,6 +304,7 @@ TEST_F(LaserTest, TheDroneMovesAgainOnlyWhenTheLastBeamHoldingItEnds) {
     SetLevel(15000, 31);
     SkillChooseInfo& entry = Learned(15000);
     ZombieInstPtr side = Zombie(5, -8.5f);
+    side->IsJingYing = true;  // the level-22 main hits do not push it out of the side
     ASSERT_TRUE(SkillJjjg::Launch(0));
     SkillJjjg* older = Beam();
     Run(1.0);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"

@@ -1,6 +1,10 @@
 // The normal level mode, the skill offers and the rewards (the driver's whole levels: tests/release/battles).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <utility>
+
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
@@ -10,7 +14,7 @@
 #include "Save/SkillInst.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {
@@ -18,6 +22,16 @@ namespace {
 const std::string C = "\xEF\xBC\x8C";  // the full-width comma
 
 cfg::CfgLevel LevelRow(int id = 1) { return Base::Util::TablesUtil::Tables().TbLevel().Get(id); }
+
+// A level whose zombies all lack templates: its 25 waves pass at once and the field stays empty.
+cfg::CfgLevel EmptyLevel(int id = 2) {
+    cfg::CfgLevel row = LevelRow(id);
+    for (int n = 1; n <= 20; ++n) *const_cast<std::string*>(row.StringField("Level" + std::to_string(n) + "MonsterId")) = "999999";
+    row.WaveInterval = "100";
+    row.Boss = row.Jingyin1 = row.Jingyin2 = 0;
+    row.PreviewMonster.clear();
+    return row;
+}
 
 class NormalFightTest : public FightTest {
 protected:
@@ -94,12 +108,7 @@ TEST_F(NormalFightTest, EliteWavesNeedTheFirstElite) {
 
 TEST_F(NormalFightTest, LevelOneWaitsForTheFirstDragAndEmptyFieldsMoveOn) {
     eng::Settings::SetInt("TipWalk", 0);
-    cfg::CfgLevel row = LevelRow(1);
-    for (int n = 1; n <= 20; ++n) *const_cast<std::string*>(row.StringField("Level" + std::to_string(n) + "MonsterId")) = "999999";
-    row.WaveInterval = "100";
-    row.Boss = row.Jingyin1 = row.Jingyin2 = 0;
-    row.PreviewMonster.clear();
-    auto mode = StartNormal(row);
+    auto mode = StartNormal(EmptyLevel(1));
     FightManager& m = *FightManager::Instance();
     int lastWave = 0;
     m.OnWave.Add([&](int w, int) { lastWave = w; });
@@ -114,19 +123,105 @@ TEST_F(NormalFightTest, LevelOneWaitsForTheFirstDragAndEmptyFieldsMoveOn) {
 
 TEST_F(NormalFightTest, PerfectBoundaryAndTheVeto) {
     eng::Settings::SetInt("TipWalk", 1);
-    auto mode = StartNormal(LevelRow(2));
-    FightManager& m = *FightManager::Instance();
+    // The wall as the last wave leaves it: Perfect from its maximum x 0.95 rounded half to even.
     struct Case { int max, health; FinishTypeEnum grade; };
     for (Case c : {Case{200, 190, FinishTypeEnum::Perfect}, Case{200, 189, FinishTypeEnum::Success},
                    Case{10, 10, FinishTypeEnum::Perfect}, Case{10, 9, FinishTypeEnum::Success}}) {
-        const int perfectAt = static_cast<int>(std::nearbyint(static_cast<float>(c.max) * 0.95f));
-        EXPECT_EQ(c.health >= perfectAt ? FinishTypeEnum::Perfect : FinishTypeEnum::Success, c.grade) << c.max;
+        SCOPED_TRACE(std::to_string(c.health) + " of " + std::to_string(c.max));
+        auto mode = StartNormal(EmptyLevel());
+        FightManager& m = *FightManager::Instance();
+        m.HouseHealtherInst->HealthMax = c.max;
+        m.HouseHealtherInst->Health = c.health;
+        std::vector<FinishTypeEnum> finished;
+        m.OnFinish.Add([&](FinishTypeEnum type) { finished.push_back(type); });
+        Run(1);
+        mode->CheckFinish();
+        EXPECT_TRUE(finished.empty()) << "not before the last wave";
+        Run(2);
+        ASSERT_TRUE(mode->ZombieGenFinish());
+        mode->CheckFinish();
+        Run(3.5);
+        ASSERT_FALSE(finished.empty());
+        EXPECT_EQ(finished.front(), c.grade);
+        eng::Engine::Reset();
+        ASSERT_TRUE(GameScene::Build());
     }
+    auto mode = StartNormal(LevelRow(2));
+    FightManager& m = *FightManager::Instance();
     // A zombie still registered vetoes a win, never a defeat.
     Spawn(m, 1, {0, 5, 0});
     EXPECT_TRUE(mode->OnPreFinish(FinishTypeEnum::Success));
     EXPECT_TRUE(mode->OnPreFinish(FinishTypeEnum::Perfect));
     EXPECT_FALSE(mode->OnPreFinish(FinishTypeEnum::Fail));
+}
+
+TEST_F(NormalFightTest, TheStoredWallPercentRoundsHalfToEven) {
+    struct Case { int health, max, pct; };
+    for (Case c : {Case{1, 3, 33}, Case{2, 3, 67}, Case{1, 8, 12}, Case{3, 8, 38}, Case{7, 8, 88}, Case{0, 5, 0}}) {
+        auto mode = StartNormal(LevelRow(1));
+        FightManager& m = *FightManager::Instance();
+        m.HouseHealtherInst->HealthMax = c.max;
+        m.HouseHealtherInst->Health = c.health;
+        mode->OnFinish(FinishTypeEnum::Perfect, 10);
+        EXPECT_EQ(GameRuntimeData::Instance().LevelInfo(1).HouseRemainBloodPct, c.pct) << c.health << " of " << c.max;
+        eng::Engine::Reset();
+        ASSERT_TRUE(GameScene::Build());
+    }
+}
+
+TEST_F(NormalFightTest, EliteWavesAreDrawnFromTheirRanges) {
+    cfg::CfgLevel both = LevelRow(2), one = LevelRow(2);
+    both.Jingyin1 = 301, both.Jingyin2 = 302;
+    one.Jingyin1 = 301, one.Jingyin2 = 0;
+    std::set<int> firsts, seconds;
+    for (uint64_t seed = 1; seed <= 400; ++seed) {
+        eng::Random random(seed);
+        int first = -1, second = -1;
+        NormalFightMode::DrawEliteWaves(both, random, first, second);
+        firsts.insert(first);
+        seconds.insert(second);
+        EXPECT_GE(second, first + 4);
+        NormalFightMode::DrawEliteWaves(one, random, first, second);
+        EXPECT_EQ(second, 0);
+    }
+    EXPECT_EQ(firsts, (std::set<int>{12, 13, 14, 15, 16}));
+    EXPECT_EQ(seconds, (std::set<int>{16, 17, 18, 19, 20}));
+}
+
+TEST_F(NormalFightTest, AnEnlargedZombieHasThirtyPercentMoreHealthAndATenthMoreSize) {
+    auto mode = StartNormal(LevelRow(1));
+    FightManager& m = *FightManager::Instance();
+    const cfg::CfgZombie& walker = Row(1);
+    ASSERT_EQ(walker.Type, "1");
+    ZombieInstPtr z = Spawn(m, 1, {0, 5, 0});
+    // The chance is (d + 1) / 200: over many draws within four deviations of it.
+    for (int d : {25, 34}) {
+        mode->SeedZombieRandom(static_cast<uint64_t>(d));
+        const int n = 100000;
+        int enlarged = 0;
+        for (int i = 0; i < n; ++i) {
+            z->HealthMax = z->Health = 100;
+            enlarged += mode->Enlarge(*z, walker, nullptr, d);
+        }
+        const double p = (d + 1) / 200.0, sigma = std::sqrt(n * p * (1 - p));
+        EXPECT_NEAR(enlarged, n * p, 4 * sigma) << d;
+    }
+    // Health and maximum x1.3 rounded half to even; the object's scale x1.1. Other types never.
+    eng::GameObject* object = z->Transform.Get();
+    for (auto [health, grown] : {std::pair{5, 6}, std::pair{15, 20}, std::pair{1001, 1301}}) {
+        z->HealthMax = z->Health = health;
+        object->GetTransform().SetLocalScale({1, 1, 1});
+        ASSERT_TRUE(mode->Enlarge(*z, walker, object, 199));
+        EXPECT_EQ(z->Health, grown);
+        EXPECT_EQ(z->HealthMax, grown);
+        EXPECT_NEAR(object->GetTransform().LocalScale().X, 1.1f, 1e-6);
+        EXPECT_NEAR(object->GetTransform().LocalScale().Y, 1.1f, 1e-6);
+    }
+    const cfg::CfgZombie& other = Row(24);
+    ASSERT_NE(other.Type, "1");
+    z->HealthMax = z->Health = 100;
+    EXPECT_FALSE(mode->Enlarge(*z, other, object, 199));
+    EXPECT_EQ(z->Health, 100);
 }
 
 TEST_F(NormalFightTest, CountedPausesHoldUntilEverySourceReleases) {

@@ -16,7 +16,7 @@
 #include "Save/GameRuntimeData.h"
 #include "Save/WeaponInst.h"
 #include "engine/anim/Skeleton.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {
@@ -360,6 +360,24 @@ TEST_F(BulletTest, PierceJumpAndArmourWithoutDoubleHits) {
         M->ZombieInsts.clear();
         Run(0.05);
     }
+}
+
+// A weapon skill sets the counts itself after SetMove: they hold for that flight.
+TEST_F(BulletTest, CountsSetAfterTheLaunchHoldForTheFlight) {
+    SetCounts(0, 0);
+    std::vector<Target> t = {Place({0, -6, 0}), Place({0, -3, 0}), Place({0, 0, 0})};
+    WeaponBullet* b = Fire({0, -9, 0}, {0, 1});
+    b->SetPuncture(1);
+    b->SetEjection(3);
+    b->SetBounce(2);
+    EXPECT_EQ(b->Puncture(), 1);
+    EXPECT_EQ(b->Ejection(), 3);
+    EXPECT_EQ(b->Bounce(), 2);
+    b->SetEjection(0);
+    Run(1.5);
+    EXPECT_EQ(t[0].Hits->Hits, 1);
+    EXPECT_EQ(t[1].Hits->Hits, 1) << "passed through the first";
+    EXPECT_EQ(t[2].Hits->Hits, 0);
 }
 
 // 14004: a killing gun-line bullet pierces one more, once per flight.

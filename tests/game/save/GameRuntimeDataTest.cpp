@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "Main/Common/TableHelper.h"
+#include "Main/GameApp.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 
@@ -135,11 +138,151 @@ void SetEveryField(GameRuntimeData& r) {
     F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
     F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
 
-// Member by member: a member the save leaves out reads back at its default and fails here.
+// The members of every item record, listed here independently of their serialisation: the comparison below
+// walks them itself, so a nested member the save leaves out reads back at its default and fails.
+#define MEMBERS_JingShiInst(F) F(Id) F(DataId) F(Quality) F(isNew) F(IsLock)
+#define MEMBERS_EquipInst(F) F(DataId) F(Level) F(Quality) F(QualityStar) F(Type) F(Attack) F(KeyToJingShiInsts)
+#define MEMBERS_WeaponInst(F) MEMBERS_EquipInst(F) F(IsNew)
+#define MEMBERS_SkillInst(F) F(DataId) F(Level)
+#define MEMBERS_HouseEquipInst(F) F(Id) F(DataId) F(Level) F(Quality) F(isNew) F(Attack) F(Health) F(SkillIds)
+#define MEMBERS_HousePartInst(F) F(Part) F(EquipInst)
+#define MEMBERS_BuildInst(F) \
+    F(Type) F(IsBuild) F(BuildStartTime) F(BuildTime) F(PosX) F(PosY) F(Level) F(Num) F(GenHour) F(LastGenTime) F(IsBuildingHeDan)
+#define MEMBERS_YongBingInst(F) F(Id) F(Level) F(Attack) F(Quality) F(QualityStar) F(UpPos)
+#define MEMBERS_HouseInst(F) F(Health) F(Defense) F(Level)
+#define MEMBERS_LevelInfo(F) \
+    F(Id) F(IsPlayed) F(FinishType) F(FinishSecond) F(HouseRemainBloodPct) F(IsReceiveReward1) F(IsReceiveReward2) F(IsReceiveReward3)
+#define MEMBERS_TaskInst(F) F(DataId) F(FinishNum) F(IsReceived)
+#define MEMBERS_AchievementInst(F) F(Id) F(FinishCount) F(IsReceived)
+#define MEMBERS_FaDianJiInst(F) F(FinishTime) F(IsReceived)
+#define MEMBERS_MaterialInst(F) F(DataId) F(Num)
+#define MEMBERS_HuoDongChongZhiInst(F) F(Num) F(DataIdToReceived)
+#define MEMBERS_HuoDongDayRoundChongZhiInst(F) F(DayToChongZhiInsts) F(SummationDayToReceived)
+#define ITEM_RECORDS(F)                                                                                       \
+    F(JingShiInst) F(EquipInst) F(WeaponInst) F(SkillInst) F(HouseEquipInst) F(HousePartInst) F(BuildInst)    \
+    F(YongBingInst) F(HouseInst) F(LevelInfo) F(TaskInst) F(AchievementInst) F(FaDianJiInst) F(MaterialInst)  \
+    F(HuoDongChongZhiInst) F(HuoDongDayRoundChongZhiInst)
+
+// Paths where `a` and `b` differ, walking lists, maps, shared records and the member lists above.
+template <typename T> struct IsList : std::false_type {};
+template <typename T> struct IsList<std::vector<T>> : std::true_type {};
+template <typename T> struct IsDict : std::false_type {};
+template <typename K, typename V> struct IsDict<std::map<K, V>> : std::true_type {};
+template <typename T> struct IsRef : std::false_type {};
+template <typename T> struct IsRef<std::shared_ptr<T>> : std::true_type {};
+
+#define DECLARE_DIFF(R) void Diff(const R& a, const R& b, const std::string& path, std::vector<std::string>& out);
+ITEM_RECORDS(DECLARE_DIFF)
+#undef DECLARE_DIFF
+
+template <typename T>
+void Diff(const T& a, const T& b, const std::string& path, std::vector<std::string>& out) {
+    if constexpr (IsList<T>::value) {
+        if (a.size() != b.size()) out.push_back(path + " (size)");
+        else for (size_t i = 0; i < a.size(); ++i) Diff(a[i], b[i], path + "[" + std::to_string(i) + "]", out);
+    } else if constexpr (IsDict<T>::value) {
+        if (a.size() != b.size()) {
+            out.push_back(path + " (size)");
+            return;
+        }
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+            if (!(ia->first == ib->first)) out.push_back(path + " (keys)");
+            else Diff(ia->second, ib->second, path + "[" + nlohmann::json(ia->first).dump() + "]", out);
+        }
+    } else if constexpr (IsRef<T>::value) {
+        if (!a || !b) {
+            if (a != b) out.push_back(path + " (null)");
+        } else {
+            Diff(*a, *b, path, out);
+        }
+    } else {
+        if (!(a == b)) out.push_back(path);
+    }
+}
+
+#define DIFF_MEMBER(m) Diff(a.m, b.m, path + "." #m, out);
+#define DEFINE_DIFF(R) \
+    void Diff(const R& a, const R& b, const std::string& path, std::vector<std::string>& out) { MEMBERS_##R(DIFF_MEMBER) }
+ITEM_RECORDS(DEFINE_DIFF)
+#undef DEFINE_DIFF
+#undef DIFF_MEMBER
+
+// Member by member, down to the item records' members: a member the save leaves out reads back at its
+// default and fails here.
 void ExpectSameRecord(const GameRuntimeData& built, const GameRuntimeData& loaded) {
-#define SAME_MEMBER(m) EXPECT_EQ(nlohmann::json(loaded.m), nlohmann::json(built.m)) << "member " #m;
+    std::vector<std::string> differ;
+#define SAME_MEMBER(m) Diff(loaded.m, built.m, #m, differ);
     EVERY_MEMBER(SAME_MEMBER)
 #undef SAME_MEMBER
+    EXPECT_TRUE(differ.empty()) << "members read back otherwise: " << testing::PrintToString(differ);
+}
+
+// Members of an item record that none of `built` sets apart from a default-constructed one's (the
+// comparison above could not see them go missing).
+template <typename R>
+std::vector<std::string> UnsetMembers(const char* name, const std::vector<const R*>& built) {
+    const R plain{};
+    std::vector<std::string> unset;
+    auto check = [&](const char* member, auto of) {
+        bool set = false;
+        for (const R* r : built) {
+            std::vector<std::string> d;
+            Diff(of(*r), of(plain), "", d);
+            set = set || !d.empty();
+        }
+        if (!set) unset.push_back(std::string(name) + "." + member);
+    };
+#define CHECK_MEMBER(m) check(#m, [](const R& r) -> const auto& { return r.m; });
+    if constexpr (std::is_same_v<R, JingShiInst>) { MEMBERS_JingShiInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, WeaponInst>) { CHECK_MEMBER(IsNew) }  // the rest with the pieces
+    else if constexpr (std::is_same_v<R, EquipInst>) { MEMBERS_EquipInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, SkillInst>) { MEMBERS_SkillInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, HouseEquipInst>) { MEMBERS_HouseEquipInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, HousePartInst>) { MEMBERS_HousePartInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, BuildInst>) { MEMBERS_BuildInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, YongBingInst>) { MEMBERS_YongBingInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, HouseInst>) { MEMBERS_HouseInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, LevelInfo>) { MEMBERS_LevelInfo(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, TaskInst>) { MEMBERS_TaskInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, AchievementInst>) { MEMBERS_AchievementInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, FaDianJiInst>) { MEMBERS_FaDianJiInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, MaterialInst>) { MEMBERS_MaterialInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, HuoDongChongZhiInst>) { MEMBERS_HuoDongChongZhiInst(CHECK_MEMBER) }
+    else if constexpr (std::is_same_v<R, HuoDongDayRoundChongZhiInst>) { MEMBERS_HuoDongDayRoundChongZhiInst(CHECK_MEMBER) }
+#undef CHECK_MEMBER
+    return unset;
+}
+
+// Every member of every item record is set somewhere in the built record.
+void ExpectEveryItemMemberSet(const GameRuntimeData& r) {
+    std::vector<std::string> unset;
+    auto add = [&](std::vector<std::string> more) { unset.insert(unset.end(), more.begin(), more.end()); };
+    std::vector<const EquipInst*> pieces;
+    for (const auto& e : r.EquipInsts) pieces.push_back(e.get());
+    for (const auto& w : r.WeaponInsts) pieces.push_back(w.get());
+    add(UnsetMembers<EquipInst>("EquipInst", pieces));
+    add(UnsetMembers<WeaponInst>("WeaponInst", {r.WeaponInsts[0].get()}));
+    std::vector<const JingShiInst*> crystals;
+    for (const auto& c : r.JingShiInsts) crystals.push_back(c.get());
+    for (const auto& [key, list] : r.WeaponInsts[0]->KeyToJingShiInsts)
+        for (const auto& c : list) crystals.push_back(c.get());
+    add(UnsetMembers<JingShiInst>("JingShiInst", crystals));
+    add(UnsetMembers<SkillInst>("SkillInst", {r.SkillInsts[0].get()}));
+    add(UnsetMembers<HouseEquipInst>("HouseEquipInst", {r.HouseEquipInsts[0].get()}));
+    std::vector<const HousePartInst*> parts;
+    for (const auto& p : r.HousePartInsts) parts.push_back(p.get());
+    add(UnsetMembers<HousePartInst>("HousePartInst", parts));
+    add(UnsetMembers<BuildInst>("BuildInst", {r.BuildInsts[0].get()}));
+    add(UnsetMembers<YongBingInst>("YongBingInst", {r.YongBingInsts[0].get()}));
+    add(UnsetMembers<HouseInst>("HouseInst", {&r.HouseInst}));
+    add(UnsetMembers<LevelInfo>("LevelInfo", {&r.IdToLevelInfos.begin()->second}));
+    add(UnsetMembers<TaskInst>("TaskInst", {&r.TaskInsts[0]}));
+    add(UnsetMembers<AchievementInst>("AchievementInst", {&r.Achievements[0]}));
+    add(UnsetMembers<FaDianJiInst>("FaDianJiInst", {&r.FaDianJiInsts[0]}));
+    add(UnsetMembers<MaterialInst>("MaterialInst", {&r.MaterialInsts[0]}));
+    add(UnsetMembers<HuoDongChongZhiInst>("HuoDongChongZhiInst", {&r.HuoDongTotalChongZhiInsts[0]}));
+    add(UnsetMembers<HuoDongDayRoundChongZhiInst>("HuoDongDayRoundChongZhiInst", {&r.HuoDongDayRound60ChongZhiInsts[0]}));
+    EXPECT_TRUE(unset.empty()) << "members not set by the test: " << testing::PrintToString(unset);
 }
 
 // Every member differs from a default-constructed record's (so the comparison above can see it).
@@ -202,6 +345,7 @@ TEST_F(SaveTest, RecordWithEveryFieldSetReadsBackAsBuilt) {
     EXPECT_TRUE(built.Repair().empty());  // the built record fits the tables
     ASSERT_TRUE(built.OpSave());
     ExpectEveryMemberSet(built);
+    ExpectEveryItemMemberSet(built);
 
     GameRuntimeData::Clear();
     Logs.Clear();
@@ -246,11 +390,12 @@ TEST_F(SaveTest, AFileThatIsNotAPlayerRecordIsKeptAsideWholeAndANewGameStarts) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         auto& old = GameRuntimeData::CreateNew();
         old.JinBi = 777777;
-        ASSERT_TRUE(old.OpSave());
+        ASSERT_TRUE(old.OpSave() && eng::SaveFile::Flush());  // landed before the file is replaced below
         std::string text = c.Make(old.ToJson());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
         GameRuntimeData::Clear();
@@ -434,6 +579,7 @@ TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         GameRuntimeData built;
@@ -476,8 +622,8 @@ TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
                 for (size_t i = 0; i < j.size(); ++i) walk(j[i], at / i, depth + 1);
         };
     walk(good, nlohmann::json::json_pointer(), 0);
-    // Of another kind, a fraction, a number past every field's range.
-    const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL};
+    // Of another kind, a fraction, a number past every field's range, small numbers that may name another entry.
+    const nlohmann::json hostile[] = {nullptr, 2.5, 2147483647, 9223372036854775807LL, 1, 5, -1};
     GameRuntimeData::CreateNew();
     int loads = 0;
     for (const auto& at : places) {
@@ -512,6 +658,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
     }();
     for (const std::string& text : {broken, repairable}) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
@@ -536,7 +683,7 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
         SetReadOnly(Dirs.DataDir(), true);
         auto& again = GameRuntimeData::Instance();
         again.JinBi = 1;
-        EXPECT_FALSE(again.OpSave());
+        EXPECT_FALSE(again.OpSave() && eng::SaveFile::Flush());
         SetReadOnly(Dirs.DataDir(), false);
         EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), text);
     }
@@ -548,8 +695,255 @@ TEST_F(SaveTest, KillBeforeRenameLeavesThePreviousSave) {
     ASSERT_TRUE(r.OpSave());
     r.JinBi = 200;
     eng::Files::SetFailBeforeRename(true);
-    EXPECT_FALSE(r.OpSave());
+    EXPECT_FALSE(r.OpSave() && eng::SaveFile::Flush());
     eng::Files::SetFailBeforeRename(false);
     GameRuntimeData::Clear();
     EXPECT_EQ(GameRuntimeData::Instance().JinBi, 100);
+}
+
+namespace {
+
+// Copies of the save kept aside, by name.
+std::vector<std::string> AsideCopies(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("Game-Save.corrupt", 0) == 0) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Replaces the one occurrence of `from` in a saved text.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SaveTest, APieceSavedWithAnotherPiecesSlotIsRepairedOnceAndThenLoadsWithoutARepair) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    nlohmann::json j = built.ToJson();
+    j["EquipInsts"][4]["Type"] = 5;  // piece 5 carrying the belt's slot: no piece left for the shoes
+    ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", j.dump()));
+
+    auto& r = GameRuntimeData::Instance();
+    EXPECT_TRUE(Logs.Contains("EquipInsts[4].Type", eng::LogType::Error));
+    ASSERT_EQ(r.EquipInsts.size(), 5u);
+    for (int id = 1; id <= 5; ++id) EXPECT_EQ(static_cast<int>(r.Equip(id)->Type), id + 1) << id;
+    EXPECT_EQ(AsideCopies(Dirs.DataDir()), std::vector<std::string>{"Game-Save.corrupt"});
+    ASSERT_TRUE(r.OpSave());
+    // Every later start loads it as it is: no repair, no further copy aside.
+    for (int start = 0; start < 3; ++start) {
+        GameRuntimeData::Clear();
+        Logs.Clear();
+        EXPECT_EQ(GameRuntimeData::Instance().EquipInsts.size(), 5u);
+        EXPECT_EQ(Logs.Count(eng::LogType::Error), 0) << start;
+        ASSERT_TRUE(GameRuntimeData::Instance().OpSave());
+    }
+    EXPECT_EQ(AsideCopies(Dirs.DataDir()), std::vector<std::string>{"Game-Save.corrupt"});
+}
+
+TEST_F(SaveTest, EveryHostileSaveReachesAFixedPointInOneRepair) {
+    std::vector<std::pair<std::string, std::function<void(nlohmann::json&)>>> cases;
+    // Every piece carrying every other slot, and pieces trading slots or ids.
+    for (int piece = 0; piece < 5; ++piece)
+        for (int type = 1; type <= 6; ++type)
+            if (type != piece + 2)
+                cases.push_back({"piece " + std::to_string(piece + 1) + " in slot " + std::to_string(type),
+                                 [=](auto& j) { j["EquipInsts"][piece]["Type"] = type; }});
+    cases.push_back({"two pieces trade slots", [](auto& j) { std::swap(j["EquipInsts"][0]["Type"], j["EquipInsts"][1]["Type"]); }});
+    cases.push_back({"a piece twice", [](auto& j) { j["EquipInsts"][1]["DataId"] = 1; }});
+    cases.push_back({"a sixth piece", [](auto& j) { j["EquipInsts"].push_back(j["EquipInsts"][2]); }});
+    cases.push_back({"no pieces", [](auto& j) { j["EquipInsts"] = nlohmann::json::array(); }});
+    cases.push_back({"a weapon twice", [](auto& j) { j["WeaponInsts"].push_back(j["WeaponInsts"][0]); }});
+    cases.push_back({"a weapon in a piece's slot", [](auto& j) { j["WeaponInsts"][0]["Type"] = 3; }});
+    cases.push_back({"no weapon", [](auto& j) { j["WeaponInsts"] = nlohmann::json::array(); }});
+    cases.push_back({"six crystals in one socket list", [](auto& j) {
+        auto& list = j["WeaponInsts"][0]["KeyToJingShiInsts"]["2"];
+        for (int i = 0; i < 5; ++i) list.push_back({{"Id", "x" + std::to_string(i)}, {"DataId", 1}, {"Quality", 2}});
+    }});
+    cases.push_back({"a crystal without an id", [](auto& j) { j["JingShiInsts"][0]["Id"] = ""; }});
+    cases.push_back({"a device twice", [](auto& j) { j["HouseEquipInsts"].push_back(j["HouseEquipInsts"][0]); }});
+    cases.push_back({"a slot twice", [](auto& j) { j["HousePartInsts"].push_back(j["HousePartInsts"][1]); }});
+    cases.push_back({"a mercenary twice on one place", [](auto& j) { j["YongBingInsts"].push_back(j["YongBingInsts"][0]); }});
+    cases.push_back({"equipped pieces of other slots", [](auto& j) { j["XiangLianId"] = 5; j["XieZiId"] = 1; }});
+    cases.push_back({"a level result under another id", [](auto& j) { j["IdToLevelInfos"][0][1]["Id"] = 4; }});
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
+        GameRuntimeData built;
+        SetEveryField(built);
+        nlohmann::json j = built.ToJson();
+        edit(j);
+        std::vector<std::string> first, second;
+        std::string error;
+        auto once = GameRuntimeData::FromJson(j, &error, &first);
+        ASSERT_TRUE(once) << error;
+        EXPECT_FALSE(first.empty());
+        auto twice = GameRuntimeData::FromJson(once->ToJson(), &error, &second);
+        ASSERT_TRUE(twice) << error;
+        EXPECT_TRUE(second.empty()) << testing::PrintToString(second);
+        EXPECT_EQ(twice->ToJson(), once->ToJson());
+    }
+}
+
+TEST_F(SaveTest, ANumberBeyondRangeCostsItsEntryOnly) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    built.ZuanShi = 123457;
+    built.WeaponInsts[0]->Level = 4;
+    built.ZombieUnlockIds = {1, 765431, 4};
+    const std::string text = built.ToJson().dump();
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Logged;
+        std::function<void(const GameRuntimeData&)> Expect;
+    } cases[] = {
+        {"at the top level", Replaced(text, "123457", "1e400"), "ZuanShi: a number beyond the range of a double",
+         [](const auto& r) { EXPECT_EQ(r.ZuanShi, 0); }},
+        {"in an item", Replaced(text, "\"Level\":4", "\"Level\":-1e400"), "WeaponInsts[0].Level",
+         [](const auto& r) { ASSERT_EQ(r.WeaponInsts.size(), 1u); EXPECT_EQ(r.WeaponInsts[0]->Level, 0); EXPECT_EQ(r.WeaponInsts[0]->QualityStar, 1); }},
+        {"in a list", Replaced(text, "765431", "1E999"), "ZombieUnlockIds[1]",
+         [](const auto& r) { EXPECT_EQ(r.ZombieUnlockIds, (std::vector<int>{1, 4})); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameRuntimeData::Clear();
+        ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", c.Text));
+        Logs.Clear();
+        const auto& r = GameRuntimeData::Instance();
+        EXPECT_EQ(r.UserName, "名字");  // the record was kept
+        EXPECT_EQ(r.JinBi, 321);
+        EXPECT_EQ(r.KillMonsterCount, 5000000000LL);
+        EXPECT_TRUE(Logs.Contains(c.Logged, eng::LogType::Error));
+        c.Expect(r);
+    }
+}
+
+TEST_F(SaveTest, ADuplicatedKeyKeepsTheLastValueWithALineNamingIt) {
+    GameRuntimeData built;
+    SetEveryField(built);
+    const std::string text = Replaced(built.ToJson().dump(), "\"JinBi\":321", "\"JinBi\":5,\"JinBi\":321");
+    ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
+    EXPECT_EQ(GameRuntimeData::Instance().JinBi, 321);
+    EXPECT_TRUE(Logs.Contains("\"Game-Save\": JinBi: key given twice; the last value is kept", eng::LogType::Error));
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 1);
+}
+
+TEST_F(SaveTest, AMillionBadEntriesLogABoundedSummaryWithTheirCount) {
+    std::string text = "{\"Id\": \"Game-1\", \"JinBi\": 7, \"JingShiInsts\": [null";
+    text.reserve(text.size() + 5 * 1000000);
+    for (int i = 1; i < 1000000; ++i) text += ",null";
+    text += "], \"MaterialInsts\": [";
+    for (int i = 0; i < 1000; ++i) text += std::string(i ? "," : "") + "{\"DataId\": " + std::to_string(90000 + i) + ", \"Num\": 1}";
+    text += "]}";
+    ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
+    EXPECT_EQ(GameRuntimeData::Instance().JinBi, 7);
+    EXPECT_TRUE(GameRuntimeData::Instance().JingShiInsts.empty());
+    EXPECT_LT(Logs.Count(eng::LogType::Error), 40);
+    EXPECT_TRUE(Logs.Contains("JingShiInsts[4]: empty entry; entry dropped", eng::LogType::Error));
+    EXPECT_FALSE(Logs.Contains("JingShiInsts[5]", eng::LogType::Error));
+    EXPECT_TRUE(Logs.Contains("999995 more like \"JingShiInsts[#]: empty entry; entry dropped\" (1000000 in all)", eng::LogType::Error));
+    EXPECT_TRUE(Logs.Contains("995 more like \"MaterialInsts[#]: unknown material id #; dropped\" (1000 in all)", eng::LogType::Error));
+}
+
+TEST_F(SaveTest, ARecordLongerThanTheLoaderReadsIsNotSavedAndThePreviousFileLoads) {
+    auto& r = GameRuntimeData::Instance();
+    r.JinBi = 1234;
+    ASSERT_TRUE(r.OpSave());
+    ASSERT_TRUE(eng::SaveFile::Flush());
+    const std::string before = ReadFile(Dirs.DataDir() / "Game-Save");
+    for (int i = 0; i < 300000; ++i) {
+        auto c = std::make_shared<JingShiInst>(1, 2);
+        c->Id = eng::NewGuid();
+        r.JingShiInsts.push_back(c);
+    }
+    Logs.Clear();
+    r.OpSave();  // queued; the writer refuses it
+    EXPECT_FALSE(eng::SaveFile::Flush());
+    EXPECT_TRUE(Logs.Contains("a save may hold; the previous file is kept", eng::LogType::Error));
+    EXPECT_EQ(ReadFile(Dirs.DataDir() / "Game-Save"), before);
+    GameRuntimeData::Clear();
+    Logs.Clear();
+    EXPECT_EQ(GameRuntimeData::Instance().JinBi, 1234);
+    EXPECT_TRUE(GameRuntimeData::Instance().JingShiInsts.empty());
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0);
+}
+
+// The bound sits far above what play builds: every weapon, piece, skill and mercenary at its top, every level
+// cleared, and far more crystals and devices than a long campaign grants.
+TEST_F(SaveTest, TheLargestRecordOfPlayIsFarBelowTheSaveBound) {
+    const auto& t = Base::Util::TablesUtil::Tables();
+    GameRuntimeData r;
+    SetEveryField(r);
+    r.WeaponInsts.clear();
+    for (const auto& w : t.TbWeapon().DataList()) {
+        auto weapon = std::make_shared<WeaponInst>(w.Id);
+        for (const char* key : {"1", "2", "3"})
+            for (int i = 0; i < EquipInst::MaxJingShiPerPiece; ++i) {
+                auto c = std::make_shared<JingShiInst>(1, 7);
+                c->Id = eng::NewGuid();
+                weapon->KeyToJingShiInsts[key].push_back(c);
+            }
+        r.WeaponInsts.push_back(weapon);
+    }
+    for (const auto& l : t.TbLevel().DataList()) r.IdToLevelInfos[l.Id] = LevelInfo(l.Id);
+    r.JingShiInsts.clear();
+    for (int i = 0; i < 20000; ++i) {
+        auto c = std::make_shared<JingShiInst>(1 + i % JingShiInst::MaxDataId, 7);
+        c->Id = eng::NewGuid();
+        r.JingShiInsts.push_back(c);
+    }
+    r.HouseEquipInsts.clear();
+    for (int i = 0; i < 2000; ++i) {
+        auto d = std::make_shared<HouseEquipInst>();
+        d->Id = eng::NewGuid();
+        d->DataId = 1;
+        d->Quality = 7;
+        d->Level = 200;
+        d->SkillIds = {1, 2};
+        r.HouseEquipInsts.push_back(d);
+    }
+    const size_t bytes = r.ToJson().dump().size();
+    std::printf("a record with 20,000 crystals and 2,000 devices: %zu bytes\n", bytes);
+    EXPECT_LT(bytes, eng::SaveFile::MaxBytes / 4);
+}
+
+TEST_F(SaveTest, SavesKilledMidwayLeaveNoTemporaryFileAfterTheNextStart) {
+    auto& r = GameRuntimeData::Instance();
+    ASSERT_TRUE(r.OpSave());
+    std::ofstream(Dirs.DataDir() / "notes.tmp") << "mine";
+    std::ofstream(Dirs.ConfigDir() / "notes.tmp") << "mine";
+    for (int round = 0; round < 20; ++round)
+        for (auto kill : {eng::Files::Step::TempOpened, eng::Files::Step::HalfWritten, eng::Files::Step::BeforeRename}) {
+            eng::Files::SetFaultHook([kill](eng::Files::Step step, const std::filesystem::path&) {
+                if (step == kill) throw std::runtime_error("killed");
+            });
+            r.JinBi = round;
+            r.OpSave();  // the writer dies midway; its wait rethrows
+            EXPECT_THROW(eng::SaveFile::Flush(), std::runtime_error);
+            EXPECT_THROW(eng::Files::WriteAtomic(Dirs.ConfigDir() / "settings.json", "{}"), std::runtime_error);
+        }
+    eng::Files::SetFaultHook(nullptr);
+    // A writer of the settings folder that is gone.
+    std::ofstream(Dirs.ConfigDir() / ".wr-0123456789abcdef-2147483647-3.tmp") << "x";
+    auto temporaries = [](const std::filesystem::path& dir) {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) n += eng::Files::IsTempName(e.path().filename().string());
+        return n;
+    };
+    EXPECT_EQ(temporaries(Dirs.DataDir()), 60);
+
+    ASSERT_TRUE(GM::GameApp::LockDataFolder());
+    GM::GameApp::ReleaseDataFolder();
+    EXPECT_EQ(temporaries(Dirs.DataDir()), 0);
+    // The settings folder may be another running game's too: only writers no longer running lose theirs.
+    EXPECT_EQ(temporaries(Dirs.ConfigDir()), 60);
+    EXPECT_EQ(ReadFile(Dirs.DataDir() / "notes.tmp"), "mine");
+    EXPECT_EQ(ReadFile(Dirs.ConfigDir() / "notes.tmp"), "mine");
+    GameRuntimeData::Clear();
+    EXPECT_EQ(GameRuntimeData::Instance().JinBi, 0);  // the last finished save
 }

@@ -2,7 +2,7 @@
 #include "SDK/IAPManager.h"
 #include "Save/FightData.h"
 #include "engine/io/Files.h"
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "engine/io/SaveFile.h"
 
 using GM::IAPHandler;
@@ -224,6 +224,7 @@ TEST_F(SaveTest, AKillAtAnyStepOfSettlementGrantsTheRewardOnce) {
     }
     for (int killAt = 1; killAt <= steps; ++killAt) {
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         std::filesystem::create_directories(Dirs.DataDir());
         ASSERT_TRUE(GameRuntimeData::Instance().OpSave());
@@ -269,6 +270,21 @@ TEST_F(SaveTest, ASnapshotSettledBeforeItsFileWasDeletedIsOnlyDeleted) {
     ASSERT_TRUE(eng::SaveFile::Write("fightData", old));  // as if the deletion had been lost
     EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::NothingDue);
     EXPECT_EQ(r.JinBi, 50);
+}
+
+TEST_F(SaveTest, ASettlementWhoseRecordGrewPastTheSaveBoundFailsAndKeepsThePreviousFile) {
+    auto& r = GameRuntimeData::Instance();
+    ASSERT_TRUE(r.OpSave());
+    ASSERT_TRUE(Snapshot(1, 5).Save());
+    r.UserName = std::string(eng::SaveFile::MaxBytes, 'n');
+    Logs.Clear();
+    EXPECT_EQ(FightData::SettleInterrupted(r, FiftyGold), FightData::Settled::SaveFailed);
+    EXPECT_EQ(r.JinBi, 0);
+    EXPECT_TRUE(FightData::Exist());
+    EXPECT_TRUE(Logs.Contains("a save may hold", eng::LogType::Error));
+    GameRuntimeData::Clear();
+    EXPECT_LT(GameRuntimeData::Instance().UserName.size(), 100u);  // the previous file loads
+    EXPECT_TRUE(Logs.Contains("not settled", eng::LogType::Error));
 }
 
 TEST_F(SaveTest, ASettlementWhoseSaveFailsReportsItAndKeepsTheSnapshot) {

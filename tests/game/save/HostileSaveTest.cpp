@@ -1,6 +1,6 @@
 // Player records and battle snapshots a fuzzer would write. A file that is not JSON, or breaks the size
 // or depth bound, is broken as a whole: kept aside, named in a short message, and a new game starts.
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <fstream>
 
@@ -17,6 +17,7 @@ TEST_F(SaveTest, ABrokenRecordIsKeptAsideAndANewGameStarts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         GameRuntimeData::Clear();
+        eng::SaveFile::Flush();  // nothing still queued lands in the emptied folder
         std::filesystem::remove_all(Dirs.DataDir());
         ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / GameRuntimeData::SaveId, c.Text));
         Logs.Clear();

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 #include "SDK/RankManager.h"
 #include "engine/platform/Application.h"
-#include "SaveFixture.h"
+#include "support/SaveFixture.h"
 #include "engine/core/Random.h"
 
 namespace {

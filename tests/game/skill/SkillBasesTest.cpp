@@ -4,7 +4,7 @@
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillBulletBase.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/skill/SkillFixture.h"
+#include "support/SkillFixture.h"
 
 namespace skill {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <set>
 
-#include "game/fightmanager/FightFixture.h"
-#include "game/skill/SkillTemplateCases.h"
+#include "support/FightFixture.h"
+#include "support/SkillTemplateCases.h"
 #include "engine/io/Resources.h"
 #include "holdout_paths.h"
 

@@ -5,7 +5,7 @@
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillFamilies.h"
 #include "Save/FightData.h"
-#include "game/skill/SkillFixture.h"
+#include "support/SkillFixture.h"
 
 namespace skill {
 namespace {
@@ -52,6 +52,7 @@ TEST_F(SkillTest, WithNothingToTargetItRetriesEveryHalfSecondWithoutEvents) {
     EXPECT_NEAR(TimeOf(launches->Calls[2]), 1.0, Frame);
     EXPECT_TRUE(CoolDowns.empty());
     EXPECT_TRUE(t.IsRetrying());
+    EXPECT_TRUE(M->SkillUseCoolDown().empty()) << "a retry wait is no cooldown";
     t.ReduceCoolDowningTime(0.5f);
     EXPECT_TRUE(CoolDowns.empty()) << "a cut during the retry wait does nothing";
 
@@ -131,6 +132,12 @@ TEST_F(SkillTest, CutsShortenWhatReallyRemainsAndTheSnapshotAgrees) {
     // What the battle saves: the part of the cooldown already gone.
     EXPECT_NEAR(eng::Time::ScaledTime() - t.CoolDownStartTime(), 8, Frame);
     EXPECT_NEAR(t.CoolDownEndTime() - eng::Time::ScaledTime(), 2, Frame);
+    // And what the battle screen reads when it opens.
+    const auto shown = M->SkillUseCoolDown();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.count(1000), 1u);
+    EXPECT_FLOAT_EQ(shown.at(1000).TotalTime, 10);
+    EXPECT_NEAR(shown.at(1000).RemainTime, 2, Frame);
     Run(1.9);
     EXPECT_EQ(launches->Calls.size(), 1u);
     Run(0.2);

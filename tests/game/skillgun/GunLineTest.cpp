@@ -17,7 +17,7 @@
 #include "Main/Fight/Skill/SkillWeaponModifier.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/WeaponInst.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

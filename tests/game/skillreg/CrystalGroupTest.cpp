@@ -1,5 +1,5 @@
 // A crystal group's summed parameters, as the skills and crystals read them.
-#include "game/skillreg/SkillRegFixture.h"
+#include "support/SkillRegFixture.h"
 
 namespace skillreg {
 namespace {

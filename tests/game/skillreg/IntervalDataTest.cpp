@@ -1,7 +1,7 @@
 // A skill row whose objects hit again at its damage interval needs an interval above 0 before any battle.
 #include <gtest/gtest.h>
 
-#include "game/data/BrokenCopy.h"
+#include "support/BrokenCopy.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillZcModifier.h"
-#include "game/skillreg/SkillRegFixture.h"
+#include "support/SkillRegFixture.h"
 
 namespace skillreg {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Save/SkillInst.h"
-#include "game/skillreg/SkillRegFixture.h"
+#include "support/SkillRegFixture.h"
 
 namespace skillreg {
 namespace {

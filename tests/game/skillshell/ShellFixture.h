@@ -17,7 +17,7 @@
 #include "Save/GameRuntimeData.h"
 #include "Gen/CfgSkill.h"
 #include "Save/SkillInst.h"
-#include "game/skill/SkillFixture.h"
+#include "support/SkillFixture.h"
 
 namespace shell {
 

@@ -242,5 +242,21 @@ TEST_F(FamilyTest, ShellVolleysNeverAimTwiceAtOneZombie) {
     EXPECT_EQ(Live<SkillZsd>().size(), 2u);
 }
 
+// Each firing forgets whom the last one aimed at: one zombie in range takes a shell from every firing,
+// but only one from the launches of a single firing.
+TEST_F(FamilyTest, EachShellFiringAimsAfreshButALaunchWithinItNeverTwice) {
+    ZombieInstPtr z = Zombie({0, -2, 0});
+    SkillChooseInfo& info = Learned(1000);
+    auto* trigger = eng::GameObject::Create("SkillTrigger-1000", &M->GetTransform())->AddComponent<SkillTrigger>();
+    trigger->StartTrigger(info, 0);
+    Run(0.05);
+    const size_t shells = Live<SkillZsd>().size();
+    ASSERT_EQ(trigger->ShootIds(), (std::set<std::string>{z->Id}));
+    EXPECT_TRUE(trigger->Trigger(0, 2)) << "a new firing aims at it again";
+    EXPECT_FALSE(trigger->Trigger(1, 2)) << "the firing's further launch finds no one new";
+    EXPECT_TRUE(trigger->Trigger(0, 1));
+    EXPECT_EQ(Live<SkillZsd>().size(), shells + 2);
+}
+
 }  // namespace
 }  // namespace shell

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/SkillInst.h"

@@ -11,7 +11,7 @@
 #include "Main/Fight/Effect/EffectVertigoModifier.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {
@@ -280,9 +280,12 @@ TEST_F(UnitsTest, ArmourBreakAndMissingOverlaysAreTolerated) {
     EXPECT_EQ(u.Record->Armor, 0);
     u.C().PoJia();
     EXPECT_EQ(u.Record->Armor, 0);
-    u.C().SetFroze(true);  // the overlay template is not there yet: logged, the state still changes
+    u.C().SetFroze(true);  // the shipped overlay tints the frozen unit
     EXPECT_TRUE(u.C().IsFroze());
-    EXPECT_TRUE(Logs.Contains("Prefabs/Fight/EffectFroze", eng::LogType::Warning));
+    EXPECT_FALSE(Logs.Contains("Prefabs/Fight/EffectFroze", eng::LogType::Warning));
+    // A missing overlay template is logged and skipped.
+    EXPECT_EQ(u.C().AddEffectObject("nowhere", "Prefabs/Fight/NoSuchOverlay"), nullptr);
+    EXPECT_TRUE(Logs.Contains("Prefabs/Fight/NoSuchOverlay", eng::LogType::Warning));
 }
 
 }  // namespace units

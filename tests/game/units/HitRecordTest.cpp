@@ -1,6 +1,6 @@
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/DamageContext.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {

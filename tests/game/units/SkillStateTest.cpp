@@ -4,7 +4,7 @@
 #include "Main/Fight/Skill/SkillIntervalDamageMono.h"
 #include "Main/Fight/Skill/SkillTrigger.h"
 #include "Save/SkillInst.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {

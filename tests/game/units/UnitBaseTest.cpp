@@ -7,7 +7,7 @@
 #include "Main/Fight/YongBing/YongBingHealther.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 #include "engine/tween/Tweens.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {

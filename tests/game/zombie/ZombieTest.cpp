@@ -11,7 +11,7 @@
 #include "Main/Fight/Zombie/ZombieBullet.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

@@ -10,7 +10,7 @@
 #include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 #include "engine/time/Time.h"
-#include "game/units/UnitsFixture.h"
+#include "support/UnitsFixture.h"
 
 namespace units {
 namespace {

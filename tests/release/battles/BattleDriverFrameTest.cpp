@@ -8,7 +8,7 @@
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "engine/io/Settings.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {
@@ -57,6 +57,20 @@ TEST_F(FrameDriverTest, HeldOfferAndBossDialogCountTheirPausesWithTheWindows) {
     EXPECT_TRUE(d.Offers().empty());
     EXPECT_NE(m.SkillChooseInfo(Base::Util::TablesUtil::Tables().TbSkill().Get(offered).MainId), nullptr);
     EXPECT_EQ(d.BossDialogRewards().size(), 5u) << "drawn once the card was taken";
+    // Each result is a copy of its wheel entry: a chosen main skill with the sub-skill drawn for it, or a
+    // material with its count.
+    for (const GM::BossRewardInst& reward : d.BossDialogRewards()) {
+        if (reward.SkillId > 0) {
+            EXPECT_NE(m.SkillChooseInfo(reward.SkillId), nullptr);
+            EXPECT_EQ(Base::Util::TablesUtil::Tables().TbSkill().Get(reward.SubSkillId).MainId, reward.SkillId);
+            EXPECT_EQ(reward.MaterialId, 0);
+        } else {
+            EXPECT_GT(reward.MaterialId, 0);
+            EXPECT_GT(reward.Num, 0);
+            EXPECT_EQ(reward.SubSkillId, 0);
+        }
+        EXPECT_GT(reward.Prob, 0);
+    }
     EXPECT_EQ(eng::Time::TimeScale(), 0) << "the dialog and the window still hold the battle";
     ASSERT_TRUE(d.CloseBossDialog());
     EXPECT_FALSE(d.BossDialogOpen());

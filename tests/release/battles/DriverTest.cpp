@@ -11,7 +11,7 @@
 #include "Save/MaterialInst.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
-#include "game/fightmanager/FightFixture.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

@@ -7,7 +7,7 @@
 #include "Save/GameRuntimeData.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
-#include "game/skill/SkillFixture.h"
+#include "support/SkillFixture.h"
 
 namespace skill {
 namespace {

@@ -6,6 +6,7 @@
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "engine/io/Settings.h"
+#include "support/LogCapture.h"
 
 namespace storm {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 class WholeLevelTest : public StormTest, public ::testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(WholeLevelTest, ALevelPlaysToItsEndWithEverySubSkillTaken) {
+    support::LogCapture log;
     const std::vector<int> mains = GetParam();
     for (int id : mains) {
         auto inst = std::make_shared<SkillInst>(id);
@@ -54,6 +56,11 @@ TEST_P(WholeLevelTest, ALevelPlaysToItsEndWithEverySubSkillTaken) {
             if (s.Id == id) dealt = s.TotalDamage;
         EXPECT_GT(dealt, 0) << id;
     }
+    // Every template and sprite the level asked for is shipped (joined paths included).
+    for (const auto& e : log.Entries())
+        EXPECT_TRUE(e.Message.find("template not found") == std::string::npos &&
+                    e.Message.find("is not in the catalogue") == std::string::npos)
+            << e.Message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, WholeLevelTest,

@@ -3,9 +3,11 @@
 Every module in this package (one per skill family, e.g. gun.py) is found by name, in name order; a
 module whose name starts with "_" is a helper, not a family. A family module may define any of:
 
-    SPRITES    sprite path -> ((width, height) in pixels, "#RRGGBB")
+    SPRITES    sprite path -> ((width, height) in pixels, "#RRGGBB[AA]"[, outline]) (outlines: engine/res/Shape.h)
     SKELETONS  skeleton path ("Spine/Skill/<name>_SkeletonData") -> {animation name: seconds}
-               (optionally {"Animations": {...}, "Size": [w, h]} for a body other than 160 x 160 pixels)
+               (optionally {"Animations": {...}, "Size": [w, h]} for a body other than 160 x 160 pixels,
+               "Look": (outline, "#RRGGBBAA") for how the window draws it, "Core": ((w, h), "#RRGGBBAA") for
+               a bright line inside it)
     SOUNDS     sound id (without "Audio/") -> seconds
     prefabs()  template path ("Prefabs/Fight/Skill/<name>") -> template document; animator clips
                ("SpriteAnimator" "Clips") live in the templates (helpers in _common.py)
@@ -40,7 +42,12 @@ def _merge(what, pick, taken=None):
 
 def sprites(taken):
     entries = _merge("sprite", lambda m: getattr(m, "SPRITES", {}), taken)
-    return {path: {"Size": list(size), "Color": color} for path, (size, color) in entries.items()}
+    out = {}
+    for path, entry in entries.items():
+        out[path] = {"Size": list(entry[0]), "Color": entry[1]}
+        if len(entry) > 2:
+            out[path]["Shape"] = entry[2]
+    return out
 
 
 def sounds(taken):

@@ -7,12 +7,20 @@ def skeleton(shape):
         animations, body = shape["Animations"], shape.get("Size", [160, 160])
     else:
         animations, body = shape, [160, 160]
-    return {
+    attachment = {"Size": list(body)}
+    if "Look" in shape:
+        attachment["Shape"], attachment["Color"] = shape["Look"]
+    doc = {
         "Bones": [{"Name": "root"}],
         "Slots": [{"Name": "body", "Bone": "root", "Attachment": "body"}],
-        "Skins": {"default": {"body": {"body": {"Size": list(body)}}}},
+        "Skins": {"default": {"body": {"body": attachment}}},
         "Animations": dict(animations),
     }
+    if "Core" in shape:
+        (w, h), color = shape["Core"]
+        doc["Slots"].append({"Name": "core", "Bone": "root", "Attachment": "core"})
+        doc["Skins"]["default"]["core"] = {"core": {"Size": [w, h], "Shape": "box", "Color": color}}
+    return doc
 
 
 def sprite(path, size, order, color=None):

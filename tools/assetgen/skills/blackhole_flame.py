@@ -8,14 +8,16 @@ PATCH = "Spine/Skill/SkillPenHuo_SkeletonData"
 MINE = "Spine/Skill/SkillPenHuo_dl_SkeletonData"
 
 SPRITES = {
-    "Fight/Skill/EffectExplosionHeiDong": ((200, 200), "#8A3CF0"),
+    "Fight/Skill/EffectExplosionHeiDong": ((200, 200), "#5A1CA0B0", "ring"),
 }
 # The hole's skeleton is its own local space: the swallow spiral runs inside its bounds (5 x 4 units).
 SKELETONS = {
-    HOLE: {"Animations": {"animation": 1.0}, "Size": [500, 400]},
-    HOLE_SMALL: {"Animations": {"animation": 1.0}, "Size": [300, 300]},
-    PATCH: {"Animations": {"animation": 1.2}, "Size": [200, 200]},
-    MINE: {"Animations": {"animation": 0.8}, "Size": [80, 80]},
+    HOLE: {"Animations": {"animation": 1.0}, "Size": [500, 400], "Look": ("ellipse", "#140824D8"),
+           "Core": ((160, 130), "#6A2AC0FF")},
+    HOLE_SMALL: {"Animations": {"animation": 1.0}, "Size": [300, 300], "Look": ("ellipse", "#140824D8"),
+                 "Core": ((90, 90), "#6A2AC0FF")},
+    PATCH: {"Animations": {"animation": 1.2}, "Size": [200, 200], "Look": ("star", "#FF7A1EB0")},
+    MINE: {"Animations": {"animation": 0.8}, "Size": [80, 80], "Look": ("diamond", "#C8401EFF")},
 }
 SOUNDS = {}
 

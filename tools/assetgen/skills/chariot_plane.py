@@ -9,16 +9,18 @@ ZJ_DAN_SKELETON = "Spine/Skill/SkillZj_Dan_SkeletonData"
 DAN_GROUPS = [1, 3, 11]
 
 SPRITES = {
-    "Fight/Skill/SkillZc_chilun": ((60, 60), "#B8B8C0"),
-    "Fight/Skill/SkillZc_hj": ((120, 20), "#3A2E24"),
-    "Fight/Skill/SkillZj_dk": ((160, 100), "#E0501E"),
+    "Fight/Skill/SkillZc_chilun": ((60, 60), "#B8B8C0", "star"),
+    "Fight/Skill/SkillZc_hj": ((120, 20), "#3A2E24A0", "box"),
+    "Fight/Skill/SkillZj_dk": ((160, 100), "#E0501EB0", "ellipse"),
 }
 
 SKELETONS = {
     # The chariot is 2 units tall: it ends when 1 unit of it is past the field's top.
-    ZC_SKELETON: {"Animations": {"animation": 0.6, "2": 0.6, "3": 0.6}, "Size": [140, 200]},
-    ZJ_SKELETON: {"Animations": {"jinchang-1ge": 1.0, "feizou-1ge": 1.0}, "Size": [240, 120]},
-    ZJ_DAN_SKELETON: {"Animations": {"touzhi": 0.6}, "Size": [30, 50]},
+    ZC_SKELETON: {"Animations": {"animation": 0.6, "2": 0.6, "3": 0.6}, "Size": [140, 200], "Look": ("box", "#6A7A4AFF"),
+                  "Core": ((40, 120), "#3A4428FF")},
+    ZJ_SKELETON: {"Animations": {"jinchang-1ge": 1.0, "feizou-1ge": 1.0}, "Size": [240, 120],
+                  "Look": ("triangle", "#8A96A8FF"), "Core": ((200, 20), "#5A6270FF")},
+    ZJ_DAN_SKELETON: {"Animations": {"touzhi": 0.6}, "Size": [30, 50], "Look": ("ellipse", "#303030FF")},
 }
 
 SOUNDS = {}

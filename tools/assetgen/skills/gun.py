@@ -7,7 +7,7 @@ shared generator); only the finale missile of 14006 has a template of its own.
 from skills import _common
 
 SPRITES = {
-    "Fight/Skill/SkillWeapon_fd": ((36, 84), "#FF7A3C"),
+    "Fight/Skill/SkillWeapon_fd": ((36, 84), "#FF7A3C", "triangle"),
 }
 SKELETONS = {}
 SOUNDS = {}

@@ -3,21 +3,26 @@
 from skills import _common
 
 SPRITES = {
-    "Fight/Skill/JjjgLine": ((30, 100), "#FF3A3A"),
-    "Fight/Skill/JjjgZsLine": ((16, 100), "#FF8A8A"),
-    "Fight/Skill/JjjgShouJi": ((60, 60), "#FFE0E0"),
-    "Fight/Skill/JjjgKaiHuo": ((50, 50), "#FFF2A0"),
-    "Fight/Skill/JiguangJi": ((80, 50), "#8A8A9A"),
-    "Fight/Skill/EffectExplosionJiGuang": ((200, 200), "#C060FF"),
+    "Fight/Skill/JjjgLine": ((30, 100), "#FF3A3AE0", "box"),
+    "Fight/Skill/JjjgZsLine": ((16, 100), "#FF8A8AE0", "box"),
+    "Fight/Skill/JjjgShouJi": ((60, 60), "#FFE0E0C0", "star"),
+    "Fight/Skill/JjjgKaiHuo": ((50, 50), "#FFF2A0C0", "star"),
+    "Fight/Skill/JiguangJi": ((80, 50), "#8A8A9A", "hexagon"),
+    "Fight/Skill/EffectExplosionJiGuang": ((200, 200), "#C060FFA0", "star"),
 }
 
 # Beams are drawn as one tall body; the hit falls before the animation ends.
 SKELETONS = {
-    "Spine/Skill/SkillJiguang_SkeletonData": {"Animations": {"1": 1.0}, "Size": [100, 2000]},
-    "Spine/Skill/SkillJiguang_zj_SkeletonData": {"Animations": {"animation": 1.5}, "Size": [100, 2000]},
-    "Spine/Skill/SkillJiguang_zs_SkeletonData": {"Animations": {"1": 1.0}, "Size": [60, 1200]},
-    "Spine/Skill/SkillJiguang_zgx_SkeletonData": {"Animations": {"1": 1.0}, "Size": [80, 2000]},
-    "Spine/Skill/SkillJiguangJi_SkeletonData": {"Animations": {"animation": 1.5}, "Size": [100, 2000]},
+    "Spine/Skill/SkillJiguang_SkeletonData": {"Animations": {"1": 1.0}, "Size": [100, 2000],
+                                              "Look": ("box", "#FF303050"), "Core": ((16, 2000), "#FFE0E0FF")},
+    "Spine/Skill/SkillJiguang_zj_SkeletonData": {"Animations": {"animation": 1.5}, "Size": [100, 2000],
+                                                 "Look": ("box", "#FF603050"), "Core": ((20, 2000), "#FFF0D0FF")},
+    "Spine/Skill/SkillJiguang_zs_SkeletonData": {"Animations": {"1": 1.0}, "Size": [60, 1200],
+                                                 "Look": ("box", "#FF808050"), "Core": ((10, 1200), "#FFE8E8FF")},
+    "Spine/Skill/SkillJiguang_zgx_SkeletonData": {"Animations": {"1": 1.0}, "Size": [80, 2000],
+                                                  "Look": ("box", "#B040FF50"), "Core": ((14, 2000), "#F0D0FFFF")},
+    "Spine/Skill/SkillJiguangJi_SkeletonData": {"Animations": {"animation": 1.5}, "Size": [100, 2000],
+                                                "Look": ("box", "#FF303050"), "Core": ((16, 2000), "#FFE0E0FF")},
 }
 
 SOUNDS = {}

@@ -3,17 +3,18 @@
 from skills._common import animator, box_trigger, circle_trigger, skeleton_animation, skill_object, sprite
 
 SPRITES = {
-    "Fight/Skill/SkillCdj": ((90, 640), "#E6E04A"),
-    "Fight/Skill/SkillCdj_jh": ((150, 700), "#F5F07A"),
-    "Fight/Skill/SkillCdj_dq": ((36, 36), "#B8F0FF"),
-    "Fight/Skill/SkillDccd_xian": ((16, 100), "#8AD8FF"),
-    "Fight/Skill/SkillDccd_dian": ((64, 64), "#C8F4FF"),
-    "Fight/Skill/SkillDccd_dian2": ((40, 40), "#E0FAFF"),
-    "Fight/电爆炸": ((200, 200), "#9AD0FF"),
+    "Fight/Skill/SkillCdj": ((90, 640), "#F8F040", "zigzag"),
+    "Fight/Skill/SkillCdj_jh": ((150, 700), "#FFF870", "zigzag"),
+    "Fight/Skill/SkillCdj_dq": ((36, 36), "#F8F060", "star"),
+    "Fight/Skill/SkillDccd_xian": ((16, 100), "#F0F060", "zigzag"),
+    "Fight/Skill/SkillDccd_dian": ((64, 64), "#F8F080C0", "star"),
+    "Fight/Skill/SkillDccd_dian2": ((40, 40), "#FFFFA0C0", "star"),
+    "Fight/电爆炸": ((200, 200), "#E8F060A0", "star"),
 }
 # The magnetic field: a 2 x 2 unit body that SetSkeletonSize scales to the row's size.
 SKELETONS = {
-    "Spine/Skill/SkillCdj_dcc_SkeletonData": {"Animations": {"animation": 1.0}, "Size": [200, 200]},
+    "Spine/Skill/SkillCdj_dcc_SkeletonData": {"Animations": {"animation": 1.0}, "Size": [200, 200],
+                                              "Look": ("ring", "#E8E04AA0")},
 }
 SOUNDS = {
     "落雷瞬间": 0.6,

@@ -3,12 +3,12 @@
 from skills._common import animator, circle_trigger, skill_object, sprite
 
 SPRITES = {
-    "Fight/Skill/SkillZsd": ((44, 44), "#FF6A1E"),
-    "Fight/Skill/SkillZsd_hw": ((22, 22), "#FFB050"),
-    "Fight/Skill/SkillZsdSmall": ((28, 28), "#FF8C3C"),
-    "Fight/Skill/SkillDjfd": ((26, 64), "#7FD8FF"),
-    "Fight/Skill/SkillDjfd_baodian": ((90, 90), "#BFEFFF"),
-    "Fight/Skill/SkillBb_explosion": ((200, 200), "#9FE4FF"),
+    "Fight/Skill/SkillZsd": ((44, 44), "#FF6A1E", "star"),
+    "Fight/Skill/SkillZsd_hw": ((22, 22), "#FFB050", "star"),
+    "Fight/Skill/SkillZsdSmall": ((28, 28), "#FF8C3C", "star"),
+    "Fight/Skill/SkillDjfd": ((26, 64), "#BFEFFF", "triangle"),
+    "Fight/Skill/SkillDjfd_baodian": ((90, 90), "#DFF7FFB0", "star"),
+    "Fight/Skill/SkillBb_explosion": ((200, 200), "#BFEFFF90", "ring"),
 }
 SKELETONS = {}
 SOUNDS = {}

@@ -6,23 +6,23 @@ The storm's shatter "Prefabs/Fight/Skill/SkillBb_explosion" is shared with the f
 from skills._common import animator, circle_trigger, skeleton_animation, skill_object, sprite
 
 SPRITES = {
-    "Fight/Skill/SkillBb_bd": ((40, 90), "#BFEFFF"),
-    "Fight/Skill/SkillBb_jf": ((120, 120), "#9ED8F0"),
-    "Fight/Skill/SkillJuFeng": ((200, 240), "#C8D0D8"),
-    "Fight/Skill/SkillJuFeng_xiao": ((70, 80), "#B0BAC4"),
-    "Fight/Skill/SkillXf": ((100, 120), "#D8E8E0"),
-    "Fight/Skill/SkillXfSmall": ((60, 70), "#C4D8CE"),
-    "Fight/Skill/EffectExplosionXf": ((200, 200), "#E0F0E8"),
-    "Fight/Skill/EffectExplosionXfHuo": ((200, 200), "#FF7A30"),
-    "Fight/Skill/EffectExplosionXfBing": ((200, 200), "#8ED8FF"),
-    "Fight/Skill/EffectExplosionXfDian": ((200, 200), "#F0E040"),
-    "Fight/Skill/SkillXzdj": ((120, 120), "#B8B8C8"),
-    "Fight/Skill/SkillXzdj_qiren": ((50, 50), "#A8A8B8"),
-    "Fight/Skill/SkillXzdj_liren": ((70, 70), "#9898A8"),
+    "Fight/Skill/SkillBb_bd": ((40, 90), "#BFEFFF", "diamond"),
+    "Fight/Skill/SkillBb_jf": ((120, 120), "#9ED8F0B0", "ring"),
+    "Fight/Skill/SkillJuFeng": ((200, 240), "#C8D0D8A0", "ring"),
+    "Fight/Skill/SkillJuFeng_xiao": ((70, 80), "#B0BAC4A0", "ring"),
+    "Fight/Skill/SkillXf": ((100, 120), "#A8F0C8B0", "ring"),
+    "Fight/Skill/SkillXfSmall": ((60, 70), "#A8F0C8B0", "ring"),
+    "Fight/Skill/EffectExplosionXf": ((200, 200), "#E0F0E890", "ring"),
+    "Fight/Skill/EffectExplosionXfHuo": ((200, 200), "#FF7A30A0", "star"),
+    "Fight/Skill/EffectExplosionXfBing": ((200, 200), "#8ED8FFA0", "star"),
+    "Fight/Skill/EffectExplosionXfDian": ((200, 200), "#F0E040A0", "star"),
+    "Fight/Skill/SkillXzdj": ((120, 120), "#D8D8E8", "cross"),
+    "Fight/Skill/SkillXzdj_qiren": ((50, 50), "#C8C8D8", "cross"),
+    "Fight/Skill/SkillXzdj_liren": ((70, 70), "#B8B8C8", "cross"),
 }
 
 SKELETONS = {
-    "Spine/Skill/SkillBb_SkeletonData": {"bing": 0.3, "jieshu": 0.4},
+    "Spine/Skill/SkillBb_SkeletonData": {"Animations": {"bing": 0.3, "jieshu": 0.4}, "Look": ("star", "#CFF4FFB0")},
 }
 
 SOUNDS = {}

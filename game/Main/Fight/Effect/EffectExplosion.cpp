@@ -9,7 +9,7 @@
 #include "Main/Common/GameUtils.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleInst.h"

@@ -2,11 +2,15 @@
 // Hooks of one timed status effect; every default keeps the unit as it is.
 #include <string>
 
+namespace Base::Util {
+class FloatNumeric;
+}  // namespace Base::Util
+
 namespace Main::Fight {
 
 class DamageContext;
 class EffectInfo;
-class FloatNumeric;
+using Base::Util::FloatNumeric;
 class HealtherController;
 
 class EffectModifer {

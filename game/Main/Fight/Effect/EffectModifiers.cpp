@@ -17,7 +17,7 @@
 #include "Main/Fight/Effect/EffectYinRanDamageMono.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
 

@@ -6,7 +6,7 @@
 #include "Main/Fight/Effect/EffectPctReduceBloodDamageMono.h"
 #include "Main/Fight/Effect/EffectTickHit.h"
 #include "Main/Fight/Effect/EffectYinRanDamageMono.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "engine/log/Log.h"
 

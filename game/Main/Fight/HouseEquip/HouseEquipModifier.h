@@ -1,6 +1,6 @@
 #pragma once
 // Hooks of a house device; every default does nothing.
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/House/HouseStateEnum.h"
 
 class HouseEquipInst;

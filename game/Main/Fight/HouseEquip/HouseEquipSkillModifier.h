@@ -1,6 +1,6 @@
 #pragma once
 // Hooks of a house-device affix; every default does nothing.
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 
 class HouseEquipInst;
 

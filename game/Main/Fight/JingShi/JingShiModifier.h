@@ -3,7 +3,7 @@
 // does nothing, answers false, or (OnModifySkillTarget) returns the target unchanged.
 #include <memory>
 
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 
 namespace cfg {
 class CfgSkill;

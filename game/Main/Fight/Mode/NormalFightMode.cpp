@@ -26,6 +26,7 @@
 #include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/HouseEquipInst.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
 #include "engine/log/Log.h"
@@ -56,6 +57,22 @@ using Audio = Base::Util::AudioManager;
 FightManager* Fm() { return FightManager::Instance(); }
 
 std::string ZombiePath(int id) { return "Prefabs/Fight/Zombie/" + std::to_string(id); }
+
+void PreloadSkeletons(const eng::TemplateNode& node) {
+    for (const auto& c : node.Components) {
+        if (c.Type != "SkeletonAnimation") continue;
+        auto it = c.Fields.find("SkeletonData");
+        if (it != c.Fields.end() && it->is_string()) eng::SkeletonData::Load(it->get<std::string>());
+    }
+    for (const auto& child : node.Children) PreloadSkeletons(child);
+}
+
+// A zombie kind's template and the skeletons it names, loaded before the battle so no spawn frame reads
+// them from disk. One that fails is logged here and skipped at spawn as before.
+void PreloadZombie(int id) {
+    if (id < 1 || !eng::Templates::Exists(ZombiePath(id))) return;
+    if (auto tpl = eng::Templates::Load(ZombiePath(id))) PreloadSkeletons(tpl->Root());
+}
 
 }  // namespace
 
@@ -121,6 +138,14 @@ void NormalFightMode::OnInit(FightData*) {
     }
     for (auto& part : player.HousePartInsts)
         if (part && part->EquipInst) fm->HousePartInstList.push_back(part);
+    std::vector<int> kinds{1, _level->Jingyin1, _level->Jingyin2, _level->Boss}, ids, nums;
+    for (int wave = 1; wave <= TotalWaves; ++wave) {
+        WaveGroups(wave, ids, nums);
+        kinds.insert(kinds.end(), ids.begin(), ids.end());
+    }
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    for (int id : kinds) PreloadZombie(id);
 }
 
 void NormalFightMode::OnFightPanelStart(eng::Transform* fightPanel) {
@@ -202,6 +227,27 @@ void NormalFightMode::SpawnFormation(float maxY, int wave) {
         }
 }
 
+void NormalFightMode::DrawEliteWaves(const cfg::CfgLevel& level, eng::Random& random, int& first, int& second) {
+    const int elites = (level.Jingyin1 >= 1 ? 1 : 0) + (level.Jingyin2 >= 1 ? 1 : 0);
+    first = second = 0;
+    if (elites >= 1) {
+        first = random.Range(AddWave + 7, AddWave + 12);
+        eng::Log::Info(std::to_string(first) + "波次出精英1");
+    }
+    if (elites == 2) {
+        const int from = first + 4, last = AddWave + 15;
+        second = from <= last ? random.Range(from, last + 1) : last;
+        eng::Log::Info(std::to_string(second) + "波次出精英2");
+    }
+}
+
+bool NormalFightMode::Enlarge(ZombieInst& zombie, const cfg::CfgZombie& row, eng::GameObject* object, int d) {
+    if (row.Type != "1" || _zombieRandom.Range(0, 200) > d) return false;
+    zombie.HealthMax = zombie.Health = RoundEven(1.3 * zombie.Health);
+    if (object) object->GetTransform().SetLocalScale(object->GetTransform().LocalScale() * 1.1f);
+    return true;
+}
+
 eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightData, int startWaveIndex) {
     FightManager* fm = Fm();
     if (!fm) co_return;
@@ -223,17 +269,7 @@ eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightDa
             waves.erase(waves.begin() + k);
         }
     }
-    const int elites = (level.Jingyin1 >= 1 ? 1 : 0) + (level.Jingyin2 >= 1 ? 1 : 0);
-    self->_eliteWave1 = self->_eliteWave2 = 0;
-    if (elites >= 1) {
-        self->_eliteWave1 = random.Range(AddWave + 7, AddWave + 12);
-        eng::Log::Info(std::to_string(self->_eliteWave1) + "波次出精英1");
-    }
-    if (elites == 2) {
-        const int first = self->_eliteWave1 + 4, last = AddWave + 15;
-        self->_eliteWave2 = first <= last ? random.Range(first, last + 1) : last;
-        eng::Log::Info(std::to_string(self->_eliteWave2) + "波次出精英2");
-    }
+    DrawEliteWaves(level, random, self->_eliteWave1, self->_eliteWave2);
     for (int i = std::max(0, startWaveIndex); i < TotalWaves; ++i) {
         const int wave = i + 1;
         fm->OnWave.Invoke(wave, TotalWaves);
@@ -262,10 +298,7 @@ eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightDa
                 const float x = random.Range(fm->ZombieMinX, fm->ZombieMaxX);
                 const float y = random.Range(10.0f, maxY);
                 eng::GameObject* object = fm->CreateZombie(z, {x, y, 0}, tpl.get(), true);
-                if (row->Type == "1" && self->_zombieRandom.Range(0, 200) <= d) {
-                    z->HealthMax = z->Health = RoundEven(1.3 * z->Health);
-                    if (object) object->GetTransform().SetLocalScale(object->GetTransform().LocalScale() * 1.1f);
-                }
+                self->Enlarge(*z, *row, object, d);
             }
         }
         if (fightData) fightData->ZombieWaitWaveStartTime = static_cast<float>(eng::Time::ScaledTime());

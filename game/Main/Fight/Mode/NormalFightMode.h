@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "engine/core/Random.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace cfg {
 class CfgLevel;
@@ -54,6 +58,12 @@ public:
     int KillsNeeded(int level) const;
     // Reseeds the enlarge generator (from the battle's seed).
     void SeedZombieRandom(uint64_t seed) { _zombieRandom.Seed(seed); }
+    // The elite waves of a level drawn from random: the first in [AddWave + 7, AddWave + 12) with one elite
+    // configured, the second from 4 waves after it to AddWave + 15 with both (0: none).
+    static void DrawEliteWaves(const cfg::CfgLevel& level, eng::Random& random, int& first, int& second);
+    // A new zombie of type "1" is enlarged with the chance (d + 1) / 200 from the enlarge generator: health
+    // and maximum x1.3 (half to even), its object's scale x1.1. True when it was.
+    bool Enlarge(ZombieInst& zombie, const cfg::CfgZombie& row, eng::GameObject* object, int d);
 
     const cfg::CfgLevel& Level() const { return *_level; }
     bool ZombieGenFinish() const { return _zombieGenFinish; }

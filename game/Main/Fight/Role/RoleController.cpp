@@ -12,7 +12,7 @@
 #include "Main/Common/GameHelper.h"
 #include "Main/Fight/Effect/EffectDead.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/IHealtherInitable.h"
 #include "Main/Fight/Role/RoleAttackAI.h"

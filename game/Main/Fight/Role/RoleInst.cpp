@@ -6,7 +6,7 @@
 #include "Gen/Tables.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Skill/SkillModifier.h"

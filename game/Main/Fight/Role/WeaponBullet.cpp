@@ -10,7 +10,7 @@
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"

@@ -33,6 +33,11 @@ public:
     void SetDirection(const eng::Vector2& direction);
     void SetLockTarget(const HealtherPtr& target) { _lockTarget = target; }
     void SetUserData(std::shared_ptr<void> userData) { _userData = std::move(userData); }
+    // How many units it may pass through (-1: any number), jump on to, or bounce off; weapon skills set
+    // them after SetMove.
+    void SetPuncture(int puncture) { _puncture = puncture; }
+    void SetEjection(int ejection) { _ejection = ejection; }
+    void SetBounce(int bounce) { _bounce = bounce; }
     void SetFromSplit() { _isSplit = true; }
     HealtherPtr From() const { return _from.lock(); }
     std::shared_ptr<const ::WeaponInst> WeaponInst() const { return _weapon; }

@@ -112,7 +112,7 @@ void SkillBehaviour::ContinueDamage() {
     const double now = eng::Time::ScaledTime();
     for (auto& handle : units) {
         HealtherController* unit = handle.Get();
-        if (!unit || unit->IsDestroying() || IsDestroying()) continue;
+        if (!unit || unit->IsDestroying() || IsDestroying() || IsContinueDamageSkipped(*unit)) continue;
         // Never hit by this row: due at once (an absent key, not time 0).
         if (unit->HasSkillFloatValue(_skill->Id) && now - unit->SkillFloatValue(_skill->Id) < interval) continue;
         SaveDamageTime(*unit);

@@ -98,6 +98,8 @@ protected:
 
     // Repeated damage over the stored units (a copy: hits may change the map).
     void ContinueDamage();
+    // A stored unit that repeated damage passes over (hit another way by the subclass).
+    virtual bool IsContinueDamageSkipped(const HealtherController&) const { return false; }
 
     const cfg::CfgSkill* _skill = nullptr;
     SkillChooseInfo* _skillChooseInfo = nullptr;        // the battle's entry, or _ownChooseInfo

@@ -6,7 +6,7 @@
 #include "Gen/Tables.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"

@@ -19,7 +19,7 @@
 #include "Main/Fight/JingShi/JingShiModifier.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDjfd.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteAnimator.h"
@@ -160,7 +160,7 @@ void SkillCdj::OnCauseDamage(HealtherController& zombie) {
     if (auto it = hero->SkillIdToJianSheDamageFactor.find(Id); it != hero->SkillIdToJianSheDamageFactor.end())
         factor = it->second;
     const float radius = ChooseInfo().JianSheRange(Skill().Jianshe * 0.5f);
-    const int times = PerkLevel(ChooseInfo()) > 17 ? 2 : 1;
+    const int times = ModifierMath::PerkLevel(ChooseInfo()) > 17 ? 2 : 1;
     for (auto& handle : ZombiesWithin(GetTransform().Position(), radius))
         for (int k = 0; k < times; ++k)
             if (HealtherController* c = handle.Get()) {
@@ -234,7 +234,7 @@ void SkillCdjDianQiu::OnCauseDamage(HealtherController& zombie) {
     eng::Handle<HealtherController> target(&zombie);
     SkillBulletBase::OnCauseDamage(zombie);
     SkillChooseInfo& info = ChooseInfo();
-    if (PerkLevel(info) <= 25) return;
+    if (ModifierMath::PerkLevel(info) <= 25) return;
     HealtherController* unit = Alive(target);
     if (!unit) return;
     if (info.Prop(Id, 10) >= static_cast<float>(BattleState::CurrentRandom().Range(0, 100)))

@@ -5,7 +5,6 @@
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
 
 namespace Main::Fight {
 
@@ -35,7 +34,7 @@ void SkillCdjModifier::OnModifyExplosionRange(SkillChooseInfo& info, FloatNumeri
 }
 
 void SkillCdjModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
-    const bool penalty = PerkLevel(info) <= 9;
+    const bool penalty = ModifierMath::PerkLevel(info) <= 9;
     AddPct(value, 80 * Picks(info, 8001));
     if (penalty) AddPct(value, -20 * Picks(info, 8002));
     AddPct(value, 30 * Picks(info, 8003));
@@ -50,11 +49,11 @@ void SkillCdjModifier::OnModifyMaBiTime(SkillChooseInfo& info, FloatNumeric& val
 
 bool SkillCdjModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
     switch (subSkill.Id) {
-        case 8004: return PerkLevel(info) > 1;
-        case 8008: return PerkLevel(info) > 13;
-        case 8011: return PerkLevel(info) > 5;
-        case 8012: return PerkLevel(info) > 21;
-        case 8013: return PerkLevel(info) > 30;
+        case 8004: return ModifierMath::PerkLevel(info) > 1;
+        case 8008: return ModifierMath::PerkLevel(info) > 13;
+        case 8011: return ModifierMath::PerkLevel(info) > 5;
+        case 8012: return ModifierMath::PerkLevel(info) > 21;
+        case 8013: return ModifierMath::PerkLevel(info) > 30;
         default: return true;
     }
 }

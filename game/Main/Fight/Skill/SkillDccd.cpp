@@ -15,13 +15,13 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectMaBiModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"
 #include "Main/Fight/Skill/SkillCdj.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDccdPoFangEffect.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/core/Mathf.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
@@ -138,7 +138,7 @@ void SkillDccd::OnNodeArrival(const HealtherPtr& target, const eng::Vector3& at,
         object->GetTransform().SetPosition(at);
         if (auto* node = object->GetComponent<SkillDccdDian>()) {
             node->SetDamageAddPct(_damageAddPct);
-            if (PerkLevel(ChooseInfo()) > 30) _damageAddPct += 1;
+            if (ModifierMath::PerkLevel(ChooseInfo()) > 30) _damageAddPct += 1;
             if (_isGenerate) node->SetCanSplit(false);
         }
     }
@@ -203,7 +203,7 @@ void SkillDccdDian::OnCauseDamage(HealtherController& zombie) {
     auto hero = Hero();
     if (!hero) return;
     SkillChooseInfo& info = ChooseInfo();
-    const int level = PerkLevel(info);
+    const int level = ModifierMath::PerkLevel(info);
     const eng::Vector3 at = zombie.GetTransform().Position();
     eng::Handle<HealtherController> target(&zombie);
     HealtherPtr targetRecord = zombie.healther;

@@ -6,7 +6,6 @@
 #include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
 
 namespace Main::Fight {
 
@@ -36,7 +35,7 @@ void SkillDccdModifier::OnModifyExplosionRange(SkillChooseInfo& info, FloatNumer
 }
 
 void SkillDccdModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
-    const int level = PerkLevel(info);
+    const int level = ModifierMath::PerkLevel(info);
     AddPct(value, 50 * Picks(info, 3001));
     AddPct(value, 30 * Picks(info, 3002));
     if (level <= 9) AddPct(value, -20 * Picks(info, 3004));
@@ -50,9 +49,9 @@ void SkillDccdModifier::OnModifyMaBiTime(SkillChooseInfo& info, FloatNumeric& va
 
 bool SkillDccdModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
     switch (subSkill.Id) {
-        case 3003: return PerkLevel(info) > 1;
-        case 3008: return PerkLevel(info) > 17;
-        case 3010: return PerkLevel(info) > 5;
+        case 3003: return ModifierMath::PerkLevel(info) > 1;
+        case 3008: return ModifierMath::PerkLevel(info) > 17;
+        case 3010: return ModifierMath::PerkLevel(info) > 5;
         default: return true;
     }
 }

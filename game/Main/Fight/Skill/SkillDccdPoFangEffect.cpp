@@ -1,6 +1,6 @@
 #include "Main/Fight/Skill/SkillDccdPoFangEffect.h"
 
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 
 namespace Main::Fight {
 

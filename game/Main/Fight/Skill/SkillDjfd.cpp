@@ -9,7 +9,7 @@
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDjfdEffects.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/core/GameObject.h"
 
@@ -64,7 +64,7 @@ void SkillDjfd::OnCauseDamage(HealtherController& zombie) {
             explosion->SetDamageFromContext(FromContextPtr());
             explosion->SetRange(2006, 0);
         }
-    if (PerkLevel(info) > 1 && Chance(20))
+    if (ModifierMath::PerkLevel(info) > 1 && Chance(20))
         if (HealtherController* unit = Alive(target))
             unit->AddEffect(key + "lv", 3, std::make_shared<SkillDjfdFrozeEffect>());
 }

@@ -7,11 +7,11 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectInfo.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillDjfd.h"
 #include "Main/Fight/Skill/SkillDjfdIceStorm.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "engine/core/Transform.h"
 
 namespace Main::Fight {
@@ -46,7 +46,7 @@ void SkillDjfdJianSuEffect::OnModifyMoveSpeed(EffectInfo&, HealtherController&, 
 // ---- Freeze ----
 
 void SkillDjfdFrozeEffect::OnStartEffect(EffectInfo& info, HealtherController& unit) {
-    if (SkillChooseInfo* missile = LearnedMissile(); missile && PerkLevel(*missile) > 30) info.duration += 2;
+    if (SkillChooseInfo* missile = LearnedMissile(); missile && ModifierMath::PerkLevel(*missile) > 30) info.duration += 2;
     unit.SetFroze(info.key, true);
 }
 
@@ -57,7 +57,7 @@ void SkillDjfdFrozeEffect::OnModifyDamage(EffectInfo&, HealtherController&, Floa
 void SkillDjfdFrozeEffect::OnModifyDamageEx(EffectInfo&, DamageContext& hit) {
     if (hit.SourceSkillId != MissileId) return;
     SkillChooseInfo* missile = LearnedMissile();
-    if (!missile || PerkLevel(*missile) <= 21) return;
+    if (!missile || ModifierMath::PerkLevel(*missile) <= 21) return;
     if (HealtherController* zombie = hit.ToController.Get())
         if (zombie->healther) SkillDjfdDropIceStorm(*zombie->healther);
 }
@@ -70,7 +70,7 @@ void SkillDjfdFrozeEffect::OnDead(EffectInfo&, HealtherController& unit) {
     if (!missile->isChoose(2011)) return;
     FightManager* manager = FightManager::Instance();
     if (!manager) return;
-    const int n = DeathMissileCount(PerkLevel(*missile));
+    const int n = DeathMissileCount(ModifierMath::PerkLevel(*missile));
     auto targets = manager->RandomZombiesPriorMinY(n, FightManager::ZombieMoveTargetY + 5);
     if (targets.empty()) return;
     for (int i = 0; i < n; ++i) SkillDjfd::Fire(body, targets[static_cast<size_t>(i) % targets.size()]);

@@ -2,7 +2,6 @@
 
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/Skill/ModifierMath.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
 
 namespace Main::Fight {
 
@@ -41,15 +40,15 @@ void SkillDjfdModifier::OnModifyReduceSpeedTime(SkillChooseInfo& info, FloatNume
 void SkillDjfdModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
     AddPct(value, 60 * Picks(info, 2001));
     AddPct(value, -20 * Picks(info, 2002));
-    if (PerkLevel(info) <= 5) AddPct(value, -30 * Picks(info, 2003));
+    if (ModifierMath::PerkLevel(info) <= 5) AddPct(value, -30 * Picks(info, 2003));
     AddPct(value, 30 * Picks(info, 2004));
     AddPct(value, 30 * Picks(info, 2010));
 }
 
 bool SkillDjfdModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
     switch (subSkill.Id) {
-        case 2004: return PerkLevel(info) > 9;
-        case 2011: return PerkLevel(info) > 13;
+        case 2004: return ModifierMath::PerkLevel(info) > 9;
+        case 2011: return ModifierMath::PerkLevel(info) > 13;
         default: return true;
     }
 }

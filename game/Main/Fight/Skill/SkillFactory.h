@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HouseEquip/HouseEquipModifier.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillModifier.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"

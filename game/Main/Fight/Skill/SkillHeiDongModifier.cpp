@@ -9,20 +9,20 @@
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
 #include "Main/Fight/HealtherController.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 
 namespace Main::Fight {
 
 namespace {
-int PermanentLevel(const SkillChooseInfo& info) { return info.SkillInst()->Level; }
 float RowSize(int id) { return Base::Util::TablesUtil::Tables().TbSkill().Get(id).ExplosionRange; }
 }  // namespace
 
 void SkillHeiDongModifier::OnLearnSkill(SkillChooseInfo&, int subSkillId) {
     if (subSkillId != 6012) return;
     if (auto* battle = BattleState::Current())
-        battle->AddGlobalSkillModify(MainId, std::make_shared<SkillHeiDongGlobalModifier>());
+        battle->AddGlobalSkillModify(Id, std::make_shared<SkillHeiDongGlobalModifier>());
 }
 
 void SkillHeiDongModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
@@ -51,19 +51,19 @@ void SkillHeiDongModifier::OnModifyExplosionDamage(SkillChooseInfo& info, FloatN
 }
 
 void SkillHeiDongModifier::OnModifyDamageEx2(SkillChooseInfo& info, const cfg::CfgSkill&, DamageContext& ctx) {
-    if (ctx.SourceSkillId != 6005 || PermanentLevel(info) <= 21) return;
+    if (ctx.SourceSkillId != 6005 || ModifierMath::PerkLevel(info) <= 21) return;
     if (HealtherController* target = ctx.ToController.Get())
         target->AddEffect("6005-lv", 5.0f, std::make_shared<EffectZhiMangModifier>());
 }
 
 bool SkillHeiDongModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
-    if (subSkill.Id == 6004) return PermanentLevel(info) > 1;
-    if (subSkill.Id == 6008) return PermanentLevel(info) > 17;
+    if (subSkill.Id == 6004) return ModifierMath::PerkLevel(info) > 1;
+    if (subSkill.Id == 6008) return ModifierMath::PerkLevel(info) > 17;
     return true;
 }
 
 void SkillHeiDongGlobalModifier::OnModifyDamageEx(SkillChooseInfo&, DamageContext& ctx) {
-    if (ctx.SourceSkillId == SkillHeiDongModifier::MainId && ctx.DamageType == DamageTypeEnum::NengLiang)
+    if (ctx.SourceSkillId == SkillHeiDongModifier::Id && ctx.DamageType == DamageTypeEnum::NengLiang)
         ctx.Damage.AddModifier(ModifierType::PctAdd, 80.0f);
 }
 

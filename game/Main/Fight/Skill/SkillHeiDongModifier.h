@@ -6,7 +6,7 @@ namespace Main::Fight {
 
 class SkillHeiDongModifier : public SkillModifier {
 public:
-    static constexpr int MainId = 6000;
+    static constexpr int Id = 6000;
 
     void OnLearnSkill(SkillChooseInfo& info, int subSkillId) override;
     void OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) override;

@@ -13,7 +13,7 @@
 #include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"

@@ -5,7 +5,7 @@
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 #include "Main/Fight/Effect/EffectPctAddDamageModifier.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
@@ -163,6 +163,11 @@ void SkillJjjg::FixedUpdate() {
         CauseDamageMain(*unit);
     }
     SkillJjjgZheSheInfo::UpdateZheShePos(_zheSheInfos, target.get());
+}
+
+bool SkillJjjg::IsContinueDamageSkipped(const HealtherController& unit) const {
+    HealtherPtr target = _target.lock();
+    return target && unit.healther == target;
 }
 
 void SkillJjjg::CauseDamageMain(HealtherController& zombie) {

@@ -1,8 +1,9 @@
 #pragma once
 // The continuous laser (main skill 15000): one beam from the drone that holds a zombie for the skill's
 // duration, turning and stretching after it every physics step, taking the nearest zombie when it dies,
-// and hurting what crosses it. Sub-skills add refraction lines, stronger main hits and a damage-taken mark;
-// a crystal may split off a second beam; a level perk fires a pulse laser along it when it ends.
+// and hurting what crosses it; the held target takes the main hit instead. Sub-skills add refraction
+// lines, stronger main hits and a damage-taken mark; a crystal may split off a second beam; a level perk
+// fires a pulse laser along it when it ends.
 //
 // Binds on its own object: a SpriteRenderer and a BoxCollider2D (the line), and the child "shouji".
 #include <memory>
@@ -52,6 +53,8 @@ protected:
     void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    // The held target is not hit as a zombie crossing the beam: it takes the main hit at the interval.
+    bool IsContinueDamageSkipped(const HealtherController& unit) const override;
 
 private:
     void CheckTarget();

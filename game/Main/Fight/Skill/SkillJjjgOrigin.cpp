@@ -7,7 +7,7 @@
 #include "Gen/Tables.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillJjjgModifier.h"

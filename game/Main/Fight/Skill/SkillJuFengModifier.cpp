@@ -1,14 +1,11 @@
 #include "Main/Fight/Skill/SkillJuFengModifier.h"
 
 #include "Gen/CfgSkill.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 
 namespace Main::Fight {
-
-namespace {
-int Level(const SkillChooseInfo& info) { return info.SkillInst()->Level; }
-}  // namespace
 
 void SkillJuFengModifier::OnModifyLaunchContinuousNum(SkillChooseInfo& info, FloatNumeric& value) {
     if (int n = info.ChooseNum(11006)) value.AddBase(static_cast<float>(n));
@@ -16,7 +13,7 @@ void SkillJuFengModifier::OnModifyLaunchContinuousNum(SkillChooseInfo& info, Flo
 
 void SkillJuFengModifier::OnModifyDuration(SkillChooseInfo& info, FloatNumeric& value) {
     if (int n = info.ChooseNum(11002)) value.AddModifier(ModifierType::PctAdd, 30.0f * n);
-    if (int n = info.ChooseNum(11006); n && Level(info) <= 17) value.AddModifier(ModifierType::PctAdd, -50.0f * n);
+    if (int n = info.ChooseNum(11006); n && ModifierMath::PerkLevel(info) <= 17) value.AddModifier(ModifierType::PctAdd, -50.0f * n);
 }
 
 void SkillJuFengModifier::OnModifySpeed(SkillChooseInfo& info, FloatNumeric& value) {
@@ -33,8 +30,8 @@ void SkillJuFengModifier::OnModifySize(SkillChooseInfo& info, FloatNumeric& valu
 
 bool SkillJuFengModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
     switch (subSkill.Id) {
-        case 11006: return Level(info) > 9;
-        case 11010: return Level(info) > 5;
+        case 11006: return ModifierMath::PerkLevel(info) > 9;
+        case 11010: return ModifierMath::PerkLevel(info) > 5;
         default: return true;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Hooks of a hero skill, in slot order; every default does nothing (CanChoose answers true, CheckPrevSkill
 // false). Skill families, global modifiers, weapon skills and two trial modes implement it.
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 
 namespace cfg {
 class CfgSkill;

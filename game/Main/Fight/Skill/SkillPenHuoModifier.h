@@ -7,7 +7,7 @@ namespace Main::Fight {
 
 class SkillPenHuoModifier : public SkillModifier {
 public:
-    static constexpr int MainId = 12000;
+    static constexpr int Id = 12000;
 
     void OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) override;
     void OnModifySize(SkillChooseInfo& info, FloatNumeric& value) override;

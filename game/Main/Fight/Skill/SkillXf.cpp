@@ -14,7 +14,7 @@
 #include "Main/Fight/Effect/EffectMaBiModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"

@@ -1,17 +1,11 @@
 #include "Main/Fight/Skill/SkillXfModifier.h"
 
 #include "Gen/CfgSkill.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 
 namespace Main::Fight {
-
-namespace {
-int Level(const SkillChooseInfo& info) { return info.SkillInst()->Level; }
-void Pct(FloatNumeric& value, float perPick, int picks) {
-    if (picks) value.AddModifier(ModifierType::PctAdd, perPick * picks);
-}
-}  // namespace
 
 void SkillXfModifier::OnModifyLaunchNum(SkillChooseInfo& info, FloatNumeric& value) {
     if (int n = info.ChooseNum(9013)) value.AddBase(static_cast<float>(n));
@@ -31,22 +25,22 @@ void SkillXfModifier::OnModifySpeed(SkillChooseInfo& info, FloatNumeric& value) 
 }
 
 void SkillXfModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
-    Pct(value, 50.0f, info.ChooseNum(9001));
-    Pct(value, -20.0f, info.ChooseNum(9003));
-    Pct(value, -30.0f, info.ChooseNum(9006));
-    Pct(value, 100.0f, info.ChooseNum(9007));
+    ModifierMath::AddPctPerPick(value, 50.0f, info.ChooseNum(9001));
+    ModifierMath::AddPctPerPick(value, -20.0f, info.ChooseNum(9003));
+    ModifierMath::AddPctPerPick(value, -30.0f, info.ChooseNum(9006));
+    ModifierMath::AddPctPerPick(value, 100.0f, info.ChooseNum(9007));
 }
 
 void SkillXfModifier::OnModifySize(SkillChooseInfo& info, FloatNumeric& value) {
-    Pct(value, 50.0f, info.ChooseNum(9007));
+    ModifierMath::AddPctPerPick(value, 50.0f, info.ChooseNum(9007));
 }
 
 void SkillXfModifier::OnModifyPuncture(SkillChooseInfo& info, FloatNumeric& value) {
-    if (Level(info) > 5) value.AddBase(2.0f);
+    if (ModifierMath::PerkLevel(info) > 5) value.AddBase(2.0f);
 }
 
 void SkillXfModifier::OnModifyAttackRange(SkillChooseInfo& info, FloatNumeric& value) {
-    Pct(value, 35.0f, info.ChooseNum(9005));
+    ModifierMath::AddPctPerPick(value, 35.0f, info.ChooseNum(9005));
 }
 
 void SkillXfModifier::OnModifyDefeat(SkillChooseInfo& info, FloatNumeric& value) {
@@ -55,11 +49,11 @@ void SkillXfModifier::OnModifyDefeat(SkillChooseInfo& info, FloatNumeric& value)
 
 bool SkillXfModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
     switch (subSkill.Id) {
-        case 9002: return Level(info) > 1;
-        case 9010: return Level(info) > 9;
-        case 9008: return Level(info) > 13;
-        case 9011: return Level(info) > 21;
-        case 9012: return Level(info) > 25;
+        case 9002: return ModifierMath::PerkLevel(info) > 1;
+        case 9010: return ModifierMath::PerkLevel(info) > 9;
+        case 9008: return ModifierMath::PerkLevel(info) > 13;
+        case 9011: return ModifierMath::PerkLevel(info) > 21;
+        case 9012: return ModifierMath::PerkLevel(info) > 25;
         default: return true;
     }
 }

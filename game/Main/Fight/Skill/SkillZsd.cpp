@@ -10,7 +10,7 @@
 #include "Main/Fight/Effect/EffectVertigoModifier.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/core/GameObject.h"
 
@@ -72,7 +72,7 @@ void SkillZsd::OnCauseDamage(HealtherController& zombie) {
         }
     }
 
-    if (PerkLevel(info) > 17 && Chance(20))
+    if (ModifierMath::PerkLevel(info) > 17 && Chance(20))
         if (HealtherController* unit = Alive(target))
             unit->AddEffect(std::to_string(info.Id) + "-xy", 1, std::make_shared<EffectVertigoModifier>());
 }

@@ -6,7 +6,6 @@
 #include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
 #include "Main/Fight/Skill/SkillZsdYinRan.h"
 
 namespace Main::Fight {
@@ -36,7 +35,7 @@ void SkillZsdModifier::OnModifyExplosionRange(SkillChooseInfo& info, FloatNumeri
 }
 
 void SkillZsdModifier::OnModifyDamage(SkillChooseInfo& info, FloatNumeric& value) {
-    const bool penalty = PerkLevel(info) <= 9;
+    const bool penalty = ModifierMath::PerkLevel(info) <= 9;
     AddPct(value, 80 * Picks(info, 1001));
     if (penalty) AddPct(value, -20 * Picks(info, 1003));
     AddPct(value, 20 * Picks(info, 1007));
@@ -47,7 +46,7 @@ void SkillZsdModifier::OnModifyDamageEx2(SkillChooseInfo& info, const cfg::CfgSk
     if (hit.IsExplosion && info.isChoose(1005))
         if (HealtherController* zombie = hit.ToController.Get())
             zombie->AddEffect("1005", info.IgnitionTime2(1005), std::make_shared<SkillZsdYinRan>());
-    if (PerkLevel(info) > 30) hit.AddIgnoreDamageTypeProof(DamageTypeEnum::Huo);
+    if (ModifierMath::PerkLevel(info) > 30) hit.AddIgnoreDamageTypeProof(DamageTypeEnum::Huo);
 }
 
 void SkillZsdModifier::OnModifyPuncture(SkillChooseInfo& info, FloatNumeric& value) {
@@ -55,7 +54,7 @@ void SkillZsdModifier::OnModifyPuncture(SkillChooseInfo& info, FloatNumeric& val
 }
 
 void SkillZsdModifier::OnModifyIgnitionTime2(SkillChooseInfo& info, const cfg::CfgSkill& skill, FloatNumeric& value) {
-    if (skill.Id == 1005 && PerkLevel(info) > 21) value.AddBase(2);
+    if (skill.Id == 1005 && ModifierMath::PerkLevel(info) > 21) value.AddBase(2);
 }
 
 void SkillZsdModifier::OnModifyIgnitionDamageFactor(SkillChooseInfo& info, FloatNumeric& value) {
@@ -64,15 +63,15 @@ void SkillZsdModifier::OnModifyIgnitionDamageFactor(SkillChooseInfo& info, Float
 
 bool SkillZsdModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
     switch (subSkill.Id) {
-        case 1004: return PerkLevel(info) > 1;
-        case 1009: return PerkLevel(info) > 5;
-        case 1011: return PerkLevel(info) > 13;
+        case 1004: return ModifierMath::PerkLevel(info) > 1;
+        case 1009: return ModifierMath::PerkLevel(info) > 5;
+        case 1011: return ModifierMath::PerkLevel(info) > 13;
         default: return true;
     }
 }
 
 bool SkillZsdModifier::CheckPrevSkill(SkillChooseInfo& info, const cfg::CfgSkill& subSkill) {
-    return subSkill.Id == 1011 && PerkLevel(info) > 25;
+    return subSkill.Id == 1011 && ModifierMath::PerkLevel(info) > 25;
 }
 
 }  // namespace Main::Fight

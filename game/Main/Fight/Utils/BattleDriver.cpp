@@ -7,7 +7,7 @@
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
-#include "Main/Common/Goods.h"
+#include "Save/Goods.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
@@ -75,6 +75,8 @@ std::string BattleDriver::CanStart(int levelId) {
     const ::MaterialInst* stamina = player.MaterialInst(::MaterialInst::ID_TILI);
     const int have = stamina ? stamina->Num : 0;
     if (have < StaminaCost) return "too little stamina (" + std::to_string(have) + " of 5)";
+    // A new battle's snapshot would replace the one not yet settled.
+    if (FightData::Exist()) return "an unfinished battle is not settled yet";
     return {};
 }
 
@@ -242,28 +244,24 @@ void BattleDriver::AnswerOffer(const std::vector<int>& offers) {
     _fm->ChooseSkill(pick, 0);
 }
 
-std::vector<std::pair<int, MaterialInst>> BattleDriver::DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level) {
-    struct Entry {
-        int SkillId = 0, MaterialId = 0, Num = 0;
-        float Prob = 0;
-    };
-    std::vector<Entry> pool;
+std::vector<GM::BossRewardInst> BattleDriver::DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level) {
+    std::vector<GM::BossRewardInst> pool;
     eng::Random& random = fm.Random();
     for (const cfg::CfgBossReward& row : Base::Util::TablesUtil::Tables().TbBossReward().DataList()) {
         if (row.Prob < 0) continue;
         if (row.MaterialId == 0) {
             const float share = row.Prob / static_cast<float>(std::max<size_t>(1, fm.SkillChooseInfos.size()));
-            for (auto& [id, entry] : fm.SkillChooseInfos) pool.push_back({id, 0, 0, share});
+            for (auto& [id, entry] : fm.SkillChooseInfos) pool.emplace_back(id, share);
         } else if (row.MaterialId == MaterialInst::ID_JinBi) {
             const float n = random.Range(0.2f * static_cast<float>(level.Jinbi), 0.4f * static_cast<float>(level.Jinbi));
-            pool.push_back({0, MaterialInst::ID_JinBi, static_cast<int>(std::nearbyint(n)), row.Prob});
+            pool.emplace_back(MaterialInst::ID_JinBi, static_cast<int>(std::nearbyint(n)), row.Prob);
         } else {
-            pool.push_back({0, row.MaterialId, row.Num, row.Prob});
+            pool.emplace_back(row.MaterialId, row.Num, row.Prob);
         }
     }
-    std::vector<std::pair<int, MaterialInst>> results;  // (sub-skill id or 0, material)
+    std::vector<GM::BossRewardInst> results;
     std::vector<int> taken;
-    std::vector<Entry> candidates = pool;
+    std::vector<GM::BossRewardInst> candidates = pool;
     for (int reel = 0; reel < 5; ++reel) {
         while (true) {
             float total = 0;
@@ -286,9 +284,9 @@ std::vector<std::pair<int, MaterialInst>> BattleDriver::DrawBossRewards(FightMan
                         break;
                     }
             }
-            const Entry e = candidates[index];
+            GM::BossRewardInst e = candidates[index];
             if (e.SkillId <= 0) {
-                results.emplace_back(0, MaterialInst(e.MaterialId, e.Num));
+                results.push_back(e);
                 break;
             }
             std::vector<int> ids;
@@ -296,9 +294,9 @@ std::vector<std::pair<int, MaterialInst>> BattleDriver::DrawBossRewards(FightMan
                 for (int id : entry->CanChooseSubSkillIds())
                     if (std::find(taken.begin(), taken.end(), id) == taken.end()) ids.push_back(id);
             if (!ids.empty()) {
-                const int sub = ids[random.Range(0, static_cast<int>(ids.size()))];
-                taken.push_back(sub);
-                results.emplace_back(sub, MaterialInst{});
+                e.SubSkillId = ids[random.Range(0, static_cast<int>(ids.size()))];
+                taken.push_back(e.SubSkillId);
+                results.push_back(e);
                 break;
             }
             candidates.erase(candidates.begin() + static_cast<long>(index));
@@ -340,13 +338,13 @@ void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
     std::string line = "boss reward";
     const auto drawn = DrawBossRewards(fm, level);
     if (_options.Pick == PickPolicy::Player) _bossRewards.insert(_bossRewards.end(), drawn.begin(), drawn.end());
-    for (auto& [sub, material] : drawn) {
-        if (sub > 0) {
-            line += " skill " + std::to_string(sub);
-            fm.ChooseSkill(sub, 0);
+    for (const GM::BossRewardInst& reward : drawn) {
+        if (reward.SubSkillId > 0) {
+            line += " skill " + std::to_string(reward.SubSkillId);
+            fm.ChooseSkill(reward.SubSkillId, 0);
         } else {
-            line += " material " + std::to_string(material.DataId) + "x" + std::to_string(material.Num);
-            materials.push_back(material);
+            line += " material " + std::to_string(reward.MaterialId) + "x" + std::to_string(reward.Num);
+            materials.emplace_back(reward.MaterialId, reward.Num);
         }
     }
     Log(line);

@@ -13,6 +13,7 @@
 #include "Base/UI/IMoveTouch.h"
 #include "Gen/CfgLevel.h"
 #include "Main/Fight/BattleState.h"
+#include "Main/Fight/Mode/BossRewardInst.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Save/FinishTypeEnum.h"
 #include "Save/MaterialInst.h"
@@ -72,7 +73,8 @@ public:
 
     // Seeds the shared generator, the record ids and the next battle from seed.
     static void SeedAll(uint64_t seed);
-    // The level tab's check: an empty text when the player may start the level, else what is wrong.
+    // The level tab's check: an empty text when the player may start the level, else what is wrong
+    // (also while an unfinished battle's snapshot waits to be settled).
     static std::string CanStart(int levelId);
     // Starts and plays the battle to its confirm in headless frames; the record is granted and saved.
     // Throws std::invalid_argument for a level the player cannot start.
@@ -95,10 +97,9 @@ public:
     const std::vector<int>& Offers() const { return _offers; }
     // Takes card index of the held offer; false (nothing taken) without one or out of range.
     bool Choose(size_t index);
-    // PickPolicy::Player: the boss reward dialog holds the battle until closed; what it drew, as
-    // (sub-skill id or 0, material).
+    // PickPolicy::Player: the boss reward dialog holds the battle until closed; what it drew.
     bool BossDialogOpen() const { return _boss.has_value(); }
-    const std::vector<std::pair<int, MaterialInst>>& BossDialogRewards() const { return _bossRewards; }
+    const std::vector<GM::BossRewardInst>& BossDialogRewards() const { return _bossRewards; }
     // Closes the dialog once its draw is done (not while an offer still waits for the player).
     bool CloseBossDialog();
     // Holds or releases the battle for source (counted with the offers' and the dialog's own holds).
@@ -120,9 +121,9 @@ public:
     eng::Vector2 MoveVector() override { return _drag; }
     eng::GameObject* ShowPanel(const std::string& path, float delayHideLast) override;
 
-    // The boss reward draw: five results by weight from the level's pool; sub-skills taken, materials
-    // granted and saved at once, handed to onReward.
-    static std::vector<std::pair<int, MaterialInst>> DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level);
+    // The boss reward draw: five reels by weight from the level's pool, each result a copy with its drawn
+    // sub-skill; TakeBossRewards takes the sub-skills and grants and saves the materials at once.
+    static std::vector<GM::BossRewardInst> DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level);
 
 private:
     void Log(const std::string& line) { _report.Events.push_back(line); }
@@ -151,7 +152,7 @@ private:
         std::vector<BossDraw> Pending;  // draws waiting for the shown offer to be taken
     };
     std::optional<BossDialogState> _boss;
-    std::vector<std::pair<int, MaterialInst>> _bossRewards;
+    std::vector<GM::BossRewardInst> _bossRewards;
 };
 
 }  // namespace Main::Fight

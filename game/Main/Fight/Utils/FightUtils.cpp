@@ -5,7 +5,7 @@
 #include "Gen/CfgZombie.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillModifier.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/HouseEquipInst.h"

@@ -10,7 +10,7 @@
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/Effect/EffectTalk.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleController.h"

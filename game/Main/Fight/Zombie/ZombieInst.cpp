@@ -2,7 +2,7 @@
 
 #include "Gen/CfgZombie.h"
 #include "Main/Common/GameUtils.h"
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "engine/core/Random.h"
 

@@ -1,10 +1,14 @@
 #pragma once
 // Ability hooks of a fighting unit. Every default does nothing or answers false. The battle asks a unit's
 // handlers in list order; for OnPrev* hooks and OnFixedUpdateMove the first true ends the asking.
+namespace Base::Util {
+class FloatNumeric;
+}  // namespace Base::Util
+
 namespace Main::Fight {
 
 class DamageContext;
-class FloatNumeric;
+using Base::Util::FloatNumeric;
 class Healther;
 class HealtherController;
 class WeaponBullet;

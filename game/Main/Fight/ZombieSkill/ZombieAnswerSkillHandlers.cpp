@@ -1,6 +1,6 @@
 #include "Main/Fight/ZombieSkill/ZombieAnswerSkillHandlers.h"
 
-#include "Main/Fight/FloatNumeric.h"
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 
 namespace Main::Fight {

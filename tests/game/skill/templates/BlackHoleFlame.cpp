@@ -1,5 +1,5 @@
 // The family's skill templates and the components they must carry.
-#include "game/skill/SkillTemplateCases.h"
+#include "support/SkillTemplateCases.h"
 #include "Main/Fight/Skill/SkillHeiDong.h"
 #include "Main/Fight/Skill/SkillHeiDongSmall.h"
 #include "Main/Fight/Skill/SkillPenHuo.h"

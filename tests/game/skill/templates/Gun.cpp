@@ -5,7 +5,7 @@
 
 #include "Main/Fight/Skill/SkillWeapon14006.h"
 #include "engine/physics/Collider2D.h"
-#include "game/skill/SkillTemplateCases.h"
+#include "support/SkillTemplateCases.h"
 
 namespace skill {
 namespace {

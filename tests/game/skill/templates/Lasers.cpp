@@ -7,7 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/skill/SkillTemplateCases.h"
+#include "support/SkillTemplateCases.h"
 
 namespace skill {
 namespace {

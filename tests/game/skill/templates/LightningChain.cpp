@@ -2,7 +2,7 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Skill/SkillCdj.h"
 #include "Main/Fight/Skill/SkillDccd.h"
-#include "game/skill/SkillTemplateCases.h"
+#include "support/SkillTemplateCases.h"
 
 namespace skill {
 namespace {

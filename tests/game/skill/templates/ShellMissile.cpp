@@ -1,7 +1,7 @@
 // The family's skill templates and the components they must carry.
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Skill/SkillZsd.h"
-#include "game/skill/SkillTemplateCases.h"
+#include "support/SkillTemplateCases.h"
 
 namespace skill {
 namespace {

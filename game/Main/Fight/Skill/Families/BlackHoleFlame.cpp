@@ -39,10 +39,10 @@ void BlackHoleFlame(SkillFamilyRegistrar& r) {
     r.Component<SkillHeiDongSmall>("SkillHeiDongSmall");
     r.Component<SkillPenHuo>("SkillPenHuo");
     r.Component<SkillPenHuoDiLei>("SkillPenHuoDiLei");
-    r.Modifier(SkillHeiDongModifier::MainId, std::make_shared<SkillHeiDongModifier>());
-    r.Modifier(SkillPenHuoModifier::MainId, std::make_shared<SkillPenHuoModifier>());
-    r.Launch(SkillHeiDongModifier::MainId, &LaunchHeiDong);
-    r.Launch(SkillPenHuoModifier::MainId, &LaunchPenHuo);
+    r.Modifier(SkillHeiDongModifier::Id, std::make_shared<SkillHeiDongModifier>());
+    r.Modifier(SkillPenHuoModifier::Id, std::make_shared<SkillPenHuoModifier>());
+    r.Launch(SkillHeiDongModifier::Id, &LaunchHeiDong);
+    r.Launch(SkillPenHuoModifier::Id, &LaunchPenHuo);
 }
 
 }  // namespace Main::Fight::SkillFamilies

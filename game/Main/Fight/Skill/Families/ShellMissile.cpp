@@ -13,7 +13,7 @@
 #include "Main/Fight/Skill/SkillDjfd.h"
 #include "Main/Fight/Skill/SkillDjfdIceStorm.h"
 #include "Main/Fight/Skill/SkillDjfdModifier.h"
-#include "Main/Fight/Skill/SkillPerkLevel.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "Main/Fight/Skill/SkillZsd.h"
 #include "Main/Fight/Skill/SkillZsdModifier.h"
@@ -87,7 +87,7 @@ bool LaunchDjfd(SkillTrigger& trigger, int continuousIndex, int continuousNum) {
     if (from)
         for (int i = 0; i < m; ++i) SkillDjfd::Fire(*from, targets[static_cast<size_t>(i) % targets.size()]);
 
-    if (PerkLevel(*info) > 25)
+    if (ModifierMath::PerkLevel(*info) > 25)
         if (ZombieInstPtr nearest = trigger.NearlyestInRange()) SkillDjfdDropIceStorm(*nearest);
     return true;
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The settlement of a battle left unfinished (the program closed or killed in mid-battle): a defeat at the
+// snapshot's hero level - 1, granted once with the diamonds to the piggy bank, before any new battle.
+#include <string>
+
+#include "Save/FightData.h"
+
+namespace Main::Fight {
+
+struct InterruptedSettlement {
+    FightData::Settled Result = FightData::Settled::None;
+    FightSettlement Rewards;  // what was granted (Granted only)
+    int LevelId = 0;          // the snapshot's level (Granted only)
+    // A short line for the player: what was granted, or why the snapshot stays; empty for None.
+    std::string Line() const;
+};
+
+// Settles "fightData" of the current data folder into the player record through FightData::SettleInterrupted,
+// with the rewards of RewardGenerator for a defeat. SaveFailed keeps the snapshot: no battle may start then.
+InterruptedSettlement SettleInterruptedFight();
+
+}  // namespace Main::Fight
