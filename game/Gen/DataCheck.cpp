@@ -13,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "Gen/JingShiParamReads.h"
 #include "Gen/NumberText.h"
 
 namespace cfg {
@@ -85,6 +86,7 @@ public:
         TextIds();
         CrystalCandidates();
         CrystalTexts();
+        CrystalReads();
         CrystalGroups();
         NumberTexts();
         Duplicates();
@@ -561,6 +563,26 @@ private:
                     if (parts.size() > 1 && !NumberText::ParsePercentOrNumber(part)) {
                         Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " part \"" + std::string(part) + "\" is no number or percentage");
                     }
+                }
+            }
+        }
+    }
+
+    // Every quality a row has gives the parameters its battle class reads, so a battle never reads a
+    // part that is not there (JingShiParamReads).
+    void CrystalReads() {
+        const auto& rows = _t.TbJingShi().DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const JingShiParamRead read = JingShiParamReadOf(rows[i].Id);
+            const std::size_t need = static_cast<std::size_t>(JingShiParamPartsRead(read));
+            for (int q = 1; q <= 7; ++q) {
+                const std::string* text = rows[i].StringField("Quality" + std::to_string(q));
+                if (!text || text->empty()) continue;
+                const std::size_t have = CrystalParts(*text).size();
+                if (have < need) {
+                    Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " gives " + std::to_string(have) + " parameter(s), its class reads " + std::to_string(need));
+                } else if (read == JingShiParamRead::Whole && !NumberText::ParseNumber(*text)) {
+                    Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " \"" + *text + "\" must be one plain number, its class reads the whole text");
                 }
             }
         }

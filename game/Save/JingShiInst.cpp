@@ -28,6 +28,12 @@ bool InNumberSet(int id) {
     return false;
 }
 
+// Kinds whose single value is already in percent points (crit chance): shown as stored, "2" as "2%".
+bool InPercentPointSet(int id) {
+    static const int ids[] = {13, 36, 58, 81, 104, 126};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
 std::string QualityField(int quality) { return "Quality" + std::to_string(quality); }
 
 float ParseNumberOrThrow(const std::string& text, const JingShiInst& crystal) {
@@ -95,6 +101,7 @@ std::vector<std::string> JingShiInst::DescParams() const {
     // A percentage text ("3%") is a legal single value too: shown as that percentage.
     if (parts.front().find('%') != std::string::npos) return {GM::MyUtil::ToPercentShow(QualityParamEx(0))};
     const float value = QualityParam();
+    if (InPercentPointSet(DataId)) return {GM::GameHelper::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1) + "%"};
     // One decimal only for plain numbers: a share of 0.03 shows as 3%, not as 0.0 rounded to "0%".
     if (IsNumber(0)) return {GM::GameHelper::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1)};
     return {GM::MyUtil::ToPercentShow(value)};

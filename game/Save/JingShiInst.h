@@ -46,7 +46,8 @@ public:
     // Whether part index is shown as a plain number rather than a percentage.
     bool IsNumber(int index) const;
     bool isNumber() const { return IsNumber(0); }
-    // The texts put into the description: the parts, or the one value as "0.#" or a percentage.
+    // The texts put into the description: the parts, or the one value as "0.#", as a percentage, or for
+    // the crit kinds, whose value is already in percent points, as stored with "%" ("2" shows "2%").
     std::vector<std::string> DescParams() const;
 
     // The crystal of the same kind socketed (current loadout) in the piece equipped in this crystal's slot.

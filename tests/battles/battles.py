@@ -11,6 +11,7 @@ Outputs are compared apart from the wall-clock figure. Every differing case is n
 import argparse
 import concurrent.futures
 import difflib
+import hashlib
 import json
 import os
 import subprocess
@@ -65,6 +66,11 @@ def select(cases, wanted):
     return [by_name[w] for w in wanted]
 
 
+def digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
 def run(sim, writer, case):
     """The case's output as a dict; CaseError naming the case when the program fails."""
     with tempfile.TemporaryDirectory(prefix="holdout-battle-case-") as scratch:
@@ -76,11 +82,14 @@ def run(sim, writer, case):
             if done.returncode != 0:
                 raise CaseError(f"{case['name']}: the record '{case['record']}' was not written:\n{done.stderr}")
             command += ["--save", save]
+        before = digest(save) if case["record"] != "-" else None
         env = dict(os.environ, HOLDOUT_DATA_DIR=os.path.join(scratch, "data"),
                    HOLDOUT_CONFIG_DIR=os.path.join(scratch, "config"), TMPDIR=scratch)
         done = subprocess.run(command, capture_output=True, text=True, env=env)
         if done.returncode != 0:
             raise CaseError(f"{case['name']}: {' '.join(command)} exited with {done.returncode}:\n{done.stderr[-4000:]}")
+        if before is not None and digest(save) != before:
+            raise CaseError(f"{case['name']}: the battle changed its --save file, which it only reads")
         lines = [l for l in done.stdout.splitlines() if l.startswith("{")]
         if not lines:
             raise CaseError(f"{case['name']}: no JSON line in the output:\n{done.stdout[-2000:]}")

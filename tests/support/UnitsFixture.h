@@ -40,6 +40,7 @@ public:
         return it == Globals.end() ? nullptr : it->second;
     }
     HealtherPtr RoleHealther() const override { return Role; }
+    HealtherPtr HouseRecord() const override { return House; }
     GameRuntimeData* PlayerRecord() const override { return Player; }
     void AddHealthModifier(HealtherController& unit, FloatNumeric& value) override {
         if (HealHook) HealHook(unit, value);
@@ -62,6 +63,7 @@ public:
     std::map<int, std::unique_ptr<Main::Fight::SkillChooseInfo>> Chosen;
     std::map<int, SkillModifier*> Globals;
     HealtherPtr Role = std::make_shared<Healther>();
+    HealtherPtr House;  // the wall's record; none unless a test sets one
     GameRuntimeData* Player = nullptr;
     std::function<void(HealtherController&, FloatNumeric&)> HealHook;
     eng::Random Rng{20261229};

@@ -24,7 +24,7 @@ def require_placeholders(what, texts, count, unused=()):
 # ---- crystals ------------------------------------------------------------------------------
 # by crystal kind (the class serving the id); several ids of one kind share its text
 
-_NO_EFFECT = ("沉睡的晶石：目前没有战斗效果", "Dormant crystal: no battle effect yet")
+_NO_EFFECT = ("沉睡的晶石：没有战斗效果", "Dormant crystal: no battle effect")
 NO_EFFECT_KINDS = {5, 24, 28, 29, 30, 32, 69, 71, 72, 75}
 # kinds whose single parameter the rules do not read
 UNUSED_PARAM_KINDS = {74, 94, 95, 211, 223}

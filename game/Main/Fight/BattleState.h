@@ -58,6 +58,8 @@ public:
     virtual Main::Fight::SkillChooseInfo* SkillChooseInfo(int /*skillId*/) const { return nullptr; }
     // The hero's record (null before it exists) and its weapon id.
     virtual HealtherPtr RoleHealther() const { return nullptr; }
+    // The wall's record (null before it exists).
+    virtual HealtherPtr HouseRecord() const { return nullptr; }
     virtual int WeaponId() const { return 0; }
     // The player record the battle reads (null: none, for example in a bare test).
     virtual GameRuntimeData* PlayerRecord() const { return nullptr; }

@@ -268,6 +268,8 @@ eng::Routine FightManager::PlayStartDfy() {
 
 HouseController* FightManager::House() const { return _house.Get(); }
 
+HealtherPtr FightManager::HouseRecord() const { return HouseHealtherInst; }
+
 // ---- Battle control ----
 
 void FightManager::Pause(const std::string& source) {

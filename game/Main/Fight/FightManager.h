@@ -215,6 +215,7 @@ public:
     const std::vector<std::shared_ptr<HousePartInst>>& HousePartInsts() const override { return HousePartInstList; }
     Main::Fight::SkillChooseInfo* SkillChooseInfo(int skillId) const override;
     HealtherPtr RoleHealther() const override { return RoleHealtherInst; }
+    HealtherPtr HouseRecord() const override;
     int WeaponId() const override;
     GameRuntimeData* PlayerRecord() const override;
     void AddHealthModifier(HealtherController& unit, FloatNumeric& amount) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Main/Fight/BattleState.h"
+#include "Main/Fight/JingShi/JingShiDamageModifiers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 
 using namespace Main::Fight;
@@ -65,7 +66,7 @@ TEST(SkillFactory, UnregisteredIdsGetNeutralHooks) {
     EXPECT_EQ(&SkillFactory::SkillModifier(1), &SkillFactory::SkillModifier(2));
     EXPECT_NE(SkillFactory::HouseEquipModifier(1), nullptr);
     EXPECT_NE(SkillFactory::HouseEquipSkillModifier(1), nullptr);
-    auto a = SkillFactory::JingShiModifier(5), b = SkillFactory::JingShiModifier(5);
+    auto a = SkillFactory::JingShiModifier(300), b = SkillFactory::JingShiModifier(300);
     EXPECT_NE(a, b);  // a new object per call
     EXPECT_NE(dynamic_cast<JingShi1Modifier*>(a.get()), nullptr);
 }

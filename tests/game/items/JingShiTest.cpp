@@ -137,6 +137,14 @@ TEST_F(ItemsTest, ShownParametersAndNumberKinds) {
     for (const auto& c : costs) EXPECT_EQ(JingShiInst(1, c.quality).XiLianCost(), c.cost);
 }
 
+// The crit kinds store percent points: "2" is +2 points of crit chance and shows as "2%", not "200%".
+TEST_F(ItemsTest, CritCrystalsShowTheirPointsAsStored) {
+    for (int id : {13, 36, 58, 81, 104, 126}) {
+        EXPECT_EQ(JingShiInst(id, 1).DescParams(), (std::vector<std::string>{"2%"})) << id;
+        EXPECT_EQ(JingShiInst(id, 7).DescParams(), (std::vector<std::string>{"14%"})) << id;
+    }
+}
+
 TEST_F(ItemsTest, AttackCrystalsAreHeldBackUntilLevelFifteen) {
     auto drawn = [&](int unlockLevelId) {
         R->UnlockLevelId = unlockLevelId;

@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "Main/Fight/House/HouseHealther.h"
+#include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Utils/BattleDriver.h"
+#include "Main/Fight/Zombie/ZombieInst.h"
+#include "Gen/CfgZombie.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "engine/io/SaveFile.h"
@@ -244,6 +247,32 @@ TEST_F(NormalFightTest, CountedPausesHoldUntilEverySourceReleases) {
     EXPECT_EQ(eng::Time::TimeScale(), 0);
     m.Resume("Other");
     EXPECT_EQ(eng::Time::TimeScale(), m.CurrentSpeed);
+}
+
+// Notes each rise of the hero's battle level it is told of.
+class WaveCrystal : public JingShiModifier {
+public:
+    WaveCrystal(std::string name, std::vector<std::string>* log) : Name(std::move(name)), Log(log) {}
+    void OnFinishBoChi(JingShiCombineInst&, int level) override { Log->push_back(Name + " " + std::to_string(level)); }
+    std::string Name;
+    std::vector<std::string>* Log;
+};
+
+TEST_F(NormalFightTest, EachLevelRiseTellsTheCrystalGroupsInOrderTheLevelBefore) {
+    eng::Settings::SetInt("TipWalk", 1);
+    StartNormal(LevelRow(2));
+    FightManager& m = *FightManager::Instance();
+    std::vector<std::string> log;
+    for (const char* name : {"A", "B"}) {
+        auto group = std::make_shared<JingShiCombineInst>();
+        group->JingShiModifier = std::make_shared<WaveCrystal>(name, &log);
+        m.JingShiCombineInstList.push_back(group);
+    }
+    ZombieInst killed(Base::Util::TablesUtil::Tables().TbZombie().DataList().front(), 1);
+    killed.IsAddExp = true;
+    for (int i = 0; i < 1000 && m.RoleLevel() < 2; ++i) Normal->OnZombieDead(killed);
+    ASSERT_EQ(m.RoleLevel(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"A 1", "B 1"}));
 }
 
 TEST_F(NormalFightTest, OfferRulesOnAFreshBattle) {

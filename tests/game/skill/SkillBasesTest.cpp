@@ -2,6 +2,7 @@
 // damage shared by one row, skeleton sizes and objects of rows outside every family.
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
+#include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillBulletBase.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "support/SkillFixture.h"
@@ -151,6 +152,33 @@ TEST_F(BasesTest, ALockedBulletHitsOnlyItsTargetThenRelocks) {
     EXPECT_EQ(b->LockTarget(), other) << "re-locked onto the only other zombie";
     EXPECT_EQ(b->Puncture(), 0);
     EXPECT_FALSE(Removed(b));
+}
+
+// Each crystal group gets the previous group's answer; the last answer is the homing bullet's target.
+class RetargetCrystal : public JingShiModifier {
+public:
+    RetargetCrystal(std::vector<HealtherPtr>* seen, HealtherPtr answer) : Seen(seen), Answer(std::move(answer)) {}
+    HealtherPtr OnModifySkillTarget(JingShiCombineInst&, SkillChooseInfo&, HealtherPtr target) override {
+        Seen->push_back(target);
+        return Answer ? Answer : target;
+    }
+    std::vector<HealtherPtr>* Seen;
+    HealtherPtr Answer;
+};
+
+TEST_F(BasesTest, AHomingBulletsTargetPassesEveryCrystalGroupInOrder) {
+    ZombieInstPtr first = Zombie({0, 6, 0}), second = Zombie({2, 6, 0});
+    std::vector<HealtherPtr> seen;
+    for (const HealtherPtr& answer : std::vector<HealtherPtr>{second, nullptr}) {
+        auto group = std::make_shared<JingShiCombineInst>();
+        group->JingShiModifier = std::make_shared<RetargetCrystal>(&seen, answer);
+        M->JingShiCombineInstList.push_back(group);
+    }
+    auto* b = Make<TestBullet<2000>>();
+    b->SetTrackMove(first);
+    EXPECT_EQ(seen, (std::vector<HealtherPtr>{first, second})) << "the second group gets the first one's answer";
+    EXPECT_EQ(b->LockTarget(), second);
+    M->JingShiCombineInstList.clear();
 }
 
 TEST_F(BasesTest, ABulletAboveTheFieldsTopHitsNothing) {

@@ -1,5 +1,6 @@
 // The registries' fallbacks and the modifier pipeline: family, then global, then (14000) the weapon skill.
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
+#include "Main/Fight/JingShi/JingShiDamageModifiers.h"
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillZcModifier.h"
 #include "support/SkillRegFixture.h"

@@ -13,7 +13,7 @@ namespace Main::Fight {
 class JingShiCombineInst {
 public:
     // Fills Params: per parameter of the first member, the sum over the members (later members'
-    // extra parameters are ignored; a member with fewer adds nothing there).
+    // extra parameters are ignored; a member with fewer adds 0 there and logs a warning naming it).
     void CalParams();
     // The first summed parameter (P1).
     float QualityParam() const { return QualityParamEx(0); }

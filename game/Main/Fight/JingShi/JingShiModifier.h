@@ -80,7 +80,4 @@ public:
     virtual void OnFinishBoChi(JingShiCombineInst&, int /*bochiNumber*/) {}
 };
 
-// The crystal class used for ids without a class of their own.
-class JingShi1Modifier : public JingShiModifier {};
-
 }  // namespace Main::Fight

@@ -2,6 +2,8 @@
 
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
+#include "Main/Fight/JingShi/JingShiDamageModifiers.h"
+#include "Main/Fight/JingShi/JingShiRegistry.h"
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillFamilies.h"
 #include "Main/Fight/Skill/SkillTrigger.h"
@@ -36,6 +38,7 @@ void SkillFactory::Init() {
     // The skill families register their modifiers and launches; weapon, device, affix and crystal
     // families register their classes here.
     RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Rows);
+    JingShiRegistry::Register();
 }
 
 void SkillFactory::RegisterSkillModifier(int skillId, std::shared_ptr<Main::Fight::SkillModifier> modifier) {
