@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR."""
+"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
+check_window.py abilities HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
 import fcntl
 import json
 import os
@@ -220,6 +221,35 @@ def check_window(exe, work):
     print("window ok: " + r.stdout.strip())
 
 
+# Kinds with survival or death abilities, and the splitters' pieces.
+ABILITY_KINDS = {4, 27, 9, 32, 23, 46, 17, 40, 19, 42, 20, 43, 22, 45, 47, 54, 49, 56, 51, 58, 63}
+
+
+def check_abilities(exe, work, writer):
+    # Level 36 from a crafted record with it unlocked: bombers, splitters, self-healers, reflectors,
+    # burrowers, energy eaters and revivers in its waves.
+    record = os.path.join(work, "abilities.json")
+    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
+                               "records", "abilities.json")
+    w = run([writer, description, record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s" % w.stderr[-500:])
+    png, report = os.path.join(work, "abilities.png"), os.path.join(work, "abilities-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "36", "--after", "120", "--pick", "first",
+                    "--draw-report", report], 280, fresh_home(work))
+    if r.returncode != 0:
+        fail("abilities shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    kinds = set()
+    for item in read_json(report):
+        for part in item.get("path", "").split("/"):
+            if part.startswith("Z-") and part.count("-") >= 2 and part.split("-")[1].isdigit():
+                kinds.add(int(part.split("-")[1]))
+    found = sorted(kinds & ABILITY_KINDS)
+    if not found:
+        fail("no zombie with a survival or death ability in the draw report (kinds %s)" % sorted(kinds))
+    print("abilities ok: kinds %s on screen" % found)
+
+
 def read_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -419,5 +449,8 @@ def check_options(exe, work):
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
-    {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options, "esc": check_esc,
-     "esc-inner": check_esc_inner}[mode](exe, work)
+    if mode == "abilities":
+        check_abilities(exe, work, sys.argv[4])
+    else:
+        {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
+         "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)
