@@ -313,6 +313,10 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Drawing in software, the picture goes to the window through the platform's own framebuffer (X11's
+    // shared memory) rather than through a second, GL renderer that uploads the whole picture every
+    // frame: under Xvfb that upload was three quarters of a frame. An environment setting still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const win::WindowHandle windowHandle(SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                           450, 975, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_Window* window = windowHandle.get();
