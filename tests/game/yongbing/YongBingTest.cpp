@@ -6,6 +6,7 @@
 
 #include "Base/Util/MyUtil.h"
 #include "Gen/CfgYongBing.h"
+#include "Gen/CfgYongBingLevelUp.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/YongBing/YongBing1Attack.h"
@@ -137,10 +138,15 @@ TEST_F(YongBingTest, AHitIsTheInheritedShareOfTheHerosAttackTimesTheFactor) {
     auto record = std::make_shared<YongBingHealther>(Merc(3, 4));
     EXPECT_TRUE(record->IsSkill2Unlock && record->IsSkill3Unlock && record->IsSkill4Unlock);
     EXPECT_FALSE(record->IsSkill5Unlock || record->IsSkill6Unlock);
-    // Quality 4, star 0 inherits 0.44 in the shipped table: 0.44 x 1000 x 2.
+    DamageContext shipped = record->Damage(2);
+    EXPECT_NEAR(shipped.Damage.Update(), record->Inst.InheritAttackPct() * 1000 * 2, 1e-3);
+    // With an inherit fraction of 0.3 for quality 4: 0.3 x 1000 x 2.
+    auto& row = const_cast<cfg::CfgYongBingLevelUp&>(YongBingInst::FindByQualityStar(4, 0));
+    const float kept = row.QualityInheritAttackPct;
+    row.QualityInheritAttackPct = 0.3f;
     DamageContext hit = record->Damage(2);
-    EXPECT_NEAR(hit.Damage.Update(), record->Inst.InheritAttackPct() * 1000 * 2, 1e-3);
-    EXPECT_NEAR(hit.Damage.Update(), 880, 1e-3);
+    row.QualityInheritAttackPct = kept;
+    EXPECT_NEAR(hit.Damage.Update(), 600, 1e-3);
     EXPECT_EQ(hit.From.lock(), record);
     EXPECT_EQ(hit.SourceSkillId, 0);
     EXPECT_EQ(hit.DamageType, static_cast<DamageTypeEnum>(record->Inst.Data().PropertyType));
@@ -495,6 +501,15 @@ TEST_F(YongBingTest, Kind1ThrowsBothGrenadesToALoneZombieATenthApart) {
 }
 
 TEST_F(YongBingTest, Kind1StunBombLandsFiveTimesOrOnceAlone) {
+    // P1 = 3 (rounded: 3 landings), + 2 with skill 4.
+    auto& data = const_cast<cfg::CfgYongBing&>(YongBingInst(1).Data());
+    const float keptP1 = data.Skill2Param1;
+    data.Skill2Param1 = 3;
+    struct Restore {
+        cfg::CfgYongBing& Row;
+        float P1;
+        ~Restore() { Row.Skill2Param1 = P1; }
+    } restore{data, keptP1};
     for (bool alone : {false, true}) {
         SCOPED_TRACE(alone ? "alone" : "with others");
         Counters.clear();
@@ -509,9 +524,8 @@ TEST_F(YongBingTest, Kind1StunBombLandsFiveTimesOrOnceAlone) {
         eng::Handle<YongBing1Skill2> held(bomb);
         int stuns = 0;
         bool wasStunned[2] = {false, false};
-        // P1 = 1.5 rounds to 2, + 2 with skill 4.
         bomb->SetTarget(AttackTarget(zs[0]), 9);
-        EXPECT_EQ(bomb->TanSheNum(), alone ? 4 : 4);
+        EXPECT_EQ(bomb->TanSheNum(), 5);
         int lastNum = bomb->TanSheNum();
         while (held.Get()) {
             Run(1.0 / 60);
@@ -522,8 +536,9 @@ TEST_F(YongBingTest, Kind1StunBombLandsFiveTimesOrOnceAlone) {
             for (size_t i = 0; i < zs.size(); ++i)
                 wasStunned[i] = wasStunned[i] || Controller(*zs[i]).HasEffect("ybs1");
         }
-        EXPECT_EQ(stuns + 1, alone ? 1 : 4);
+        EXPECT_EQ(stuns + 1, alone ? 1 : 5);
         EXPECT_TRUE(wasStunned[0]);
+        if (!alone) EXPECT_TRUE(wasStunned[1]);
         int blasted = 0;
         for (size_t i = 0; i < zs.size(); ++i) blasted += Hits(i);
         EXPECT_EQ(blasted, 1);  // one blast, at the last landing

@@ -24,23 +24,44 @@ float YongBingRotateBoneAttack::AngleToX(const eng::Vector3& v) {
     return std::acos(c) * Rad2Deg;
 }
 
-eng::Vector3 YongBingRotateBoneAttack::MuzzlePoint(const eng::SkeletonAnimation& skeleton, const std::string& slotName,
-                                                   bool left, float a2, const eng::Vector3& pivotOffset) {
+namespace {
+
+// The pivot in skeleton space; null slot: none.
+bool LocalPivot(const eng::SkeletonAnimation& skeleton, const std::string& slotName, bool left, float a2,
+                const eng::Vector3& pivotOffset, eng::Vector3& pivot, float& width) {
     auto& sk = const_cast<eng::SkeletonAnimation&>(skeleton);
     eng::Slot* slot = sk.FindSlot(slotName);
-    const eng::Vector3 origin = skeleton.GetTransform().Position();
-    if (!slot) return origin;
+    if (!slot) return false;
     const eng::Vector2 w = slot->GetBone().WorldPosition();
-    eng::Vector3 pivot{left ? -w.X : w.X, w.Y, 0};
+    pivot = {left ? -w.X : w.X, w.Y, 0};
     if (pivotOffset.SqrMagnitude() >= 1e-10f) {
         const eng::Vector3 moved{pivot.X + pivotOffset.X, pivot.Y + (left ? -pivotOffset.Y : pivotOffset.Y),
                                  left ? 0.0f : pivotOffset.Z};
         pivot = GM::MyUtil::RotatePointAroundPivot(moved, pivot, a2);
     }
-    float width = 100;
+    width = 100;
     if (const eng::AttachmentData* a = slot->Attachment()) width = a->Width;
-    const eng::Vector3 m = GM::MyUtil::RotatePointAroundPivot({pivot.X + width / 100, pivot.Y, 0}, pivot, a2);
-    return origin + m;
+    return true;
+}
+
+}  // namespace
+
+eng::Vector3 YongBingRotateBoneAttack::PivotPoint(const eng::SkeletonAnimation& skeleton, const std::string& slotName,
+                                                  bool left, float a2, const eng::Vector3& pivotOffset) {
+    const eng::Vector3 origin = skeleton.GetTransform().Position();
+    eng::Vector3 pivot;
+    float width = 0;
+    if (!LocalPivot(skeleton, slotName, left, a2, pivotOffset, pivot, width)) return origin;
+    return origin + pivot;
+}
+
+eng::Vector3 YongBingRotateBoneAttack::MuzzlePoint(const eng::SkeletonAnimation& skeleton, const std::string& slotName,
+                                                   bool left, float a2, const eng::Vector3& pivotOffset) {
+    const eng::Vector3 origin = skeleton.GetTransform().Position();
+    eng::Vector3 pivot;
+    float width = 0;
+    if (!LocalPivot(skeleton, slotName, left, a2, pivotOffset, pivot, width)) return origin;
+    return origin + GM::MyUtil::RotatePointAroundPivot({pivot.X + width / 100, pivot.Y, 0}, pivot, a2);
 }
 
 void YongBingRotateBoneAttack::Awake() {
