@@ -12,7 +12,7 @@ import skeletons
 
 KINDS = range(1, 13)
 # Attack range (world units) by kind.
-RANGES = {1: 9, 2: 10, 3: 11, 4: 9, 5: 8, 6: 9, 7: 11, 8: 11, 9: 7, 10: 8, 11: 12, 12: 7}
+RANGES = {1: 20, 2: 19, 3: 22, 4: 18, 5: 18, 6: 19, 7: 21, 8: 21, 9: 12, 10: 16, 11: 22, 12: 12}
 GUN_KINDS = [3, 7, 8, 11]
 # Projectile picture by kind: (pixels, colour, outline).
 SHOTS = {
