@@ -113,8 +113,9 @@ TEST_F(YongBingTest, PlacementPutsLeftAndRightBesideTheHeroInRecordOrderAndSkips
     EXPECT_EQ(right->GetComponent<YongBingController>()->Skin()->FindSlot("diancishou")->AttachmentName(),
               GM::GameHelper::YongBingAttachment(3).value_or(""));
 
-    // Losing all targets keeps the facing.
+    // Finding no target drops the attack facing but keeps the look.
     eng::Engine::RunSeconds(1);
+    right->GetComponent<YongBing3Attack>()->CheckAttack();
     EXPECT_FLOAT_EQ(right->GetTransform().Find("Skin")->LocalScale().X, -1);
     player.YongBingInsts.clear();
 }
@@ -538,7 +539,9 @@ TEST_F(YongBingTest, Kind1StunBombLandsFiveTimesOrOnceAlone) {
         }
         EXPECT_EQ(stuns + 1, alone ? 1 : 5);
         EXPECT_TRUE(wasStunned[0]);
-        if (!alone) EXPECT_TRUE(wasStunned[1]);
+        if (!alone) {
+            EXPECT_TRUE(wasStunned[1]);
+        }
         int blasted = 0;
         for (size_t i = 0; i < zs.size(); ++i) blasted += Hits(i);
         EXPECT_EQ(blasted, 1);  // one blast, at the last landing
@@ -554,13 +557,13 @@ TEST_F(YongBingTest, Kind2FansFiveDartsWithFourArcsAndAboutTwoInFiveArcHitsParal
     EXPECT_EQ(k2.DartNum(), 5);
     auto z = Stand({-4, 0, 0});
     Run(0.05);
-    const size_t before = M->GetTransform().ChildCount();
+    const int before = static_cast<int>(M->GetTransform().ChildCount());
     struct Open : YongBing2Attack {
         using YongBing2Attack::OnAttackImpl;
     };
     static_cast<Open&>(k2).OnAttackImpl(AttackTarget(z));
     int darts = 0, arcs = 0;
-    for (size_t i = before; i < M->GetTransform().ChildCount(); ++i) {
+    for (int i = before; i < static_cast<int>(M->GetTransform().ChildCount()); ++i) {
         eng::GameObject* o = M->GetTransform().GetChild(i)->GetGameObject();
         darts += o->GetComponent<YongBing2Skill1>() != nullptr;
         arcs += o->GetComponent<YongBing2Skill2>() != nullptr;
@@ -570,7 +573,7 @@ TEST_F(YongBingTest, Kind2FansFiveDartsWithFourArcsAndAboutTwoInFiveArcHitsParal
     // An arc ends with its dart.
     eng::GameObject* firstDart = nullptr;
     eng::Handle<YongBing2Skill2> firstArc;
-    for (size_t i = before; i < M->GetTransform().ChildCount(); ++i) {
+    for (int i = before; i < static_cast<int>(M->GetTransform().ChildCount()); ++i) {
         eng::GameObject* o = M->GetTransform().GetChild(i)->GetGameObject();
         if (!firstDart && o->GetComponent<YongBing2Skill1>()) firstDart = o;
         if (!firstArc.Get() && o->GetComponent<YongBing2Skill2>()) firstArc = eng::Handle<YongBing2Skill2>(o->GetComponent<YongBing2Skill2>());
@@ -639,7 +642,9 @@ TEST_F(YongBingTest, EveryUnitTemplateHasTheChildrenItsClassesLookUp) {
         eng::GameObject* o = eng::Templates::Instantiate(path);
         ASSERT_NE(o, nullptr);
         for (const auto& child : YongBingBoundChildren)
-            if (child.Required) EXPECT_NE(o->GetTransform().TryFind(child.Path), nullptr) << child.Path;
+            if (child.Required) {
+                EXPECT_NE(o->GetTransform().TryFind(child.Path), nullptr) << child.Path;
+            }
         EXPECT_NE(o->GetComponent<eng::CircleCollider2D>(), nullptr);
         EXPECT_EQ(o->Layer(), GM::GameLayers::YongBing);
         EXPECT_NE(o->GetTransform().Find("Click")->GetGameObject()->GetComponent<YongBingClick>(), nullptr);
