@@ -1,4 +1,4 @@
-// The development components that place guns by hand: only in development builds.
+// The development components that place guns by hand (a release build refuses them: tests/release/absent).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,21 +86,6 @@ TEST_F(DevComponentsTest, TestRoleTurnsTheGunAndMirrorsTheSkin) {
     for (const auto& slot : skin->Slots()) EXPECT_FLOAT_EQ(slot->Tint.R, 0) << slot->Data().Name;
     Press(eng::Key::B);
     for (const auto& slot : skin->Slots()) EXPECT_FLOAT_EQ(slot->Tint.R, 1) << slot->Data().Name;
-}
-
-#else
-
-TEST_F(DevComponentsTest, AReleaseBuildRefusesTheDevelopmentComponentsAsUnknownKinds) {
-    for (const char* kind : {"TestRole", "TestRotateBone", "TestSkill"}) {
-        SCOPED_TRACE(kind);
-        EXPECT_FALSE(eng::ComponentRegistry::Has(kind));
-        try {
-            eng::Templates::Parse(Doc(kind), std::string("Tests/") + kind);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(kind), std::string::npos) << e.what();
-        }
-    }
 }
 
 #endif
