@@ -23,11 +23,12 @@ import prefabs     # noqa: E402
 import skills      # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
+import yongbing    # noqa: E402
 
 RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
 TABLE_DIR = os.path.join(RES_DIR, "GenerateDatas", "json")
 # Folders owned by the generator: every file in them is written here.
-OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill"]
+OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill", "Prefabs/Fight/YongBing", "Prefabs/Fight/YongBingSkill"]
 
 QUALITY_COLORS = {1: "#9196B8", 2: "#06D211", 3: "#047EFB", 4: "#EC42E5", 5: "#FF7E0C", 6: "#EC3838",
                   7: "#F5D142"}
@@ -123,7 +124,7 @@ def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
     shared_sprites = {}
-    for group in (material_sprites(), crystal_sprites(), widget_sprites(), fight.sprites()):
+    for group in (material_sprites(), crystal_sprites(), widget_sprites(), fight.sprites(), yongbing.sprites()):
         shared_sprites.update(group)
     shared_sounds = sounds.clips(weapon_ids)
     files = {
@@ -133,6 +134,7 @@ def build_files():
         "Catalogues/Sounds/sounds.json": render_catalogue(shared_sounds),
         "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
         "Catalogues/Sprites/fight.json": render_catalogue(fight.sprites()),
+        "Catalogues/Sprites/yongbing.json": render_catalogue(yongbing.sprites()),
         # The skill families' own (skills/<family>.py).
         "Catalogues/Sprites/skills.json": render_catalogue(skills.sprites(shared_sprites)),
         "Catalogues/Sounds/skills.json": render_catalogue(skills.sounds(shared_sounds)),
@@ -144,6 +146,10 @@ def build_files():
     for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
     shared_prefabs = prefabs.prefabs(table("common_tbzombie"))
+    for path, doc in yongbing.prefabs().items():
+        if path in shared_prefabs:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        shared_prefabs[path] = doc
     for path, doc in shared_prefabs.items():
         files[path + ".json"] = render(doc)
     for path, doc in skills.prefabs(shared_prefabs).items():

@@ -221,6 +221,40 @@ def check_window(exe, work):
     print("window ok: " + r.stdout.strip())
 
 
+def check_mercenaries(exe, work, writer):
+    # A record with mercenaries 1 (Left) and 3 (Right) deployed, written by holdout-write-record: both
+    # stand beside the hero, and their grenades and bullets fly.
+    here = os.path.dirname(os.path.abspath(__file__))
+    description = os.path.join(here, "..", "..", "..", "tests", "data", "records", "mercenaries.json")
+    record = os.path.join(work, "mercenaries.sav")
+    r = run([writer, description, record], 120)
+    if r.returncode != 0:
+        fail("writing the record: %s %s" % (r.stdout, r.stderr))
+    before = open(record, "rb").read()
+    png, report = os.path.join(work, "mercenaries.png"), os.path.join(work, "mercenaries.json")
+    env = fresh_home(os.path.join(work, "home"))
+    r = run(XVFB + [exe, "--save", record, "--screenshot", png, "--after", "20", "--seed", "7", "--pick", "first",
+                    "--draw-report", report], 240, env)
+    if r.returncode != 0:
+        fail("screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-500:]))
+    if open(record, "rb").read() != before:
+        fail("the battle wrote its --save file")
+    items = json.load(open(report))
+    # The screen is 100 pixels a world unit around the centre (540, 1170), y up.
+    for name, wx in (("YongBing1", -4), ("YongBing3", 4)):
+        found = [i for i in items if i["path"].endswith("/" + name + "/Skin")]
+        if not found:
+            fail("draw report names no %s: %s" % (name, sorted({i["path"] for i in items})[:30]))
+        x, y, w, h = found[0]["rect"]
+        cx, bottom = (x + w / 2 - 540) / 100, (y - 1170) / 100
+        if abs(cx - wx) > 1 or abs(bottom + 10) > 1:
+            fail("%s is drawn at (%.1f, %.1f), not about (%d, -10)" % (name, cx, bottom, wx))
+    shots = [i for i in items if str(i.get("sprite", "")).startswith("Fight/YongBingSkill/")]
+    if not shots:
+        fail("no mercenary projectile is drawn 20 s in")
+    print("mercenaries ok: %d projectiles drawn" % len(shots))
+
+
 # Kinds with survival or death abilities, and the splitters' pieces.
 ABILITY_KINDS = {4, 27, 9, 32, 23, 46, 17, 40, 19, 42, 20, 43, 22, 45, 47, 54, 49, 56, 51, 58, 63}
 
@@ -451,6 +485,8 @@ if __name__ == "__main__":
     os.makedirs(work, exist_ok=True)
     if mode == "abilities":
         check_abilities(exe, work, sys.argv[4])
+    elif mode == "mercenaries":
+        check_mercenaries(exe, work, sys.argv[4])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
          "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)

@@ -16,6 +16,7 @@
 #include "Main/Fight/Role/RoleJiGuangQi.h"
 #include "Main/Fight/Role/WeaponBullet.h"
 #include "Main/Fight/Skill/SkillFamilies.h"
+#include "Main/Fight/YongBing/YongBingComponents.h"
 #include "Main/Fight/Zombie/ZombieAttackRoleBullet.h"
 #include "Main/Fight/Zombie/ZombieBullet.h"
 #include "Main/Fight/Zombie/ZombieController.h"
@@ -50,6 +51,7 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<EffectYanWu>("EffectYanWu");
     ComponentRegistry::Register<EffectYanWuControl>("EffectYanWuControl");
     ComponentRegistry::Register<Main::UI::Common::CameraShake>("CameraShake");
+    RegisterYongBingComponents();
     RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Components);
 }
 
