@@ -11,6 +11,7 @@
 #include "Main/Fight/Effect/DamageText.h"
 #include "Main/Fight/Effect/EffectHeDan.h"
 #include "Main/Fight/Effect/EffectTalk.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/House/Map.h"
@@ -234,11 +235,10 @@ void FightManager::SetUpFight() {
         });
     // 8. The weapon's skill.
     if (heroController) SkillFactory::WeaponSkill().OnInitFight(*heroController);
-    // 9. The house devices.
+    // 9. The house devices; one whose parameters do not parse stays unmounted (logged) and leaves the list.
     for (auto& part : std::vector<std::shared_ptr<HousePartInst>>(HousePartInstList))
-        if (part && part->EquipInst)
-            SkillFactory::HouseEquipModifier(part->EquipInst->DataId)
-                ->OnInitFight(*part, *part->EquipInst, HousePartParent(part->Part), 0, true);
+        if (part && part->EquipInst && !GM::HouseEquipRegistry::Mount(*part, HousePartParent(part->Part)))
+            std::erase(HousePartInstList, part);
     // 10. An empty battle state.
     _fightData = std::make_unique<FightData>();
     // 11. Waves.
