@@ -182,7 +182,11 @@ void FightManager::SetUpFight() {
         house->healther = HouseHealtherInst;
         HouseHealtherInst->Transform = eng::Handle<eng::GameObject>(house->GetGameObject());
         house->Init();
-        _houseFightData = eng::Handle<eng::GameObject>(eng::GameObject::Create("FightData", &house->GetTransform()));
+        // The frame the house devices are placed in: its origin 7.4 above the wall's centre, so that the
+        // core's icon at y -7.4 sits on the wall.
+        eng::GameObject* fightData = eng::GameObject::Create("FightData", &house->GetTransform());
+        fightData->GetTransform().SetLocalPosition({0, HouseDeviceFrameY, 0});
+        _houseFightData = eng::Handle<eng::GameObject>(fightData);
     } else {
         eng::Log::Error("FightManager: the scene has no HouseController");
     }
