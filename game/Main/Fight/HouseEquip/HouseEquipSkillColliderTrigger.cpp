@@ -20,6 +20,17 @@ HealtherController* ControllerOf(eng::Collider2D& collider) {
 
 eng::Random& BattleRandom() { return Main::Fight::BattleState::CurrentRandom(); }
 
+// A record whose unit is alive and still on the field.
+bool OnField(const HealtherPtr& record) {
+    if (!record || record->IsDead) return false;
+    eng::GameObject* object = record->Transform.Get();
+    return object && !object->IsDestroying();
+}
+
+// Hit times are kept as floats: a unit due after a whole number of physics steps is not made to wait one
+// step more by their rounding.
+constexpr double DueTolerance = 1e-4;
+
 }  // namespace
 
 int HouseEquipSkillColliderTrigger::SkillFloatValueId() const {
@@ -63,9 +74,9 @@ HealtherPtr HouseEquipSkillColliderTrigger::RandomTarget() {
     if (!_jingYingBosses.empty()) {
         const int pick = random.Range(0, static_cast<int>(_jingYingBosses.size()));
         HealtherPtr elite = _jingYingBosses[static_cast<size_t>(pick)].lock();
-        if (elite && !elite->IsDead) return elite;
+        if (OnField(elite)) return elite;
     }
-    if (HealtherPtr locked = _lockTarget.lock(); locked && !locked->IsDead) {
+    if (HealtherPtr locked = _lockTarget.lock(); OnField(locked)) {
         if (++_lockTargetShootNum < 2) return locked;
         _lockTarget.reset();
     }
@@ -100,7 +111,7 @@ void HouseEquipSkillColliderTrigger::IntervalDamage() {
         if (!unit || unit->IsDestroying() || !unit->healther) continue;
         const double now = eng::Time::ScaledTime();
         // Never hit by this equipment: due at once (an absent key, not time 0).
-        if (unit->HasSkillFloatValue(key) && now - unit->SkillFloatValue(key) < interval) continue;
+        if (unit->HasSkillFloatValue(key) && now - unit->SkillFloatValue(key) + DueTolerance < interval) continue;
         SaveDamageTime(*unit);
         OnCauseDamage(*unit);
     }
