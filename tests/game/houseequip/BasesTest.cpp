@@ -64,6 +64,27 @@ TEST_F(BasesTest, RandomTargetKeepsATargetForTwoPicksAndPrefersALivingElite) {
     EXPECT_EQ(area->RandomTarget(), nullptr);
 }
 
+TEST_F(BasesTest, TrapRowsAreLaidAtOnceAndAgainEveryCooldownReplacingTheOldOnesAndOnceInAPreview) {
+    HouseEquipInst mines(1, 1);  // cooldown 12 s
+    eng::GameObject* rows = eng::GameObject::Create("Rows");
+    auto* laid = rows->AddComponent<CountingRefresh>();
+    laid->Set(mines, -1, true);
+    EXPECT_FLOAT_EQ(laid->DisY(), -1);
+    Run(0.05);
+    EXPECT_EQ(laid->Refreshes, 1);
+    Run(11.85);
+    EXPECT_EQ(laid->Refreshes, 1);
+    Run(0.2);
+    EXPECT_EQ(laid->Refreshes, 2);
+    Run(0.05);
+    ASSERT_EQ(rows->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(rows->GetTransform().GetChild(0)->GetGameObject()->Name(), "Row2");
+    auto* preview = eng::GameObject::Create("Preview")->AddComponent<CountingRefresh>();
+    preview->Set(mines, 16, false);
+    Run(30);
+    EXPECT_EQ(preview->Refreshes, 1);
+}
+
 TEST_F(BasesTest, AnAreaWithoutACooldownNeverFiresThroughTheCycleOneWithItFiresOnEntry) {
     auto* idle = MakeDevice<CountingArea>("Idle", Equip, {-3, 0, 0}, 1);
     idle->SetCoolDown(0);

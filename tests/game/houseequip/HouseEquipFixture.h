@@ -9,6 +9,7 @@
 
 #include "Gen/CfgHouseEquip.h"
 #include "Main/Fight/HouseEquip/HouseEquipPaoTaModifier.h"
+#include "Main/Fight/HouseEquip/HouseEquipRefreshMono.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillColliderTrigger.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillTriggerBase.h"
 #include "Save/GameRuntimeData.h"
@@ -40,6 +41,18 @@ protected:
     float OnTrigger() override {
         ++Fired;
         return ReArm;
+    }
+};
+
+// Lays one row object per refresh and counts the refreshes.
+class CountingRefresh : public GM::HouseEquipRefreshMono {
+public:
+    int Refreshes = 0;
+
+protected:
+    void OnRefresh() override {
+        ++Refreshes;
+        eng::GameObject::Create("Row" + std::to_string(Refreshes), &GetTransform());
     }
 };
 
