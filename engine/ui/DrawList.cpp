@@ -346,10 +346,10 @@ std::vector<DrawItem> Gather(bool worldItems) {
         const int order = item.SortingOrder;
         add(rank, {std::move(item)}, order);
     }
-    for (auto& [_, source] : Sources()) {
+    for (auto& entry : Sources()) {
         if (!worldItems) break;
         std::vector<DrawItem> items;
-        Engine::SafeCall([&] { source(items); }, "draw-list source");
+        Engine::SafeCall([&] { entry.second(items); }, "draw-list source");
         for (DrawItem& item : items) {
             int rank = RankOf(item.Kind);
             int order = item.SortingOrder;
