@@ -480,10 +480,41 @@ def check_options(exe, work):
     print("options ok")
 
 
+def check_devices(exe, work, writer):
+    # A battle on a record with a core, the battlement and a turret mounted: the core's icon sits on the
+    # wall and the battlement in front of it; the record file is only read.
+    desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
+                        "devices.json")
+    record, png, report = (os.path.join(work, n) for n in ("devices.save", "devices.png", "devices.json"))
+    r = run([writer, desc, record], 60)
+    if r.returncode != 0:
+        fail("writing the record: %s %s" % (r.stdout, r.stderr))
+    before = open(record, "rb").read()
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "12", "--level", "44", "--seed", "7", "--pick", "first",
+                    "--save", record, "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("devices screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    if open(record, "rb").read() != before:
+        fail("the battle wrote the --save file")
+    items = json.load(open(report))
+    by_path = {i["path"].rsplit("/", 1)[-1]: i for i in items}
+    for name in ("HouseEquip21", "HouseEquip7"):
+        if name not in by_path:
+            fail("draw report names no %s: %s" % (name, sorted(by_path)[:40]))
+    icon, wall = by_path["HouseEquip21"], next(i for i in items if i["path"].endswith("House/100"))
+    ix, iy, iw, ih = icon["rect"]
+    wx, wy, ww, wh = wall["rect"]
+    if not (wy <= iy + ih / 2 <= wy + wh):
+        fail("the core icon (%s) is not on the wall (%s)" % (icon["rect"], wall["rect"]))
+    print("devices ok: %d items" % len(items))
+
+
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
-    if mode == "abilities":
+    if mode == "devices":
+        check_devices(exe, work, sys.argv[4])
+    elif mode == "abilities":
         check_abilities(exe, work, sys.argv[4])
     elif mode == "mercenaries":
         check_mercenaries(exe, work, sys.argv[4])

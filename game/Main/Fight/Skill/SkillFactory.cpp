@@ -3,6 +3,7 @@
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/JingShi/JingShiDamageModifiers.h"
 #include "Main/Fight/JingShi/JingShiRegistry.h"
 #include "Main/Fight/Skill/EmptySkill.h"
@@ -88,6 +89,7 @@ void SkillFactory::Init() {
     // families register their classes here.
     RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Rows);
     JingShiRegistry::Register();
+    GM::HouseEquipRegistry::RegisterRows();
 }
 
 void SkillFactory::RegisterSkillModifier(int skillId, std::shared_ptr<Main::Fight::SkillModifier> modifier) {

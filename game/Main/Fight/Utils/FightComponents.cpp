@@ -11,6 +11,7 @@
 #include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/Map.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/Role/RoleAttackAI.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
@@ -53,6 +54,7 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<Main::UI::Common::CameraShake>("CameraShake");
     RegisterYongBingComponents();
     RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Components);
+    GM::HouseEquipRegistry::RegisterComponents();
 }
 
 }  // namespace Main::Fight
