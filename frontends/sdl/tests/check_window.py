@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
-check_window.py abilities HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
+check_window.py abilities|shield HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
 import fcntl
 import json
 import os
@@ -284,6 +284,31 @@ def check_abilities(exe, work, writer):
     print("abilities ok: kinds %s on screen" % found)
 
 
+def check_shield(exe, work, writer):
+    # Level 40 from the same record: shield auras 10 among flyers, haste auras and teleporters; some
+    # zombie beside an aura wears its shield "zsef10".
+    record = os.path.join(work, "abilities.json")
+    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
+                               "records", "abilities.json")
+    w = run([writer, description, record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s" % w.stderr[-500:])
+    png, report = os.path.join(work, "shield.png"), os.path.join(work, "shield-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "40", "--after", SHIELD_AFTER, "--pick",
+                    "first", "--draw-report", report], 280, fresh_home(work))
+    if r.returncode != 0:
+        fail("shield shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    shields = [item["path"] for item in read_json(report)
+               if "zsef10" in item.get("path", "").split("/")
+               and any(p.startswith("Z-") for p in item["path"].split("/"))]
+    if not shields:
+        fail("no zombie wears a shield \"zsef10\" in the draw report")
+    print("shield ok: %s" % shields[0])
+
+
+SHIELD_AFTER = "120"
+
+
 def read_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -518,6 +543,8 @@ if __name__ == "__main__":
         check_abilities(exe, work, sys.argv[4])
     elif mode == "mercenaries":
         check_mercenaries(exe, work, sys.argv[4])
+    elif mode == "shield":
+        check_shield(exe, work, sys.argv[4])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
          "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)
