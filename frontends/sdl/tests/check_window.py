@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
-check_window.py abilities|shield HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
+check_window.py abilities|shield|mercenaries|devices HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
 import fcntl
 import json
 import os
