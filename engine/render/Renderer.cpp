@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SortingGroup.h"
 #include "engine/res/TemplateFields.h"
 
 namespace eng {
@@ -35,14 +36,35 @@ void Renderer::OnDisable() {
     _listed = false;
 }
 
+int Renderer::EffectiveSortingOrder() const {
+    const SortingGroup* group = SortingGroup::Of(*this);
+    return group ? group->SortingOrder() : _sortingOrder;
+}
+
 bool Renderer::DrawsBefore(const Renderer& a, const Renderer& b) {
+    const int ea = a.EffectiveSortingOrder(), eb = b.EffectiveSortingOrder();
+    if (ea != eb) return ea < eb;
     if (a._sortingOrder != b._sortingOrder) return a._sortingOrder < b._sortingOrder;
     return a._serial < b._serial;
 }
 
 std::vector<Renderer*> Renderer::InDrawOrder() {
-    std::vector<Renderer*> out = Listed();
-    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) { return DrawsBefore(*a, *b); });
+    // Each renderer's group is looked up once, not at every comparison.
+    struct Entry {
+        int Effective;
+        Renderer* R;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(Listed().size());
+    for (Renderer* r : Listed()) entries.push_back({r->EffectiveSortingOrder(), r});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.Effective != b.Effective) return a.Effective < b.Effective;
+        if (a.R->_sortingOrder != b.R->_sortingOrder) return a.R->_sortingOrder < b.R->_sortingOrder;
+        return a.R->_serial < b.R->_serial;
+    });
+    std::vector<Renderer*> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) out.push_back(e.R);
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything drawn in the world (sprites, skeletons, world texts): a sorting order shared by
-// all renderers, and the list of those that draw now. Draw order is ascending sorting order, then
-// creation order (older first), so it never depends on enabling order or memory.
+// all renderers, and the list of those that draw now. Draw order is ascending sorting order (a sorting
+// group's above the renderer, else its own), then its own order inside a group, then creation order
+// (older first), so it never depends on enabling order or memory.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,8 @@ public:
     // Higher draws later (on top).
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // The order it draws at: that of the nearest sorting group above it (SortingGroup.h), else its own.
+    int EffectiveSortingOrder() const;
     // Order of creation (smaller is older); breaks sorting-order ties.
     uint64_t CreationOrder() const { return _serial; }
 

@@ -341,9 +341,10 @@ std::vector<DrawItem> Gather(bool worldItems) {
         item.Path = DrawList::PathOf(*r->GetGameObject());
         item.Object = r->GetGameObject();
         item.Space = DrawSpace::World;
-        item.SortingOrder = r->SortingOrder();
+        item.SortingOrder = r->EffectiveSortingOrder();
         int rank = RankOf(item.Kind);
-        add(rank, {std::move(item)}, r->SortingOrder());
+        const int order = item.SortingOrder;
+        add(rank, {std::move(item)}, order);
     }
     for (auto& entry : Sources()) {
         if (!worldItems) break;

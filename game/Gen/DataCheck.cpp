@@ -13,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "Gen/HouseEquipParamReads.h"
 #include "Gen/JingShiParamReads.h"
 #include "Gen/NumberText.h"
 
@@ -88,6 +89,7 @@ public:
         CrystalTexts();
         CrystalReads();
         CrystalGroups();
+        DeviceReads();
         NumberTexts();
         Duplicates();
         Amounts();
@@ -584,6 +586,20 @@ private:
                 } else if (read == JingShiParamRead::Whole && !NumberText::ParseNumber(*text)) {
                     Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " \"" + *text + "\" must be one plain number, its class reads the whole text");
                 }
+            }
+        }
+    }
+
+    // Every quality of a device row gives the parameters its battle class reads, of the kind it reads
+    // (HouseEquipParamReads), so a battle never mounts a device whose text does not parse.
+    void DeviceReads() {
+        const auto& rows = _t.TbHouseEquip().DataList();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!IsDevice(rows[i]) || HouseEquipParamReadsOf(rows[i].Id).Empty()) continue;
+            for (int q = 1; q <= kMaxQuality; ++q) {
+                const std::string* text = rows[i].StringField("Quality" + std::to_string(q));
+                const std::string problem = HouseEquipParamProblem(rows[i].Id, text ? *text : std::string());
+                if (!problem.empty()) Fail(common::TbHouseEquip::FileName, RowText(i, "id", rows[i].Id), "quality" + std::to_string(q) + ": " + problem);
             }
         }
     }

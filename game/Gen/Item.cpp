@@ -38,7 +38,10 @@ void Item::ResolveRef(const Tables& tables) { UpgradeToItemId_Ref = tables.TbIte
 
 std::string Item::ToString() const {
     std::string list = "[";
-    for (size_t i = 0; i < ExchangeList.size(); ++i) list += (i ? "," : "") + ExchangeList[i].ToString();
+    for (size_t i = 0; i < ExchangeList.size(); ++i) {
+        if (i) list += ',';
+        list += ExchangeList[i].ToString();
+    }
     list += "]";
     return "{ id:" + std::to_string(Id) + ",name:" + Name + ",desc:" + Desc + ",price:" + std::to_string(Price) +
            ",upgradeToItemId:" + std::to_string(UpgradeToItemId) +

@@ -11,7 +11,10 @@ std::string FieldText(const FieldRef& field) {
         std::string operator()(const std::string* v) const { return *v; }
         std::string operator()(const std::vector<int32_t>* v) const {
             std::string text = "[";
-            for (size_t i = 0; i < v->size(); ++i) text += (i ? "," : "") + std::to_string((*v)[i]);
+            for (size_t i = 0; i < v->size(); ++i) {
+                if (i) text += ',';
+                text += std::to_string((*v)[i]);
+            }
             return text + "]";
         }
     };

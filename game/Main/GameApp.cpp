@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Base/Util/TimeUtil.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -25,6 +26,9 @@ double GameApp::gameInitTime = 0.0;
 int64_t GameApp::_initUnixMs = 0;
 
 namespace {
+
+// The player record reads the game's clock.
+[[maybe_unused]] const bool gRecordClock = (RecordHooks::SetClock(&GameApp::NowTime), true);
 
 // Main thread: the continuation of SyncNetworkTime has run, so _initUnixMs and gameInitTime hold.
 bool gClockSynced = false;

@@ -4,6 +4,7 @@
 
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/Common/TipHook.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DeploymentSettings.h"
 #include "engine/log/Log.h"
@@ -15,6 +16,9 @@ namespace {
 ILeaderboardPlatform::Done LogAnswer(std::string prefix) {
     return [prefix = std::move(prefix)](bool ok) { eng::Log::Info(prefix + (ok ? "Success" : "Failed")); };
 }
+
+// The player record reports its scores here.
+[[maybe_unused]] const bool gRecordScores = (RecordHooks::SetScoreReport(&RankManager::ReportScore), true);
 
 }  // namespace
 

@@ -6,12 +6,12 @@
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameUtils.h"
 #include "Main/Common/TableHelper.h"
-#include "Main/GameApp.h"
+#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 
 namespace {
 
-int64_t Now() { return GM::GameApp::NowTime(); }
+int64_t Now() { return RecordHooks::Now(); }
 
 bool YongBingCangTip(const GameRuntimeData& record) {
     for (const auto& y : record.YongBingInsts)

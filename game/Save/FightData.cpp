@@ -11,6 +11,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ std::string TextKey(const std::string& text) {
 }
 
 }  // namespace
+
+FightSkillChooseInfo::FightSkillChooseInfo(int id) : Id(id), StartTime(static_cast<float>(eng::Time::ScaledTime())) {}
 
 bool FightData::Save() {
     if (Id.empty()) Id = eng::NewGuid();

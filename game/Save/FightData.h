@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/JingShiInst.h"
 #include "Save/MaterialInst.h"
 #include "Save/SaveJson.h"
@@ -30,12 +29,17 @@ public:
 
 SAVE_RECORD_JSON(FightZombieInfo, Id, DataId, Wave, Health, Position)
 
-// One chosen skill of the battle.
-class FightSkillChooseInfo : public Main::Fight::SkillChooseInfo {
+// One chosen skill of the battle, as saved.
+class FightSkillChooseInfo {
 public:
     FightSkillChooseInfo() = default;
-    explicit FightSkillChooseInfo(int id) : SkillChooseInfo(id) {}
+    // StartTime = now (scaled seconds), as a new choice of the battle.
+    explicit FightSkillChooseInfo(int id);
 
+    int Id = 0;                        // main skill id
+    std::map<int, int> SubIdToNum;     // sub-skill id -> times taken
+    float StartTime = 0.0f;            // scaled seconds when the skill was chosen
+    int64_t TotalDamage = 0;
     float ElapsedTime = 0.0f;          // seconds since the skill was chosen
     float ElapsedCoolDownTime = 0.0f;  // seconds since its cooldown started; 0 when none runs
 };

@@ -7,7 +7,7 @@
 #include "Base/i18n/I18NTranslation.h"
 #include "Base/Util/TimeUtil.h"
 #include "Main/Common/TableHelper.h"
-#include "Main/GameApp.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
@@ -204,7 +204,7 @@ bool GameRuntimeData::SaveToFile(const std::string& id) {
     }
     Id = id;
     eng::Log::Info("存档中.. id = " + id);
-    SaveTime = GM::GameApp::NowTime();
+    SaveTime = RecordHooks::Now();
     bool ok = eng::SaveFile::Write(id, ToJson());
     eng::Log::Info("存档结束");
     return ok;
@@ -234,7 +234,7 @@ void GameRuntimeData::Init() {
     XieZiId = 5;
     WeaponId = 8;
     TiLiMax = 20;
-    TiLiLastFinishTime = GM::TimeUtil::BeginOfDay(GM::GameApp::NowTime());
+    TiLiLastFinishTime = GM::TimeUtil::BeginOfDay(RecordHooks::Now());
 
     MaterialInsts.emplace_back(MaterialInst::ID_TILI, 40);
     MaterialInsts.emplace_back(MaterialInst::ID_Build, 100);

@@ -4,7 +4,7 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Base/Util/TimeUtil.h"
-#include "Main/GameApp.h"
+#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/log/Log.h"
 
@@ -47,7 +47,7 @@ void HuoDongDayRoundChongZhiInst::Summation(int num, int64_t dayTime) {
     day.Num = AddClamped(day.Num, num);
 }
 
-void HuoDongDayRoundChongZhiInst::Summation(int num) { Summation(num, GM::TimeUtil::BeginOfDay(GM::GameApp::NowTime())); }
+void HuoDongDayRoundChongZhiInst::Summation(int num) { Summation(num, GM::TimeUtil::BeginOfDay(RecordHooks::Now())); }
 
 bool HuoDongDayRoundChongZhiInst::IsMatchDayAllReceived(int matchNum) const {
     for (const auto& [day, record] : DayToChongZhiInsts) {

@@ -5,7 +5,7 @@
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Save/Goods.h"
-#include "Main/GameApp.h"
+#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/log/Log.h"
 
@@ -16,7 +16,7 @@ constexpr int64_t CardSeconds = 2592000;  // 30 days
 
 void GameRuntimeData::RefreshReward() {
     eng::Log::Info("刷新奖励");
-    RewardLastRefreshTime = GM::GameApp::NowTime();
+    RewardLastRefreshTime = RecordHooks::Now();
     if (!IsShouConged) ShouCongTip = true;
     DayAdCount = 0;
     FightRewardDoubleRemainNum = 3;
@@ -59,7 +59,7 @@ int64_t GameRuntimeData::BuyTime(const std::string& key) const {
 int64_t GameRuntimeData::CheckBuyTime(const std::string& key) {
     auto it = MapKeyToBuyTime.find(key);
     if (it == MapKeyToBuyTime.end()) return 0;
-    if (GM::GameApp::NowTime() >= it->second + CardSeconds) {
+    if (RecordHooks::Now() >= it->second + CardSeconds) {
         MapKeyToBuyTime.erase(it);
         OpSave();
         return 0;

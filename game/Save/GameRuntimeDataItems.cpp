@@ -1,15 +1,12 @@
 // Player-record operations on equipment, crystals, house devices, mercenaries and buildings.
 #include <algorithm>
-#include <map>
 
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameUtils.h"
 #include "Main/Common/TableHelper.h"
 #include "Base/Util/FloatNumeric.h"
-#include "Main/Fight/JingShi/JingShiCombineInst.h"
-#include "Main/Fight/Skill/SkillFactory.h"
-#include "Main/GameApp.h"
+#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
@@ -140,29 +137,11 @@ void GameRuntimeData::UnEquipJingShiAll(EquipInst& equipInst) {
 }
 
 std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>> GameRuntimeData::JingShiCombineInsts() {
-    using Combine = Main::Fight::JingShiCombineInst;
-    std::vector<std::shared_ptr<Combine>> result;
-    std::map<int, std::shared_ptr<Combine>> byDataId, bySameId;
     std::vector<EquipInst*> pieces;
     if (auto weapon = Weapon(WeaponId)) pieces.push_back(weapon.get());
     for (const auto& e : EquipInsts)
         if (e) pieces.push_back(e.get());
-    for (EquipInst* piece : pieces) {
-        for (const auto& crystal : piece->JingShiInsts()) {
-            if (!crystal) continue;
-            const int sameId = crystal->Data().SameId;
-            auto& map = sameId > 0 ? bySameId : byDataId;
-            auto& combine = map[sameId > 0 ? sameId : crystal->DataId];
-            if (!combine) {
-                combine = std::make_shared<Combine>();
-                combine->DataId = crystal->DataId;
-                result.push_back(combine);
-            }
-            combine->MergeInsts.push_back(crystal);
-        }
-    }
-    for (const auto& combine : result) combine->CalParams();
-    return result;
+    return RecordHooks::Skills().GroupCrystals(pieces);
 }
 
 int GameRuntimeData::TotalAttack() {
@@ -175,13 +154,12 @@ int GameRuntimeData::TotalAttack() {
     for (const auto& y : YongBingInsts)
         if (y && y->IsUp()) base += y->Attack;
     Main::Fight::FloatNumeric value(static_cast<float>(base));
+    const RecordSkills& skills = RecordHooks::Skills();
     for (const auto& slot : HousePartInsts) {
         if (!slot || !slot->EquipInst) continue;
-        for (int id : slot->EquipInst->SkillIds)
-            Main::Fight::SkillFactory::HouseEquipSkillModifier(id)->OnModifyAttack(*slot->EquipInst, id, value);
+        for (int id : slot->EquipInst->SkillIds) skills.AffixHook(*slot->EquipInst, id, RecordNumber::Attack, value);
     }
-    for (const auto& combine : JingShiCombineInsts())
-        if (!combine->MergeInsts.empty()) combine->MergeInsts.front()->CreateModifier()->OnModifyAttack(*combine, value);
+    skills.GroupHooks(JingShiCombineInsts(), RecordNumber::Attack, value);
     value.Update();
     return value.IntValue();
 }
@@ -241,7 +219,7 @@ void GameRuntimeData::YongBingUp(::YongBingInst& yongBingInst) {
 
 // ---- buildings ----
 
-bool GameRuntimeData::BuildHasBuildable() { return BuildHasBuildable(GM::GameApp::NowTime()); }
+bool GameRuntimeData::BuildHasBuildable() { return BuildHasBuildable(RecordHooks::Now()); }
 
 bool GameRuntimeData::BuildHasBuildable(int64_t now) {
     const int stock = MaterialNum(BuildMaterialId);

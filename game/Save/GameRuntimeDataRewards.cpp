@@ -3,7 +3,7 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/TableHelper.h"
-#include "Main/GameApp.h"
+#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 
 namespace {
@@ -73,12 +73,12 @@ bool GameRuntimeData::SignReceive(int rewardIndex) {
     SignReceivedIndexs.push_back(rewardIndex);
     if (SignDayIndex < SignDays - 1) {
         if (rewardIndex == 2 * SignDayIndex) {
-            SignLastTime = GM::GameApp::NowTime();
+            SignLastTime = RecordHooks::Now();
             SignIsWaitNext = true;
         }
     } else if (!HasSign()) {
         // The last day moves on once nothing of the week is left, whichever reward was taken last.
-        SignLastTime = GM::GameApp::NowTime();
+        SignLastTime = RecordHooks::Now();
         SignIsWaitNext = true;
     }
     return true;
@@ -120,7 +120,7 @@ int GameRuntimeData::StoreZuanShiAdRemainNum(int storeId) {
 // ---- stamina research and generator ----
 
 int64_t GameRuntimeData::TiLiYanFaRemainSecond() const {
-    return TiLiYanFaStartTime + TiLiYanFaSeconds - GM::GameApp::NowTime();
+    return TiLiYanFaStartTime + TiLiYanFaSeconds - RecordHooks::Now();
 }
 
 void GameRuntimeData::TiLiYanFaFinish() {

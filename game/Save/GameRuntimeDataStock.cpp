@@ -5,7 +5,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/TableHelper.h"
 #include "Save/GameRuntimeData.h"
-#include "SDK/RankManager.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
@@ -176,7 +176,7 @@ void GameRuntimeData::AddZuanShiToQianGuan(int add) {
     QianGuanZuanShi = AddCapped(QianGuanZuanShi, add, QianGuanZuanShiMax());
 }
 
-void GameRuntimeData::ReportDiamond() const { Base::Util::RankManager::ReportScore("Diamond", ZuanShi); }
+void GameRuntimeData::ReportDiamond() const { RecordHooks::ReportScore("Diamond", ZuanShi); }
 
 // ---- lookups ----
 

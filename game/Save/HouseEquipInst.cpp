@@ -6,8 +6,8 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
 #include "Base/Util/FloatNumeric.h"
-#include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -123,7 +123,7 @@ float HouseEquipInst::SkillParam(int skillId) const {
 
 int HouseEquipInst::FinalHealth() {
     Main::Fight::FloatNumeric value(static_cast<float>(Health));
-    Main::Fight::SkillFactory::HouseEquipModifier(DataId)->OnModifyHealth(*this, value);
+    RecordHooks::Skills().DeviceHook(*this, RecordNumber::Health, value);
     value.Update();
     return value.IntValue();
 }

@@ -4,9 +4,8 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Base/Util/FloatNumeric.h"
-#include "Main/Fight/JingShi/JingShiCombineInst.h"
-#include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
 
 namespace {
 
@@ -74,13 +73,12 @@ int HouseInst::FinalHealth() const {
         if (slot && slot->Part == HousePartEnum::HeXin && slot->EquipInst)
             base += static_cast<float>(slot->EquipInst->FinalHealth());
     Main::Fight::FloatNumeric value(base);
+    const RecordSkills& skills = RecordHooks::Skills();
     for (const auto& slot : record.HousePartInsts) {
         if (!slot || !slot->EquipInst) continue;
-        for (int id : slot->EquipInst->SkillIds)
-            Main::Fight::SkillFactory::HouseEquipSkillModifier(id)->OnModifyHealth(*slot->EquipInst, id, value);
+        for (int id : slot->EquipInst->SkillIds) skills.AffixHook(*slot->EquipInst, id, RecordNumber::Health, value);
     }
-    for (const auto& combine : record.JingShiCombineInsts())
-        if (!combine->MergeInsts.empty()) combine->MergeInsts.front()->CreateModifier()->OnModifyHouseHealth(*combine, value);
+    skills.GroupHooks(record.JingShiCombineInsts(), RecordNumber::Health, value);
     value.Update();
     return value.IntValue();
 }
@@ -88,16 +86,14 @@ int HouseInst::FinalHealth() const {
 int HouseInst::FinalDefense() const {
     auto& record = GameRuntimeData::Instance();
     Main::Fight::FloatNumeric value(static_cast<float>(Defense));
+    const RecordSkills& skills = RecordHooks::Skills();
     for (const auto& slot : record.HousePartInsts) {
         if (!slot || !slot->EquipInst) continue;
         auto& device = *slot->EquipInst;
-        Main::Fight::SkillFactory::HouseEquipModifier(device.DataId)->OnModifyDefense(device, value);
-        for (int id : device.SkillIds)
-            Main::Fight::SkillFactory::HouseEquipSkillModifier(id)->OnModifyDefense(device, id, value);
+        skills.DeviceHook(device, RecordNumber::Defense, value);
+        for (int id : device.SkillIds) skills.AffixHook(device, id, RecordNumber::Defense, value);
     }
-    for (const auto& combine : record.JingShiCombineInsts())
-        if (!combine->MergeInsts.empty())
-            combine->MergeInsts.front()->CreateModifier()->OnModifyHouseDefense(*combine, value);
+    skills.GroupHooks(record.JingShiCombineInsts(), RecordNumber::Defense, value);
     value.Update();
     return value.IntValue();
 }

@@ -8,8 +8,8 @@
 #include "Gen/NumberText.h"
 #include "Main/Common/GameHelper.h"
 #include "Base/Util/FloatNumeric.h"
-#include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -51,7 +51,7 @@ const cfg::CfgJingShi& JingShiInst::Data() const { return T().TbJingShi().Get(Da
 EquipTypeEnum JingShiInst::EqupType() const { return static_cast<EquipTypeEnum>(Data().EquipType); }
 
 std::shared_ptr<Main::Fight::JingShiModifier> JingShiInst::CreateModifier() const {
-    return Main::Fight::SkillFactory::JingShiModifier(DataId);
+    return RecordHooks::Skills().CrystalModifier(DataId);
 }
 
 int JingShiInst::XiLianCost() const {

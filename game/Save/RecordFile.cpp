@@ -8,7 +8,9 @@
 #include "engine/io/SaveFile.h"
 
 std::string RecordFile::Read(const std::filesystem::path& path, std::string& text) {
-    const std::string name = "'" + path.string() + "'";
+    std::string name(1, '\'');
+    name += path.string();
+    name += '\'';
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return name + " is not a readable file";
     const auto size = std::filesystem::file_size(path, ec);
@@ -25,7 +27,9 @@ std::string RecordFile::Read(const std::filesystem::path& path, std::string& tex
 }
 
 std::string RecordFile::Install(const std::filesystem::path& path, const std::string& text) {
-    const std::string name = "'" + path.string() + "'";
+    std::string name(1, '\'');
+    name += path.string();
+    name += '\'';
     std::string error;
     auto record = GameRuntimeData::LoadFromJson(text, &error);
     if (!record) return name + " cannot be used: " + error;

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "Base/Util/TablesUtil.h"
-#include "Main/Fight/BattleState.h"
 #include "Base/Util/FloatNumeric.h"
-#include "Main/Fight/JingShi/JingShiCombineInst.h"
-#include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -35,16 +33,15 @@ bool WeaponInst::IsSkillUnlock(int skillIndex) const {
 }
 
 bool WeaponInst::RandomBaoji() const {
-    return RandomBaoji(Main::Fight::BattleState::CurrentJingShiCombines());
+    return RandomBaoji(RecordHooks::Skills().BattleCrystals());
 }
 
 bool WeaponInst::RandomBaoji(const std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>>& combines) const {
+    const RecordSkills& skills = RecordHooks::Skills();
     Main::Fight::FloatNumeric value(Weapon().Baoji);
-    Main::Fight::SkillFactory::WeaponSkill().OnModifyBaoJi(value);
-    for (const auto& combine : combines)
-        if (combine && combine->JingShiModifier) combine->JingShiModifier->OnModifyBaoji(*combine, value);
+    skills.CritHooks(combines, value);
     value.Update();
-    return value.Value >= static_cast<float>(Main::Fight::BattleState::CurrentRandom().Range(0, 100));
+    return value.Value >= static_cast<float>(skills.BattleRandom().Range(0, 100));
 }
 
 void WeaponInst::Reset() {

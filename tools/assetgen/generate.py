@@ -18,16 +18,19 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import fight       # noqa: E402
 import genlib      # noqa: E402
+import house       # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
 import skills      # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
+import yongbing    # noqa: E402
 
 RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
 TABLE_DIR = os.path.join(RES_DIR, "GenerateDatas", "json")
 # Folders owned by the generator: every file in them is written here.
-OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill"]
+OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill", "Prefabs/Fight/SkillHouse", "Prefabs/Fight/YongBing",
+         "Prefabs/Fight/YongBingSkill"]
 
 QUALITY_COLORS = {1: "#9196B8", 2: "#06D211", 3: "#047EFB", 4: "#EC42E5", 5: "#FF7E0C", 6: "#EC3838",
                   7: "#F5D142"}
@@ -119,11 +122,18 @@ def render_catalogue(entries):
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
+def house_sprites(taken):
+    for path in house.SPRITES:
+        if path in taken:
+            raise SystemExit("assetgen: sprite %r given by house and the shared generator files" % path)
+    return house.SPRITES
+
+
 def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
     shared_sprites = {}
-    for group in (material_sprites(), crystal_sprites(), widget_sprites(), fight.sprites()):
+    for group in (material_sprites(), crystal_sprites(), widget_sprites(), fight.sprites(), yongbing.sprites()):
         shared_sprites.update(group)
     shared_sounds = sounds.clips(weapon_ids)
     files = {
@@ -133,9 +143,12 @@ def build_files():
         "Catalogues/Sounds/sounds.json": render_catalogue(shared_sounds),
         "Catalogues/Fonts/fonts.json": render_catalogue(fonts()),
         "Catalogues/Sprites/fight.json": render_catalogue(fight.sprites()),
+        "Catalogues/Sprites/yongbing.json": render_catalogue(yongbing.sprites()),
         # The skill families' own (skills/<family>.py).
         "Catalogues/Sprites/skills.json": render_catalogue(skills.sprites(shared_sprites)),
         "Catalogues/Sounds/skills.json": render_catalogue(skills.sounds(shared_sounds)),
+        # The house devices' own (house.py).
+        "Catalogues/Sprites/house.json": render_catalogue(house_sprites(shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -144,9 +157,15 @@ def build_files():
     for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
     shared_prefabs = prefabs.prefabs(table("common_tbzombie"))
+    for path, doc in yongbing.prefabs().items():
+        if path in shared_prefabs:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        shared_prefabs[path] = doc
     for path, doc in shared_prefabs.items():
         files[path + ".json"] = render(doc)
     for path, doc in skills.prefabs(shared_prefabs).items():
+        files[path + ".json"] = render(doc)
+    for path, doc in house.prefabs().items():
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

@@ -53,6 +53,18 @@ def zombie_shot(kind):
                             "ExcludeLayers": ["Player", "PlayerBody", "Skill"]}]}
 
 
+def role_shot(name):
+    # An ability's shot at the hero's side; the shot's component sets its layer and masks when thrown.
+    return {"Name": name, "Layer": "BulletToPlayer",
+            "Components": [sprite("Fight/ZombieSkill/MaBiShot", [0.5, 0.5], 8),
+                           {"Type": "CircleCollider2D", "IsTrigger": True, "Radius": 0.3}]}
+
+
+def aura(name, sprite_path, radius):
+    # An aura's look around its zombie, as wide as its area.
+    return {"Name": name, "Components": [sprite(sprite_path, [radius * 2, radius * 2], 3)]}
+
+
 def zombie_fire(kind):
     return {"Name": "ZombieFire%d" % kind,
             "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/ZombieFire_SkeletonData",
@@ -123,6 +135,12 @@ def prefabs(zombie_rows):
         out["Prefabs/Fight/Zombie/%d" % row["Id"]] = zombie(row)
     for kind in REMOTE_KINDS:
         out["Prefabs/Fight/ZombieSkill/%d" % kind] = zombie_shot(kind)
+    # Ability shots: the fan and the thrower at the hero, the teleporter's shots at the wall; aura looks.
+    for name in ("36_2", "62"):
+        out["Prefabs/Fight/ZombieSkill/" + name] = role_shot("ZombieSkill" + name)
+    out["Prefabs/Fight/ZombieSkill/53"] = zombie_shot(53)
+    out["Prefabs/Fight/ZombieSkill/BoShi"] = aura("BoShi", "Fight/ZombieSkill/BoShi", 2)
+    out["Prefabs/Fight/ZombieSkill/ZhiLiaoBig"] = aura("ZhiLiaoBig", "Fight/ZombieSkill/ZhiLiaoBig", 3)
     for kind in MUZZLE_KINDS:
         out["Prefabs/Fight/ZombieSkill/%d_fire" % kind] = zombie_fire(kind)
     for wid in BULLET_WEAPONS:

@@ -50,6 +50,13 @@ HERO_ANIMATIONS = {"daiji": 1.0, "yidong.tui": 0.8, "yidong.gongji": 0.3, "yidon
 WEAPON9_SPINE = "Spine/Weapon/雷云/电电云_SkeletonData"
 
 
+def yongbing_path(kind):
+    for path, kinds in YONGBING_SPINES.items():
+        if kind in kinds:
+            return path
+    raise SystemExit("assetgen: mercenary %d has no skeleton" % kind)
+
+
 def zombie_folder(zid):
     if 1 <= zid <= 22 or 47 <= zid <= 53 or 61 <= zid <= 68:
         return zid

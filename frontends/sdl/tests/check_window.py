@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
-check_window.py abilities HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
+check_window.py abilities|shield|mercenaries|devices HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
 import fcntl
 import json
 import os
@@ -221,6 +221,40 @@ def check_window(exe, work):
     print("window ok: " + r.stdout.strip())
 
 
+def check_mercenaries(exe, work, writer):
+    # A record with mercenaries 1 (Left) and 3 (Right) deployed, written by holdout-write-record: both
+    # stand beside the hero, and their grenades and bullets fly.
+    here = os.path.dirname(os.path.abspath(__file__))
+    description = os.path.join(here, "..", "..", "..", "tests", "data", "records", "mercenaries.json")
+    record = os.path.join(work, "mercenaries.sav")
+    r = run([writer, description, record], 120)
+    if r.returncode != 0:
+        fail("writing the record: %s %s" % (r.stdout, r.stderr))
+    before = open(record, "rb").read()
+    png, report = os.path.join(work, "mercenaries.png"), os.path.join(work, "mercenaries.json")
+    env = fresh_home(os.path.join(work, "home"))
+    r = run(XVFB + [exe, "--save", record, "--screenshot", png, "--after", "20", "--seed", "7", "--pick", "first",
+                    "--draw-report", report], 240, env)
+    if r.returncode != 0:
+        fail("screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-500:]))
+    if open(record, "rb").read() != before:
+        fail("the battle wrote its --save file")
+    items = json.load(open(report))
+    # The screen is 100 pixels a world unit around the centre (540, 1170), y up.
+    for name, wx in (("YongBing1", -4), ("YongBing3", 4)):
+        found = [i for i in items if i["path"].endswith("/" + name + "/Skin")]
+        if not found:
+            fail("draw report names no %s: %s" % (name, sorted({i["path"] for i in items})[:30]))
+        x, y, w, h = found[0]["rect"]
+        cx, bottom = (x + w / 2 - 540) / 100, (y - 1170) / 100
+        if abs(cx - wx) > 1 or abs(bottom + 10) > 1:
+            fail("%s is drawn at (%.1f, %.1f), not about (%d, -10)" % (name, cx, bottom, wx))
+    shots = [i for i in items if str(i.get("sprite", "")).startswith("Fight/YongBingSkill/")]
+    if not shots:
+        fail("no mercenary projectile is drawn 20 s in")
+    print("mercenaries ok: %d projectiles drawn" % len(shots))
+
+
 # Kinds with survival or death abilities, and the splitters' pieces.
 ABILITY_KINDS = {4, 27, 9, 32, 23, 46, 17, 40, 19, 42, 20, 43, 22, 45, 47, 54, 49, 56, 51, 58, 63}
 
@@ -248,6 +282,31 @@ def check_abilities(exe, work, writer):
     if not found:
         fail("no zombie with a survival or death ability in the draw report (kinds %s)" % sorted(kinds))
     print("abilities ok: kinds %s on screen" % found)
+
+
+def check_shield(exe, work, writer):
+    # Level 40 from the same record: shield auras 10 among flyers, haste auras and teleporters; some
+    # zombie beside an aura wears its shield "zsef10".
+    record = os.path.join(work, "abilities.json")
+    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
+                               "records", "abilities.json")
+    w = run([writer, description, record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s" % w.stderr[-500:])
+    png, report = os.path.join(work, "shield.png"), os.path.join(work, "shield-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "40", "--after", SHIELD_AFTER, "--pick",
+                    "first", "--draw-report", report], 280, fresh_home(work))
+    if r.returncode != 0:
+        fail("shield shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    shields = [item["path"] for item in read_json(report)
+               if "zsef10" in item.get("path", "").split("/")
+               and any(p.startswith("Z-") for p in item["path"].split("/"))]
+    if not shields:
+        fail("no zombie wears a shield \"zsef10\" in the draw report")
+    print("shield ok: %s" % shields[0])
+
+
+SHIELD_AFTER = "120"
 
 
 def read_json(path):
@@ -446,11 +505,46 @@ def check_options(exe, work):
     print("options ok")
 
 
+def check_devices(exe, work, writer):
+    # A battle on a record with a core, the battlement and a turret mounted: the core's icon sits on the
+    # wall and the battlement in front of it; the record file is only read.
+    desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
+                        "devices.json")
+    record, png, report = (os.path.join(work, n) for n in ("devices.save", "devices.png", "devices.json"))
+    r = run([writer, desc, record], 60)
+    if r.returncode != 0:
+        fail("writing the record: %s %s" % (r.stdout, r.stderr))
+    before = open(record, "rb").read()
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "12", "--level", "44", "--seed", "7", "--pick", "first",
+                    "--save", record, "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("devices screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    if open(record, "rb").read() != before:
+        fail("the battle wrote the --save file")
+    items = json.load(open(report))
+    by_path = {i["path"].rsplit("/", 1)[-1]: i for i in items}
+    for name in ("HouseEquip21", "HouseEquip7"):
+        if name not in by_path:
+            fail("draw report names no %s: %s" % (name, sorted(by_path)[:40]))
+    icon, wall = by_path["HouseEquip21"], next(i for i in items if i["path"].endswith("House/100"))
+    ix, iy, iw, ih = icon["rect"]
+    wx, wy, ww, wh = wall["rect"]
+    if not (wy <= iy + ih / 2 <= wy + wh):
+        fail("the core icon (%s) is not on the wall (%s)" % (icon["rect"], wall["rect"]))
+    print("devices ok: %d items" % len(items))
+
+
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
-    if mode == "abilities":
+    if mode == "devices":
+        check_devices(exe, work, sys.argv[4])
+    elif mode == "abilities":
         check_abilities(exe, work, sys.argv[4])
+    elif mode == "mercenaries":
+        check_mercenaries(exe, work, sys.argv[4])
+    elif mode == "shield":
+        check_shield(exe, work, sys.argv[4])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
          "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)

@@ -15,6 +15,7 @@ void GameLayers::Register() {
     eng::Layers::SetName(BulletToPlayer, "BulletToPlayer");
     eng::Layers::SetName(PlayerBody, "PlayerBody");
     eng::Layers::SetName(Obstacle, "Obstacle");
+    eng::Layers::SetName(YongBing, "YongBing");
     eng::Tags::Register(ObslacleTag);
 
     // Every pair touches except: shots never meet other shots, the hero's shots pass the hero, the
@@ -27,6 +28,9 @@ void GameLayers::Register() {
         {Zombie, Zombie},
     };
     for (auto& pair : ignored) eng::Physics2D::IgnoreLayerCollision(pair[0], pair[1]);
+    // A mercenary's range meets zombies only.
+    for (int layer = 0; layer <= YongBing; ++layer)
+        if (layer != Zombie) eng::Physics2D::IgnoreLayerCollision(YongBing, layer);
 }
 
 }  // namespace GM

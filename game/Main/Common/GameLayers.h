@@ -14,6 +14,8 @@ struct GameLayers {
     static constexpr int BulletToPlayer = 6;
     static constexpr int PlayerBody = 7;
     static constexpr int Obstacle = 8;
+    // A mercenary's range circle: only zombies reach it.
+    static constexpr int YongBing = 9;
 
     // Spelled as the game's templates spell it.
     static constexpr std::string_view ObslacleTag = "Obslacle";

@@ -11,6 +11,7 @@
 #include "Main/Fight/Effect/DamageText.h"
 #include "Main/Fight/Effect/EffectHeDan.h"
 #include "Main/Fight/Effect/EffectTalk.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/House/Map.h"
@@ -181,7 +182,11 @@ void FightManager::SetUpFight() {
         house->healther = HouseHealtherInst;
         HouseHealtherInst->Transform = eng::Handle<eng::GameObject>(house->GetGameObject());
         house->Init();
-        _houseFightData = eng::Handle<eng::GameObject>(eng::GameObject::Create("FightData", &house->GetTransform()));
+        // The frame the house devices are placed in: its origin 7.4 above the wall's centre, so that the
+        // core's icon at y -7.4 sits on the wall.
+        eng::GameObject* fightData = eng::GameObject::Create("FightData", &house->GetTransform());
+        fightData->GetTransform().SetLocalPosition({0, HouseDeviceFrameY, 0});
+        _houseFightData = eng::Handle<eng::GameObject>(fightData);
     } else {
         eng::Log::Error("FightManager: the scene has no HouseController");
     }
@@ -234,11 +239,10 @@ void FightManager::SetUpFight() {
         });
     // 8. The weapon's skill.
     if (heroController) SkillFactory::WeaponSkill().OnInitFight(*heroController);
-    // 9. The house devices.
+    // 9. The house devices; one whose parameters do not parse stays unmounted (logged) and leaves the list.
     for (auto& part : std::vector<std::shared_ptr<HousePartInst>>(HousePartInstList))
-        if (part && part->EquipInst)
-            SkillFactory::HouseEquipModifier(part->EquipInst->DataId)
-                ->OnInitFight(*part, *part->EquipInst, HousePartParent(part->Part), 0, true);
+        if (part && part->EquipInst && !GM::HouseEquipRegistry::Mount(*part, HousePartParent(part->Part)))
+            std::erase(HousePartInstList, part);
     // 10. An empty battle state.
     _fightData = std::make_unique<FightData>();
     // 11. Waves.

@@ -59,6 +59,8 @@ public:
     static constexpr float FieldMinX = -5.4f, FieldMaxX = 5.4f, FieldMinY = -11.7f, FieldMaxY = 11.7f;
     static constexpr float AutoSaveFirst = 2, AutoSaveInterval = 5;
     static constexpr int WeaponLineSkillId = 14000;
+    // Height of the wall's child "FightData" above the wall's centre.
+    static constexpr float HouseDeviceFrameY = 7.4f;
 
     FightManager();
     ~FightManager() override;

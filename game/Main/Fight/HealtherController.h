@@ -196,6 +196,7 @@ protected:
     std::vector<eng::TweenPtr> _tweens;
 
 private:
+    class DamagePipeline;  // the stages of Damage (HealtherControllerDamage.cpp)
     EffectInfoPtr FindEffect(const std::string& key) const;
     void StopExpiry(EffectInfo& info);
     eng::Transform* FindEffectChild(const std::string& key) const;

@@ -108,189 +108,252 @@ bool HealtherController::CheckHit() {
     return BattleState::CurrentRandom().Range(1, 100) <= chance.IntValue();
 }
 
-void HealtherController::Damage(DamageContext& hit) {
-    // The records are held for the whole call: hooks may drop them elsewhere.
-    const HealtherPtr target = healther;
-    if (!target || target->IsDead) return;
-    hit.SetTo(*this);
+// One hit on one unit, stage by stage in the order Run lists them; a stage that returns false ends the hit.
+class HealtherController::DamagePipeline {
+public:
+    DamagePipeline(HealtherController& unit, DamageContext& hit, HealtherPtr target)
+        : _unit(unit), _hit(hit), _target(std::move(target)) {}
 
-    if (hit.IsFromWeapon()) {
-        SkillFactory::WeaponSkill().OnCauseDamageBefore(hit);
-        if (hit.IsIgnore) return;
+    void Run() {
+        if (!WeaponBefore()) return;
+        if (!AttackerHits()) return;
+        ModifyDamage();
+        if (!NotIgnoredOrDodged()) return;
+        CritAndCrystals();
+        if (!NotBlocked()) return;
+        const int damage = Spread(AfterDefense());
+        AfterHitHooks(damage);
+        // A nested hit from a hook may have killed the unit already: it takes no further loss.
+        if (_target->IsDead) return;
+        TakeLoss(damage);
+        Flash();
+        Credit(damage);
+        _unit.OnDamage(_hit);
+        KnockBackOrDie();
     }
 
-    const HealtherPtr from = hit.From.lock();
-    eng::Handle<HealtherController> attacker(AttackerController(from));
-    if (auto* a = attacker.Get()) {
+private:
+    // The weapon skill's first word; it may cancel the hit.
+    bool WeaponBefore() {
+        if (!_hit.IsFromWeapon()) return true;
+        SkillFactory::WeaponSkill().OnCauseDamageBefore(_hit);
+        return !_hit.IsIgnore;
+    }
+
+    // A living attacker's own hit test (a miss shows over the attacker), then its handlers' words.
+    bool AttackerHits() {
+        _from = _hit.From.lock();
+        _attacker = eng::Handle<HealtherController>(AttackerController(_from));
+        auto* a = _attacker.Get();
+        if (!a) return true;
         if (!a->CheckHit()) {
             ShowText(a->GetTransform().LocalPosition(), MissText, true);
-            return;
+            return false;
         }
-        EachSkillHandler(from, [&](ISkillHandler& h) {
-            if (auto* live = attacker.Get()) h.OnCauseDamage(*live, hit);
+        EachSkillHandler(_from, [&](ISkillHandler& h) {
+            if (auto* live = _attacker.Get()) h.OnCauseDamage(*live, _hit);
         });
+        return true;
     }
 
-    EachSkillHandler(target, [&](ISkillHandler& h) { h.OnModifyDamage(*this, hit); });
+    // The struck unit's handlers and effects, then the skill, global and weapon hooks.
+    void ModifyDamage() {
+        EachSkillHandler(_target, [&](ISkillHandler& h) { h.OnModifyDamage(_unit, _hit); });
 
-    if (!_mapEffectInfos.empty())
-        for (auto& info : EffectInfoList()) {
-            if (!info->effectModifer) continue;
-            info->effectModifer->OnModifyDamage(*info, *this, hit.Damage);
-            info->effectModifer->OnModifyDamageEx(*info, hit);
-        }
+        if (!_unit._mapEffectInfos.empty())
+            for (auto& info : _unit.EffectInfoList()) {
+                if (!info->effectModifer) continue;
+                info->effectModifer->OnModifyDamage(*info, _unit, _hit.Damage);
+                info->effectModifer->OnModifyDamageEx(*info, _hit);
+            }
 
-    // Skill, global and weapon hooks.
-    {
-        std::optional<SkillChooseInfo> fresh;
-        if (hit.SourceSkill) {
-            const cfg::CfgSkill& skill = *hit.SourceSkill;
-            SkillChooseInfo& s = ChosenOrFresh(skill.MainId, fresh);
-            SkillFactory::SkillModifier(hit.SourceSkillId).OnModifyDamageEx(s, hit);
-            SkillFactory::SkillModifier(skill.MainId).OnModifyDamageEx2(s, skill, hit);
-        } else if (hit.IsFromWeapon()) {
-            SkillChooseInfo& s = ChosenOrFresh(DamageContext::GunSkillId, fresh);
-            SkillFactory::SkillModifier(s.Id).OnModifyDamageEx(s, hit);
-        }
-    }
-    if (auto* battle = BattleState::Current())
-        if (auto* global = battle->GlobalSkillModifier(hit.SourceSkillId)) {
-            // The hook takes a state: a fresh one stands in when the skill is not chosen.
+        {
             std::optional<SkillChooseInfo> fresh;
-            global->OnModifyDamageEx(ChosenOrFresh(hit.SourceSkillId, fresh), hit);
+            if (_hit.SourceSkill) {
+                const cfg::CfgSkill& skill = *_hit.SourceSkill;
+                SkillChooseInfo& s = ChosenOrFresh(skill.MainId, fresh);
+                SkillFactory::SkillModifier(_hit.SourceSkillId).OnModifyDamageEx(s, _hit);
+                SkillFactory::SkillModifier(skill.MainId).OnModifyDamageEx2(s, skill, _hit);
+            } else if (_hit.IsFromWeapon()) {
+                SkillChooseInfo& s = ChosenOrFresh(DamageContext::GunSkillId, fresh);
+                SkillFactory::SkillModifier(s.Id).OnModifyDamageEx(s, _hit);
+            }
         }
-    if (hit.IsFromWeapon()) {
-        std::optional<SkillChooseInfo> fresh;
-        SkillFactory::WeaponSkill().OnModifyDamageEx(ChosenOrFresh(DamageContext::GunSkillId, fresh), hit);
-    }
-
-    if (hit.IsIgnore) return;
-    if (!hit.IsDirectKill && hit.IsShanBi) {
-        ShowText(GetTransform().LocalPosition(), MissText, true);
-        return;
-    }
-
-    if (hit.IsFromZombie())
-        EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyZombieDamage(g, hit); });
-
-    if (!hit.IsDirectKill) {
-        if (!hit.IsBaoji) hit.IsBaoji = RollBaoji();
-        if (HasResistance(hit.DamageType) && !IgnoresResistance(hit))
-            hit.Damage.AddModifier(ModifierType::FinalPctAdd, -100.0f * Resistance(*target, hit.DamageType));
-        if (hit.IsBaoji) {
-            FloatNumeric bonus(BattleState::CurrentRandom().Range(0.3f, 0.5f));
-            EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyBaojiDamage(g, bonus); });
-            hit.Damage.AddModifier(ModifierType::FinalPctAdd, bonus.Update() * 100.0f);
+        if (auto* battle = BattleState::Current())
+            if (auto* global = battle->GlobalSkillModifier(_hit.SourceSkillId)) {
+                // The hook takes a state: a fresh one stands in when the skill is not chosen.
+                std::optional<SkillChooseInfo> fresh;
+                global->OnModifyDamageEx(ChosenOrFresh(_hit.SourceSkillId, fresh), _hit);
+            }
+        if (_hit.IsFromWeapon()) {
+            std::optional<SkillChooseInfo> fresh;
+            SkillFactory::WeaponSkill().OnModifyDamageEx(ChosenOrFresh(DamageContext::GunSkillId, fresh), _hit);
         }
     }
 
-    EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyDamage(g, hit); });
-
-    if (!hit.IsDirectKill) {
-        if (hit.IsShanBi) {
-            ShowText(GetTransform().LocalPosition(), MissText, true);
-            return;
+    // A hook may have cancelled the hit or made it a dodge.
+    bool NotIgnoredOrDodged() {
+        if (_hit.IsIgnore) return false;
+        if (!_hit.IsDirectKill && _hit.IsShanBi) {
+            ShowText(_unit.GetTransform().LocalPosition(), MissText, true);
+            return false;
         }
-        if (hit.IsInvalid) {
-            ShowText(GetTransform().LocalPosition(), BlockText, true);
-            return;
+        return true;
+    }
+
+    // Zombie-hit cuts, the crit roll, resistance and the crit bonus, then every crystal's damage hook.
+    void CritAndCrystals() {
+        if (_hit.IsFromZombie())
+            EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyZombieDamage(g, _hit); });
+
+        if (!_hit.IsDirectKill) {
+            if (!_hit.IsBaoji) _hit.IsBaoji = RollBaoji();
+            if (HasResistance(_hit.DamageType) && !IgnoresResistance(_hit))
+                _hit.Damage.AddModifier(ModifierType::FinalPctAdd, -100.0f * Resistance(*_target, _hit.DamageType));
+            if (_hit.IsBaoji) {
+                FloatNumeric bonus(BattleState::CurrentRandom().Range(0.3f, 0.5f));
+                EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyBaojiDamage(g, bonus); });
+                _hit.Damage.AddModifier(ModifierType::FinalPctAdd, bonus.Update() * 100.0f);
+            }
+        }
+
+        EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnModifyDamage(g, _hit); });
+    }
+
+    // A dodge, an invalid hit or an armour point stops the hit (a direct kill passes them all).
+    bool NotBlocked() {
+        if (_hit.IsDirectKill) return true;
+        if (_hit.IsShanBi) {
+            ShowText(_unit.GetTransform().LocalPosition(), MissText, true);
+            return false;
+        }
+        if (_hit.IsInvalid) {
+            ShowText(_unit.GetTransform().LocalPosition(), BlockText, true);
+            return false;
         }
         // Each armour point blocks one whole hit; an empty armour is not counted down.
-        if (!hit.IsIgnoreArmor && target->Armor > 0) {
-            --target->Armor;
+        if (!_hit.IsIgnoreArmor && _target->Armor > 0) {
+            --_target->Armor;
             if (auto* battle = BattleState::Current())
-                battle->ShowDamageTextEx(GetTransform().Position(), BlockText, ArmorTextColor, ArmorTextFontSize, false);
-            return;
+                battle->ShowDamageTextEx(_unit.GetTransform().Position(), BlockText, ArmorTextColor, ArmorTextFontSize,
+                                         false);
+            return false;
         }
+        return true;
     }
 
-    long long d = std::max(0, RoundHalfEven(static_cast<double>(hit.Damage.Update())));
-
-    if (target->Defense > 0) {
-        FloatNumeric defense(static_cast<float>(target->Defense));
-        for (auto& info : EffectInfoList())
-            if (info->effectModifer) info->effectModifer->OnModifyDefense(*info, *this, defense);
-        if (attacker.Get()) {
+    // The damage rounded, less the defence the effects, crystals and the attacker's handlers leave.
+    long long AfterDefense() {
+        long long d = std::max(0, RoundHalfEven(static_cast<double>(_hit.Damage.Update())));
+        if (_target->Defense <= 0) return d;
+        FloatNumeric defense(static_cast<float>(_target->Defense));
+        for (auto& info : _unit.EffectInfoList())
+            if (info->effectModifer) info->effectModifer->OnModifyDefense(*info, _unit, defense);
+        if (_attacker.Get()) {
             bool intercepted = false;
             for (auto& group : JingShiCombineList(BattleState::CurrentJingShiCombines()))
-                if (group && group->JingShiModifier && group->JingShiModifier->OnInterceptModifyDefense(*group, *this)) {
+                if (group && group->JingShiModifier && group->JingShiModifier->OnInterceptModifyDefense(*group, _unit)) {
                     intercepted = true;
                     break;
                 }
             if (!intercepted)
-                EachSkillHandler(from, [&](ISkillHandler& h) {
-                    if (auto* live = attacker.Get()) h.OnModifyTargetDefense(*live, *target, defense);
+                EachSkillHandler(_from, [&](ISkillHandler& h) {
+                    if (auto* live = _attacker.Get()) h.OnModifyTargetDefense(*live, *_target, defense);
                 });
         }
         const long long def = RoundHalfEven(static_cast<double>(defense.Update()));
         // A hit not above the defence still deals 10.
-        d = d - def > 0 ? d - def : DefenseFloorDamage;
+        return d - def > 0 ? d - def : DefenseFloorDamage;
     }
 
-    if (hit.IsDirectKill) {
-        if (!target->IsBoss && !target->IsJingYing) d = target->Health;
-    } else if (hit.IsFromRole()) {
-        eng::Random& rng = BattleState::CurrentRandom();
-        const bool subtract = rng.Range(0, 2) == 1;
-        const float j = rng.Range(0.01f, 0.03f);
-        // Single precision, as the value is shown: 0.01 x 100 is exactly 1.
-        const long long jitter = static_cast<long long>(j * static_cast<float>(d));
-        d = subtract ? d - jitter : d + jitter;
-    }
-    const int damage = ClampToInt(d);
-
-    if (!hit.IsFromZombie()) {
-        if (hit.IsFromWeapon()) {
-            std::optional<SkillChooseInfo> fresh;
-            SkillFactory::WeaponSkill().OnCauseDamageAfter(ChosenOrFresh(DamageContext::GunSkillId, fresh), hit,
-                                                          damage);
+    // A direct kill takes all the health of a common unit; the hero's hits vary by 1 to 3 %.
+    int Spread(long long d) {
+        if (_hit.IsDirectKill) {
+            if (!_target->IsBoss && !_target->IsJingYing) d = _target->Health;
+        } else if (_hit.IsFromRole()) {
+            eng::Random& rng = BattleState::CurrentRandom();
+            const bool subtract = rng.Range(0, 2) == 1;
+            const float j = rng.Range(0.01f, 0.03f);
+            // Single precision, as the value is shown: 0.01 x 100 is exactly 1.
+            const long long jitter = static_cast<long long>(j * static_cast<float>(d));
+            d = subtract ? d - jitter : d + jitter;
         }
-        EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnCauseDamageAfter(g, hit, damage); });
+        return ClampToInt(d);
+    }
+
+    // The weapon skill's, the crystals' and the house devices' words on a hit not from a zombie.
+    void AfterHitHooks(int damage) {
+        if (_hit.IsFromZombie()) return;
+        if (_hit.IsFromWeapon()) {
+            std::optional<SkillChooseInfo> fresh;
+            SkillFactory::WeaponSkill().OnCauseDamageAfter(ChosenOrFresh(DamageContext::GunSkillId, fresh), _hit, damage);
+        }
+        EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnCauseDamageAfter(g, _hit, damage); });
         if (auto* battle = BattleState::Current()) {
             const auto parts = battle->HousePartInsts();
             for (const auto& part : parts) {
                 if (!part || !part->EquipInst) continue;
                 const HouseEquipInstPtr equip = part->EquipInst;
                 const std::vector<int> ids = equip->SkillIds;
-                for (int id : ids) SkillFactory::HouseEquipSkillModifier(id)->OnHit(*equip, id, hit);
+                for (int id : ids) SkillFactory::HouseEquipSkillModifier(id)->OnHit(*equip, id, _hit);
             }
         }
     }
 
-    // A nested hit from a hook may have killed the unit already: it takes no further loss.
-    if (target->IsDead) return;
-
-    if (hit.IsDirectKill || target->Shield <= 0) {
-        const int oldHealth = target->Health;
-        target->Health = ClampToInt(static_cast<long long>(oldHealth) - damage);
-        OnReduceHealth(damage);
-        OnHealthChange(oldHealth, target->Health, ClampToInt(-static_cast<long long>(damage)));
-        EachSkillHandler(target, [&](ISkillHandler& h) { h.OnReduceHealth(*this, hit); });
-    } else {
-        target->Shield = ClampToInt(std::max(static_cast<long long>(target->Shield) - damage, 0LL));
+    // Health, or the shield while one holds (a direct kill goes through it).
+    void TakeLoss(int damage) {
+        if (_hit.IsDirectKill || _target->Shield <= 0) {
+            const int oldHealth = _target->Health;
+            _target->Health = ClampToInt(static_cast<long long>(oldHealth) - damage);
+            _unit.OnReduceHealth(damage);
+            _unit.OnHealthChange(oldHealth, _target->Health, ClampToInt(-static_cast<long long>(damage)));
+            EachSkillHandler(_target, [&](ISkillHandler& h) { h.OnReduceHealth(_unit, _hit); });
+        } else {
+            _target->Shield = ClampToInt(std::max(static_cast<long long>(_target->Shield) - damage, 0LL));
+        }
     }
 
-    if (!_isShowingDamageEffect && GetGameObject()->ActiveInHierarchy()) StartCoroutine(DisplayDamage());
+    void Flash() {
+        if (!_unit._isShowingDamageEffect && _unit.GetGameObject()->ActiveInHierarchy())
+            _unit.StartCoroutine(_unit.DisplayDamage());
+    }
 
-    if (!hit.IsFromZombie()) {
+    // The chosen skill's damage total and the damage number, for hits not from a zombie.
+    void Credit(int damage) {
+        if (_hit.IsFromZombie()) return;
         SkillChooseInfo* total = nullptr;
         // Each row's main skill gets the credit: the gun line's own rows (its missiles and blasts) count
         // for 14000 like its bullets.
-        if (hit.IsFromSkill())
-            total = Chosen(hit.SourceSkill->MainId);
-        else if (hit.IsFromWeapon() || (hit.SourceSkill && hit.SourceSkill->MainId == DamageContext::GunSkillId))
+        if (_hit.IsFromSkill())
+            total = Chosen(_hit.SourceSkill->MainId);
+        else if (_hit.IsFromWeapon() || (_hit.SourceSkill && _hit.SourceSkill->MainId == DamageContext::GunSkillId))
             total = Chosen(DamageContext::GunSkillId);
         if (total) total->TotalDamage += damage;
-        if (auto* battle = BattleState::Current()) battle->ShowDamageNumber(GetTransform().Position(), damage, hit.IsBaoji);
+        if (auto* battle = BattleState::Current())
+            battle->ShowDamageNumber(_unit.GetTransform().Position(), damage, _hit.IsBaoji);
     }
 
-    OnDamage(hit);
-
-    if (target->Health >= 1) {
-        if (hit.Defeat) Defeat(eng::Vector3{0.0f, 1.0f, 0.0f}, hit.Defeat->Update(), DefeatDuration);
-        return;
+    void KnockBackOrDie() {
+        if (_target->Health >= 1) {
+            if (_hit.Defeat) _unit.Defeat(eng::Vector3{0.0f, 1.0f, 0.0f}, _hit.Defeat->Update(), DefeatDuration);
+            return;
+        }
+        _unit.Die(_hit);
     }
-    Die(hit);
+
+    HealtherController& _unit;
+    DamageContext& _hit;
+    // Held for the whole hit: hooks may drop the records elsewhere.
+    const HealtherPtr _target;
+    HealtherPtr _from;
+    eng::Handle<HealtherController> _attacker;
+};
+
+void HealtherController::Damage(DamageContext& hit) {
+    const HealtherPtr target = healther;
+    if (!target || target->IsDead) return;
+    hit.SetTo(*this);
+    DamagePipeline(*this, hit, target).Run();
 }
 
 void HealtherController::Die(DamageContext& hit) {

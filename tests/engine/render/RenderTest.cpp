@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FogOfWar.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/res/TemplateFields.h"
@@ -161,6 +162,31 @@ TEST_F(RenderTest, SpritesSkeletonsAndTextsShareOneDrawOrder) {
     Object::Destroy(label->GetGameObject());
     Engine::RunFrames(1);
     EXPECT_EQ(Renderer::InDrawOrder(), (std::vector<Renderer*>{front, back, hidden}));
+}
+
+TEST_F(RenderTest, ASortingGroupDrawsItsRenderersAtItsOrderKeepingTheirOwnInside) {
+    auto* ground = GameObject::Create("Ground")->AddComponent<SpriteRenderer>();
+    ground->SetSortingOrder(7);
+    GameObject* effect = GameObject::Create("Effect");
+    auto* over = GameObject::Create("Over", &effect->GetTransform())->AddComponent<SpriteRenderer>();
+    auto* under = GameObject::Create("Under", &effect->GetTransform())->AddComponent<SpriteRenderer>();
+    over->SetSortingOrder(5);
+    under->SetSortingOrder(-3);
+    auto* top = GameObject::Create("Top")->AddComponent<SpriteRenderer>();
+    top->SetSortingOrder(9);
+    auto* group = effect->AddComponent<SortingGroup>();
+    group->SetSortingOrder(8);
+    EXPECT_EQ(under->EffectiveSortingOrder(), 8);
+    EXPECT_EQ(Renderer::InDrawOrder(), (std::vector<Renderer*>{ground, under, over, top}));
+    // A disabled group leaves the renderers at their own orders.
+    group->SetEnabled(false);
+    EXPECT_EQ(Renderer::InDrawOrder(), (std::vector<Renderer*>{under, over, ground, top}));
+    // From a template, on a nested object.
+    auto doc = nlohmann::json::parse(R"({"Name": "T", "Children": [{"Name": "G", "Components": [{"Type": "SortingGroup", "SortingOrder": 4}],
+        "Children": [{"Name": "S", "Components": [{"Type": "SpriteRenderer", "SortingOrder": 100}]}]}]})");
+    GameObject* copy = Templates::Parse(doc, "Prefabs/Test/Group")->Instantiate();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform().Find("G/S")->GetGameObject()->GetComponent<SpriteRenderer>()->EffectiveSortingOrder(), 4);
 }
 
 TEST_F(RenderTest, FillCutsTheQuadFromItsStartEdge) {

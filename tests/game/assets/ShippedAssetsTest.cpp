@@ -12,6 +12,8 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameHelper.h"
+#include "Main/Common/GameLayers.h"
+#include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Common/GameUtils.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Resources.h"
@@ -105,6 +107,9 @@ TEST_F(ShippedAssets, EveryZombieAbilityFindsTheAnimationsItPlays) {
         {{47, 54}, {"gongji"}},
         {{51, 58}, {"fuhuo"}},
         {{63}, {"suo tou", "huixue", "shen tou"}},
+        {{44}, {"gongji"}},
+        {{53, 60}, {"xiaoshi", "xiaoshi2"}},
+        {{62}, {"yuancheng"}},
     };
     for (const auto& line : lines)
         for (int kind : line.Kinds) {
@@ -114,6 +119,16 @@ TEST_F(ShippedAssets, EveryZombieAbilityFindsTheAnimationsItPlays) {
             ASSERT_TRUE(data);
             for (const char* name : line.Animations) ExpectAnimation(*data, name);
         }
+    // The shots, aura looks and summons the abilities make, loaded as the battle does.
+    GM::GameLayers::Register();
+    Main::Fight::RegisterFightComponents();
+    for (const char* path : {"ZombieSkill/26", "ZombieSkill/36_2", "ZombieSkill/53", "ZombieSkill/62", "ZombieSkill/BoShi",
+                             "ZombieSkill/ZhiLiaoBig", "ZombieSkill/Dun", "ZombieSkill/48_shouji",
+                             "ZombieSkill/62_shouji", "Zombie/7"}) {
+        SCOPED_TRACE(path);
+        auto tpl = eng::Templates::Load(std::string("Prefabs/Fight/") + path);
+        ASSERT_TRUE(tpl);
+    }
 }
 
 TEST_F(ShippedAssets, EveryMercenaryKindHasItsAnimationsAndArm) {

@@ -26,14 +26,17 @@ std::string Refusal(const std::string& kind) {
     return "";
 }
 
-TEST_F(AppTest, ATemplateNamingTestSkillIsRefusedAsAnUnknownComponentKind) {
+TEST_F(AppTest, ATemplateNamingADevelopmentComponentIsRefusedAsAnUnknownComponentKind) {
     ASSERT_FALSE(eng::Application::IsDevelopmentBuild());
     Boot();
-    // The start-up registrations ran: a kind they register is accepted, the development one is not.
+    // The start-up registrations ran: a kind they register is accepted, the development ones are not.
     EXPECT_TRUE(eng::ComponentRegistry::Has("AudioManager"));
     EXPECT_EQ(Refusal("AudioManager"), "");
-    EXPECT_FALSE(eng::ComponentRegistry::Has("TestSkill"));
-    EXPECT_THAT(Refusal("TestSkill"), HasSubstr("unknown component kind \"TestSkill\""));
+    for (const std::string kind : {"TestSkill", "TestRole", "TestRotateBone"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(eng::ComponentRegistry::Has(kind));
+        EXPECT_THAT(Refusal(kind), HasSubstr("unknown component kind \"" + kind + "\""));
+    }
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ SOUNDS = {}
 
 
 def chariot():
+    # It meets skill objects too: the bomb catcher's area is one (other skill objects leave it alone).
+    trigger = box_trigger([1.4, 1.8])
+    trigger["ExcludeLayers"].remove("Skill")
     return skill_object("SkillZc", [
         skeleton_animation(ZC_SKELETON, "animation", 6),
-        box_trigger([1.4, 1.8]),
+        trigger,
         {"Type": "SkillZc"},
     ])
 

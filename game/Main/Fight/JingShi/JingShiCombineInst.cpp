@@ -1,6 +1,30 @@
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 
+#include "Gen/CfgJingShi.h"
+#include "Save/EquipInst.h"
 #include "engine/log/Log.h"
+
+std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>> Main::Fight::JingShiCombineInst::Group(
+    const std::vector<EquipInst*>& pieces) {
+    std::vector<std::shared_ptr<JingShiCombineInst>> result;
+    std::map<int, std::shared_ptr<JingShiCombineInst>> byDataId, bySameId;
+    for (EquipInst* piece : pieces) {
+        for (const auto& crystal : piece->JingShiInsts()) {
+            if (!crystal) continue;
+            const int sameId = crystal->Data().SameId;
+            auto& map = sameId > 0 ? bySameId : byDataId;
+            auto& combine = map[sameId > 0 ? sameId : crystal->DataId];
+            if (!combine) {
+                combine = std::make_shared<JingShiCombineInst>();
+                combine->DataId = crystal->DataId;
+                result.push_back(combine);
+            }
+            combine->MergeInsts.push_back(crystal);
+        }
+    }
+    for (const auto& combine : result) combine->CalParams();
+    return result;
+}
 
 void Main::Fight::JingShiCombineInst::CalParams() {
     Params.clear();

@@ -8,10 +8,15 @@
 #include "Main/Fight/JingShi/JingShiModifier.h"
 #include "Save/JingShiInst.h"
 
+class EquipInst;
+
 namespace Main::Fight {
 
 class JingShiCombineInst {
 public:
+    // One group per kind of the crystals socketed in pieces, in the order met: crystals with a group id
+    // (same_id) above 0 join by it, the others by data id; each group's parameters summed.
+    static std::vector<std::shared_ptr<JingShiCombineInst>> Group(const std::vector<EquipInst*>& pieces);
     // Fills Params: per parameter of the first member, the sum over the members (later members'
     // extra parameters are ignored; a member with fewer adds 0 there and logs a warning naming it).
     void CalParams();

@@ -21,6 +21,7 @@
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Skill/SkillTrigger.h"
+#include "Main/Fight/YongBing/YongBingComponents.h"
 #include "Main/Fight/Zombie/ZombieInst.h"
 #include "SDK/RankManager.h"
 #include "Save/FightData.h"
@@ -138,6 +139,8 @@ void NormalFightMode::OnInit(FightData*) {
     }
     for (auto& part : player.HousePartInsts)
         if (part && part->EquipInst) fm->HousePartInstList.push_back(part);
+    for (auto& merc : player.YongBingInsts)
+        if (merc && merc->IsUp()) PlaceYongBing(*merc);
     std::vector<int> kinds{1, _level->Jingyin1, _level->Jingyin2, _level->Boss}, ids, nums;
     for (int wave = 1; wave <= TotalWaves; ++wave) {
         WaveGroups(wave, ids, nums);

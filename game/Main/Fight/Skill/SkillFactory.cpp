@@ -2,11 +2,15 @@
 
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
+#include "Main/Fight/JingShi/JingShiCombineInst.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/JingShi/JingShiDamageModifiers.h"
 #include "Main/Fight/JingShi/JingShiRegistry.h"
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillFamilies.h"
 #include "Main/Fight/Skill/SkillTrigger.h"
+#include "Save/HouseEquipInst.h"
+#include "Save/RecordHooks.h"
 
 namespace Main::Fight {
 
@@ -20,6 +24,52 @@ EmptyWeaponSkill& SharedEmptyWeaponSkill() {
     static EmptyWeaponSkill empty;
     return empty;
 }
+
+// The registry as the player record asks it.
+class RegistryForRecord final : public RecordSkills {
+public:
+    std::shared_ptr<Main::Fight::JingShiModifier> CrystalModifier(int dataId) const override {
+        return SkillFactory::JingShiModifier(dataId);
+    }
+    CrystalGroups GroupCrystals(const std::vector<EquipInst*>& pieces) const override {
+        return JingShiCombineInst::Group(pieces);
+    }
+    void DeviceHook(HouseEquipInst& device, RecordNumber number, FloatNumeric& value) const override {
+        auto modifier = SkillFactory::HouseEquipModifier(device.DataId);
+        if (number == RecordNumber::Health) modifier->OnModifyHealth(device, value);
+        else if (number == RecordNumber::Defense) modifier->OnModifyDefense(device, value);
+    }
+    void AffixHook(HouseEquipInst& device, int skillId, RecordNumber number, FloatNumeric& value) const override {
+        auto modifier = SkillFactory::HouseEquipSkillModifier(skillId);
+        switch (number) {
+            case RecordNumber::Attack: modifier->OnModifyAttack(device, skillId, value); break;
+            case RecordNumber::Health: modifier->OnModifyHealth(device, skillId, value); break;
+            case RecordNumber::Defense: modifier->OnModifyDefense(device, skillId, value); break;
+        }
+    }
+    void GroupHooks(const CrystalGroups& groups, RecordNumber number, FloatNumeric& value) const override {
+        for (const auto& group : groups) {
+            if (group->MergeInsts.empty()) continue;
+            auto modifier = group->MergeInsts.front()->CreateModifier();
+            switch (number) {
+                case RecordNumber::Attack: modifier->OnModifyAttack(*group, value); break;
+                case RecordNumber::Health: modifier->OnModifyHouseHealth(*group, value); break;
+                case RecordNumber::Defense: modifier->OnModifyHouseDefense(*group, value); break;
+            }
+        }
+    }
+    void CritHooks(const CrystalGroups& groups, FloatNumeric& chance) const override {
+        SkillFactory::WeaponSkill().OnModifyBaoJi(chance);
+        for (const auto& group : groups)
+            if (group && group->JingShiModifier) group->JingShiModifier->OnModifyBaoji(*group, chance);
+    }
+    const CrystalGroups& BattleCrystals() const override { return BattleState::CurrentJingShiCombines(); }
+    eng::Random& BattleRandom() const override { return BattleState::CurrentRandom(); }
+};
+
+const RegistryForRecord g_registryForRecord;
+[[maybe_unused]] const bool g_recordAsksRegistry = (RecordHooks::SetSkills(&g_registryForRecord), true);
+
 }  // namespace
 
 std::map<int, std::shared_ptr<SkillModifier>> SkillFactory::_skillModifiers;
@@ -39,6 +89,7 @@ void SkillFactory::Init() {
     // families register their classes here.
     RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Rows);
     JingShiRegistry::Register();
+    GM::HouseEquipRegistry::RegisterRows();
 }
 
 void SkillFactory::RegisterSkillModifier(int skillId, std::shared_ptr<Main::Fight::SkillModifier> modifier) {

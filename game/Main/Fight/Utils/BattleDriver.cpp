@@ -166,7 +166,10 @@ bool BattleDriver::Choose(size_t index) {
     const std::vector<int> offers = std::move(_offers);
     _offers.clear();
     std::string line = "offer";
-    for (int id : offers) line += " " + std::to_string(id);
+    for (int id : offers) {
+        line += ' ';
+        line += std::to_string(id);
+    }
     Log(line + " -> " + std::to_string(offers[index]));
     _fm->ChooseSkill(offers[index], 0);
     // A boss dialog that opened while the offer was shown draws now.
@@ -239,7 +242,10 @@ void BattleDriver::AnswerOffer(const std::vector<int>& offers) {
     const int pick = _options.Pick == PickPolicy::First ? offers.front()
                                                         : offers[_pickRandom.Range(0, static_cast<int>(offers.size()))];
     std::string line = "offer";
-    for (int id : offers) line += " " + std::to_string(id);
+    for (int id : offers) {
+        line += ' ';
+        line += std::to_string(id);
+    }
     Log(line + " -> " + std::to_string(pick));
     _fm->ChooseSkill(pick, 0);
 }

@@ -11,11 +11,13 @@
 #include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/Map.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/Role/RoleAttackAI.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
 #include "Main/Fight/Role/WeaponBullet.h"
 #include "Main/Fight/Skill/SkillFamilies.h"
+#include "Main/Fight/YongBing/YongBingComponents.h"
 #include "Main/Fight/Zombie/ZombieAttackRoleBullet.h"
 #include "Main/Fight/Zombie/ZombieBullet.h"
 #include "Main/Fight/Zombie/ZombieController.h"
@@ -50,7 +52,9 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<EffectYanWu>("EffectYanWu");
     ComponentRegistry::Register<EffectYanWuControl>("EffectYanWuControl");
     ComponentRegistry::Register<Main::UI::Common::CameraShake>("CameraShake");
+    RegisterYongBingComponents();
     RegisterSkillFamilies(SkillFamilyRegistrar::Stage::Components);
+    GM::HouseEquipRegistry::RegisterComponents();
 }
 
 }  // namespace Main::Fight

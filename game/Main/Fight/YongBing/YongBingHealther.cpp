@@ -1,6 +1,7 @@
 #include "Main/Fight/YongBing/YongBingHealther.h"
 
 #include "Gen/CfgYongBing.h"
+#include "Main/Fight/BattleState.h"
 
 namespace Main::Fight {
 
@@ -13,5 +14,15 @@ YongBingHealther::YongBingHealther(const YongBingInst& inst)
       IsSkill6Unlock(inst.IsSkillUnlock(6)) {}
 
 float YongBingHealther::FinalAttackCdTime() const { return Inst.Data().Skill1Cooldown; }
+
+DamageContext YongBingHealther::Damage(float damageFactor) {
+    BattleState* battle = BattleState::Current();
+    HealtherPtr hero = battle ? battle->RoleHealther() : nullptr;
+    const float heroAttack = hero ? hero->FinalAttack() : 0.0f;
+    const float amount = Inst.InheritAttackPct() * heroAttack * damageFactor;
+    DamageContext hit(0, weak_from_this().lock(), amount);
+    hit.DamageType = static_cast<DamageTypeEnum>(Inst.Data().PropertyType);
+    return hit;
+}
 
 }  // namespace Main::Fight

@@ -199,7 +199,11 @@ void ZombieController::UpdateBar(int newHealth) {
         if (auto* sprite = layer->GetGameObject()->GetComponent<eng::SpriteRenderer>()) sprite->SetSize({width, BarHeight});
     }
     if (eng::Transform* num = GetTransform().TryFind("Health/Bg/Num"))
-        if (auto* text = num->GetGameObject()->GetComponent<eng::WorldText>()) text->SetText("X" + std::to_string(n));
+        if (auto* text = num->GetGameObject()->GetComponent<eng::WorldText>()) {
+            std::string label(1, 'X');
+            label += std::to_string(n);
+            text->SetText(label);
+        }
 }
 
 void ZombieController::OnDamage(DamageContext& damageContext) {

@@ -16,6 +16,7 @@ inline constexpr const char* SelfHealMode = "zs";
 
 // Battle int map.
 inline constexpr int AntiHealZombiesAlive = 48;  // anti-heal zombies 48 started and not yet destroyed after death
+inline constexpr int AntiHealSubscription = 480048;  // their shared heal-hook subscription, while counted
 inline constexpr int SplitBossPieces = 7065;     // pieces of boss 65 alive or about to appear
 
 }  // namespace Main::Fight::ZombieSkillKeys

@@ -9,6 +9,9 @@
 #include "Main/Fight/Zombie/ZombieInst.h"
 
 namespace eng {
+class CircleCollider2D;
+class Collider2D;
+class GameObject;
 class Template;
 }
 
@@ -24,6 +27,19 @@ void HeroCheckTarget();
 
 // "Prefabs/Fight/Zombie/<id>", or null (logged) when there is no such template.
 std::shared_ptr<const eng::Template> ZombieTemplate(int zombieId);
+
+// A zombie ability's template under "Prefabs/Fight/ZombieSkill/", made under the fight manager at a world
+// position; null (logged) when the template or the manager is missing.
+eng::GameObject* CreateSkillObject(const std::string& name, const eng::Vector3& worldPos);
+
+// The circular trigger area of an aura on object: reports zombies, never bullets, the house, obstacles,
+// the hero's side or skills.
+eng::CircleCollider2D* AddAuraArea(eng::GameObject& object, float radius);
+// The zombie controller an aura's area met, or null for anything else.
+HealtherController* AuraUnit(eng::Collider2D& other);
+
+// The hero's position (world), or null when there is no hero.
+bool HeroPosition(eng::Vector3& out);
 
 // Calls fn once, when the entry completes or stops being current (interrupted), whichever comes first.
 void OnceWhenDone(const eng::TrackEntryPtr& entry, std::function<void()> fn);

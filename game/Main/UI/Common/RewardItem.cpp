@@ -29,7 +29,11 @@ void RewardItem::Set(int materialId, int num, bool canClick, int numDigit) {
         icon->SetSprite(GameUtils::MaterialSpritePath(materialId));
         FitNativeSize(*icon->GetGameObject(), IconFit);
     }
-    if (auto* text = ChildComponent<eng::Text>("Num")) text->SetText("x" + GameHelper::FormatNum(num, numDigit));
+    if (auto* text = ChildComponent<eng::Text>("Num")) {
+        std::string label(1, 'x');
+        label += GameHelper::FormatNum(num, numDigit);
+        text->SetText(label);
+    }
     if (!canClick) return;
     auto* listener = GetOrAddEventListener(GetGameObject());
     listener->OnClick.RemoveAllListeners();

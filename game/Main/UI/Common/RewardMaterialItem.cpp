@@ -39,7 +39,9 @@ void RewardMaterialItem::Set(const MaterialInst& materialInst, bool bCanClick, b
         SetBg("Material/bg" + std::to_string(row ? row->Quality : 1));
         if (auto* text = ChildComponent<eng::Text>("Num")) {
             num->SetActive(true);
-            text->SetText((bNumX ? "x" : "") + GameHelper::FormatNum(materialInst.Num, 1));
+            std::string label = bNumX ? "x" : "";
+            label += GameHelper::FormatNum(materialInst.Num, 1);
+            text->SetText(label);
         }
     }
     if (auto* icon = ChildComponent<eng::Image>("Icon")) {

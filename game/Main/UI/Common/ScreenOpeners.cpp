@@ -16,7 +16,12 @@ void NotBuilt(const std::string& call) { eng::Log::Info(call + ": not built yet"
 
 void BuySuccessModal::Show(const std::vector<MaterialInst>& items, bool bCloseAddToSave) {
     std::string list;
-    for (const auto& m : items) list += (list.empty() ? "" : ",") + std::to_string(m.DataId) + "x" + std::to_string(m.Num);
+    for (const auto& m : items) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(m.DataId);
+        list += 'x';
+        list += std::to_string(m.Num);
+    }
     NotBuilt("BuySuccessModal.Show(" + list + (bCloseAddToSave ? ", true)" : ", false)"));
 }
 

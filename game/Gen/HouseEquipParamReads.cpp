@@ -1,0 +1,82 @@
+#include "Gen/HouseEquipParamReads.h"
+
+#include <map>
+#include <string_view>
+
+#include "Gen/NumberText.h"
+
+namespace cfg {
+
+namespace {
+
+using K = HouseEquipParamKind;
+
+const std::map<int, HouseEquipParamReads>& Table() {
+    static const std::map<int, HouseEquipParamReads> table = {
+        {7, {false, {K::Percent}}},               // battlement: share of a device hit
+        {19, {true, {}}},                         // extra house health
+        {20, {true, {}}},                         // extra house defence
+        {21, {false, {K::Percent}}},              // shield: share of the house health
+        {22, {false, {K::Number, K::Number}}},    // repair: period (s), health per repair
+        {23, {false, {K::Percent}}},              // rebound chance
+    };
+    return table;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+bool Reads(K kind, std::string_view part) {
+    part = Trim(part);
+    const bool percent = part.find('%') != std::string_view::npos;
+    switch (kind) {
+        case K::Integer: return NumberText::ParseInt(part).has_value();
+        case K::Number: return !percent && NumberText::ParseNumber(part).has_value();
+        case K::Percent: return percent && part.back() == '%' && NumberText::ParsePercentOrNumber(part).has_value();
+        case K::Hundredths: return NumberText::ParsePercentOrNumber(part).has_value();
+    }
+    return false;
+}
+
+}  // namespace
+
+const HouseEquipParamReads& HouseEquipParamReadsOf(int dataId) {
+    static const HouseEquipParamReads none;
+    auto it = Table().find(dataId);
+    return it == Table().end() ? none : it->second;
+}
+
+const char* HouseEquipParamKindName(HouseEquipParamKind kind) {
+    switch (kind) {
+        case K::Integer: return "integer";
+        case K::Number: return "plain number";
+        case K::Percent: return "percentage with %";
+        case K::Hundredths: return "number (hundredths)";
+    }
+    return "?";
+}
+
+std::string HouseEquipParamProblem(int dataId, const std::string& text) {
+    const HouseEquipParamReads& reads = HouseEquipParamReadsOf(dataId);
+    if (reads.Whole) {
+        if (!NumberText::ParseInt(Trim(text))) return "the whole text \"" + text + "\" is not an integer";
+        return {};
+    }
+    if (reads.Parts.empty()) return {};
+    std::vector<std::string_view> parts = NumberText::Split(text, NumberText::ParamSeparator(text));
+    if (parts.empty()) parts.push_back(text);
+    for (size_t i = 0; i < reads.Parts.size(); ++i) {
+        if (i >= parts.size())
+            return "\"" + text + "\" has " + std::to_string(parts.size()) + " element(s), its class reads " +
+                   std::to_string(reads.Parts.size());
+        if (!Reads(reads.Parts[i], parts[i]))
+            return "element " + std::to_string(i) + " \"" + std::string(parts[i]) + "\" of \"" + text + "\" is no " +
+                   HouseEquipParamKindName(reads.Parts[i]);
+    }
+    return {};
+}
+
+}  // namespace cfg

@@ -1,0 +1,89 @@
+#pragma once
+// The attack component base of a mercenary: the zombies inside its range circle (its own circle trigger),
+// the elites and bosses among them, the targeting rules and the attack loop with its strike at half of
+// the attack animation. Kinds override OnCheckAttack and OnAttackImpl.
+//
+// Targets, the elite list and snapshots are held weakly: a zombie destroyed meanwhile is never chosen.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main/Fight/AttackTarget.h"
+#include "Main/Fight/HealtherAttackAI.h"
+#include "Main/Fight/YongBing/YongBingHealther.h"
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+class Template;
+}
+
+namespace Main::Fight {
+
+class YongBingAttack : public HealtherAttackAI, public eng::IContactHandler2D {
+public:
+    static constexpr const char* SkillTemplateFolder = "Prefabs/Fight/YongBingSkill/";
+
+    // The priority draw, else the nearest candidate.
+    HealtherPtr ChooseTarget();
+    // The priority draw, else a random candidate.
+    HealtherPtr RandomTarget();
+    // The candidate with the lowest local y under the fight manager, then the lowest local x.
+    HealtherPtr NearsetTarget();
+    // The priority draw, then the first candidates in nearest order up to count (the drawn one may come twice).
+    std::vector<HealtherPtr> ChooseTargets(int count);
+    // The priority draw, then distinct random candidates up to count (fewer when there are fewer).
+    std::vector<HealtherPtr> RandomTargets(int count);
+    // Plays the attack animation and calls action at half of it (0.1 s when it is missing).
+    void RequestAttackKeyFrame(std::function<void()> action);
+    // The radius of the unit's circle collider (world units); projectiles fly this far.
+    float Range() const;
+    // The kind's check for a target, from outside (the controller when a stop ends).
+    void CheckAttack() { OnCheckAttack(); }
+
+    YongBingHealtherPtr Record() const { return _yongBingHealther; }
+    const std::shared_ptr<const eng::Template>& RemoteAttackTemplate() const { return _remoteAttackTemplate; }
+    // A copy of the kind's basic projectile under the fight manager at a world position; null without one.
+    eng::GameObject* CreateRemote(const eng::Vector3& worldPos) const;
+    // A copy of a template under the fight manager at a world position; null when it is missing.
+    static eng::GameObject* CreateUnderFight(const std::shared_ptr<const eng::Template>& tpl,
+                                             const eng::Vector3& worldPos);
+    // Elites and bosses inside the circle, in order of entry.
+    const std::vector<std::weak_ptr<Healther>>& JingYingBosses() const { return _jingYingBosses; }
+    const std::string& AttackAnimName() const { return attackAnimName; }
+    const std::string& IdleAnimName() const { return idleAnimName; }
+    // Seconds to the strike of an attack animation: half its duration, or fallback when it is missing.
+    float KeyFrameDelay(float fallback) const;
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+
+    bool isRandomTarget = false;
+
+protected:
+    // The creation step: controller and record, no walk animation, the basic template, the kind's names.
+    void Awake() override;
+    void OnAttack(const HealtherPtr& target, float cdTime) override;
+    void OnAttackReady() override;
+    virtual void OnCheckAttack();
+    virtual void OnAttackImpl(const AttackTarget& /*target*/) {}
+
+    // Faces left when the target is left of the unit, else right.
+    void FaceTarget(const Healther& target, bool neverRight);
+    // The attack animation once, then the idle one looping; whether the attack animation exists.
+    bool PlayAttack();
+    // Runs action after seconds of battle time, unless this component is gone.
+    void After(float seconds, std::function<void()> action);
+
+    std::vector<std::weak_ptr<Healther>> _jingYingBosses;
+    std::shared_ptr<const eng::Template> _remoteAttackTemplate;
+    YongBingHealtherPtr _yongBingHealther;
+    std::string attackAnimName, idleAnimName, walkAnimName;
+
+private:
+    HealtherPtr PriorityTarget();
+    std::vector<HealtherPtr> Candidates();
+    eng::Vector3 FightLocal(const Healther& unit) const;
+};
+
+}  // namespace Main::Fight
