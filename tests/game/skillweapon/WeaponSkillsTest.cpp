@@ -340,6 +340,21 @@ TEST_F(WeaponSkillsTest, Weapon4Skill1ParalysesAtADrawOfTenOrLess) {
     }
 }
 
+TEST_F(WeaponSkillsTest, Weapon4GhostReadsItsRow) {
+    const cfg::CfgSkill& row = SkillRow(WeaponYouLingMono::RowId);
+    Arm(4, false, true);
+    Target first = Place({0, 0, 0}), second = Place({0, 8, 0});
+    MarkedGunHit(first, std::make_shared<WeaponYouLingUserData>());
+    const auto ghosts = eng::FindObjectsOfType<WeaponYouLingMono>(false);
+    ASSERT_EQ(ghosts.size(), 1u);
+    EXPECT_EQ(ghosts[0]->Puncture(), row.Puncture);
+    EXPECT_EQ(ghosts[0]->Ejection(), WeaponYouLingSkill::GhostEjections);
+    EXPECT_FLOAT_EQ(ghosts[0]->MoveSpeed(), row.Speed);
+    Run(1.0);
+    ASSERT_GE(second.Log->Count(WeaponYouLingMono::RowId), 1);
+    EXPECT_NEAR(second.Log->Hits.back().Base, Hero->FinalAttack() * row.DamageFactor, 1e-3);
+}
+
 // ---- Weapon 5 ----
 
 TEST_F(WeaponSkillsTest, Weapon5LastShotIsLargerAndMarked) {
