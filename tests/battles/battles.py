@@ -4,7 +4,11 @@
   battles.py record  --sim HOLDOUT_SIM --writer HOLDOUT_WRITE_RECORD [CASE...]   # (re-)record, all by default
   battles.py check   --sim HOLDOUT_SIM --writer HOLDOUT_WRITE_RECORD [CASE...]   # compare with the recorded
   battles.py compare --sim HOLDOUT_SIM --other OTHER_SIM --writer ... [CASE...]  # compare two builds
+  battles.py twice   --sim HOLDOUT_SIM --writer ... --cases FILE [CASE...]        # each case played twice, the same
   battles.py list                                                                # the case names
+
+--cases reads another list of the same form (tests/data/battles/weapons.txt: a crafted record per weapon
+at top quality, played twice rather than recorded).
 
 Outputs are compared apart from the wall-clock figure. Every differing case is named with its difference.
 """
@@ -30,16 +34,16 @@ class CaseError(Exception):
     pass
 
 
-def read_cases():
+def read_cases(path=CASES):
     cases = []
     names = set()
-    with open(CASES, encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
             parts = line.split()
-            where = f"{CASES}:{number}"
+            where = f"{path}:{number}"
             if len(parts) != 5:
                 raise CaseError(f"{where}: a case is: name level seed pick record")
             name, level, seed, pick, record = parts
@@ -117,15 +121,16 @@ def expected_path(case):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=("record", "check", "compare", "list"))
+    parser.add_argument("mode", choices=("record", "check", "compare", "twice", "list"))
     parser.add_argument("cases", nargs="*")
     parser.add_argument("--sim", help="the holdout-sim to run")
     parser.add_argument("--other", help="compare: the second holdout-sim")
     parser.add_argument("--writer", help="the holdout-write-record that writes the crafted records")
+    parser.add_argument("--cases", dest="case_file", default=CASES, help="the list of cases (default: cases.txt)")
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("HOLDOUT_JOBS", "1")))
     args = parser.parse_args()
     try:
-        cases = select(read_cases(), args.cases)
+        cases = select(read_cases(args.case_file), args.cases)
     except CaseError as e:
         print(f"battles.py: {e}", file=sys.stderr)
         return 2
@@ -148,6 +153,11 @@ def main():
             if args.mode == "compare":
                 other = run(args.other, args.writer, case)
                 return case["name"], difference(case["name"], actual, other, args.sim, args.other), None
+            if args.mode == "twice":
+                if not actual.get("finished") or not actual.get("result"):
+                    return case["name"], f"{case['name']}: the battle reached no result", None
+                again = run(args.sim, args.writer, case)
+                return case["name"], difference(case["name"], actual, again, "first run", "second run"), None
             path = expected_path(case)
             if not os.path.isfile(path):
                 return case["name"], f"{case['name']}: nothing recorded ({path}); run battles.py record {case['name']}", None
