@@ -7,8 +7,8 @@ Weapon 4's ghost bullet is the weapon's own bullet ("Prefabs/Fight/Bullet4", fro
 from skills import _common
 
 SPRITES = {
-    "Fight/SkillWeapon/Ji": ((64, 56), "#FFF2A8", "ellipse"),
-    "Fight/SkillWeapon/JiTou": ((24, 20), "#E8402E", "triangle"),
+    "Fight/SkillWeapon/Ji": ((84, 72), "#FFF2A8", "ellipse"),
+    "Fight/SkillWeapon/JiTou": ((32, 26), "#E8402E", "triangle"),
     "Fight/Effect/ZhongDu": ((60, 60), "#62D94AC8", "ring"),
 }
 SKELETONS = {}
@@ -18,10 +18,10 @@ SOUNDS = {}
 def chicken():
     return _common.skill_object("Ji", [
         {"Type": "WeaponJiMono"},
-        _common.sprite("Fight/SkillWeapon/Ji", [0.64, 0.56], 9),
+        _common.sprite("Fight/SkillWeapon/Ji", [0.84, 0.72], 9),
     ], children=[
-        {"Name": "Tou", "Position": [-0.26, 0.2, 0], "Components": [
-            _common.sprite("Fight/SkillWeapon/JiTou", [0.24, 0.2], 10)]},
+        {"Name": "Tou", "Position": [-0.34, 0.26, 0], "Components": [
+            _common.sprite("Fight/SkillWeapon/JiTou", [0.32, 0.26], 10)]},
     ])
 
 
