@@ -35,6 +35,7 @@ void Transform::Detach() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
+    ++s_treeRevision;
     for (Transform* p = parent; p; p = p->_parent)
         if (p == this) {
             Log::Error("SetParent: " + _gameObject->Name() + " cannot be placed under itself or its own child");
@@ -119,6 +120,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    ++s_treeRevision;
     auto move = [index](auto& list, auto item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;
@@ -156,6 +158,7 @@ void Transform::NotifyListeners() {
 void Transform::MarkSubtree() {
     _stale = true;
     ++_changeCount;
+    ++s_treeRevision;
     NotifyListeners();
     for (Transform* child : _children) child->MarkChanged();
 }

@@ -88,6 +88,10 @@ public:
 
     // Counts the changes of the world placement (a cache of derived values compares it).
     uint32_t ChangeCount() const { return _changeCount; }
+    // Counts changes anywhere in the scenes: placements, parents, child order, activity, components
+    // added or switched, objects created or destroyed (caches of the whole scene compare it).
+    static uint64_t TreeRevision() { return s_treeRevision; }
+    static void NoteTreeChange() { ++s_treeRevision; }
     // Listeners are told after each change; remove one before it dies.
     void AddListener(TransformListener* listener);
     void RemoveListener(TransformListener* listener);
@@ -118,6 +122,7 @@ private:
     Vector3 _localScale{1, 1, 1};
     uint32_t _changeCount = 0;
     TransformListener* _listeners = nullptr;
+    static inline uint64_t s_treeRevision = 0;
     // Cached world values, valid while not stale.
     mutable bool _stale = true;
     mutable Vector3 _worldPosition{};

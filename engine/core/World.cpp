@@ -104,6 +104,7 @@ void World::Call(Component* c, const char* what, void (Component::*method)()) {
 void World::LogException(const char* what, const std::string& where) { Log::Exception(what, where); }
 
 GameObject* World::NewObject(std::string name, Transform* parent, bool active) {
+    Transform::NoteTreeChange();
     auto& w = W();
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();
@@ -121,6 +122,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool active) {
 }
 
 void World::Attach(GameObject* go, std::unique_ptr<Component> component) {
+    Transform::NoteTreeChange();
     Component* c = component.get();
     c->_gameObject = go;
     go->_components.push_back(std::move(component));
@@ -134,6 +136,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> component) {
 }
 
 void World::Sync(Component* c) {
+    Transform::NoteTreeChange();
     GameObject* go = c->_gameObject;
     if (!go || !c->LifeToken()->Alive) return;
     Handle<Component> self(c);
@@ -160,6 +163,7 @@ void World::Sync(Component* c) {
 }
 
 void World::SyncTree(GameObject* go) {
+    Transform::NoteTreeChange();
     Handle<GameObject> h(go);
     std::vector<Handle<Component>> comps;
     for (auto& c : go->_components) comps.emplace_back(c.get());
@@ -197,6 +201,7 @@ void World::RequestDestroy(Object* object, float delaySeconds) {
 }
 
 void World::MarkForDestroy(Object* object) {
+    Transform::NoteTreeChange();
     if (object->_destroying) return;
     object->_destroying = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {

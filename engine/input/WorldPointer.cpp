@@ -1,10 +1,8 @@
 #include "engine/input/WorldPointer.h"
 
-#include <map>
-#include <optional>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/GestureTracker.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -16,7 +14,7 @@ namespace {
 struct State {
     bool installed = false;
     bool enabled = true;
-    std::map<int, PointerEventData> pointers;  // presses in progress by pointer id
+    GestureTracker gestures;
     std::function<bool(Vector2)> blocker;
 };
 
@@ -25,36 +23,11 @@ State& S() {
     return s;
 }
 
-template <class I>
-bool Handles(const GameObject& go) {
-    for (const auto& c : go.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
-    return false;
-}
-
-// Nearest of go and its ancestors with a component implementing I.
-template <class I>
-GameObject* HandlerOf(GameObject* go) {
-    for (GameObject* g = go; g; g = g->GetTransform().Parent() ? g->GetTransform().Parent()->GetGameObject() : nullptr)
-        if (Handles<I>(*g)) return g;
-    return nullptr;
-}
-
 bool AnyHandler(GameObject* go) {
-    return HandlerOf<IPointerDownHandler>(go) || HandlerOf<IPointerUpHandler>(go) ||
-           HandlerOf<IPointerClickHandler>(go) || HandlerOf<IBeginDragHandler>(go) || HandlerOf<IDragHandler>(go) ||
-           HandlerOf<IEndDragHandler>(go);
-}
-
-template <class I, class F>
-void Send(const Handle<GameObject>& target, F call) {
-    GameObject* go = target.Get();
-    if (!go) return;
-    std::vector<I*> handlers;
-    for (const auto& c : go->Components())
-        if (c->IsActiveAndEnabled())
-            if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
-    for (I* h : handlers) Engine::SafeCall([&] { call(*h); }, "pointer event");
+    using G = GestureTracker;
+    return G::HandlerOf<IPointerDownHandler>(go) || G::HandlerOf<IPointerUpHandler>(go) ||
+           G::HandlerOf<IPointerClickHandler>(go) || G::HandlerOf<IBeginDragHandler>(go) ||
+           G::HandlerOf<IDragHandler>(go) || G::HandlerOf<IEndDragHandler>(go);
 }
 
 Vector3 ToWorld(Vector2 screen) {
@@ -72,84 +45,29 @@ GameObject* ObjectUnder(Vector3 world) {
     return nullptr;
 }
 
-// Handlers work on a copy of the press, written back after each call: a handler may end the press
-// (WorldPointer::SetEnabled(false), Reset), which must not leave anyone holding the stored entry.
-// Returns false when the press has been ended meanwhile.
-bool Keep(const PointerEventData& e) {
-    auto it = S().pointers.find(e.PointerId);
-    if (it == S().pointers.end()) return false;
-    it->second = e;
-    return true;
-}
-
 void OnDown(PointerInput& in) {
     PointerEventData e;
     e.PointerId = in.PointerId;
-    e.Position = e.PressPosition = in.Position;
+    e.Position = in.Position;
     e.WorldPosition = ToWorld(in.Position);
     GameObject* over = ObjectUnder(e.WorldPosition);
     if (!over) return;
     in.Used = true;
-    GameObject* press = HandlerOf<IPointerDownHandler>(over);
-    if (!press) press = HandlerOf<IPointerClickHandler>(over);
-    e.PointerPress = press;
-    e.EligibleForClick = true;
-    GameObject* drag = HandlerOf<IDragHandler>(over);
-    if (!drag) drag = HandlerOf<IBeginDragHandler>(over);
-    e.PointerDrag = drag;
-    S().pointers[in.PointerId] = e;
-    Send<IPointerDownHandler>(e.PointerPress, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-    Keep(e);
-}
-
-// The held pointer's event moved to the input's position (marking the input used), or null when
-// that pointer is not held.
-std::optional<PointerEventData> Moved(PointerInput& in) {
-    auto it = S().pointers.find(in.PointerId);
-    if (it == S().pointers.end()) return std::nullopt;
-    in.Used = true;
-    PointerEventData e = it->second;
-    e.Delta = in.Position - e.Position;
-    e.Position = in.Position;
-    e.WorldPosition = ToWorld(in.Position);
-    return e;
+    S().gestures.Down(e, over);
 }
 
 void OnMove(PointerInput& in) {
-    auto moved = Moved(in);
-    if (!moved) return;
-    PointerEventData& e = *moved;
-    Keep(e);
-    if (!e.PointerDrag) return;
-    if (!e.Dragging && (e.Position - e.PressPosition).SqrMagnitude() >= WorldPointer::DragThreshold * WorldPointer::DragThreshold) {
-        e.Dragging = true;
-        Keep(e);
-        Send<IBeginDragHandler>(e.PointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
-        if (!Keep(e)) return;
-    }
-    if (!e.Dragging) return;
-    if (e.PointerPress && !(e.PointerPress == e.PointerDrag)) {
-        Send<IPointerUpHandler>(e.PointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        e.EligibleForClick = false;
-        e.PointerPress.Reset();
-        if (!Keep(e)) return;
-    }
-    Send<IDragHandler>(e.PointerDrag, [&](IDragHandler& h) { h.OnDrag(e); });
-    Keep(e);
+    if (S().gestures.Move(in.PointerId, in.Position, ToWorld(in.Position))) in.Used = true;
 }
 
 void OnUp(PointerInput& in) {
-    auto moved = Moved(in);
-    if (!moved) return;
-    PointerEventData& e = *moved;
-    S().pointers.erase(in.PointerId);
-    Send<IPointerUpHandler>(e.PointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    bool covered = S().blocker && S().blocker(e.Position);
-    GameObject* over = covered ? nullptr : ObjectUnder(e.WorldPosition);
-    GameObject* clickTarget = over ? HandlerOf<IPointerClickHandler>(over) : nullptr;
-    if (e.EligibleForClick && clickTarget && e.PointerPress == clickTarget)
-        Send<IPointerClickHandler>(e.PointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (e.Dragging) Send<IEndDragHandler>(e.PointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    const Vector3 world = ToWorld(in.Position);
+    const Vector2 screen = in.Position;
+    if (S().gestures.Up(in.PointerId, in.Position, world, [&]() -> GameObject* {
+            bool covered = S().blocker && S().blocker(screen);
+            return covered ? nullptr : ObjectUnder(world);
+        }))
+        in.Used = true;
 }
 
 }  // namespace
@@ -170,10 +88,10 @@ void WorldPointer::Install() {
 
 void WorldPointer::SetEnabled(bool enabled) {
     S().enabled = enabled;
-    if (!enabled) S().pointers.clear();
+    if (!enabled) S().gestures.Reset();
 }
 
-void WorldPointer::Reset() { S().pointers.clear(); }
+void WorldPointer::Reset() { S().gestures.Reset(); }
 
 void WorldPointer::SetBlocker(std::function<bool(Vector2)> blocker) { S().blocker = std::move(blocker); }
 

@@ -1,4 +1,5 @@
 #include "engine/res/Catalogues.h"
+#include "engine/ui/Texture2D.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,6 +69,8 @@ SpriteInfo ReadSprite(const std::string& path, const json& entry) {
     info.Width = (*size)[0].get<float>();
     info.Height = (*size)[1].get<float>();
     if (!(info.Width > 0) || !(info.Height > 0)) throw EntryError{"\"Size\" must be above 0"};
+    if (info.Width > Texture2D::MaxSide || info.Height > Texture2D::MaxSide)
+        throw EntryError{"\"Size\" is above " + std::to_string(Texture2D::MaxSide) + " pixels a side"};
     info.Tint = ReadColor(entry, "Color", Color::White());
     if (auto shape = entry.find("Shape"); shape != entry.end()) {
         auto parsed = shape->is_string() ? ParseShape(shape->get<std::string>()) : std::nullopt;

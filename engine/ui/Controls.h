@@ -51,8 +51,11 @@ protected:
 };
 
 // A control that can be switched off. Pointer events still reach it and its object's other handlers.
-class Selectable : public Component {
+// It takes the press itself, so a press-handling ancestor (a screen's own listener) cannot take the
+// press away from the control's click.
+class Selectable : public Component, public IPointerDownHandler {
 public:
+    void OnPointerDown(PointerEventData&) override {}
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
     // Interactable, enabled and no canvas group above it forbids interaction.

@@ -62,6 +62,10 @@ std::array<Vector3, 4> SkeletonQuad(const SkeletonAnimation& s, float unitScale)
     return {at(b.Min.X, b.Min.Y), at(b.Min.X, b.Max.Y), at(b.Max.X, b.Max.Y), at(b.Max.X, b.Min.Y)};
 }
 
+bool Overlaps(const UiRect& a, const UiRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
 int RankOf(DrawKind k) {
     return k == DrawKind::Sprite ? 0 : k == DrawKind::Skeleton ? 1 : k == DrawKind::Mesh ? 2 : 3;
 }
@@ -152,6 +156,11 @@ void Walk(const GameObject& go, WalkState st, bool isCanvasRoot, bool details, s
     Mask* mask = go.GetComponent<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
     RectTransform* rect = RectTransform::Of(go);
+    // Wholly outside the masks above: neither drawn nor hit, children included.
+    if (st.Clipped && rect) {
+        UiRect box = BoxOf(rect->WorldCornersInWalk());
+        if (box.Width > 0 && box.Height > 0 && !Overlaps(box, st.Clip)) return;
+    }
     bool zero = ZeroScale(go);
     std::string path;
     auto base = [&](DrawItem& item) {
@@ -369,20 +378,55 @@ std::vector<DrawItem> Gather(bool worldItems) {
 }
 }  // namespace
 
+namespace {
+struct Kept {
+    std::vector<DrawItem> Items;
+    bool Valid = false;
+    uint64_t Revision = 0;
+    bool Holds() const { return Valid && Revision == Transform::TreeRevision(); }
+    void Keep() {
+        Valid = true;
+        Revision = Transform::TreeRevision();
+    }
+};
+struct KeptLists {
+    Kept Drawn, Interface;
+    bool Hooked = false;
+};
+KeptLists& KL() {
+    static KeptLists k;
+    if (!k.Hooked) {
+        k.Hooked = true;
+        Engine::AddSystem(StepStage::EndOfFrame, [] { DrawList::Invalidate(); });
+        Engine::AddResetHandler([] { DrawList::Invalidate(); });
+    }
+    return k;
+}
+}  // namespace
+
 const std::vector<DrawItem>& DrawList::Current() {
-    static std::vector<DrawItem> current;
-    static bool stale = true;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddSystem(StepStage::EndOfFrame, [] { stale = true; });
-        Engine::AddResetHandler([] { stale = true; });
+    KeptLists& k = KL();
+    if (Engine::InFrame() || !k.Drawn.Holds()) {
+        k.Drawn.Items = Collect();
+        k.Drawn.Keep();
+        k.Interface.Valid = false;
     }
-    if (Engine::InFrame() || stale) {
-        current = Collect();
-        stale = Engine::InFrame();
+    return k.Drawn.Items;
+}
+
+const std::vector<DrawItem>& DrawList::HitList() {
+    KeptLists& k = KL();
+    if (k.Drawn.Holds()) return k.Drawn.Items;
+    if (!k.Interface.Holds()) {
+        k.Interface.Items = CollectInterface();
+        k.Interface.Keep();
     }
-    return current;
+    return k.Interface.Items;
+}
+
+void DrawList::Invalidate() {
+    KeptLists& k = KL();
+    k.Drawn.Valid = k.Interface.Valid = false;
 }
 
 int DrawList::AddWorldSource(std::function<void(std::vector<DrawItem>&)> source) {

@@ -8,7 +8,10 @@
 //   2. Screen canvases, by sorting order, equal orders in hierarchy order; inside a canvas, nodes in
 //      child order (a node before its children), a node's graphics in component order.
 // Items of inactive objects, disabled components and objects being destroyed are left out, and so are
-// world items wholly outside the main camera's view (when there is a main camera). Screen
+// world items wholly outside the main camera's view (when there is a main camera), and a node whose
+// rectangle lies wholly outside the masks above it, with its children (children are taken to lie
+// within their parent's rectangle, as the rows of a list do; nodes of no size are walked). Drawing and
+// hit testing share this walk, so what is not drawn is not hit either. Screen
 // items are in screen pixels, world items in world units. Hit testing walks the list backwards; the
 // window only rasterises it; Report() is its text dump.
 //
@@ -71,9 +74,16 @@ public:
     // Only the user-interface items (world-space canvases included), in the same order, with what hit
     // testing needs: object, quad, tint, clip, raycast flag and space (no paths, sprites or texts).
     static std::vector<DrawItem> CollectInterface();
-    // The list of the last frame: collected at the first call after the frame, kept until the next one
-    // (during a frame every call collects afresh; the reference stays valid until the next call).
+    // The list to draw now: collected at the first call after a frame, a change of the tree
+    // (Transform::TreeRevision) or Invalidate, then kept (during a frame every call collects afresh;
+    // the reference stays valid until the next call).
     static const std::vector<DrawItem>& Current();
+    // The list pointer events are tested against: the one Current() last gave while it still holds,
+    // else the user-interface items collected now and kept under the same rules.
+    static const std::vector<DrawItem>& HitList();
+    // Drops the kept lists (after something the tree revision does not count: a handler ran, a field
+    // such as a canvas group's alpha changed between frames).
+    static void Invalidate();
     // Adds world items that are not IDrawContributor components; kind orders equal sorting orders.
     static int AddWorldSource(std::function<void(std::vector<DrawItem>&)> source);
     static void RemoveWorldSource(int id);

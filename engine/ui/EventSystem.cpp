@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/GestureTracker.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/WorldPointer.h"
@@ -21,9 +23,11 @@ namespace {
 
 struct State {
     bool installed = false;
-    std::map<int, PointerEventData> presses;  // by pointer id
+    GestureTracker gestures;
+    std::set<int> passing;  // pointers whose press hit only a root canvas's own graphic
     std::map<int, Handle<GameObject>> hovered;
     Handle<GameObject> selected;
+    uint64_t hoverSends = 0;
 };
 
 State& S() {
@@ -31,34 +35,11 @@ State& S() {
     return s;
 }
 
+using G = GestureTracker;
+
 GameObject* ParentOf(GameObject* go) {
     Transform* p = go->GetTransform().Parent();
     return p ? p->GetGameObject() : nullptr;
-}
-
-template <class I>
-bool Handles(const GameObject& go) {
-    for (const auto& c : go.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
-    return false;
-}
-
-template <class I>
-GameObject* HandlerOf(GameObject* go) {
-    for (GameObject* g = go; g; g = ParentOf(g))
-        if (Handles<I>(*g)) return g;
-    return nullptr;
-}
-
-template <class I, class F>
-void Send(GameObject* go, F call) {
-    if (!go) return;
-    std::vector<Handle<Component>> handlers;
-    for (const auto& c : go->Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
-    for (auto& h : handlers)
-        if (Component* c = h.Get(); c && c->IsActiveAndEnabled())
-            Engine::SafeCall([&] { call(*dynamic_cast<I*>(c)); }, "pointer event");
 }
 
 Vector3 WorldPointOf(Vector2 screen) {
@@ -68,20 +49,29 @@ Vector3 WorldPointOf(Vector2 screen) {
     return {w.X, w.Y, 0};
 }
 
-// The hit object under a screen point; the draw list is walked from the top.
+// The hit object under a screen point; the kept draw list is walked from the top.
 GameObject* Hit(Vector2 screen) {
-    std::vector<DrawItem> items = DrawList::CollectInterface();
+    const std::vector<DrawItem>& items = DrawList::HitList();
     std::optional<Vector2> world;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->RaycastTarget || !it->Object) continue;
+        if (!it->RaycastTarget) continue;
+        GameObject* go = it->Object.Get();
+        if (!go || go->IsDestroying()) continue;
         Vector2 p = screen;
         if (it->Space == DrawSpace::World) {
             if (!world) world = WorldPointOf(screen).XY();
             p = *world;
         }
-        if (DrawList::Contains(*it, p)) return it->Object.Get();
+        if (DrawList::Contains(*it, p)) return go;
     }
     return nullptr;
+}
+
+// A root canvas's own graphic: the bare background of a scene's canvas.
+bool IsBackground(const GameObject* go) {
+    if (!go) return false;
+    const Canvas* c = go->GetComponent<Canvas>();
+    return c && c->Enabled() && c->IsRootCanvas();
 }
 
 std::vector<GameObject*> Chain(GameObject* go) {
@@ -96,20 +86,13 @@ void UpdateHover(int pointerId, GameObject* now, PointerEventData& e) {
     S().hovered[pointerId] = now;
     std::vector<GameObject*> oldChain = Chain(before), newChain = Chain(now);
     e.PointerEnter = now;
+    ++S().hoverSends;
     for (GameObject* g : oldChain)
         if (std::find(newChain.begin(), newChain.end(), g) == newChain.end())
-            Send<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+            G::Send<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
     for (GameObject* g : newChain)
         if (std::find(oldChain.begin(), oldChain.end(), g) == oldChain.end())
-            Send<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
-}
-
-// Stores the press after a handler ran; false when the press was ended meanwhile (a reset).
-bool Keep(const PointerEventData& e) {
-    auto it = S().presses.find(e.PointerId);
-    if (it == S().presses.end()) return false;
-    it->second = e;
-    return true;
+            G::Send<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
 }
 
 void OnDown(PointerInput& in) {
@@ -121,85 +104,61 @@ void OnDown(PointerInput& in) {
     UpdateHover(in.PointerId, over, e);
     GameObject* selected = S().selected.Get();
     if (selected && (!over || !over->GetTransform().IsChildOf(&selected->GetTransform()))) EventSystem::SetSelected(nullptr);
+    S().passing.erase(in.PointerId);
     if (!over) return;
-    in.Used = true;
-    GameObject* press = HandlerOf<IPointerDownHandler>(over);
-    if (!press) press = HandlerOf<IPointerClickHandler>(over);
-    e.PointerPress = press;
-    e.EligibleForClick = true;
-    GameObject* drag = HandlerOf<IDragHandler>(over);
-    if (!drag) drag = HandlerOf<IBeginDragHandler>(over);
-    e.PointerDrag = drag;
+    // The bare background of a scene's canvas takes its click but leaves the press to the world too.
+    if (IsBackground(over)) S().passing.insert(in.PointerId);
+    else in.Used = true;
     e.PointerEnter = over;
-    S().presses[in.PointerId] = e;
-    Send<IPointerDownHandler>(e.PointerPress.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-    Keep(e);
+    S().gestures.Down(e, over);
 }
 
 void OnMove(PointerInput& in) {
-    auto it = S().presses.find(in.PointerId);
-    PointerEventData e = it != S().presses.end() ? it->second : PointerEventData{};
+    PointerEventData e;
+    if (const PointerEventData* held = S().gestures.Find(in.PointerId)) e = *held;
     e.PointerId = in.PointerId;
     e.Delta = in.Position - e.Position;
     e.Position = in.Position;
     e.WorldPosition = WorldPointOf(in.Position);
     UpdateHover(in.PointerId, Hit(in.Position), e);
-    if (it == S().presses.end()) return;
-    in.Used = true;
-    if (!Keep(e) || !e.PointerDrag) return;
-    if (!e.Dragging && (e.Position - e.PressPosition).SqrMagnitude() >= EventSystem::DragThreshold * EventSystem::DragThreshold) {
-        e.Dragging = true;
-        Keep(e);
-        Send<IBeginDragHandler>(e.PointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
-        if (!Keep(e)) return;
-    }
-    if (!e.Dragging) return;
-    if (e.PointerPress && !(e.PointerPress == e.PointerDrag)) {
-        Send<IPointerUpHandler>(e.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        e.EligibleForClick = false;
-        e.PointerPress.Reset();
-        if (!Keep(e)) return;
-    }
-    Send<IDragHandler>(e.PointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(e); });
-    Keep(e);
+    if (S().gestures.Move(in.PointerId, in.Position, e.WorldPosition) && !S().passing.count(in.PointerId)) in.Used = true;
 }
 
 void OnUp(PointerInput& in) {
-    auto it = S().presses.find(in.PointerId);
-    if (it == S().presses.end()) return;
-    in.Used = true;
-    PointerEventData e = it->second;
-    S().presses.erase(it);
-    e.Delta = in.Position - e.Position;
-    e.Position = in.Position;
-    e.WorldPosition = WorldPointOf(in.Position);
-    Send<IPointerUpHandler>(e.PointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    GameObject* over = Hit(in.Position);
-    GameObject* clickTarget = over ? HandlerOf<IPointerClickHandler>(over) : nullptr;
-    if (e.EligibleForClick && clickTarget && e.PointerPress == clickTarget)
-        Send<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (e.Dragging) Send<IEndDragHandler>(e.PointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    const bool passing = S().passing.erase(in.PointerId) > 0;
+    const Vector2 screen = in.Position;
+    if (S().gestures.Up(in.PointerId, in.Position, WorldPointOf(in.Position), [screen] { return Hit(screen); }) && !passing)
+        in.Used = true;
 }
 
 }  // namespace
+
+bool EventSystem::Installed() { return S().installed; }
 
 void EventSystem::Install() {
     State& s = S();
     if (s.installed) return;
     s.installed = true;
     Input::AddPointerListener(ListenerOrder, [](PointerInput& in) {
+        const uint64_t before = S().gestures.Sends() + S().hoverSends;
         switch (in.Phase) {
             case PointerPhase::Down: OnDown(in); break;
             case PointerPhase::Move: OnMove(in); break;
             case PointerPhase::Up: OnUp(in); break;
         }
+        // A handler may have changed what is on screen in ways the tree revision does not count.
+        if (S().gestures.Sends() + S().hoverSends != before) DrawList::Invalidate();
     });
-    WorldPointer::SetBlocker([](Vector2 screen) { return Hit(screen) != nullptr; });
+    WorldPointer::SetBlocker([](Vector2 screen) {
+        GameObject* over = Hit(screen);
+        return over && !IsBackground(over);
+    });
     Engine::AddResetHandler([] { EventSystem::Reset(); });
 }
 
 void EventSystem::Reset() {
-    S().presses.clear();
+    S().gestures.Reset();
+    S().passing.clear();
     S().hovered.clear();
     S().selected.Reset();
 }
@@ -212,7 +171,8 @@ void EventSystem::SetSelected(GameObject* object) {
     GameObject* old = S().selected.Get();
     if (old == object) return;
     S().selected = object;
-    if (old) Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (old) G::Send<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    DrawList::Invalidate();
 }
 
 const Camera* EventSystem::CameraOf(const GameObject& object) {
@@ -228,9 +188,10 @@ std::optional<Vector2> EventSystem::ScreenPointOf(const GameObject& object) {
 }
 
 bool EventSystem::Scroll(Vector2 screen, Vector2 delta) {
-    GameObject* target = HandlerOf<IScrollHandler>(Hit(screen));
+    GameObject* target = G::HandlerOf<IScrollHandler>(Hit(screen));
     if (!target) return false;
-    Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(screen, delta); });
+    G::Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(screen, delta); });
+    DrawList::Invalidate();
     return true;
 }
 

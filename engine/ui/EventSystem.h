@@ -3,24 +3,21 @@
 //
 // Listens to eng::Input before the world pointer. The hit is the last raycast-target item of the draw
 // list under the pointer (so masks, canvas groups that do not block, zero scales and inactive objects
-// are honoured, and a graphic without a handler still blocks what lies below it). An event goes to
-// the nearest handler from the hit object upward:
-//  - press: OnPointerDown to the nearest down handler, else the press belongs to the nearest click
-//    handler; a press over the user interface never reaches the world pointer, and a release there
-//    clicks no world collider;
-//  - moving DragThreshold pixels from the press starts a drag on the nearest drag handler
-//    (OnBeginDrag, then OnDrag at every move); when that is another object than the pressed one, the
-//    press ends there (OnPointerUp) and its click is cancelled;
-//  - release: OnPointerUp to the pressed object, OnPointerClick when released over the same click
-//    handler, then OnEndDrag when dragging;
-//  - enter and exit follow the hit object and its ancestors at every press and move.
-// A press elsewhere than the selected object deselects it (a text field loses focus).
+// are honoured, and a graphic without a handler still blocks what lies below it); the list is the one
+// kept for the frame (DrawList::HitList), collected again only after the tree changed or a handler
+// ran. The press, drag and click on the hit object follow GestureTracker
+// (engine/input/GestureTracker.h); a press over the user interface never reaches the world pointer,
+// and a release there clicks no world collider. The one exception is a scene canvas's own graphic (its
+// bare background): it takes its click, and the press goes on to the world as well. Enter and exit
+// follow the hit object and its ancestors at every press and move. A press elsewhere than the selected
+// object deselects it (a text field loses focus).
 // Handlers are the active and enabled components implementing the interfaces of PointerEvents.h.
 #include <optional>
 #include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
+#include "engine/input/GestureTracker.h"
 
 namespace eng {
 
@@ -30,10 +27,11 @@ class GameObject;
 class EventSystem {
 public:
     static constexpr int ListenerOrder = 50;
-    static constexpr float DragThreshold = 10;
+    static constexpr float DragThreshold = GestureTracker::DragThreshold;
 
     // Registers the pointer listener and the world pointer's blocker (canvases do it when they wake).
     static void Install();
+    static bool Installed();
     // Forgets presses, drags, hovers and the selection (Engine::Reset does it).
     static void Reset();
 

@@ -112,6 +112,7 @@ void RectTransform::Change(F&& change) {
     Sync();
     SyncChildren();  // takes in outside moves against the old rectangle
     change();
+    Transform::NoteTreeChange();
     Place();
     SyncChildren();
 }

@@ -231,29 +231,46 @@ void Text::SetFontMaterial(const std::string& path) {
     }
 }
 
+float Text::FitFontSize(const UiRect& r, const std::string& face) const {
+    const float lo = std::min(FontSizeMin, FontSizeMax);
+    auto fits = [&](float size) {
+        TextLayout l = LayOut(_text, RichText, WordWrap, size, face, r, Alignment);
+        return l.Width <= r.Width + 1e-3f && l.Height <= r.Height + 1e-3f;
+    };
+    // Candidates FontSizeMax - k for k = 0..steps; the first that fits, else the minimum.
+    if (!(FontSizeMax >= lo)) return lo;
+    const int steps = static_cast<int>(std::floor(FontSizeMax - lo + 1e-4f));
+    int first = 0, last = steps + 1;  // answer in [first, last]; last means none fits
+    while (first < last) {
+        const int mid = first + (last - first) / 2;
+        if (fits(FontSizeMax - static_cast<float>(mid))) last = mid;
+        else first = mid + 1;
+    }
+    return first <= steps ? FontSizeMax - static_cast<float>(first) : lo;
+}
+
+void Text::Refresh() const {
+    LayoutKey key{_textRevision, FontSize, FontSizeMin, FontSizeMax, AutoSize, RichText, WordWrap, Alignment,
+                  Rect().Rect(), &TextMeasurer::Current()};
+    if (_keyValid && key == _key && Font == _keyFont) return;
+    const std::string face = Face();
+    _renderedSize = AutoSize ? FitFontSize(key.Rect, face) : FontSize;
+    _layout = LayOut(_text, RichText, WordWrap, _renderedSize, face, key.Rect, Alignment);
+    _preferredWidth.reset();
+    _preferredHeight.reset();
+    _key = key;
+    if (Font != _keyFont) _keyFont = Font;
+    _keyValid = true;
+}
+
 float Text::RenderedFontSize() const {
     if (!AutoSize) return FontSize;
-    UiRect r = Rect().Rect();
-    std::string face = Face();
-    float lo = std::min(FontSizeMin, FontSizeMax);
-    for (float s = FontSizeMax; s >= lo; s -= 1) {
-        TextLayout l = LayOut(_text, RichText, WordWrap, s, face, r, Alignment);
-        if (l.Width <= r.Width + 1e-3f && l.Height <= r.Height + 1e-3f) return s;
-    }
-    return lo;
+    Refresh();
+    return _renderedSize;
 }
 
 const TextLayout& Text::Layout() const {
-    UiRect r = Rect().Rect();
-    std::string key = _text + '\x1f' + std::to_string(FontSize) + ',' + std::to_string(AutoSize) + ',' +
-                      std::to_string(FontSizeMin) + ',' + std::to_string(FontSizeMax) + ',' +
-                      std::to_string(static_cast<int>(Alignment)) + ',' + std::to_string(RichText) + ',' +
-                      std::to_string(WordWrap) + ',' + Font + ',' + std::to_string(r.X) + ',' + std::to_string(r.Y) +
-                      ',' + std::to_string(r.Width) + ',' + std::to_string(r.Height);
-    if (key != _layoutKey) {
-        _layout = LayOut(_text, RichText, WordWrap, RenderedFontSize(), Face(), r, Alignment);
-        _layoutKey = std::move(key);
-    }
+    Refresh();
     return _layout;
 }
 
@@ -274,12 +291,16 @@ std::optional<std::string> Text::LinkIdAt(Vector2 screen, const Camera* camera) 
 }
 
 float Text::PreferredWidth() const {
-    return LayOut(_text, RichText, false, RenderedFontSize(), Face(), {}, Alignment).Width;
+    Refresh();
+    if (!_preferredWidth) _preferredWidth = LayOut(_text, RichText, false, _renderedSize, Face(), {}, Alignment).Width;
+    return *_preferredWidth;
 }
 
 float Text::PreferredHeight() const {
-    UiRect r = Rect().Rect();
-    return LayOut(_text, RichText, WordWrap, RenderedFontSize(), Face(), r, Alignment).Height;
+    Refresh();
+    // The wrapped layout in the current rectangle is the kept one.
+    if (!_preferredHeight) _preferredHeight = _layout.Height;
+    return *_preferredHeight;
 }
 
 void Text::Describe(DrawItem& item) const {
@@ -293,13 +314,13 @@ void Text::Describe(DrawItem& item) const {
 
 std::unique_ptr<Component> Text::Clone() const {
     auto t = std::make_unique<Text>(*this);
-    t->_layoutKey.clear();
+    t->_keyValid = false;
     return t;
 }
 
 void Text::LoadFields(TemplateFields& fields) {
     LoadGraphicFields(fields);
-    fields.Get("Text", _text);
+    if (fields.Get("Text", _text)) ++_textRevision;
     fields.Get("Font", Font);
     std::string material;
     if (fields.Get("FontMaterial", material)) SetFontMaterial(material);

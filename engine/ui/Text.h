@@ -50,7 +50,11 @@ struct TextLayout {
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        if (text == _text) return;
+        _text = std::move(text);
+        ++_textRevision;
+    }
 
     std::string Font;
     float FontSize = 36;
@@ -68,8 +72,10 @@ public:
     void SetFontMaterial(const std::string& path);
     void SetOutline(float width, const Color& color) { OutlineWidth = width; OutlineColor = color; }
 
-    // The size drawn: FontSize, or with AutoSize the largest whole size from FontSizeMax down to
-    // FontSizeMin at which the text fits its rectangle (FontSizeMin when none fits).
+    // The size drawn: FontSize, or with AutoSize the largest of FontSizeMax, FontSizeMax - 1, ... down
+    // to FontSizeMin at which the text fits its rectangle (FontSizeMin when none fits), found by
+    // bisection. Kept, like the layout and the preferred sizes, until the text, a size or style field,
+    // the rectangle or the measurer changes.
     float RenderedFontSize() const;
     // The layout in the current rectangle (recomputed after changes).
     const TextLayout& Layout() const;
@@ -93,11 +99,29 @@ protected:
     std::unique_ptr<Component> Clone() const override;
 
 private:
+    // What a layout depends on; compared field by field.
+    struct LayoutKey {
+        uint64_t TextRevision = 0;
+        float FontSize = 0, FontSizeMin = 0, FontSizeMax = 0;
+        bool AutoSize = false, RichText = false, WordWrap = false;
+        TextAlignment Alignment = TextAlignment::TopLeft;
+        UiRect Rect;
+        const void* Measurer = nullptr;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    // Brings the kept size and layout up to date.
+    void Refresh() const;
+    float FitFontSize(const UiRect& r, const std::string& face) const;
     std::string Face() const;
     std::string _text;
+    uint64_t _textRevision = 0;
     std::string _fontMaterial;
     mutable TextLayout _layout;
-    mutable std::string _layoutKey;
+    mutable LayoutKey _key;
+    mutable std::string _keyFont;
+    mutable bool _keyValid = false;
+    mutable float _renderedSize = 0;
+    mutable std::optional<float> _preferredWidth, _preferredHeight;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "engine/io/Files.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -58,9 +59,22 @@ const char Signature[] = "\x89PNG\r\n\x1a\n";
 
 Color32 Color32::From(const Color& c) { return {Channel(c.R), Channel(c.G), Channel(c.B), Channel(c.A)}; }
 
-Texture2D::Texture2D(int width, int height, Color32 fill)
-    : _width(std::max(0, width)), _height(std::max(0, height)),
-      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) {
+namespace {
+bool SizeTaken(int width, int height, std::string_view what) {
+    if (width >= 0 && height >= 0 && width <= Texture2D::MaxSide && height <= Texture2D::MaxSide) return true;
+    Log::Error("texture \"" + std::string(what.empty() ? "(unnamed)" : what) + "\" of " + std::to_string(width) + " x " +
+               std::to_string(height) + " pixels refused: 0 to " + std::to_string(Texture2D::MaxSide) + " a side");
+    return false;
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, Color32 fill, std::string_view what)
+    : _width(0), _height(0) {
+    if (SizeTaken(width, height, what)) {
+        _width = width;
+        _height = height;
+    }
+    _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
     for (size_t i = 0; i < _pixels.size(); i += 4) {
         _pixels[i] = fill.R;
         _pixels[i + 1] = fill.G;
@@ -214,6 +228,14 @@ std::optional<Texture2D> Texture2D::DecodePNG(const std::string& bytes) {
     return tex;
 }
 
-bool Texture2D::WritePNG(const std::filesystem::path& file) const { return Files::WriteAtomic(file, EncodeToPNG()); }
+bool Texture2D::WritePNG(const std::filesystem::path& file) const {
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        Log::Error("PNG \"" + file.string() + "\" not written: no folder \"" + folder.string() + "\"");
+        return false;
+    }
+    return Files::WriteAtomic(file, EncodeToPNG());
+}
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/res/Color.h"
@@ -18,8 +19,12 @@ struct Color32 {
 
 class Texture2D {
 public:
-    // width x height pixels filled with fill; sizes below 0 count as 0.
-    Texture2D(int width, int height, Color32 fill = {});
+    // Largest width or height taken, in pixels.
+    static constexpr int MaxSide = 8192;
+
+    // width x height pixels filled with fill. A side below 0 or above MaxSide is refused: logged as an
+    // error naming what (a path), and the texture is 0 x 0.
+    Texture2D(int width, int height, Color32 fill = {}, std::string_view what = {});
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -41,7 +46,8 @@ public:
     // Reads an 8-bit RGBA PNG without interlace (any deflate stream, any row filter); nothing when it
     // is not one or is damaged.
     static std::optional<Texture2D> DecodePNG(const std::string& bytes);
-    // Encodes and writes the file atomically (the old file stays whole until the new one is complete).
+    // Encodes and writes the file atomically (the old file stays whole until the new one is complete);
+    // false (logged) when the file's folder does not exist: no folder is made.
     bool WritePNG(const std::filesystem::path& file) const;
 
     const std::vector<uint8_t>& Pixels() const { return _pixels; }

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "Figure.h"
@@ -44,6 +45,27 @@ eng::Shape ShapeOf(const std::string& spritePath) {
 Rasteriser::Rasteriser(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
     : _renderer(renderer), _fonts(fonts), _texts(renderer, fonts) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+// The mask's clip as renderer pixels: a world-space canvas's clip goes through the camera first, as the
+// hit test takes it in world units. Whole pixels whose centres lie inside, as the renderer fills.
+SDL_Rect Rasteriser::ClipRect(const eng::DrawItem& item) const {
+    const eng::UiRect& c = item.Clip;
+    float x0 = c.X, x1 = c.X + c.Width, y0 = c.Y, y1 = c.Y + c.Height;
+    if (item.Space == eng::DrawSpace::World) {
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (auto [x, y] : {std::pair{c.X, c.Y}, {c.X, c.Y + c.Height}, {c.X + c.Width, c.Y}, {c.X + c.Width, c.Y + c.Height}}) {
+            Pt p = ToScreen(item, {x, y, 0});
+            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+            y0 = std::min(y0, eng::Camera::ReferenceHeight - p.Y), y1 = std::max(y1, eng::Camera::ReferenceHeight - p.Y);
+        }
+    }
+    // Screen pixels, y up -> renderer pixels, y down.
+    const int left = static_cast<int>(std::lround(x0)), right = static_cast<int>(std::lround(x1));
+    const int top = static_cast<int>(std::lround(eng::Camera::ReferenceHeight - y1));
+    const int bottom = static_cast<int>(std::lround(eng::Camera::ReferenceHeight - y0));
+    return {left, top, right - left, bottom - top};
 }
 
 Rasteriser::Pt Rasteriser::ToScreen(const eng::DrawItem& item, const eng::Vector3& p) const {
@@ -304,12 +326,9 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
         if (item.Tint.A <= 0) continue;
         std::array<Pt, 4> q;
         for (int i = 0; i < 4; ++i) q[i] = ToScreen(item, item.Quad[i]);
-        bool clip = item.Clipped && item.Space == eng::DrawSpace::Screen;
+        const bool clip = item.Clipped;
         if (clip) {
-            // Mask clip rectangle: screen pixels, y up.
-            SDL_Rect r{static_cast<int>(std::floor(item.Clip.X)),
-                       static_cast<int>(std::floor(eng::Camera::ReferenceHeight - item.Clip.Y - item.Clip.Height)),
-                       static_cast<int>(std::ceil(item.Clip.Width)), static_cast<int>(std::ceil(item.Clip.Height))};
+            SDL_Rect r = ClipRect(item);
             if (r.w <= 0 || r.h <= 0) continue;
             SDL_RenderSetClipRect(_renderer, &r);
         }
@@ -327,6 +346,11 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
                     // The catalogue's outline as it is; one chosen by path is boxed when large or long.
                     fit = info.Outline == eng::Shape::Auto;
                     shape = fit ? HashedShape(item.Sprite) : info.Outline;
+                }
+                // The grey material: the luminance of the tint, alpha kept.
+                if (item.Material == eng::Material::GreyPath) {
+                    const float y = 0.299f * colour.R + 0.587f * colour.G + 0.114f * colour.B;
+                    colour = {y, y, y, colour.A};
                 }
                 SDL_Color c = ToSdl(colour);
                 if (item.Filled && item.Fill < 1) FilledQuad(q, item, c);

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the engine's draw list on an SDL renderer whose logical size is the reference screen: world
-// items through the main camera, y flipped from the engine's bottom-left origin.
+// items through the main camera, y flipped from the engine's bottom-left origin. Mask clips are
+// applied in both spaces as the hit test takes them; the grey material ("Shader/GrayMaterial") draws
+// the luminance of the tint.
 #include <SDL.h>
 
 #include <memory>
@@ -38,6 +40,7 @@ private:
     void Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, float scale);
     void Triangles(const eng::DrawItem& item, SDL_Color c);
     Pt ToScreen(const eng::DrawItem& item, const eng::Vector3& p) const;
+    SDL_Rect ClipRect(const eng::DrawItem& item) const;
 
     SDL_Renderer* _renderer;
     std::shared_ptr<FontSet> _fonts;

@@ -125,7 +125,7 @@ void WindowBattle::Step(double realDeltaSeconds) {
     };
     for (const auto& m : report.Materials)
         _resultLines.push_back("  " + MaterialName(m.DataId) + " x" + std::to_string(m.Num));
-    _resultLines.push_back("Press a key for the next level (Esc quits)");
+    _resultLines.push_back("Press a key for the next level (Esc: leave the game)");
 }
 
 void WindowBattle::TogglePause() {
@@ -135,14 +135,9 @@ void WindowBattle::TogglePause() {
 }
 
 bool WindowBattle::OnKey(eng::Key key) {
+    // Esc is the back key everywhere: the screen manager's exit screen.
+    if (key == eng::Key::Escape) return false;
     if (_phase != Phase::Playing) {
-        if (key == eng::Key::Escape) {
-            // No exit screen here: quit after the focus-loss save.
-            eng::Engine::SendApplicationFocus(false);
-            OnFocus(false);
-            eng::Application::Quit();
-            return true;
-        }
         StartNext();
         return true;
     }
@@ -211,7 +206,7 @@ std::vector<std::string> WindowBattle::StatusLines() const {
 }
 
 std::vector<std::string> WindowBattle::Overlay() const {
-    if (_phase == Phase::Waiting) return {_message, "Press a key to try again (Esc quits)"};
+    if (_phase == Phase::Waiting) return {_message, "Press a key to try again (Esc: leave the game)"};
     if (_phase == Phase::Result) return _resultLines;
     std::vector<std::string> lines = StatusLines();
     // What settling the unfinished battle granted, over the first battle after it.

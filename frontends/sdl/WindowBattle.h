@@ -2,8 +2,9 @@
 // The window's battle: starts the player's next level the way the level tab does, steps it on the frame
 // loop, shows a plain text overlay (wave, wall, hero level, bullets, speed, offers, the boss reward, the
 // result), moves the hero by dragging on the field, takes offers by key or click, pauses on Space with a
-// pause source of its own, and after a result starts the next level on a key (Esc quits instead). Before
-// any start it settles a battle left unfinished (its snapshot), and starts none while that cannot be saved.
+// pause source of its own, and after a result starts the next level on a key (Esc is left to the back
+// key's exit screen). Before any start it settles a battle left unfinished (its snapshot), and starts
+// none while that cannot be saved.
 #include <cstdint>
 #include <string>
 #include <vector>

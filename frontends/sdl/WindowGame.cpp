@@ -1,12 +1,18 @@
 #include "WindowGame.h"
 
+#include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/House/Map.h"
 #include "Main/Fight/Utils/GameScene.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/res/Template.h"
 #include "engine/ui/EventSystem.h"
@@ -17,19 +23,67 @@ std::function<std::unique_ptr<IBattleDriver>()>& Factory() {
     static std::function<std::unique_ptr<IBattleDriver>()> factory;
     return factory;
 }
+
+
+// Hands the engine's application focus to the driver.
+class FocusRelay : public eng::Component {
+public:
+    std::function<void(bool)> OnFocus;
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override {
+        if (OnFocus) OnFocus(hasFocus);
+    }
+};
+
+// What the window needs of the loaded scene; a missing piece is logged naming its template.
+bool SceneComplete() {
+    const std::string canvas = GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene);
+    bool ok = true;
+    auto missing = [&](const std::string& what, const std::string& path) {
+        eng::Log::Error("the scene \"" + std::string(GM::UiSetup::GameScene) + "\" has no " + what + " (template \"" + path + "\")");
+        ok = false;
+    };
+    if (!eng::FindObjectOfType<Main::Fight::Map>(true)) missing("map", Main::Fight::GameScene::MapTemplate);
+    if (!eng::Camera::Main()) missing("main camera", Main::Fight::GameScene::CameraTemplate);
+    Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
+    if (!ui) missing("screen canvas", canvas);
+    else if (!ui->GetTransform().TryFind(Base::UI::CanvasUi::MatchName)) missing("\"Match\" under its canvas", canvas);
+    if (!eng::EventSystem::Installed()) missing("event system: no canvas woke to install it", canvas);
+    return ok;
+}
+
 }  // namespace
 
 void WindowGame::SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory) { Factory() = std::move(factory); }
 
+WindowGame::~WindowGame() {
+    if (_fieldListener) eng::Input::RemovePointerListener(_fieldListener);
+}
+
 bool WindowGame::Start(const GameOptions& options) {
     Base::Util::TablesUtil::Load();
-    GM::GameLayers::Register();
-    Main::Fight::RegisterFightComponents();
     Main::Fight::SkillFactory::Init();
     eng::Templates::ClearCache();
-    eng::EventSystem::Install();
     Main::Fight::FightManager::SetNextSeed(options.Seed);
-    if (!Main::Fight::GameScene::Build()) return false;
+    // The scenes as start-up registers them, and the screen manager's scene hook.
+    GM::UiSetup::RegisterScenes();
+    if (!eng::SceneManager::FirstSceneLoaded()) eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
+    eng::SceneManager::LoadScene(GM::UiSetup::GameScene);
+    if (!SceneComplete()) return false;
+    eng::GameObject* relay = eng::GameObject::Create("WindowFocus");
+    eng::SceneManager::DontDestroyOnLoad(relay);
+    relay->AddComponent<FocusRelay>()->OnFocus = [this](bool hasFocus) {
+        if (_driver) _driver->OnFocus(hasFocus);
+    };
+    if (!_fieldListener)
+        _fieldListener = eng::Input::AddPointerListener(FieldOrder, [this](eng::PointerInput& in) {
+            if (!_driver) return;
+            const PointerPhase phase = in.Phase == eng::PointerPhase::Down ? PointerPhase::Down
+                                       : in.Phase == eng::PointerPhase::Up ? PointerPhase::Up
+                                                                           : PointerPhase::Move;
+            if (_driver->OnPointer(phase, in.Position)) in.Used = true;
+        });
     if (Factory()) _driver = Factory()();
     if (_driver) _driver->Start(options);
     return true;
@@ -40,14 +94,9 @@ void WindowGame::Step(double realDeltaSeconds) {
     else eng::Engine::Step(realDeltaSeconds);
 }
 
-bool WindowGame::Pointer(PointerPhase phase, eng::Vector2 position) { return _driver && _driver->OnPointer(phase, position); }
-
 bool WindowGame::OverlayClick(size_t line) { return _driver && _driver->OnOverlayClick(line); }
 
-void WindowGame::Focus(bool hasFocus) {
-    eng::Engine::SendApplicationFocus(hasFocus);
-    if (_driver) _driver->OnFocus(hasFocus);
-}
+void WindowGame::Focus(bool hasFocus) { eng::Engine::SendApplicationFocus(hasFocus); }
 
 void WindowGame::KeyDown(eng::Key key) {
     if (_driver && _driver->OnKey(key)) return;

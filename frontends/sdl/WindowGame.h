@@ -1,6 +1,9 @@
 #pragma once
-// The window's game: builds the game scene, steps the engine's frame loop and hands keys, the pointer and
-// focus to a battle driver when one is plugged in (the seam where the playing of a level goes).
+// The window's game: loads the scene "Game" as start-up does (the battle's map and camera, and the screen
+// canvas with its screen manager), steps the engine's frame loop and hands keys, the pointer and focus
+// to a battle driver when one is plugged in (the seam where the playing of a level goes). Pointer
+// events go to the engine's input: the user interface takes them first, then the world pointer, and
+// only what neither takes reaches the driver's field (the hero's drag, field taps).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +37,8 @@ public:
     virtual void Step(double realDeltaSeconds) = 0;
     // True when the driver used the key (it is then not passed on).
     virtual bool OnKey(eng::Key key) = 0;
-    // The left button on the reference screen (pixels, y up); true when used (then not passed on).
+    // The left button on the reference screen (pixels, y up) where nothing above the field took it;
+    // true when used.
     virtual bool OnPointer(PointerPhase phase, eng::Vector2 position) = 0;
     // A click on line index of the overlay; true when used.
     virtual bool OnOverlayClick(size_t line) = 0;
@@ -46,24 +50,33 @@ public:
 
 class WindowGame {
 public:
+    // Order of the field among the input's pointer listeners: after the user interface and the world.
+    static constexpr int FieldOrder = 150;
+
+    WindowGame() = default;
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+    ~WindowGame();
+
     // Installs the driver made by this factory, when one is set (null: the scene alone).
     static void SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory);
 
-    // Tables, components, the game scene and the seed; false (logged) when the scene cannot be built.
+    // Tables, components, the scene "Game" and the seed; false (logged, naming the template) when the
+    // scene lacks its map, its camera, its canvas or the canvas's event system.
     bool Start(const GameOptions& options);
     // One frame: the driver's, else the engine's frame loop alone.
     void Step(double realDeltaSeconds);
-    // A key went down: the driver's first, then the engine's input.
+    // A key went down: the driver's first, then the engine's input (Esc is the back key there).
     void KeyDown(eng::Key key);
-    // The pointer: the driver's first; true when it used it.
-    bool Pointer(PointerPhase phase, eng::Vector2 position);
     bool OverlayClick(size_t line);
+    // Application focus, sent to the engine's components; the driver hears it from there.
     void Focus(bool hasFocus);
     std::vector<std::string> Overlay() const;
     IBattleDriver* Driver() const { return _driver.get(); }
 
 private:
     std::unique_ptr<IBattleDriver> _driver;
+    int _fieldListener = 0;
 };
 
 }  // namespace win

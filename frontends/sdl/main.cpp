@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
 #include "MixerAudio.h"
 #include "Save/RecordFile.h"
@@ -39,6 +40,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Texture2D.h"
 
 namespace {
@@ -188,6 +190,22 @@ nlohmann::ordered_json Report(const std::vector<eng::DrawItem>& items) {
         if (!item.Text.empty()) j["text"] = item.Text;
         out.push_back(std::move(j));
     }
+    // The screen canvas's layers ("Match", "Talk", ...), which draw nothing themselves.
+    if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) {
+        const eng::Transform& t = canvas->GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            eng::GameObject* child = t.GetChild(i)->GetGameObject();
+            const eng::RectTransform* rect = eng::RectTransform::Of(*child);
+            if (!rect || !child->ActiveInHierarchy()) continue;
+            const auto q = rect->WorldCorners();
+            nlohmann::ordered_json j;
+            j["path"] = eng::DrawList::PathOf(*child);
+            j["kind"] = "node";
+            j["space"] = "screen";
+            j["rect"] = {q[0].X, q[0].Y, q[2].X - q[0].X, q[2].Y - q[0].Y};
+            out.push_back(std::move(j));
+        }
+    }
     return out;
 }
 
@@ -235,7 +253,7 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
             rc = 1;
         } else {
-            auto items = eng::DrawList::Collect();
+            const auto& items = eng::DrawList::Current();
             {
                 win::Rasteriser raster(renderer, fonts);
                 raster.Draw(items);
@@ -318,6 +336,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         std::vector<std::array<double, 4>> frameParts;  // step, collect, draw, present
         std::vector<SDL_FRect> overlayRects;
         bool running = rc == 0;
+        bool exitScreenShown = false;
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -332,24 +351,21 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
                             const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
-                            // The overlay's lines first (offer cards, the boss dialog), then the driver's
-                            // field drag, then the engine's pointer.
+                            // The overlay's lines first (offer cards, the boss dialog, drawn above all),
+                            // then the engine's input: the user interface, the world, the field.
                             const int line = OverlayLineAt(overlayRects, x, y);
                             if (line >= 0 && game.OverlayClick(static_cast<size_t>(line))) break;
-                            if (game.Pointer(win::PointerPhase::Down, ToEngine(x, y))) break;
                             eng::Input::PointerDown(ToEngine(x, y));
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            const auto at = ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                            if (!game.Pointer(win::PointerPhase::Up, at)) eng::Input::PointerUp(at);
+                            eng::Input::PointerUp(ToEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                         }
                         break;
                     case SDL_MOUSEMOTION: {
                         // Moves while pressed drag; others hover.
-                        const auto at = ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                        if (!game.Pointer(win::PointerPhase::Move, at)) eng::Input::PointerMove(at);
+                        eng::Input::PointerMove(ToEngine(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                         break;
                     }
                     case SDL_MOUSEWHEEL: {
@@ -386,8 +402,14 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
             game.Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
+            if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) {
+                const bool open = canvas->EndGameObject() != nullptr;
+                if (open && !exitScreenShown) std::printf("holdout: the exit screen is open\n");
+                exitScreenShown = open;
+            }
             const auto stepped = Clock::now();
-            const auto items = eng::DrawList::Collect();
+            // Kept as the list the next frame's pointer events are tested against.
+            const auto& items = eng::DrawList::Current();
             const auto collected = Clock::now();
             raster.Draw(items);
             overlayRects = DrawOverlay(renderer, overlay, game.Overlay());

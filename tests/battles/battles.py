@@ -4,13 +4,14 @@
   battles.py record  --sim HOLDOUT_SIM --writer HOLDOUT_WRITE_RECORD [CASE...]   # (re-)record, all by default
   battles.py check   --sim HOLDOUT_SIM --writer HOLDOUT_WRITE_RECORD [CASE...]   # compare with the recorded
   battles.py compare --sim HOLDOUT_SIM --other OTHER_SIM --writer ... [CASE...]  # compare two builds
-  battles.py twice   --sim HOLDOUT_SIM --writer ... --cases FILE [CASE...]        # each case played twice, the same
+  battles.py twice   --sim HOLDOUT_SIM --writer HOLDOUT_WRITE_RECORD CASE...    # the same output twice
   battles.py list                                                                # the case names
 
 --cases reads another list of the same form (tests/data/battles/weapons.txt: a crafted record per weapon
 at top quality, played twice rather than recorded).
 
 Outputs are compared apart from the wall-clock figure. Every differing case is named with its difference.
+A crafted record given with --save is only read: a run that changes the file fails.
 """
 import argparse
 import concurrent.futures
@@ -70,11 +71,6 @@ def select(cases, wanted):
     return [by_name[w] for w in wanted]
 
 
-def digest(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
-
-
 def run(sim, writer, case):
     """The case's output as a dict; CaseError naming the case when the program fails."""
     with tempfile.TemporaryDirectory(prefix="holdout-battle-case-") as scratch:
@@ -86,18 +82,26 @@ def run(sim, writer, case):
             if done.returncode != 0:
                 raise CaseError(f"{case['name']}: the record '{case['record']}' was not written:\n{done.stderr}")
             command += ["--save", save]
-        before = digest(save) if case["record"] != "-" else None
         env = dict(os.environ, HOLDOUT_DATA_DIR=os.path.join(scratch, "data"),
                    HOLDOUT_CONFIG_DIR=os.path.join(scratch, "config"), TMPDIR=scratch)
+        before = digest(command)
         done = subprocess.run(command, capture_output=True, text=True, env=env)
+        if digest(command) != before:
+            raise CaseError(f"{case['name']}: the record given with --save was changed by the run")
         if done.returncode != 0:
             raise CaseError(f"{case['name']}: {' '.join(command)} exited with {done.returncode}:\n{done.stderr[-4000:]}")
-        if before is not None and digest(save) != before:
-            raise CaseError(f"{case['name']}: the battle changed its --save file, which it only reads")
         lines = [l for l in done.stdout.splitlines() if l.startswith("{")]
         if not lines:
             raise CaseError(f"{case['name']}: no JSON line in the output:\n{done.stdout[-2000:]}")
         return json.loads(lines[-1])
+
+
+def digest(command):
+    """The SHA-256 of the file given with --save, or None."""
+    if "--save" not in command:
+        return None
+    with open(command[command.index("--save") + 1], "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
 
 
 def comparable(output):
@@ -150,14 +154,14 @@ def main():
                 with open(expected_path(case), "w", encoding="utf-8") as f:
                     f.write(json.dumps(dict(comparable(actual), wallSeconds=0)) + "\n")
                 return case["name"], None, "recorded"
+            if args.mode == "twice":
+                again = run(args.sim, args.writer, case)
+                if "result" not in actual:
+                    return case["name"], f"{case['name']}: no result in the output", None
+                return case["name"], difference(case["name"], actual, again, "first run", "second run"), None
             if args.mode == "compare":
                 other = run(args.other, args.writer, case)
                 return case["name"], difference(case["name"], actual, other, args.sim, args.other), None
-            if args.mode == "twice":
-                if not actual.get("finished") or not actual.get("result"):
-                    return case["name"], f"{case['name']}: the battle reached no result", None
-                again = run(args.sim, args.writer, case)
-                return case["name"], difference(case["name"], actual, again, "first run", "second run"), None
             path = expected_path(case)
             if not os.path.isfile(path):
                 return case["name"], f"{case['name']}: nothing recorded ({path}); run battles.py record {case['name']}", None

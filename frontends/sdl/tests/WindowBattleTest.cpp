@@ -182,7 +182,7 @@ TEST_F(WindowBattleTest, AnUnfinishedBattleThatCannotBeSettledStartsNoBattleUnti
     EXPECT_TRUE(Shows(w, "Unfinished battle on level 1 settled"));
 }
 
-TEST_F(WindowBattleTest, TheResultStaysUntilAKeyThenTheNextLevelStartsAndEscQuits) {
+TEST_F(WindowBattleTest, TheResultStaysUntilAKeyThenTheNextLevelStarts) {
     WindowBattle w;
     w.Start(Options(1));
     FightManager::Instance()->Finish(FinishTypeEnum::Fail, 0);
@@ -202,11 +202,10 @@ TEST_F(WindowBattleTest, TheResultStaysUntilAKeyThenTheNextLevelStartsAndEscQuit
     for (int i = 0; i < 120 && w.CurrentPhase() == WindowBattle::Phase::Playing; ++i) w.Step(1.0 / 60);
     ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
 
-    // Esc on the result: the record is saved, then the application quits.
-    eng::SaveFile::Delete(GameRuntimeData::SaveId);
-    EXPECT_TRUE(w.OnKey(eng::Key::Escape));
-    EXPECT_TRUE(eng::Application::QuitRequested());
-    EXPECT_TRUE(eng::SaveFile::Exists(GameRuntimeData::SaveId));
+    // Esc on the result is the back key's: passed on to the exit screen, no next level.
+    EXPECT_FALSE(w.OnKey(eng::Key::Escape));
+    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
+    EXPECT_FALSE(eng::Application::QuitRequested());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks of the holdout window binary: check_window.py shot|window|restart|options HOLDOUT WORKDIR;
+"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
+check_window.py abilities HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record)."""
 import fcntl
 import json
@@ -93,6 +94,9 @@ def check_shot(exe, work):
                        ("zombie", lambda p: "/Z-" in p)):
         if not any(test(p) for p in paths):
             fail("draw report names no %s: %s" % (what, paths[:20]))
+    # The game scene's screen canvas with its panel layer.
+    if not any(i["path"].endswith("Canvas/Match") and i["kind"] == "node" for i in items):
+        fail("draw report names no canvas \"Match\": %s" % [i["path"] for i in items if i["space"] == "screen"])
     for i in items:
         if set(i) < {"path", "kind", "rect"} or len(i["rect"]) != 4:
             fail("draw report item lacks path, kind or rect: %s" % i)
@@ -218,6 +222,35 @@ def check_window(exe, work):
     print("window ok: " + r.stdout.strip())
 
 
+# Kinds with survival or death abilities, and the splitters' pieces.
+ABILITY_KINDS = {4, 27, 9, 32, 23, 46, 17, 40, 19, 42, 20, 43, 22, 45, 47, 54, 49, 56, 51, 58, 63}
+
+
+def check_abilities(exe, work, writer):
+    # Level 36 from a crafted record with it unlocked: bombers, splitters, self-healers, reflectors,
+    # burrowers, energy eaters and revivers in its waves.
+    record = os.path.join(work, "abilities.json")
+    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
+                               "records", "abilities.json")
+    w = run([writer, description, record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s" % w.stderr[-500:])
+    png, report = os.path.join(work, "abilities.png"), os.path.join(work, "abilities-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "36", "--after", "120", "--pick", "first",
+                    "--draw-report", report], 280, fresh_home(work))
+    if r.returncode != 0:
+        fail("abilities shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    kinds = set()
+    for item in read_json(report):
+        for part in item.get("path", "").split("/"):
+            if part.startswith("Z-") and part.count("-") >= 2 and part.split("-")[1].isdigit():
+                kinds.add(int(part.split("-")[1]))
+    found = sorted(kinds & ABILITY_KINDS)
+    if not found:
+        fail("no zombie with a survival or death ability in the draw report (kinds %s)" % sorted(kinds))
+    print("abilities ok: kinds %s on screen" % found)
+
+
 def read_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -300,6 +333,75 @@ def check_restart(exe, work):
     print("restart ok: settled %s once, a failing save keeps the snapshot" % snapshot["Id"])
 
 
+def ok_button_centre():
+    """The exit screen's confirm button, reference pixels from the top left, from its template."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "Resources",
+                        "Prefabs", "Common", "EndGameModal.json")
+    modal = json.load(open(path, encoding="utf-8"))
+    content = next(c for c in modal["Children"] if c["Name"] == "Content")
+    ok = next(c for c in content["Children"] if c["Name"] == "OkBtn")
+    for node in (content, ok):
+        rect = node.get("Rect", {})
+        if rect.get("AnchorMin", [0.5, 0.5]) != [0.5, 0.5] or rect.get("AnchorMax", [0.5, 0.5]) != [0.5, 0.5]:
+            fail("the exit screen's layout is not centred as this check expects")
+    x = 540 + content.get("Rect", {}).get("AnchoredPosition", [0, 0])[0] + ok["Rect"]["AnchoredPosition"][0]
+    y = 1170 - content.get("Rect", {}).get("AnchoredPosition", [0, 0])[1] - ok["Rect"]["AnchoredPosition"][1]
+    return x, y
+
+
+def xdo(*args):
+    return subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True, timeout=30)
+
+
+def check_esc_inner(exe, work):
+    """Inside Xvfb: Esc in a battle opens the exit screen; its confirm saves and closes the window."""
+    import time
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
+               HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
+    game = subprocess.Popen([exe, "--quit-after", "60", "--seed", "7"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True, env=env)
+    try:
+        found = xdo("search", "--sync", "--name", "Holdout")
+        window = found.stdout.split()[0] if found.stdout.split() else None
+        if not window:
+            fail("no window appeared: " + found.stderr)
+        time.sleep(2)
+        xdo("windowfocus", "--sync", window)
+        xdo("key", "--window", window, "Escape")
+        time.sleep(1.5)
+        geometry = xdo("getwindowgeometry", window).stdout
+        w, h = (int(v) for v in geometry.split("Geometry:")[1].split()[0].split("x"))
+        x, y = ok_button_centre()
+        scale = min(w / 1080.0, h / 2340.0)
+        left, top = (w - 1080 * scale) / 2, (h - 2340 * scale) / 2
+        xdo("mousemove", "--window", window, int(left + x * scale), int(top + y * scale))
+        time.sleep(0.3)
+        xdo("click", "--window", window, "1")
+        out, err = game.communicate(timeout=30)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fail("the window did not close on the exit screen's confirm")
+    if game.returncode != 0:
+        fail("window exit %d: %s %s" % (game.returncode, out, err[-500:]))
+    if "the exit screen is open" not in out:
+        fail("Esc opened no exit screen: " + out)
+    words = out.split()
+    if "frames" not in words or int(words[words.index("frames") + 1]) >= 55 * 60:
+        fail("the window ran to its time limit instead of closing: " + out)
+    if not os.path.exists(os.path.join(work, "data", "Game-Save")):
+        fail("the confirm saved no player record")
+    print("esc ok: " + out.strip().replace("\n", "; "))
+
+
+def check_esc(exe, work):
+    for sub in ("data", "config"):
+        shutil.rmtree(os.path.join(work, sub), ignore_errors=True)
+    r = run(XVFB + [sys.executable, os.path.abspath(__file__), "esc-inner", exe, work], 240)
+    print(r.stdout.strip())
+    if r.returncode != 0:
+        fail("esc: %s %s" % (r.stdout, r.stderr[-500:]))
+
+
 def check_options(exe, work):
     cases = [
         (["--bogus"], 2, "--bogus"),
@@ -368,7 +470,10 @@ def check_weapon(exe, work, writer, description):
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
-    if mode == "weapon":
+    if mode == "abilities":
+        check_abilities(exe, work, sys.argv[4])
+    elif mode == "weapon":
         check_weapon(exe, work, *sys.argv[4:6])
-        sys.exit(0)
-    {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options}[mode](exe, work)
+    else:
+        {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
+         "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)

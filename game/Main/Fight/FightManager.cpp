@@ -403,6 +403,13 @@ void FightManager::ZombieDead(ZombieInst& zombieInst, float destoryDelay) {
     _fightMode->OnZombieDead(*zombie);
 }
 
+void FightManager::HoldZombieToCome() { ++_zombiesToCome; }
+
+void FightManager::ReleaseZombieToCome() {
+    if (_zombiesToCome <= 0) return;
+    if (--_zombiesToCome == 0) _fightMode->OnZombiesToComeReleased();
+}
+
 eng::Routine FightManager::DelayPlayZombieDeadAudio(ZombieInstPtr zombieInst, float delay) {
     co_await eng::WaitForSeconds{delay};
     PlayZombieDeadAudio(*zombieInst);

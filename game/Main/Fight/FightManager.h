@@ -106,6 +106,14 @@ public:
                                   const eng::Template* zombieTemplate, bool bPlayBossEnterAnim);
     // The one way zombies leave the registry; a second report of the same zombie does nothing.
     void ZombieDead(ZombieInst& zombieInst, float destoryDelay);
+    // Zombies still to come back (a revival waiting, a split whose pieces are not made yet): the finish
+    // check and its veto count them like living zombies. Each hold is released once, when what it waits
+    // for exists or its creation failed; the last release asks the mode again.
+    void HoldZombieToCome();
+    void ReleaseZombieToCome();
+    int ZombiesToCome() const { return _zombiesToCome; }
+    // No zombie alive and none to come.
+    bool NoZombieLeft() const { return ZombieInsts.empty() && _zombiesToCome == 0; }
 
     // ---- Target queries (a zombie is in the field while its local y is below 11.7) ----
     static bool InField(const ZombieInst& zombie);
@@ -254,6 +262,7 @@ private:
     std::vector<int> NotChosenMainSkills() const;
 
     int _roleLevel = 1;
+    int _zombiesToCome = 0;
     std::map<std::string, int> _pauseHolds;
     bool _isShowingChooseSkill = false;
     bool _isSkillRule2Finish = false;

@@ -15,6 +15,7 @@
 #include "Main/Common/GameUtils.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Resources.h"
+#include "engine/res/Template.h"
 #include "engine/res/Catalogues.h"
 #include "holdout_paths.h"
 
@@ -90,6 +91,29 @@ TEST_F(ShippedAssets, EveryZombieKindHasItsSkeletonSkinAndAnimations) {
     for (int id : {23, 46}) ExpectAnimation(*Skeleton(GameUtils::ZombieSpinePath(id)), "touyidong");
     // Outside the table: the fallback skeleton.
     EXPECT_TRUE(Skeleton(GameUtils::ZombieSpinePath(0)));
+}
+
+// The animations each survival or death ability plays on its own kind (and the splitter's pieces).
+TEST_F(ShippedAssets, EveryZombieAbilityFindsTheAnimationsItPlays) {
+    const struct {
+        std::vector<int> Kinds;
+        std::vector<const char*> Animations;
+    } lines[] = {
+        {{4, 27}, {"gongji"}},
+        {{23, 46}, {"touyidong", "tougongji"}},
+        {{22, 45}, {"chuxian", "yidong2"}},
+        {{47, 54}, {"gongji"}},
+        {{51, 58}, {"fuhuo"}},
+        {{63}, {"suo tou", "huixue", "shen tou"}},
+    };
+    for (const auto& line : lines)
+        for (int kind : line.Kinds) {
+            SCOPED_TRACE("zombie " + std::to_string(kind));
+            ASSERT_TRUE(eng::Templates::Exists("Prefabs/Fight/Zombie/" + std::to_string(kind)));
+            auto data = Skeleton(GameUtils::ZombieSpinePath(kind));
+            ASSERT_TRUE(data);
+            for (const char* name : line.Animations) ExpectAnimation(*data, name);
+        }
 }
 
 TEST_F(ShippedAssets, EveryMercenaryKindHasItsAnimationsAndArm) {

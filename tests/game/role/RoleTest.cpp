@@ -13,6 +13,8 @@
 #include "Main/Fight/Role/WeaponBullet.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillModifier.h"
+#include "Main/Fight/ZombieSkill/Zombie19SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie22SkillHandler.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/WeaponInst.h"
 #include "engine/anim/Skeleton.h"
@@ -416,6 +418,45 @@ TEST_F(BulletTest, ReboundHitsOnlyTheWall) {
     const double expected = shooter.Z->FinalAttack() * Weapon().DamageRate;
     EXPECT_NEAR(before - Wall->Health, expected, std::max(1.0, std::ceil(expected * 0.03)));
     EXPECT_GT(before - Wall->Health, 0);
+}
+
+// A reflector sure to reflect turns the bullet back at the wall: on its way back it passes the zombies and
+// hits only the wall, also when the bullet reached the reflector by jumping from another zombie.
+TEST_F(BulletTest, AReflectedBulletHitsOnlyTheWall) {
+    for (bool jumped : {false, true}) {
+        SCOPED_TRACE(jumped ? "jumped to the reflector" : "straight at it");
+        SetCounts(0, jumped ? 1 : 0);
+        Target first = Place(jumped ? eng::Vector3{0, -4, 0} : eng::Vector3{3, -4, 0});
+        Target reflector = Place(jumped ? eng::Vector3{1.5f, -3, 0} : eng::Vector3{0, -2, 0});
+        reflector.Z->SkillHandlers.insert(reflector.Z->SkillHandlers.begin(), std::make_shared<Zombie19SkillHandler>(100));
+        const int before = Wall->Health;
+        WeaponBullet* b = Fire({0, -6, 0}, {0, 1});
+        Run(2);
+        EXPECT_TRUE(b->IsRebound());
+        EXPECT_EQ(reflector.Z->Health, reflector.Z->HealthMax);
+        EXPECT_EQ(first.Hits->Hits, jumped ? 1 : 0);
+        EXPECT_GT(before - Wall->Health, 0);
+        for (auto* z : {&first, &reflector}) eng::Object::Destroy(z->Z->Transform.Get());
+        M->ZombieInsts.clear();
+        Run(0.05);
+    }
+}
+
+// Underground the burrower is never the hero's target; once out it is.
+TEST_F(RoleTest, TheHeroDoesNotAimAtABurrowerUnderground) {
+    auto burrower = SpawnReal(22, {0, -5, 0});
+    burrower->InitSpeed = burrower->FinalSpeed = 0;
+    auto hits = std::make_shared<HitCounter>();
+    burrower->SkillHandlers.push_back(hits);
+    Run(Hero->FinalAttackCdTime() * 3 + 0.3);
+    EXPECT_FALSE(burrower->IsFight1);
+    EXPECT_EQ(hits->Hits, 0);
+    auto* handler = dynamic_cast<Zombie22SkillHandler*>(burrower->SkillHandlers.front().get());
+    ASSERT_NE(handler, nullptr);
+    handler->Out(Ctl(burrower), false);
+    Run(Hero->FinalAttackCdTime() * 3 + 0.3);
+    EXPECT_GT(hits->Hits, 0);
+    EXPECT_LT(burrower->Health, burrower->HealthMax);
 }
 
 TEST_F(BulletTest, ObstacleBounceTurnsToAZombie) {

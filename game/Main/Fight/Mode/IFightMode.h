@@ -32,6 +32,8 @@ public:
     virtual void OnFightPanelStart(eng::Transform* /*fightPanel*/) {}
     // A zombie left the registry (counted once).
     virtual void OnZombieDead(ZombieInst& /*zombieInst*/) {}
+    // The last zombie still to come back exists or will not come (FightManager::ZombiesToCome is 0).
+    virtual void OnZombiesToComeReleased() {}
     virtual void OnGenerateReward(FinishTypeEnum /*type*/, RewardGenerator& /*generator*/, bool /*bFromPause*/) {}
     // Asked when a finish's delay has run out; true cancels the finish.
     virtual bool OnPreFinish(FinishTypeEnum /*type*/) { return false; }

@@ -348,7 +348,7 @@ void NormalFightMode::AddExp() {
 
 void NormalFightMode::CheckFinish() {
     FightManager* fm = Fm();
-    if (!fm || !_zombieGenFinish || !fm->ZombieInsts.empty() || !fm->HouseHealtherInst) return;
+    if (!fm || !_zombieGenFinish || !fm->NoZombieLeft() || !fm->HouseHealtherInst) return;
     const auto& house = *fm->HouseHealtherInst;
     const int perfectAt = RoundEven(static_cast<float>(house.HealthMax) * 0.95f);
     fm->Finish(house.Health >= perfectAt ? FinishTypeEnum::Perfect : FinishTypeEnum::Success, 3);
@@ -356,7 +356,7 @@ void NormalFightMode::CheckFinish() {
 
 bool NormalFightMode::OnPreFinish(FinishTypeEnum typeEnum) {
     FightManager* fm = Fm();
-    return typeEnum != FinishTypeEnum::Fail && fm && !fm->ZombieInsts.empty();
+    return typeEnum != FinishTypeEnum::Fail && fm && !fm->NoZombieLeft();
 }
 
 void NormalFightMode::OnFinish(FinishTypeEnum typeEnum, int fightSecond) {

@@ -34,6 +34,7 @@ public:
     void OnInit(FightData* fightData) override;
     void OnFightPanelStart(eng::Transform* fightPanel) override;
     void OnZombieDead(ZombieInst& zombieInst) override;
+    void OnZombiesToComeReleased() override { CheckFinish(); }
     void OnGenerateReward(FinishTypeEnum typeEnum, RewardGenerator& rewardGenerator, bool bFromPause) override;
     bool OnPreFinish(FinishTypeEnum typeEnum) override;
     void OnFinish(FinishTypeEnum typeEnum, int fightSecond) override;

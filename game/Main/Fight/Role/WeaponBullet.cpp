@@ -233,7 +233,8 @@ void WeaponBullet::CauseDamage(HealtherController& unit) {
 }
 
 void WeaponBullet::CheckEjection(HealtherController& unit) {
-    if (_finished) return;
+    // A bullet turned back at the wall flies on to it.
+    if (_finished || _isRebound) return;
     if (AnySkillHandler(unit.healther.get(), [&](ISkillHandler& h) { return h.OnPrevEjection(unit); })) {
         Finish();
         return;

@@ -89,6 +89,8 @@ void ZombieController::FixedUpdate() {
     if (AtLine(pos.Y, _moveTargetY)) {
         if (_state == ZombieState::Move) {
             EachSkillHandler(healther, [this](ISkillHandler& h) { h.OnPrepareAttack(*this); });
+            // An ability that ended the zombie at its line (the bomber) leaves it as it is.
+            if (healther->IsDead) return;
             if (Skin() && Skin()->HasAnimation("daiji")) {
                 _backMoveAnim = _moveAnimName;
                 PlayMoveAnim("daiji");

@@ -4,6 +4,16 @@
 #include <cmath>
 
 #include "Gen/CfgZombie.h"
+#include "Main/Fight/ZombieSkill/Zombie17SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie19SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie20SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie22SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie47SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie49SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie4SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie51SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie63SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie9SkillHandler.h"
 #include "Main/Fight/ZombieSkill/ZombieAnswerSkillHandlers.h"
 
 namespace Main::Fight {
@@ -17,6 +27,25 @@ std::shared_ptr<ISkillHandler> Plain(std::span<const float>) {
 
 int Count(float v) { return static_cast<int>(std::lround(v)); }
 
+std::shared_ptr<ISkillHandler> MakeBomber(std::span<const float> a) {
+    return std::make_shared<Zombie4SkillHandler>(a[0], a[1], a[2]);
+}
+std::shared_ptr<ISkillHandler> MakeSplitter(std::span<const float> a) {
+    return std::make_shared<Zombie9SkillHandler>(Count(a[0]));
+}
+std::shared_ptr<ISkillHandler> MakeSelfHealer(std::span<const float> a) {
+    return std::make_shared<Zombie17SkillHandler>(a[0], Count(a[1]));
+}
+std::shared_ptr<ISkillHandler> MakeReflector(std::span<const float> a) {
+    return std::make_shared<Zombie19SkillHandler>(Count(a[0]));
+}
+std::shared_ptr<ISkillHandler> MakeLastStand(std::span<const float> a) {
+    return std::make_shared<Zombie20SkillHandler>(a[0]);
+}
+std::shared_ptr<ISkillHandler> MakeEnergyEater(std::span<const float> a) {
+    return std::make_shared<Zombie49SkillHandler>(a[0], a[1]);
+}
+
 using Args = std::vector<std::pair<std::string, float>>;
 
 std::vector<ZombieSkillRow> BuildTable() {
@@ -24,15 +53,15 @@ std::vector<ZombieSkillRow> BuildTable() {
     return {
         {{1, 24}, "Zombie1SkillHandler", {}, nullptr},
         {{4}, "Zombie4SkillHandler", Args{{"radius", 1.6f}, {"houseDamagePct", 0.05f}, {"zombieDamagePct", 0.2f}},
-         nullptr},
+         &MakeBomber},
         {{27}, "Zombie4SkillHandler", Args{{"radius", 2.2f}, {"houseDamagePct", 0.075f}, {"zombieDamagePct", 0.3f}},
-         nullptr},
+         &MakeBomber},
         {{5, 28}, "Zombie5SkillHandler", {}, &Plain<Zombie5SkillHandler>},
         {{6, 29}, "Zombie6SkillHandler", {}, nullptr},
         {{8}, "Zombie8SkillHandler", Args{{"ignoreTargetDefensePct", 0.5f}}, nullptr},
         {{31}, "Zombie8SkillHandler", Args{{"ignoreTargetDefensePct", 1.0f}}, nullptr},
-        {{9}, "Zombie9SkillHandler", Args{{"generateZombieDataId", 23.0f}}, nullptr},
-        {{32}, "Zombie9SkillHandler", Args{{"generateZombieDataId", 46.0f}}, nullptr},
+        {{9}, "Zombie9SkillHandler", Args{{"generateZombieDataId", 23.0f}}, &MakeSplitter},
+        {{32}, "Zombie9SkillHandler", Args{{"generateZombieDataId", 46.0f}}, &MakeSplitter},
         {{10}, "Zombie10SkillHandler", Args{{"maxEffectNum", 4.0f}, {"damageReducePct", 0.6f}}, nullptr},
         {{33}, "Zombie10SkillHandler", Args{{"maxEffectNum", 8.0f}, {"damageReducePct", 1.0f}}, nullptr},
         {{11}, "Zombie11SkillHandler", Args{{"treatNum", 1.0f}, {"treatPct", 0.1f}}, nullptr},
@@ -49,30 +78,30 @@ std::vector<ZombieSkillRow> BuildTable() {
          [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
              return std::make_shared<Zombie16SkillHandler>(Count(a[0]));
          }},
-        {{17}, "Zombie17SkillHandler", Args{{"treatPct", 0.1f}, {"triggerNum", 5.0f}}, nullptr},
-        {{40}, "Zombie17SkillHandler", Args{{"treatPct", 0.2f}, {"triggerNum", 3.0f}}, nullptr},
+        {{17}, "Zombie17SkillHandler", Args{{"treatPct", 0.1f}, {"triggerNum", 5.0f}}, &MakeSelfHealer},
+        {{40}, "Zombie17SkillHandler", Args{{"treatPct", 0.2f}, {"triggerNum", 3.0f}}, &MakeSelfHealer},
         {{18}, "Zombie18SkillHandler", {}, &Plain<Zombie18SkillHandler>},
         {{41}, "Zombie41SkillHandler", {}, &Plain<Zombie41SkillHandler>},
-        {{19}, "Zombie19SkillHandler", Args{{"reboundProb", 50.0f}}, nullptr},
-        {{42}, "Zombie19SkillHandler", Args{{"reboundProb", 80.0f}}, nullptr},
-        {{20}, "Zombie20SkillHandler", Args{{"effectDuration", 3.0f}}, nullptr},
-        {{43}, "Zombie20SkillHandler", Args{{"effectDuration", 6.0f}}, nullptr},
+        {{19}, "Zombie19SkillHandler", Args{{"reboundProb", 50.0f}}, &MakeReflector},
+        {{42}, "Zombie19SkillHandler", Args{{"reboundProb", 80.0f}}, &MakeReflector},
+        {{20}, "Zombie20SkillHandler", Args{{"effectDuration", 3.0f}}, &MakeLastStand},
+        {{43}, "Zombie20SkillHandler", Args{{"effectDuration", 6.0f}}, &MakeLastStand},
         {{21}, "Zombie21SkillHandler", {}, nullptr},
-        {{22, 45}, "Zombie22SkillHandler", {}, nullptr},
+        {{22, 45}, "Zombie22SkillHandler", {}, &Plain<Zombie22SkillHandler>},
         {{26}, "Zombie26SkillHandler", {}, nullptr},
         {{34}, "Zombie34SkillHandler", {}, nullptr},
         {{36}, "Zombie36SkillHandler", {}, nullptr},
         {{44}, "Zombie44SkillHandler", {}, nullptr},
-        {{47, 54}, "Zombie47SkillHandler", {}, nullptr},
+        {{47, 54}, "Zombie47SkillHandler", {}, &Plain<Zombie47SkillHandler>},
         {{48}, "Zombie48SkillHandler", {}, nullptr},
         {{55}, "Zombie55SkillHandler", {}, nullptr},
-        {{49}, "Zombie49SkillHandler", Args{{"addHealthPct", 0.5f}, {"maxScale", 3.0f}}, nullptr},
-        {{56}, "Zombie49SkillHandler", Args{{"addHealthPct", 1.0f}, {"maxScale", 4.0f}}, nullptr},
+        {{49}, "Zombie49SkillHandler", Args{{"addHealthPct", 0.5f}, {"maxScale", 3.0f}}, &MakeEnergyEater},
+        {{56}, "Zombie49SkillHandler", Args{{"addHealthPct", 1.0f}, {"maxScale", 4.0f}}, &MakeEnergyEater},
         {{50, 57}, "Zombie50SkillHandler", {}, &Plain<Zombie50SkillHandler>},
-        {{51, 58}, "Zombie51SkillHandler", {}, nullptr},
+        {{51, 58}, "Zombie51SkillHandler", {}, &Plain<Zombie51SkillHandler>},
         {{53, 60}, "Zombie53SkillHandler", {}, nullptr},
         {{62}, "Zombie62SkillHandler", {}, nullptr},
-        {{63}, "Zombie63SkillHandler", {}, nullptr},
+        {{63}, "Zombie63SkillHandler", {}, &Plain<Zombie63SkillHandler>},
         {{64}, "Zombie64SkillHandler", {}, nullptr},
         {{65}, "Zombie65SkillHandler", Args{{"splitNo", 1.0f}}, nullptr},
         {{66}, "Zombie66SkillHandler", {}, nullptr},

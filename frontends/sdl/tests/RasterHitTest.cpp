@@ -1,0 +1,138 @@
+// What the window draws is what the pointer hits: a fixture of nested, rotated and world-space masks
+// rasterised by the window's rasteriser onto a software surface, every graphic in a colour of its own,
+// compared with the event system's hit over a grid of points.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "Rasteriser.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr int W = static_cast<int>(eng::Camera::ReferenceWidth);
+constexpr int H = static_cast<int>(eng::Camera::ReferenceHeight);
+
+class RasterHitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Engine::Reset();
+        eng::Camera::SetScreenSize(eng::Camera::ReferenceWidth, eng::Camera::ReferenceHeight);
+        eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+        cam->SetTag(std::string(eng::Camera::MainCameraTag));
+        cam->GetTransform().SetPosition({0, 0, -10});
+        cam->AddComponent<eng::Camera>();
+    }
+    void TearDown() override { eng::Engine::Reset(); }
+
+    // An image node in a colour of its own (one channel step per object).
+    eng::GameObject* Box(const std::string& name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size, float turn = 0) {
+        eng::GameObject* go = eng::GameObject::Create(name, &parent->GetTransform());
+        auto& rect = eng::RectTransform::Ensure(*go);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        go->GetTransform().SetLocalRotation(turn);
+        const int n = static_cast<int>(_colours.size()) + 1;
+        eng::Color c{static_cast<float>(n * 20 % 256) / 255, static_cast<float>(n * 50 % 256) / 255, static_cast<float>(n * 90 % 256) / 255, 1};
+        go->AddComponent<eng::Image>()->SetColor(c);
+        _colours[{static_cast<Uint8>(std::lround(c.R * 255)), static_cast<Uint8>(std::lround(c.G * 255)),
+                  static_cast<Uint8>(std::lround(c.B * 255))}] = go;
+        return go;
+    }
+
+    std::map<std::tuple<Uint8, Uint8, Uint8>, eng::GameObject*> _colours;
+};
+
+TEST_F(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
+    eng::GameObject* canvas = eng::GameObject::Create("Canvas");
+    eng::RectTransform::Ensure(*canvas).SetSizeDelta({1080, 2340});
+    canvas->AddComponent<eng::CanvasScaler>();
+    canvas->AddComponent<eng::Canvas>();
+    // Nested masks: an outer one, a rotated one inside it, graphics sticking out of both.
+    eng::GameObject* outer = Box("Outer", canvas, {-200, 300}, {500, 600});
+    outer->AddComponent<eng::Mask>();
+    Box("Wide", outer, {0, 250}, {900, 120});
+    eng::GameObject* turned = Box("Turned", outer, {0, -50}, {300, 300}, 30);
+    turned->AddComponent<eng::Mask>();
+    Box("Inner", turned, {100, 100}, {300, 200});
+    Box("Far", turned, {0, 900}, {100, 100});  // outside both masks: culled
+    // A world-space canvas with a mask of its own.
+    eng::GameObject* unit = eng::GameObject::Create("Unit");
+    unit->GetTransform().SetPosition({2, -4, 0});
+    eng::GameObject* world = eng::GameObject::Create("Bubble", &unit->GetTransform());
+    world->GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+    world->AddComponent<eng::Canvas>()->Mode = eng::RenderMode::WorldSpace;
+    eng::RectTransform::Ensure(*world).SetSizeDelta({300, 200});
+    eng::GameObject* panel = Box("Panel", world, {0, 0}, {300, 200});
+    panel->AddComponent<eng::Mask>();
+    Box("Spill", panel, {120, 60}, {200, 200});
+    eng::Engine::RunFrames(1);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        win::Rasteriser raster(renderer, nullptr);
+        raster.Draw(eng::DrawList::Current());
+        SDL_RenderPresent(renderer);
+    }
+    // Points nearer than 2 pixels to an item's edge or clip are left out (either side is right there).
+    const auto& items = eng::DrawList::Current();
+    auto nearEdge = [&](eng::Vector2 s) {
+        for (const eng::DrawItem& d : items) {
+            if (!d.RaycastTarget) continue;
+            const eng::Camera* cam = eng::Camera::Main();
+            auto screen = [&](eng::Vector3 p) { return d.Space == eng::DrawSpace::World ? cam->WorldToScreenPoint(p).XY() : p.XY(); };
+            for (int i = 0; i < 4; ++i) {
+                eng::Vector2 a = screen(d.Quad[i]), b = screen(d.Quad[(i + 1) % 4]);
+                eng::Vector2 ab = b - a, ap = s - a;
+                float t = std::clamp((ap.X * ab.X + ap.Y * ab.Y) / std::max(1e-6f, ab.SqrMagnitude()), 0.0f, 1.0f);
+                if ((a + ab * t - s).SqrMagnitude() < 4) return true;
+            }
+            if (d.Clipped) {
+                eng::Vector2 lo = screen({d.Clip.X, d.Clip.Y, 0}), hi = screen({d.Clip.X + d.Clip.Width, d.Clip.Y + d.Clip.Height, 0});
+                if (std::abs(s.X - lo.X) < 2 || std::abs(s.X - hi.X) < 2 || std::abs(s.Y - lo.Y) < 2 || std::abs(s.Y - hi.Y) < 2) return true;
+            }
+        }
+        return false;
+    };
+    SDL_LockSurface(surface);
+    int compared = 0, differing = 0;
+    std::map<eng::GameObject*, int> seen;
+    for (int y = 5; y < H; y += 13)
+        for (int x = 5; x < W; x += 13) {
+            const eng::Vector2 s{static_cast<float>(x) + 0.5f, static_cast<float>(H - 1 - y) + 0.5f};
+            if (nearEdge(s)) continue;
+            const auto* px = static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
+            auto it = _colours.find({px[0], px[1], px[2]});
+            eng::GameObject* drawn = it == _colours.end() ? nullptr : it->second;
+            eng::GameObject* hit = eng::EventSystem::RaycastAt(s);
+            ++compared;
+            ++seen[hit];
+            if (drawn != hit && ++differing <= 5)
+                ADD_FAILURE() << "at " << s.X << "," << s.Y << " drawn " << (drawn ? drawn->Name() : "nothing") << ", hit "
+                              << (hit ? hit->Name() : "nothing");
+        }
+    SDL_UnlockSurface(surface);
+    EXPECT_EQ(differing, 0) << "of " << compared << " points";
+    for (const char* name : {"Outer", "Wide", "Turned", "Inner", "Panel", "Spill"}) {
+        bool found = false;
+        for (auto& [go, n] : seen) found = found || (go && go->Name() == name);
+        EXPECT_TRUE(found) << name << " is hit somewhere on the grid";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
