@@ -16,6 +16,7 @@
 #include "Gen/HouseEquipParamReads.h"
 #include "Gen/JingShiParamReads.h"
 #include "Gen/NumberText.h"
+#include "Gen/WeaponSkillRowReads.h"
 
 namespace cfg {
 
@@ -88,6 +89,7 @@ public:
         CrystalCandidates();
         CrystalTexts();
         CrystalReads();
+        WeaponSkillRows();
         CrystalGroups();
         DeviceReads();
         NumberTexts();
@@ -565,6 +567,21 @@ private:
                     if (parts.size() > 1 && !NumberText::ParsePercentOrNumber(part)) {
                         Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id), "quality_" + std::to_string(q) + " part \"" + std::string(part) + "\" is no number or percentage");
                     }
+                }
+            }
+        }
+    }
+
+    // The weapon skills' companion rows hold what their components read (WeaponSkillRowReads).
+    void WeaponSkillRows() {
+        const auto& rows = _t.TbSkill().DataList();
+        for (const WeaponSkillRowRead& read : WeaponSkillRowReads()) {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (rows[i].Id != read.RowId) continue;
+                for (SkillRowField field : read.Fields) {
+                    const std::string fault = SkillRowFieldFault(rows[i], field);
+                    if (!fault.empty())
+                        Fail(common::TbSkill::FileName, RowText(i, "Id", rows[i].Id), fault + " (" + read.Reader + " reads it)");
                 }
             }
         }

@@ -7,6 +7,9 @@
   battles.py twice   --sim HOLDOUT_SIM --writer HOLDOUT_WRITE_RECORD CASE...    # the same output twice
   battles.py list                                                                # the case names
 
+--cases reads another list of the same form (tests/data/battles/weapons.txt: a crafted record per weapon
+at top quality, played twice rather than recorded).
+
 Outputs are compared apart from the wall-clock figure. Every differing case is named with its difference.
 A crafted record given with --save is only read: a run that changes the file fails.
 """
@@ -32,16 +35,16 @@ class CaseError(Exception):
     pass
 
 
-def read_cases():
+def read_cases(path=CASES):
     cases = []
     names = set()
-    with open(CASES, encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
             parts = line.split()
-            where = f"{CASES}:{number}"
+            where = f"{path}:{number}"
             if len(parts) != 5:
                 raise CaseError(f"{where}: a case is: name level seed pick record")
             name, level, seed, pick, record = parts
@@ -127,10 +130,11 @@ def main():
     parser.add_argument("--sim", help="the holdout-sim to run")
     parser.add_argument("--other", help="compare: the second holdout-sim")
     parser.add_argument("--writer", help="the holdout-write-record that writes the crafted records")
+    parser.add_argument("--cases", dest="case_file", default=CASES, help="the list of cases (default: cases.txt)")
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("HOLDOUT_JOBS", "1")))
     args = parser.parse_args()
     try:
-        cases = select(read_cases(), args.cases)
+        cases = select(read_cases(args.case_file), args.cases)
     except CaseError as e:
         print(f"battles.py: {e}", file=sys.stderr)
         return 2

@@ -29,8 +29,8 @@ import yongbing    # noqa: E402
 RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
 TABLE_DIR = os.path.join(RES_DIR, "GenerateDatas", "json")
 # Folders owned by the generator: every file in them is written here.
-OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill", "Prefabs/Fight/SkillHouse", "Prefabs/Fight/YongBing",
-         "Prefabs/Fight/YongBingSkill"]
+OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill", "Prefabs/Fight/SkillHouse", "Prefabs/Fight/SkillWeapon",
+         "Prefabs/Fight/YongBing", "Prefabs/Fight/YongBingSkill"]
 
 QUALITY_COLORS = {1: "#9196B8", 2: "#06D211", 3: "#047EFB", 4: "#EC42E5", 5: "#FF7E0C", 6: "#EC3838",
                   7: "#F5D142"}

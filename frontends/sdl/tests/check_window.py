@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|devices HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD."""
+check_window.py abilities|shield|mercenaries|devices HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
+check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record)."""
 import fcntl
 import json
 import os
@@ -534,6 +535,26 @@ def check_devices(exe, work, writer):
     print("devices ok: %d items" % len(items))
 
 
+def check_weapon(exe, work, writer, description):
+    # Weapon 5 at top quality, level 10 with the first cards: 24 s in, a chicken from the last shot of a
+    # magazine runs at the zombies.
+    env = fresh_home(work)
+    record = os.path.join(work, "weapon.json")
+    r = run([writer, description, record], 60)
+    if r.returncode != 0:
+        fail("the record was not written: %s" % r.stderr)
+    png, report = os.path.join(work, "weapon.png"), os.path.join(work, "weapon-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "24", "--level", "10", "--seed", "7", "--pick", "first",
+                    "--save", record, "--draw-report", report], 240, env)
+    if r.returncode != 0:
+        fail("weapon screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    items = json.load(open(report))
+    chickens = [i for i in items if i["path"] == "FightManager/Ji" and i["kind"] == "sprite"]
+    if not chickens:
+        fail("no chicken in the draw report at 24 s: %s" % sorted({i["path"] for i in items}))
+    print("weapon ok: %d chicken(s) at %s" % (len(chickens), [i["rect"] for i in chickens]))
+
+
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -545,6 +566,8 @@ if __name__ == "__main__":
         check_mercenaries(exe, work, sys.argv[4])
     elif mode == "shield":
         check_shield(exe, work, sys.argv[4])
+    elif mode == "weapon":
+        check_weapon(exe, work, *sys.argv[4:6])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
          "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Main/Fight/BulletUserData.h"
 #include "Main/Fight/DamageFromContext.h"
 #include "Main/Fight/DamageTypeEnum.h"
 #include "Base/Util/FloatNumeric.h"
@@ -73,7 +74,7 @@ public:
     int PunctureAdd = 0;
     float DelayDestoryTime = 0.0f;
     std::shared_ptr<DamageFromContext> FromContext;
-    std::shared_ptr<void> userData;
+    BulletUserDataPtr userData;  // the marker of the bullet that made the hit, or null
     bool IsChenFaZhe = false;
     std::optional<std::vector<DamageTypeEnum>> ignoreDamageTypeProofs;
 };

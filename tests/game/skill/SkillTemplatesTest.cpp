@@ -1,5 +1,5 @@
 // Every skill template instantiates and carries the components its family registered; every template
-// file under "Prefabs/Fight/Skill/" is listed by some family.
+// file under "Prefabs/Fight/Skill/" and "Prefabs/Fight/SkillWeapon/" is listed by some family.
 #include <filesystem>
 #include <set>
 
@@ -29,14 +29,16 @@ TEST_F(FightTest, EverySkillTemplateCarriesItsRegisteredComponents) {
     Run(0.1);
     EXPECT_FALSE(Logs.Contains("missing", eng::LogType::Warning));
 
-    const std::filesystem::path dir = std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data/Resources/Prefabs/Fight/Skill";
-    if (!std::filesystem::exists(dir)) return;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-        if (entry.path().extension() != ".json") continue;
-        std::string rel = std::filesystem::relative(entry.path(), dir.parent_path().parent_path().parent_path())
-                              .replace_extension()
-                              .generic_string();
-        EXPECT_TRUE(listed.count(rel)) << rel << " is in no family's list (tests/game/skill/templates/)";
+    // Every template file of the skill folders is listed by some family.
+    const std::filesystem::path res = std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data/Resources";
+    for (const char* folder : {"Prefabs/Fight/Skill", "Prefabs/Fight/SkillWeapon"}) {
+        const std::filesystem::path dir = res / folder;
+        if (!std::filesystem::exists(dir)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string rel = std::filesystem::relative(entry.path(), res).replace_extension().generic_string();
+            EXPECT_TRUE(listed.count(rel)) << rel << " is in no family's list (tests/game/skill/templates/)";
+        }
     }
 }
 

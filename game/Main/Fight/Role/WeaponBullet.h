@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Main/Fight/BulletUserData.h"
 #include "Main/Fight/Healther.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -32,7 +33,9 @@ public:
     void SetMove(const eng::Vector3& startPos, const eng::Vector2& direction);
     void SetDirection(const eng::Vector2& direction);
     void SetLockTarget(const HealtherPtr& target) { _lockTarget = target; }
-    void SetUserData(std::shared_ptr<void> userData) { _userData = std::move(userData); }
+    // A weapon skill's marker, copied into each of the bullet's hits; cleared by Init.
+    void SetUserData(BulletUserDataPtr userData) { _userData = std::move(userData); }
+    const BulletUserDataPtr& UserData() const { return _userData; }
     // How many units it may pass through (-1: any number), jump on to, or bounce off; weapon skills set
     // them after SetMove.
     void SetPuncture(int puncture) { _puncture = puncture; }
@@ -74,7 +77,7 @@ private:
     int _puncture = 0, _ejection = 0, _bounce = 0, _hitCounter = 0;
     bool _isRebound = false, _is14004Modified = false, _isSplit = false, _isPooled = false, _finished = false;
     std::weak_ptr<Healther> _lockTarget;
-    std::shared_ptr<void> _userData;
+    BulletUserDataPtr _userData;
     std::set<const Healther*> _hitUnits;  // units hit in this flight
     eng::Vector2 _direction{0, 1};
     float _range = 0, _speed = 0;

@@ -12,6 +12,10 @@ void SkillFamilyRegistrar::Launch(int mainId, SkillTrigger::Launch launch) {
     if (_stage == Stage::Rows) SkillTrigger::RegisterLaunch(mainId, std::move(launch));
 }
 
+void SkillFamilyRegistrar::Weapon(int weaponId, std::shared_ptr<Main::Fight::WeaponSkill> skill) {
+    if (_stage == Stage::Rows) SkillFactory::RegisterWeaponSkill(weaponId, std::move(skill));
+}
+
 void RegisterSkillFamilies(SkillFamilyRegistrar::Stage stage) {
     SkillFamilyRegistrar r(stage);
     // One line per family.
@@ -23,6 +27,7 @@ void RegisterSkillFamilies(SkillFamilyRegistrar::Stage stage) {
     SkillFamilies::StormBlade(r);
     SkillFamilies::ChariotPlane(r);
     SkillFamilies::BlackHoleFlame(r);
+    SkillFamilies::Weapons(r);
 }
 
 }  // namespace Main::Fight

@@ -11,6 +11,7 @@
 namespace Main::Fight {
 
 class SkillModifier;
+class WeaponSkill;
 
 class SkillFamilyRegistrar {
 public:
@@ -30,6 +31,8 @@ public:
     void Modifier(int mainId, std::shared_ptr<Main::Fight::SkillModifier> modifier);
     // The trigger's launch of a main skill id; only in the Rows stage.
     void Launch(int mainId, SkillTrigger::Launch launch);
+    // The weapon skill of a weapon data id; only in the Rows stage.
+    void Weapon(int weaponId, std::shared_ptr<Main::Fight::WeaponSkill> skill);
 
 private:
     Stage _stage;
@@ -52,6 +55,8 @@ void StormBlade(SkillFamilyRegistrar& r);
 void ChariotPlane(SkillFamilyRegistrar& r);
 // Black hole 6000, flame 12000.
 void BlackHoleFlame(SkillFamilyRegistrar& r);
+// The weapons' own skills (SkillWeapon/WeaponSkills.cpp).
+void Weapons(SkillFamilyRegistrar& r);
 }  // namespace SkillFamilies
 
 // Calls every family's function for one stage, in a fixed order.

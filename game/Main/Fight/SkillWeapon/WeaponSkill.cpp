@@ -2,6 +2,7 @@
 
 #include "Main/Common/GameUtils.h"
 #include "Main/Fight/BattleState.h"
+#include "Main/Fight/Role/RoleInst.h"
 
 namespace Main::Fight {
 
@@ -24,5 +25,33 @@ HealtherPtr WeaponSkill::OnChooseTarget(const std::vector<HealtherPtr>& candidat
     auto best = GM::GameUtils::FindMinDistance(present, hero, Planar);
     return best ? *best : nullptr;
 }
+
+std::shared_ptr<RoleInst> WeaponSkill::Hero() {
+    auto* battle = BattleState::Current();
+    return battle ? std::dynamic_pointer_cast<RoleInst>(battle->RoleHealther()) : nullptr;
+}
+
+bool WeaponSkill::IsSkillUnlock(int index) {
+    auto hero = Hero();
+    if (!hero) return false;
+    switch (index) {
+        case 1: return hero->IsWeaponSkill1Unlock;
+        case 2: return hero->IsWeaponSkill2Unlock;
+        case 3: return hero->IsWeaponSkill3Unlock;
+        default: return false;
+    }
+}
+
+bool WeaponSkill::IsMagazineEmpty() {
+    auto hero = Hero();
+    return hero && hero->BulletNum == 0;
+}
+
+std::string WeaponSkill::EffectKey(const std::string& suffix) {
+    auto* battle = BattleState::Current();
+    return "weapon-" + std::to_string(battle ? battle->WeaponId() : 0) + suffix;
+}
+
+eng::Random& WeaponSkill::Random() { return BattleState::CurrentRandom(); }
 
 }  // namespace Main::Fight

@@ -1,15 +1,18 @@
 #pragma once
 // Hooks of a weapon; a weapon skill is also a skill modifier. Every default does nothing, except
 // OnChooseTarget, which picks the candidate nearest to the hero.
+#include <string>
 #include <vector>
 
 #include "Main/Fight/Healther.h"
 #include "Main/Fight/Skill/SkillModifier.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector.h"
 
 namespace Main::Fight {
 
 class HealtherController;
+class RoleInst;
 class WeaponBullet;
 
 class WeaponSkill : public SkillModifier {
@@ -27,6 +30,18 @@ public:
     virtual void OnAttack(HealtherController& /*hero*/, const eng::Vector2& /*direction*/) {}
     // Per fan bullet of a volley, with its index from 0.
     virtual void OnInterceptBullet(HealtherController& /*hero*/, WeaponBullet& /*bullet*/, int /*index*/) {}
+
+protected:
+    // The running battle's hero record, or null.
+    static std::shared_ptr<RoleInst> Hero();
+    // The hero's unlock flag of skill 1, 2 or 3; false outside a battle.
+    static bool IsSkillUnlock(int index);
+    // The magazine is empty (the last shot, and any bullet landing during the reload).
+    static bool IsMagazineEmpty();
+    // "weapon-" + the battle's weapon id + suffix: the weapon skills' effect key.
+    static std::string EffectKey(const std::string& suffix = "");
+    // The battle's seeded generator.
+    static eng::Random& Random();
 };
 
 }  // namespace Main::Fight
