@@ -68,6 +68,8 @@ const char* Usage =
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
+    "  --open PATH               open the screen template at PATH (\"Prefabs/UIPanel/Buy2Modal\") over the game\n"
+    "                            scene instead of a battle (also with --screenshot and --save)\n"
     "  --save FILE               play on a copy of this player record in a scratch folder (the file is only read)\n"
     "  --help                    this list\n";
 
@@ -107,7 +109,10 @@ Options Parse(int argc, char** argv) {
             o.Save = value();
             if (o.Save.empty()) throw BadOption("--save needs a file");
         }
-        else if (a == "--pick") {
+        else if (a == "--open") {
+            o.Game.Open = value();
+            if (o.Game.Open.empty()) throw BadOption("--open needs a template path");
+        } else if (a == "--pick") {
             std::string v = value();
             if (v == "first") o.Game.Pick = Main::Fight::PickPolicy::First;
             else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
@@ -471,6 +476,11 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
+    if (!o.Game.Open.empty())
+        if (std::string why = win::WindowGame::CheckScreenPath(o.Game.Open); !why.empty()) {
+            std::fprintf(stderr, "holdout: --open: %s\n", why.c_str());
+            return 2;
+        }
     // --save: refused here when it is no player record, before anything is opened.
     if (!o.Save.empty())
         if (std::string why = RecordFile::Read(o.Save, o.SaveText); !why.empty()) {

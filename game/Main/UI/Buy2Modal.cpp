@@ -64,6 +64,9 @@ Buy2Modal* Buy2Modal::ShowBuyBuild() {
 }
 
 void Buy2Modal::Awake() {
+    // The remain tips read "left today" followed by the count.
+    for (const char* path : {"Content/Left/RemainTip", "Content/Right/RemainTip"})
+        if (auto* tip = Translated(*this, path); tip && tip->ID().empty()) tip->SetID(LimitTipId);
     AddEventListener("Content/Left/PriceBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { BuyWithZuanShi(); });
     // Clicked even when not interactable, so that a spent limit still shows its tip.
     AddEventListener("Content/Right/AdFreeBtn")->SetIgnoreButtonStatus()->OnClick.AddListener(
