@@ -164,7 +164,8 @@ void ParseRect(const NodeParser& p, TemplateNode& node) {
     if (!rect.is_object()) p.Fail("\"Rect\" is not an object");
     static const char* const keys[] = {"AnchorMin", "AnchorMax", "Pivot", "AnchoredPosition", "SizeDelta"};
     for (const auto& [key, value] : rect.items()) {
-        if (std::find_if(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; }) == std::end(keys))
+        const std::string& name = key;  // a lambda may not capture a structured binding (clang 14)
+        if (std::find_if(std::begin(keys), std::end(keys), [&](const char* k) { return name == k; }) == std::end(keys))
             p.Fail("\"Rect\" has unknown key \"" + key + "\"");
         if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
             p.Fail("\"Rect\" \"" + key + "\" is not [x, y]");

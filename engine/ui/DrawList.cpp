@@ -345,10 +345,10 @@ std::vector<DrawItem> Gather(bool worldItems) {
         int rank = RankOf(item.Kind);
         add(rank, {std::move(item)}, r->SortingOrder());
     }
-    for (auto& [_, source] : Sources()) {
+    for (auto& entry : Sources()) {
         if (!worldItems) break;
         std::vector<DrawItem> items;
-        Engine::SafeCall([&] { source(items); }, "draw-list source");
+        Engine::SafeCall([&] { entry.second(items); }, "draw-list source");
         for (DrawItem& item : items) {
             int rank = RankOf(item.Kind);
             int order = item.SortingOrder;

@@ -24,7 +24,7 @@ public:
     int Count() const { return static_cast<int>(_handlers.size()); }
     void Invoke(Args... args) const {
         auto copy = _handlers;
-        for (auto& [_, h] : copy) Engine::SafeCall([&] { h(args...); }, "user-interface event");
+        for (auto& entry : copy) Engine::SafeCall([&] { entry.second(args...); }, "user-interface event");
     }
 
 private:

@@ -65,6 +65,15 @@ bool IsQualityStar(std::string_view text) {
 RowReader::RowReader(std::string_view file, std::size_t index, const json& row, std::string_view idKey)
     : _file(file), _index(index), _top(&row), _idKey(idKey), _row(&row) {}
 
+std::size_t RowReader::RowCount(const json& root, std::string_view file) {
+    if (!root.is_array()) throw LoadError(std::string(file) + ": the root is not an array");
+    return root.size();
+}
+
+RowReader RowReader::At(std::string_view file, const json& root, std::size_t index, std::string_view idKey) {
+    return RowReader(file, index, root[index], idKey);
+}
+
 RowReader::RowReader(const RowReader& parent, const json& node, std::string prefix)
     : _file(parent._file),
       _index(parent._index),

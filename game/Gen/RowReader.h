@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace cfg {
 
@@ -37,6 +37,10 @@ public:
     // `file`, `row` and `idKey` must outlive the reader. `idKey` is the JSON key whose value identifies the row
     // in messages.
     RowReader(std::string_view file, std::size_t index, const nlohmann::json& row, std::string_view idKey);
+    // The number of rows of a table's document; fails unless its root is an array.
+    static std::size_t RowCount(const nlohmann::json& root, std::string_view file);
+    // A reader for row `index` of a table's document (an array).
+    static RowReader At(std::string_view file, const nlohmann::json& root, std::size_t index, std::string_view idKey);
 
     // Fails unless the row is a JSON object.
     void RequireObject() const;

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Gen/LoadError.h"
 #include "Gen/RowReader.h"
@@ -31,11 +31,11 @@ const char* IdKeyOf() {
 // Reads every row of a table's document into `rows` (capacity fixed first, so row addresses never move).
 template <class R>
 void ReadRows(const nlohmann::json& root, std::string_view file, std::vector<R>& rows) {
-    if (!root.is_array()) throw LoadError(std::string(file) + ": the root is not an array");
-    rows.reserve(root.size());
+    const std::size_t count = RowReader::RowCount(root, file);
+    rows.reserve(count);
     const char* idKey = IdKeyOf<R>();
-    for (std::size_t i = 0; i < root.size(); ++i) {
-        rows.push_back(R::Deserialize(RowReader(file, i, root[i], idKey)));
+    for (std::size_t i = 0; i < count; ++i) {
+        rows.push_back(R::Deserialize(RowReader::At(file, root, i, idKey)));
     }
 }
 
@@ -65,7 +65,7 @@ public:
             auto [it, added] = _dataMap.emplace(row.*Key, &row);
             if (!added) {
                 std::size_t first = static_cast<std::size_t>(it->second - _dataList.data());
-                RowReader where(file, i, root[i], detail::IdKeyOf<R>());
+                RowReader where = RowReader::At(file, root, i, detail::IdKeyOf<R>());
                 throw LoadError(where.Where() + ": duplicate key " + detail::KeyText(row.*Key) + " (first at row " +
                                 std::to_string(first) + ")");
             }

@@ -1,5 +1,7 @@
 #include "Gen/Tables.h"
 
+#include <nlohmann/json.hpp>
+
 namespace cfg {
 
 // Members are initialised in declaration order, which is the load order.

@@ -178,7 +178,10 @@ void Read(const nlohmann::json& j, T& value) {
         if (!j.is_array()) throw Misfit(KindOf(j) + " where a list belongs");
         T out;
         for (size_t i = 0; i < j.size(); ++i) {
-            PathPart part("[" + std::to_string(i) + "]");
+            std::string index(1, '[');
+            index += std::to_string(i);
+            index += ']';
+            PathPart part(std::move(index));
             typename T::value_type item{};
             try {
                 Read(j[i], item);
@@ -228,7 +231,10 @@ void Read(const nlohmann::json& j, T& value) {
                     if (!j[i].is_array() || j[i].size() != 2) throw Misfit(KindOf(j[i]) + " where a key and value belong");
                     Read(j[i][0], key);
                 } catch (const Misfit& m) {
-                    PathPart part("[" + std::to_string(i) + "]");
+                    std::string index(1, '[');
+            index += std::to_string(i);
+            index += ']';
+            PathPart part(std::move(index));
                     Note(std::string(m.what()) + "; entry dropped");
                     continue;
                 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FuzzTargets.h"
+#include "holdout_paths.h"
 
 namespace fuzz {
 void PrintTo(const Target& target, std::ostream* out) { *out << target.Name; }
@@ -32,7 +33,7 @@ class Replay : public ::testing::TestWithParam<fuzz::Target> {};
 
 TEST_P(Replay, EveryKeptInputRunsCleanly) {
     const fuzz::Target& target = GetParam();
-    const fs::path root = fs::path(HOLDOUT_FUZZ_DIR);
+    const fs::path root = fs::path(HOLDOUT_TEST_DIR) / "fuzz";
     const auto seeds = FilesIn(root / "corpus" / target.Name);
     EXPECT_FALSE(seeds.empty()) << "no seed corpus for " << target.Name;
     auto inputs = seeds;

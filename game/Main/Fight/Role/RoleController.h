@@ -34,6 +34,7 @@ public:
     bool IsMoving() const { return _moveTouch != nullptr; }
     // Turns and animates the hero and the gun towards targetPos (local) and returns the muzzle (world).
     eng::Vector3 PlayAttackAnim(const eng::Vector3& targetPos, float cdTime);
+    using HealtherController::PlayAttackAnim;  // the unit's own, by animation name
     // The muzzle for the gun's current rotation, without animating.
     eng::Vector3 CalQiangKouPos(bool bRotateLeft);
     // Fires the bullets of one attack.

@@ -1,6 +1,6 @@
 // Whole levels with the family's skills learned at level 31 and every sub-skill taken: sweeps, splits,
 // small hurricanes and whirlwinds, shards and giant blades all run in a real battle to its end.
-#include "StormFixture.h"
+#include "game/skillstorm/StormFixture.h"
 
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/Skill/SkillFactory.h"
