@@ -94,12 +94,15 @@ TEST_F(AdProgressTest, UnlockGoodsAfterTheirVideoCount) {
         {"yb1", 30, [] { return Record().YongBingInst(1) != nullptr; }},
         {"yb2", 30, [] { return Record().YongBingInst(2) != nullptr; }},
         {"JuniorFund", 10, [] { return Record().JiJin2IsUnlock; }},
+        {"PiggyBank", 10, [] { return Record().QianGuanZuanShi == 0 && Record().ZuanShi == 600; }},  // offered full
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.Goods);
         TearDown();
         SetUp();
         SetCard(1);
+        Record().QianGuanZuanShi = GameRuntimeData::QianGuanZuanShiMax();
+        Record().ZuanShi = 0;
         AdProgressBtn* b = MakeButton(c.Goods);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->AdLevel(), Base::Util::AdType::Level1);
