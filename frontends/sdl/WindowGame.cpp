@@ -8,6 +8,7 @@
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/House/Map.h"
 #include "Main/Fight/Utils/GameScene.h"
+#include "Main/UI/Buy2Modal.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -53,7 +54,35 @@ bool SceneComplete() {
     return ok;
 }
 
+// Screens whose template alone shows nothing to use open through their own opener.
+eng::GameObject* OpenWithOpener(const std::string& path) {
+    if (path == GM::Buy2Modal::TemplatePath) {
+        GM::Buy2Modal* modal = GM::Buy2Modal::ShowBuyTiLi();
+        return modal ? modal->GetGameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+// Opens the template over the scene through the screen manager.
+bool OpenScreen(const std::string& path) {
+    if (OpenWithOpener(path)) return true;
+    Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const bool panel = name.size() > 5 && name.compare(name.size() - 5, 5, "Panel") == 0;
+    eng::GameObject* screen = !ui ? nullptr : panel ? ui->ShowPanel(path) : ui->ShowModal(path);
+    if (!screen) eng::Log::Error("the screen \"" + path + "\" cannot be opened");
+    return screen != nullptr;
+}
+
 }  // namespace
+
+std::string WindowGame::CheckScreenPath(const std::string& path) {
+    if (path.rfind("Prefabs/", 0) != 0) return "'" + path + "' is not a template path under Prefabs/";
+    if (path.find('\\') != std::string::npos || path.find("..") != std::string::npos || path.find("//") != std::string::npos)
+        return "'" + path + "' is not a plain template path";
+    if (!eng::Templates::Exists(path)) return "no template '" + path + "'";
+    return {};
+}
 
 void WindowGame::SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory) { Factory() = std::move(factory); }
 
@@ -84,6 +113,11 @@ bool WindowGame::Start(const GameOptions& options) {
                                                                            : PointerPhase::Move;
             if (_driver->OnPointer(phase, in.Position)) in.Used = true;
         });
+    // A screen opened on its own plays no battle.
+    if (!options.Open.empty()) {
+        _screen = options.Open;
+        return OpenScreen(options.Open);
+    }
     if (Factory()) _driver = Factory()();
     if (_driver) _driver->Start(options);
     return true;
@@ -105,6 +139,7 @@ void WindowGame::KeyDown(eng::Key key) {
 
 std::vector<std::string> WindowGame::Overlay() const {
     if (_driver) return _driver->Overlay();
+    if (!_screen.empty()) return {};
     return {"Game scene (no battle driver yet)"};
 }
 

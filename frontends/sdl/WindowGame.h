@@ -23,6 +23,9 @@ struct GameOptions {
     uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
     // Player: offers wait for a key or a click; First or Random answer them at once.
     Main::Fight::PickPolicy Pick = Main::Fight::PickPolicy::Player;
+    // A screen template opened over the scene instead of a battle (a modal, or a panel when its name
+    // ends in "Panel"); empty: the battle.
+    std::string Open;
     static constexpr uint64_t DefaultSeed = 20261229;
 };
 
@@ -62,8 +65,12 @@ public:
     static void SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory);
 
     // Tables, components, the scene "Game" and the seed; false (logged, naming the template) when the
-    // scene lacks its map, its camera, its canvas or the canvas's event system.
+    // scene lacks its map, its camera, its canvas or the canvas's event system, or the screen to open
+    // cannot be opened.
     bool Start(const GameOptions& options);
+    // Empty when path can be opened as a screen: a resource path under "Prefabs/" (no "..", no
+    // backslash) of an existing template; else why not.
+    static std::string CheckScreenPath(const std::string& path);
     // One frame: the driver's, else the engine's frame loop alone.
     void Step(double realDeltaSeconds);
     // A key went down: the driver's first, then the engine's input (Esc is the back key there).
@@ -76,6 +83,7 @@ public:
 
 private:
     std::unique_ptr<IBattleDriver> _driver;
+    std::string _screen;  // the screen opened instead of a battle
     int _fieldListener = 0;
 };
 

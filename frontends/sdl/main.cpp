@@ -22,6 +22,7 @@
 #include "MixerAudio.h"
 #include "Save/RecordFile.h"
 #include "Rasteriser.h"
+#include "ScreenPicture.h"
 #include "SdlHandles.h"
 #include "TtfText.h"
 #include "WindowBattle.h"
@@ -68,6 +69,8 @@ const char* Usage =
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
+    "  --open PATH               open the screen template at PATH (\"Prefabs/UIPanel/Buy2Modal\") over the game\n"
+    "                            scene instead of a battle (also with --screenshot and --save)\n"
     "  --save FILE               play on a copy of this player record in a scratch folder (the file is only read)\n"
     "  --help                    this list\n";
 
@@ -107,7 +110,10 @@ Options Parse(int argc, char** argv) {
             o.Save = value();
             if (o.Save.empty()) throw BadOption("--save needs a file");
         }
-        else if (a == "--pick") {
+        else if (a == "--open") {
+            o.Game.Open = value();
+            if (o.Game.Open.empty()) throw BadOption("--open needs a template path");
+        } else if (a == "--pick") {
             std::string v = value();
             if (v == "first") o.Game.Pick = Main::Fight::PickPolicy::First;
             else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
@@ -179,55 +185,6 @@ int OverlayLineAt(const std::vector<SDL_FRect>& rects, float x, float y) {
     return -1;
 }
 
-std::string KindName(eng::DrawKind k) {
-    switch (k) {
-        case eng::DrawKind::Sprite: return "sprite";
-        case eng::DrawKind::Skeleton: return "skeleton";
-        case eng::DrawKind::Mesh: return "mesh";
-        case eng::DrawKind::Text: return "text";
-        case eng::DrawKind::Image: return "image";
-    }
-    return "image";
-}
-
-// Screen rectangle (pixels, y up) of each item.
-nlohmann::ordered_json Report(const std::vector<eng::DrawItem>& items) {
-    auto out = nlohmann::ordered_json::array();
-    const eng::Camera* cam = eng::Camera::Main();
-    for (const auto& item : items) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (const auto& p : item.Quad) {
-            eng::Vector3 s = item.Space == eng::DrawSpace::World && cam ? cam->WorldToScreenPoint(p) : p;
-            x0 = std::min(x0, s.X), y0 = std::min(y0, s.Y), x1 = std::max(x1, s.X), y1 = std::max(y1, s.Y);
-        }
-        nlohmann::ordered_json j;
-        j["path"] = item.Path;
-        j["kind"] = KindName(item.Kind);
-        j["space"] = item.Space == eng::DrawSpace::World ? "world" : "screen";
-        j["rect"] = {x0, y0, x1 - x0, y1 - y0};
-        if (!item.Sprite.empty()) j["sprite"] = item.Sprite;
-        if (!item.Text.empty()) j["text"] = item.Text;
-        out.push_back(std::move(j));
-    }
-    // The screen canvas's layers ("Match", "Talk", ...), which draw nothing themselves.
-    if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) {
-        const eng::Transform& t = canvas->GetTransform();
-        for (int i = 0; i < t.ChildCount(); ++i) {
-            eng::GameObject* child = t.GetChild(i)->GetGameObject();
-            const eng::RectTransform* rect = eng::RectTransform::Of(*child);
-            if (!rect || !child->ActiveInHierarchy()) continue;
-            const auto q = rect->WorldCorners();
-            nlohmann::ordered_json j;
-            j["path"] = eng::DrawList::PathOf(*child);
-            j["kind"] = "node";
-            j["space"] = "screen";
-            j["rect"] = {q[0].X, q[0].Y, q[2].X - q[0].X, q[2].Y - q[0].Y};
-            out.push_back(std::move(j));
-        }
-    }
-    return out;
-}
-
 // A data and settings folder of its own, never the player's, removed at the end.
 struct ScratchHome {
     std::filesystem::path Path;
@@ -260,46 +217,20 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         for (long i = 0; i < frames; ++i) game.Step(eng::Engine::HeadlessFrameSeconds);
     }
     int rc = 0;
-    {
-        const win::SurfaceHandle surfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, RefW, RefH, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_Surface* surface = surfaceHandle.get();
-        const win::RendererHandle rendererHandle(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr);
-        SDL_Renderer* renderer = rendererHandle.get();
-        if (!ok) {
-            std::fprintf(stderr, "holdout: the game scene could not be built\n");
-            rc = 1;
-        } else if (!renderer) {
-            std::fprintf(stderr, "holdout: no software renderer: %s\n", SDL_GetError());
+    if (!ok) {
+        std::fprintf(stderr, "holdout: the game scene could not be built\n");
+        rc = 1;
+    } else {
+        const auto& items = eng::DrawList::Current();
+        const std::string why = win::WritePicture(items, fonts, o.Screenshot, o.DrawReport, [&](SDL_Renderer* renderer) {
+            win::TextCache overlay(renderer, fonts);
+            DrawOverlay(renderer, overlay, game.Overlay(), win::View{});
+        });
+        if (!why.empty()) {
+            std::fprintf(stderr, "holdout: %s\n", why.c_str());
             rc = 1;
         } else {
-            const auto& items = eng::DrawList::Current();
-            {
-                win::Rasteriser raster(renderer, fonts);
-                raster.Draw(items);
-                win::TextCache overlay(renderer, fonts);
-                DrawOverlay(renderer, overlay, game.Overlay(), raster.GetView());
-                SDL_RenderPresent(renderer);
-            }
-            eng::Texture2D tex(RefW, RefH);
-            SDL_LockSurface(surface);
-            for (int y = 0; y < RefH; ++y) {
-                const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-                for (int x = 0; x < RefW; ++x) tex.SetPixel(x, RefH - 1 - y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255});
-            }
-            SDL_UnlockSurface(surface);
-            if (!tex.WritePNG(o.Screenshot)) {
-                std::fprintf(stderr, "holdout: cannot write '%s'\n", o.Screenshot.c_str());
-                rc = 1;
-            }
-            if (rc == 0 && !o.DrawReport.empty()) {
-                std::ofstream f(o.DrawReport);
-                f << Report(items).dump(1) << "\n";
-                if (!f) {
-                    std::fprintf(stderr, "holdout: cannot write '%s'\n", o.DrawReport.c_str());
-                    rc = 1;
-                }
-            }
-            if (rc == 0) std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
+            std::printf("screenshot %s: %zu items after %.2f s\n", o.Screenshot.c_str(), items.size(), o.After);
         }
     }
     eng::Engine::Reset();
@@ -505,6 +436,11 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
+    if (!o.Game.Open.empty())
+        if (std::string why = win::WindowGame::CheckScreenPath(o.Game.Open); !why.empty()) {
+            std::fprintf(stderr, "holdout: --open: %s\n", why.c_str());
+            return 2;
+        }
     // --save: refused here when it is no player record, before anything is opened.
     if (!o.Save.empty())
         if (std::string why = RecordFile::Read(o.Save, o.SaveText); !why.empty()) {

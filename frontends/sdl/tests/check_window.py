@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options HOLDOUT WORKDIR, or
+"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
 check_window.py abilities|shield|mercenaries|devices HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record)."""
 import fcntl
@@ -461,6 +461,44 @@ def check_esc(exe, work):
         fail("esc: %s %s" % (r.stdout, r.stderr[-500:]))
 
 
+def not_blank(png, what):
+    width, height, rows = read_png(png)
+    if (width, height) != (1080, 2340):
+        fail("%s: picture is %dx%d" % (what, width, height))
+    colours = set()
+    for y in range(0, height, 37):
+        for x in range(0, width, 29):
+            colours.add(rows[y][x * 4:x * 4 + 3])
+    if len(colours) < 3:
+        fail("%s: picture looks blank (%d colours)" % (what, len(colours)))
+
+
+def check_screens(exe, work):
+    """--open shows a screen template over the game scene, from a new record."""
+    shown = {
+        "Prefabs/UIPanel/Buy2Modal": ["Content/Left/PriceBtn", "Content/Right/AdFreeBtn", "Content/Left/RemainTip",
+                                      "Content/Right/RemainTip"],
+        "Prefabs/UIPanel/WuPinDetModal": ["Content/Icon/Image"],
+    }
+    for path, children in shown.items():
+        name = path.rsplit("/", 1)[1]
+        png, report = os.path.join(work, name + ".png"), os.path.join(work, name + ".json")
+        r = run(XVFB + [exe, "--screenshot", png, "--after", "1", "--open", path, "--draw-report", report], 240)
+        if r.returncode != 0:
+            fail("--open %s: exit %d: %s %s" % (path, r.returncode, r.stdout, r.stderr))
+        not_blank(png, path)
+        items = json.load(open(report))
+        paths = [i["path"] for i in items]
+        for child in children:
+            if not any(p.endswith(name + "/" + child) for p in paths):
+                fail("--open %s: the draw report names no %s: %s" % (path, child, paths))
+        if name == "Buy2Modal":
+            tips = [i.get("text", "") for i in items if i["path"].endswith("RemainTip")]
+            if len(tips) != 2 or not all(t.endswith(":3") for t in tips):
+                fail("--open %s: the remain tips read %s, not three left" % (path, tips))
+    print("screens ok")
+
+
 def check_options(exe, work):
     cases = [
         (["--bogus"], 2, "--bogus"),
@@ -480,6 +518,10 @@ def check_options(exe, work):
         (["--screenshot", "x.png", "--after", "2."], 2, "--after"),
         (["--quit-after", "1e3"], 2, "--quit-after"), (["--quit-after", ".5"], 2, "--quit-after"),
         (["--save"], 2, "--save needs a value"), (["--save", ""], 2, "--save needs a file"),
+        # --open takes a template path under Prefabs/ that exists.
+        (["--open"], 2, "--open needs a value"), (["--open", "Prefabs/UIPanel/NoSuchModal"], 2, "Prefabs/UIPanel/NoSuchModal"),
+        (["--open", "Prefabs/../GenerateDatas/json/common_tblevel"], 2, "--open"), (["--open", "/etc/passwd"], 2, "--open"),
+        (["--screenshot", "x.png", "--open", "Prefabs/UIPanel/NoSuchModal"], 2, "NoSuchModal"),
     ]
     # --save refuses what is not a player record before anything opens.
     empty, broken, big = (os.path.join(work, n) for n in ("empty", "broken", "big"))
@@ -570,4 +612,4 @@ if __name__ == "__main__":
         check_weapon(exe, work, *sys.argv[4:6])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
-         "esc": check_esc, "esc-inner": check_esc_inner}[mode](exe, work)
+         "esc": check_esc, "esc-inner": check_esc_inner, "screens": check_screens}[mode](exe, work)

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Base/i18n/I18NTranslation.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace Base::Util::i18n {
 
@@ -37,6 +39,9 @@ void I18NTextMeshProUGUI::SetSuffix(std::string value) {
 
 void I18NTextMeshProUGUI::UpdateTranslation() {
     _text = prefix + I18NTranslation::FormatText2(id, id2, paramArr, suffix);
+    // The text widget on the same object shows it.
+    if (eng::GameObject* go = GetGameObject())
+        if (auto* label = go->GetComponent<eng::Text>()) label->SetText(_text);
 }
 
 void I18NTextMeshProUGUI::Awake() {

@@ -70,8 +70,10 @@ TEST_F(DialogsTest, DialogSpendsDiamondsOrOpensThePurchaseScreen) {
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(data.ZuanShi, 30);
     EXPECT_TRUE(Canvas().HasModal());
-    EXPECT_TRUE(Logs.Contains("BuyZuanShiModal"));
-    // After buying, OK spends.
+    ASSERT_EQ(Canvas().Modals().size(), 2u);
+    EXPECT_EQ(Canvas().Modals().back().ui->Name(), "BuyZuanShiModal") << "the diamond store opens above the dialog";
+    // After buying in the store and closing it, OK spends.
+    Canvas().CloseModal();
     data.ZuanShi = 80;
     Click("Dialog/Content/OkBtn");
     EXPECT_EQ(ok, 1);

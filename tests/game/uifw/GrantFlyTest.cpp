@@ -5,6 +5,7 @@
 #include "Base/UI/BaseUi.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgLevelUp.h"
+#include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/MaterialInst.h"
@@ -78,7 +79,12 @@ TEST_F(GrantFlyTest, OtherMaterialsAreGrantedAndSavedBeforeTheDialogShowsThem) {
     const int before = GameRuntimeData::Instance().MaterialNum(MaterialInst::ID_TILI);
     BaseUi::ClickReceive({0, 0, 0}, MaterialInst::ID_TILI, 3);
     EXPECT_EQ(Saved().MaterialNum(MaterialInst::ID_TILI), before + 3);
-    EXPECT_TRUE(Logs.Contains("BuySuccessModal.Show(46x3, false)"));
+    ASSERT_TRUE(Canvas().HasModal());
+    auto* shown = Canvas().Modals().back().ui->GetComponent<GM::BuySuccessModal>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->IsCloseAddToSave()) << "only shown: granted already";
+    ASSERT_EQ(shown->Items().size(), 1u);
+    EXPECT_EQ(std::get<MaterialInst>(shown->Items()[0]), MaterialInst(MaterialInst::ID_TILI, 3));
     EXPECT_EQ(SoundCount("升级和进阶音效"), 0);
 }
 

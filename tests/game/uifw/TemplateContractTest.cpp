@@ -3,7 +3,16 @@
 #include <string>
 
 #include "Base/UI/UiBinding.h"
+#include "Main/UI/Buy2Modal.h"
+#include "Main/UI/BuyHeDanModal.h"
+#include "Main/UI/BuyJinBiModal.h"
+#include "Main/UI/BuyModal.h"
+#include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/BuyZuanShiModal.h"
+#include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/Common/ModalCloseUI.h"
+#include "Main/UI/WuPinDetModal.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -47,6 +56,17 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {"Prefabs/Common/InfoTip", InfoTipBindings},
         {"Prefabs/Common/UIMask", MaskBindings},
         {"Prefabs/UIMain/Weapon/JingHeItem", JingHeBindings},
+        {GM::BuySuccessModal::TemplatePath, GM::BuySuccessModal::Bindings},
+        {GM::Buy2Modal::TemplatePath, GM::Buy2Modal::Bindings},
+        {GM::Buy2Modal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::BuyModal::TemplatePath, GM::BuyModal::Bindings},
+        {GM::BuyModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::BuyHeDanModal::TemplatePath, GM::BuyHeDanModal::Bindings},
+        {GM::BuyHeDanModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::BuyJinBiModal::TemplatePath, GM::BuyJinBiModal::Bindings},
+        {GM::BuyZuanShiModal::TemplatePath, GM::BuyZuanShiModal::Bindings},
+        {GM::WuPinDetModal::TemplatePath, GM::WuPinDetModal::Bindings},
+        {GM::AdProgressBtn::TestTemplatePath, GM::AdProgressBtn::Bindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), CanvasBindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), CanvasBindings},
     };

@@ -25,6 +25,7 @@
 #include "Main/UI/Common/RadarUI.h"
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
+#include "Main/UI/WuPinDetModal.h"
 #include "Save/JingShiInst.h"
 #include "Save/MaterialInst.h"
 #include "engine/res/Template.h"
@@ -91,7 +92,14 @@ TEST_F(WidgetsTest, RewardMaterialItemAddsAListenerPerSetWhileRewardItemKeepsOne
     material->Set(MaterialInst(MaterialInst::ID_TILI, 1500), true, true);
     EXPECT_EQ(TextAt(materialTile, "Num"), "x1.5K");
     ASSERT_TRUE(Click(materialTile));
-    EXPECT_EQ(LogCount("WuPinDetModal.Show(46)"), 2);
+    auto detailsOpen = [this] {
+        int n = 0;
+        for (const auto& m : Canvas().Modals()) n += m.ui && m.ui->GetComponent<GM::WuPinDetModal>() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(detailsOpen(), 2);
+    while (Canvas().HasModal()) Canvas().CloseModal();
+    Frames(1);
 
     eng::GameObject* rewardTile = Make("Prefabs/UIMain/Common/RewardItem");
     auto* reward = rewardTile->GetComponent<GM::RewardItem>();
@@ -99,7 +107,7 @@ TEST_F(WidgetsTest, RewardMaterialItemAddsAListenerPerSetWhileRewardItemKeepsOne
     reward->Set(MaterialInst::ID_TILI, 7, true, 1);
     EXPECT_EQ(TextAt(rewardTile, "Num"), "x7");
     ASSERT_TRUE(Click(rewardTile));
-    EXPECT_EQ(LogCount("WuPinDetModal.Show(46)"), 3);
+    EXPECT_EQ(detailsOpen(), 1);
     const eng::Vector2 icon = eng::RectTransform::Of(*reward->Child("Icon"))->SizeDelta();
     EXPECT_FLOAT_EQ(std::max(icon.X, icon.Y), GM::RewardItem::IconFit);
 }

@@ -135,6 +135,4 @@ void Dialog::OnOk() {
     if (action) action();
 }
 
-void BuyZuanShiModal::Show() { eng::Log::Info("BuyZuanShiModal.Show: the diamond purchase screen is not built yet"); }
-
 }  // namespace GM

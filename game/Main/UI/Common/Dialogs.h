@@ -6,6 +6,7 @@
 
 #include "Base/UI/BaseUi.h"
 #include "Base/UI/UiBinding.h"
+#include "Main/UI/BuyZuanShiModal.h"
 
 namespace GM {
 
@@ -72,11 +73,6 @@ private:
     void OnOk();
     int _costZuanShi = 0;
     std::function<void()> _okAction;
-};
-
-// The diamond purchase screen; only logs until it is built.
-struct BuyZuanShiModal {
-    static void Show();
 };
 
 }  // namespace GM

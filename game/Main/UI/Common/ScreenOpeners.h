@@ -1,8 +1,12 @@
 #pragma once
 // Openers of screens that other widgets call before those screens exist: each logs its call
-// ("<Screen>.<Op>: not built yet") and opens nothing.
+// ("<Screen>.<Op>: not built yet") and opens nothing. Screens that exist are included from here, so
+// their callers keep their call shapes.
 #include <vector>
 
+#include "Main/UI/Buy2Modal.h"
+#include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/WuPinDetModal.h"
 #include "Save/MaterialInst.h"
 
 namespace cfg {
@@ -13,19 +17,6 @@ class JingShiInst;
 class HouseEquipInst;
 
 namespace GM {
-
-struct BuySuccessModal {
-    // Shows granted goods; with bCloseAddToSave the dialog would add and save them when closed.
-    static void Show(const std::vector<MaterialInst>& items, bool bCloseAddToSave);
-};
-
-struct Buy2Modal {
-    static void ShowBuyTiLi();
-};
-
-struct WuPinDetModal {
-    static void Show(const cfg::CfgMaterial& row);
-};
 
 struct WeaponDetModal {
     static void Show(const cfg::CfgWeapon& row);

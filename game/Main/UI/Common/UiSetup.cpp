@@ -4,7 +4,16 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/i18n/I18NTextMeshProFont.h"
+#include "Main/UI/Buy2Modal.h"
+#include "Main/UI/BuyHeDanModal.h"
+#include "Main/UI/BuyJinBiModal.h"
+#include "Main/UI/BuyModal.h"
+#include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/BuyZuanShiModal.h"
+#include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/WuPinDetModal.h"
+#include "SDK/IAPHandler.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/AnnulusQuad.h"
@@ -77,6 +86,16 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<UIPolygonColliderSetter>("UIPolygonColliderSetter");
     eng::ComponentRegistry::Register<LoopBg>("LoopBg");
     eng::ComponentRegistry::Register<SkeletonBlink>("SkeletonBlink");
+    eng::ComponentRegistry::Register<BuySuccessModal>("BuySuccessModal");
+    eng::ComponentRegistry::Register<Buy2Modal>("Buy2Modal");
+    eng::ComponentRegistry::Register<BuyModal>("BuyModal");
+    eng::ComponentRegistry::Register<BuyHeDanModal>("BuyHeDanModal");
+    eng::ComponentRegistry::Register<BuyJinBiModal>("BuyJinBiModal");
+    eng::ComponentRegistry::Register<BuyZuanShiModal>("BuyZuanShiModal");
+    eng::ComponentRegistry::Register<WuPinDetModal>("WuPinDetModal");
+    eng::ComponentRegistry::Register<AdProgressBtn>("AdProgressBtn");
+    // Goods the purchase grant has already added are shown in the grant dialog.
+    IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
 
 void UiSetup::RegisterScenes() {

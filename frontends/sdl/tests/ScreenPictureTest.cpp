@@ -1,0 +1,56 @@
+// Screens pictured with their arguments through code, rasterised as the window draws them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Main/UI/BuySuccessModal.h"
+#include "Save/JingShiInst.h"
+#include "Save/MaterialInst.h"
+#include "ScreenPictures.h"
+#include "engine/core/Engine.h"
+#include "engine/res/Template.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+class ScreenPictureTest : public SaveTest {
+protected:
+    // $HOLDOUT_SCREEN_PICTURES keeps the pictures for a person to look at; else the test's own folder.
+    std::filesystem::path Folder() const {
+        const char* keep = std::getenv("HOLDOUT_SCREEN_PICTURES");
+        return keep && *keep ? std::filesystem::path(keep) : Dirs.Root();
+    }
+    void TearDown() override {
+        eng::Engine::Reset();
+        eng::Templates::ClearCache();
+        SaveTest::TearDown();
+    }
+};
+
+TEST_F(ScreenPictureTest, GrantDialogWithGoldAndACrystal) {
+    const auto shot = win::test::PictureScreen(
+        "BuySuccessModal",
+        [] {
+            GM::BuySuccessModal::Show(std::vector<GM::GoodsItem>{MaterialInst(MaterialInst::ID_JinBi, 500),
+                                                                 std::make_shared<JingShiInst>(1, 3)},
+                                      false);
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    int tiles = 0, counts = 0;
+    for (const auto& item : shot.Items) {
+        const std::string path = item.value("path", "");
+        if (path.find("BuySuccessModal/Content/List/Viewport/Content/RewardItem/Bg") != std::string::npos) ++tiles;
+        if (path.find("BuySuccessModal/Content/List/Viewport/Content/RewardItem/Num") != std::string::npos &&
+            item.value("text", "") == "500")
+            ++counts;
+    }
+    EXPECT_EQ(tiles, 2) << shot.Items.dump();
+    EXPECT_EQ(counts, 1) << "the gold tile shows its amount";
+}
+
+}  // namespace
