@@ -317,8 +317,12 @@ TEST_F(UnitsTest, OneOffAnimationsReturnToTheMoveAnimationAtItsSpeed) {
 namespace units {
 
 TEST_F(UnitsTest, AbilityFactoriesMakeANewHandlerPerUnitOrNone) {
-    const auto& zombies = Base::Util::TablesUtil::Tables().TbZombie().DataList();
-    ASSERT_GE(zombies.size(), 2u);
+    // Two kinds whose table line names no handler (kinds 2 and 3).
+    const auto& all = Base::Util::TablesUtil::Tables().TbZombie().DataList();
+    std::vector<cfg::CfgZombie> zombies;
+    for (const auto& z : all)
+        if (z.Id == 2 || z.Id == 3) zombies.push_back(z);
+    ASSERT_EQ(zombies.size(), 2u);
     ZombieSkillHandlerFactory::Clear();
     EXPECT_EQ(ZombieSkillHandlerFactory::CreateSkillHandler(zombies[0]), nullptr);
     ZombieSkillHandlerFactory::Register(zombies[0].Id, [] { return std::make_shared<RecordingHandler>(); });

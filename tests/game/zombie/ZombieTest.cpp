@@ -9,6 +9,7 @@
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Zombie/ZombieAttackRoleBullet.h"
 #include "Main/Fight/Zombie/ZombieBullet.h"
+#include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "support/FightFixture.h"
@@ -66,7 +67,7 @@ TEST_F(ZombieTest, WalksDownExactlyOntoItsLine) {
     struct Case {
         int Kind;
         float Speed, Line;
-    } cases[] = {{1, 0.9f, -8}, {1, 3.3f, -8}, {2, 0.61f, -8}, {3, 0.55f, -4}, {3, 2.7f, -4}, {13, 1.9f, -4}};
+    } cases[] = {{2, 0.9f, -8}, {2, 3.3f, -8}, {2, 0.61f, -8}, {3, 0.55f, -4}, {3, 2.7f, -4}, {13, 1.9f, -4}};
     for (const Case& c : cases) {
         auto z = SpawnReal(c.Kind, {1.0f * (&c - cases) - 2, -1.37f, 0});
         z->InitSpeed = z->FinalSpeed = c.Speed;
@@ -97,6 +98,8 @@ TEST_F(ZombieTest, MeleeFirstHitAfterArrivalReachesTheWall) {
 }
 
 TEST_F(ZombieTest, PushedOffTheLineWalksBackWithoutDoubleScheduling) {
+    // Kind 1 as a plain walker, without its flyer's arcs.
+    ZombieSkillHandlerFactory::Register(1, [] { return std::shared_ptr<ISkillHandler>(); });
     auto z = SpawnReal(1, {0, -8, 0});
     Run(0.1);
     z->Transform.Get()->GetTransform().SetLocalPosition({0, -7, 0});
@@ -107,6 +110,7 @@ TEST_F(ZombieTest, PushedOffTheLineWalksBackWithoutDoubleScheduling) {
     // The readiness scheduled at the first arrival stands; the first hit comes as before.
     Run(Row(1).AttackCd + 0.6 - 2.14 + 0.05);
     EXPECT_EQ(WallLost(), static_cast<int>(z->FinalAttack()));
+    ZombieSkillHandlerFactory::Clear();
 }
 
 // The attack-cooldown effect lengthens a zombie's cycle.

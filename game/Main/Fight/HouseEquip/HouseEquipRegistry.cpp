@@ -64,6 +64,8 @@ void HouseEquipRegistry::RegisterComponents() {
 }
 
 std::string HouseEquipRegistry::ParamProblem(const HouseEquipInst& equip) {
+    // A class that reads nothing of its row's text (a device without a table row among them) mounts as it is.
+    if (cfg::HouseEquipParamReadsOf(equip.DataId).Empty()) return {};
     try {
         return cfg::HouseEquipParamProblem(equip.DataId, equip.QualityParam());
     } catch (const std::exception& e) {
