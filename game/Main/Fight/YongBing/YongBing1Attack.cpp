@@ -50,25 +50,9 @@ void YongBing1Attack::Start() {
         Invoke("TriggerSkill2", _yongBingHealther->Inst.Data().Skill2Param0);
 }
 
-void YongBing1Attack::OnCheckAttack() {
-    std::vector<HealtherPtr> targets = ChooseTargets(2);
-    if (targets.empty()) {
-        if (HealtherController* controller = Controller()) controller->RemoveRotate(RotatePriority::Attack);
-        return;
-    }
-    Attack(targets);
-}
+void YongBing1Attack::OnCheckAttack() { AttackAll(ChooseTargets(2)); }
 
-void YongBing1Attack::Attack(const std::vector<HealtherPtr>& targets) {
-    HealtherController* controller = Controller();
-    if (!controller || !controller->healther || !controller->healther->IsFight() || controller->IsStopAttack()) return;
-    const float cd = AttackCdTime();
-    OnAttack(targets);
-    _isAttackReady = false;
-    Invoke("AttackCdFinish", cd);
-}
-
-void YongBing1Attack::OnAttack(const std::vector<HealtherPtr>& targets) {
+void YongBing1Attack::OnVolley(const std::vector<HealtherPtr>& targets) {
     HealtherController* controller = Controller();
     if (!controller || targets.empty() || !targets.front()) return;
     if (eng::GameObject* first = targets.front()->Transform.Get())

@@ -14,15 +14,13 @@ public:
     static constexpr const char* ThrowIdleAnim = "tou dan shou/daiji 1";
     static constexpr float GrenadeSpacing = 0.1f;
 
-    // Gated like the base attack: the throw, then "AttackCdFinish" after the cooldown.
-    void Attack(const std::vector<HealtherPtr>& targets);
     void TriggerSkill2();
 
 protected:
     void Awake() override;
     void Start() override;
     void OnCheckAttack() override;
-    void OnAttack(const std::vector<HealtherPtr>& targets);
+    void OnVolley(const std::vector<HealtherPtr>& targets) override;
     // After delay, grenade i to snapshot i modulo their number, 0.1 s apart.
     void OnAttackKeyFrame(std::vector<AttackTarget> targets, float delay);
 

@@ -21,25 +21,9 @@ int YongBing3Attack::BulletNum() const {
                     _yongBingHealther->IsSkill6Unlock);
 }
 
-void YongBing3Attack::OnCheckAttack() {
-    std::vector<HealtherPtr> targets = RandomTargets(BulletNum());
-    if (targets.empty()) {
-        if (HealtherController* controller = Controller()) controller->RemoveRotate(RotatePriority::Attack);
-        return;
-    }
-    Attack(targets);
-}
+void YongBing3Attack::OnCheckAttack() { AttackAll(RandomTargets(BulletNum())); }
 
-void YongBing3Attack::Attack(const std::vector<HealtherPtr>& targets) {
-    HealtherController* controller = Controller();
-    if (!controller || !controller->healther || !controller->healther->IsFight() || controller->IsStopAttack()) return;
-    const float cd = AttackCdTime();
-    OnAttack(targets);
-    _isAttackReady = false;
-    Invoke("AttackCdFinish", cd);
-}
-
-void YongBing3Attack::OnAttack(const std::vector<HealtherPtr>& targets) {
+void YongBing3Attack::OnVolley(const std::vector<HealtherPtr>& targets) {
     HealtherController* controller = Controller();
     if (!controller || targets.empty() || !targets.front()) return;
     eng::GameObject* first = targets.front()->Transform.Get();

@@ -11,12 +11,10 @@ class YongBing3Attack : public YongBingRotateBoneAttack {
 public:
     // 5, and 2 more with each of skills 3, 5 and 6.
     int BulletNum() const;
-    // Gated like the base attack: the volley, then "AttackCdFinish" after the cooldown.
-    void Attack(const std::vector<HealtherPtr>& targets);
 
 protected:
     void OnCheckAttack() override;
-    void OnAttack(const std::vector<HealtherPtr>& targets);
+    void OnVolley(const std::vector<HealtherPtr>& targets) override;
 };
 
 // A bullet on a curve to its own target at 20 units a second: a hit with F1, a small burst, and with

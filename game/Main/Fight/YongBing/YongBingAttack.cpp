@@ -160,6 +160,19 @@ void YongBingAttack::OnCheckAttack() {
     }
 }
 
+void YongBingAttack::AttackAll(const std::vector<HealtherPtr>& targets) {
+    HealtherController* controller = Controller();
+    if (targets.empty()) {
+        if (controller) controller->RemoveRotate(RotatePriority::Attack);
+        return;
+    }
+    if (!controller || !controller->healther || !controller->healther->IsFight() || controller->IsStopAttack()) return;
+    const float cd = AttackCdTime();
+    OnVolley(targets);
+    _isAttackReady = false;
+    Invoke("AttackCdFinish", cd);
+}
+
 void YongBingAttack::OnAttackReady() {
     if (_isAttackReady) OnCheckAttack();
 }

@@ -61,6 +61,10 @@ public:
     bool isRandomTarget = false;
 
 protected:
+    // A volley at several targets, gated like the single attack: the kind's OnVolley, then "AttackCdFinish"
+    // after the cooldown; with no target the aim is let go.
+    void AttackAll(const std::vector<HealtherPtr>& targets);
+    virtual void OnVolley(const std::vector<HealtherPtr>& /*targets*/) {}
     // The creation step: controller and record, no walk animation, the basic template, the kind's names.
     void Awake() override;
     void OnAttack(const HealtherPtr& target, float cdTime) override;
