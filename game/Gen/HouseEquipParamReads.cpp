@@ -13,6 +13,12 @@ using K = HouseEquipParamKind;
 
 const std::map<int, HouseEquipParamReads>& Table() {
     static const std::map<int, HouseEquipParamReads> table = {
+        {1, {false, {K::Unread, K::Hundredths}}},                 // mines: hit factor
+        {2, {false, {K::Unread, K::Number}}},                     // freeze traps: seconds
+        {3, {false, {K::Integer, K::Percent}}},                   // spikes: groups, factor per second
+        {4, {false, {K::Integer, K::Percent, K::Number}}},        // towers: count, factor, slow seconds
+        {5, {false, {K::Number, K::Hundredths, K::Number}}},      // grinder: stays, factor, pause
+        {6, {false, {K::Hundredths, K::Number}}},                 // bulldozer: factor, re-arm seconds
         {7, {false, {K::Percent}}},               // battlement: share of a device hit
         {19, {true, {}}},                         // extra house health
         {20, {true, {}}},                         // extra house defence
@@ -33,6 +39,7 @@ bool Reads(K kind, std::string_view part) {
     part = Trim(part);
     const bool percent = part.find('%') != std::string_view::npos;
     switch (kind) {
+        case K::Unread: return true;
         case K::Integer: return NumberText::ParseInt(part).has_value();
         case K::Number: return !percent && NumberText::ParseNumber(part).has_value();
         case K::Percent: return percent && part.back() == '%' && NumberText::ParsePercentOrNumber(part).has_value();
@@ -51,6 +58,7 @@ const HouseEquipParamReads& HouseEquipParamReadsOf(int dataId) {
 
 const char* HouseEquipParamKindName(HouseEquipParamKind kind) {
     switch (kind) {
+        case K::Unread: return "element never read";
         case K::Integer: return "integer";
         case K::Number: return "plain number";
         case K::Percent: return "percentage with %";

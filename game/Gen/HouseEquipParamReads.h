@@ -12,6 +12,7 @@ enum class HouseEquipParamKind {
     Number,      // a plain number without "%" (ParamPct, taken as it stands)
     Percent,     // a number followed by "%" (ParamPct, divided by 100)
     Hundredths,  // a number with or without "%", always divided by 100 (PercentShowToFloat)
+    Unread,      // an element the class never reads (any text)
 };
 
 struct HouseEquipParamReads {

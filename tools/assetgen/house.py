@@ -1,9 +1,12 @@
 """House devices: the battlement, and the small test devices the device bases are tried on.
 
-SPRITES    sprite path -> {"Size": [w, h] pixels, "Color": "#RRGGBB[AA]"[, "Shape": outline]}
-prefabs()  template path ("Prefabs/Fight/SkillHouse/<name>") -> template document
+SPRITES      sprite path -> {"Size": [w, h] pixels, "Color": "#RRGGBB[AA]"[, "Shape": outline]}
+skeletons()  skeleton path ("Spine/Fight/SkillHouse/<name>_SkeletonData") -> skeleton document
+prefabs()    template path ("Prefabs/Fight/SkillHouse/<name>") -> template document
+The ground devices 1 to 6 are in house_ground.py.
 """
 
+import house_ground
 from skills import _common
 
 SPRITES = {
@@ -12,6 +15,11 @@ SPRITES = {
     "Fight/SkillHouse/TestArea": {"Size": [100, 100], "Color": "#D0704A80", "Shape": "ring"},
     "Fight/SkillHouse/TestBullet": {"Size": [30, 30], "Color": "#F0E070", "Shape": "ellipse"},
 }
+SPRITES.update(house_ground.SPRITES)
+
+
+def skeletons():
+    return {path: _common.skeleton(shape) for path, shape in house_ground.SKELETONS.items()}
 
 
 def battlement():
@@ -49,9 +57,11 @@ def test_bullet():
 def prefabs():
     turret = test_turret()
     turret["Position"] = [2.5, -7.4, 0]
-    return {
+    out = {
         "Prefabs/Fight/SkillHouse/SkillJianCiChengGu": battlement(),
         "Prefabs/Fight/SkillHouse/TestTurret": turret,
         "Prefabs/Fight/SkillHouse/TestArea": test_area(),
         "Prefabs/Fight/SkillHouse/TestBullet": test_bullet(),
     }
+    out.update(house_ground.prefabs())
+    return out

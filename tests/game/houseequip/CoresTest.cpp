@@ -221,6 +221,7 @@ TEST_F(MountingTest, EveryDeviceClassReadsWhatItsTableRowSays) {
             case cfg::HouseEquipParamKind::Number: return std::string("2.5");
             case cfg::HouseEquipParamKind::Percent: return std::string("50%");
             case cfg::HouseEquipParamKind::Hundredths: return std::string("50");
+            case cfg::HouseEquipParamKind::Unread: return std::string("0");
         }
         return std::string();
     };
@@ -236,6 +237,7 @@ TEST_F(MountingTest, EveryDeviceClassReadsWhatItsTableRowSays) {
         for (size_t i = 0; i < texts.size(); ++i) good += (i ? "," : "") + texts[i];
         std::vector<std::string> spoiled;
         for (size_t bad = 0; bad < texts.size(); ++bad) {
+            if (!reads.Whole && reads.Parts[bad] == cfg::HouseEquipParamKind::Unread) continue;
             std::string t;
             for (size_t i = 0; i < texts.size(); ++i) t += (i ? "," : "") + (i == bad ? std::string("x") : texts[i]);
             spoiled.push_back(t);

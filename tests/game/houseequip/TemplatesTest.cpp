@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Main/Fight/HouseEquip/HouseEquipClickShowRange.h"
+#include "Main/Fight/HouseEquip/HouseEquipGroundDevices.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillBulletBase.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,6 +30,15 @@ class TemplatesTest : public HouseEquipTest {};
 TEST_F(TemplatesTest, EveryHouseDeviceTemplateCarriesWhatItsClassesLookUp) {
     const std::vector<TemplateCase> cases = {
         {"Prefabs/Fight/SkillHouse/SkillJianCiChengGu", Has<eng::SpriteRenderer>(), {}},
+        // The ground devices (their children and animations: GroundTemplatesTest.cpp).
+        {"Prefabs/Fight/SkillHouse/SkillGaoBaoDiLeiGroup", [](eng::GameObject&) { return true; }, {"GaoBaoDiLei0"}},
+        {"Prefabs/Fight/SkillHouse/SkillBingDongXianJingGroup", [](eng::GameObject&) { return true; }, {"BingDongXianJing0"}},
+        {"Prefabs/Fight/SkillHouse/SkillDiCiGroup2", Has<GM::HouseEquipDiCiSkillGroup2>(), {"DiCi0"}},
+        {"Prefabs/Fight/SkillHouse/SkillShuangZiDianTa", Has<GM::HouseEquipShuangZiDianTaSkill>(), {"Left", "Right"}},
+        {"Prefabs/Fight/SkillHouse/SkillTrigger", Has<eng::BoxCollider2D>(), {}},
+        {"Prefabs/Fight/SkillHouse/SkillJiaoRouJi", Has<GM::HouseEquipJiaoRouJiSkill>(), {}},
+        {"Prefabs/Fight/SkillHouse/SkillTuiChan", Has<GM::HouseEquipTuiChanSkill>(), {}},
+        {"Prefabs/Fight/SkillHouse/TestDiCiWave", Has<GM::HouseEquipDiCiSkillGroup>(), {"Row0/DiCi2", "Row1/DiCi1"}},
         {"Prefabs/Fight/SkillHouse/TestTurret", Has<HouseEquipSkillColliderTrigger>(), {"Body"}},
         {"Prefabs/Fight/SkillHouse/TestArea", Has<HouseEquipSkillColliderTrigger>(), {}},
         {"Prefabs/Fight/SkillHouse/TestBullet", Has<GM::HouseEquipSkillBulletBase>(), {}},

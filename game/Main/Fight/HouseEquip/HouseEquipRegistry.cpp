@@ -54,6 +54,7 @@ void HouseEquipRegistry::RegisterRows() {
 }
 
 void HouseEquipRegistry::RegisterComponents() {
+    RegisterGroundDeviceComponents();
     eng::ComponentRegistry::Register<HouseEquipSkillBase>("HouseEquipSkillBase");
     eng::ComponentRegistry::Register<HouseEquipSkillColliderTrigger>("HouseEquipSkillColliderTrigger");
     eng::ComponentRegistry::Register<HouseEquipSkillBulletBase>("HouseEquipSkillBulletBase");
