@@ -103,4 +103,8 @@ def prefabs():
         folder + "SkillTuiChan": machine("SkillTuiChan", "HouseEquipTuiChanSkill",
                                          "Spine/Fight/SkillHouse/TuiChan_SkeletonData", None, (0, 1.2)),
         folder + "TestDiCiWave": test_spike_wave(),
+        # A mine row whose second child lacks its mine.
+        folder + "TestBrokenMineRow": {"Name": "TestBrokenMineRow", "Layer": "Skill", "Children": [
+            trap_row("GaoBaoDiLei", "HouseEquipGaoBaoDiLeiSkill", mine_look, 0.35)["Children"][0],
+            {"Name": "Plain", "Position": [2.16, 0, 0]}]},
     }

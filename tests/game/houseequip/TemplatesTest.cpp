@@ -38,6 +38,7 @@ TEST_F(TemplatesTest, EveryHouseDeviceTemplateCarriesWhatItsClassesLookUp) {
         {"Prefabs/Fight/SkillHouse/SkillTrigger", Has<eng::BoxCollider2D>(), {}},
         {"Prefabs/Fight/SkillHouse/SkillJiaoRouJi", Has<GM::HouseEquipJiaoRouJiSkill>(), {}},
         {"Prefabs/Fight/SkillHouse/SkillTuiChan", Has<GM::HouseEquipTuiChanSkill>(), {}},
+        {"Prefabs/Fight/SkillHouse/TestBrokenMineRow", [](eng::GameObject&) { return true; }, {"GaoBaoDiLei0", "Plain"}},
         {"Prefabs/Fight/SkillHouse/TestDiCiWave", Has<GM::HouseEquipDiCiSkillGroup>(), {"Row0/DiCi2", "Row1/DiCi1"}},
         {"Prefabs/Fight/SkillHouse/TestTurret", Has<HouseEquipSkillColliderTrigger>(), {"Body"}},
         {"Prefabs/Fight/SkillHouse/TestArea", Has<HouseEquipSkillColliderTrigger>(), {}},

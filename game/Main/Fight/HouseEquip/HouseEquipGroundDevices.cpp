@@ -55,7 +55,7 @@ void Effect(const char* path, const eng::Vector3& at) {
 // Lays equip's Quality rows of the row template under the refresher and binds every direct child's device
 // T in battle mode; a child without one is a template error, reported once per refresher.
 template <class T, class SetUp>
-void LayRows(HouseEquipRefreshMono& refresher, const char* path, bool& reported, SetUp setUp) {
+void LayRows(HouseEquipRefreshMono& refresher, const std::string& path, bool& reported, SetUp setUp) {
     HouseEquipInst* equip = refresher.Equip();
     if (!equip) return;
     for (int i = 0; i < equip->Quality; ++i) {
@@ -68,7 +68,7 @@ void LayRows(HouseEquipRefreshMono& refresher, const char* path, bool& reported,
             T* device = child->GetComponent<T>();
             if (!device) {
                 if (!reported)
-                    eng::Log::Error(std::string("template \"") + path + "\": child \"" + child->Name() +
+                    eng::Log::Error("template \"" + path + "\": child \"" + child->Name() +
                                     "\" has no device component");
                 reported = true;
                 continue;
@@ -121,7 +121,7 @@ void HouseEquipGaoBaoDiLeiSkill::Explode() {
 }
 
 void HouseEquip1RefreshMono::OnRefresh() {
-    LayRows<HouseEquipGaoBaoDiLeiSkill>(*this, RowPath, _reported, [](HouseEquipGaoBaoDiLeiSkill& mine) {
+    LayRows<HouseEquipGaoBaoDiLeiSkill>(*this, _rowPath, _reported, [](HouseEquipGaoBaoDiLeiSkill& mine) {
         mine.SetDamageFactor(HouseEquipHundredths(*mine.Equip(), 1));
     });
 }

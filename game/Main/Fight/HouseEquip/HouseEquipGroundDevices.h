@@ -3,6 +3,7 @@
 // rows with their refreshers, spike groups (and the spike and wave variants templates may carry), electric
 // towers, and the grinder and bulldozer with their trigger zones.
 #include <string>
+#include <utility>
 
 #include "Main/Fight/HouseEquip/HouseEquipRefreshMono.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillBase.h"
@@ -43,11 +44,14 @@ private:
 class HouseEquip1RefreshMono : public HouseEquipRefreshMono {
 public:
     static constexpr const char* RowPath = "Prefabs/Fight/SkillHouse/SkillGaoBaoDiLeiGroup";
+    // Lays another row template (tests).
+    void SetRowPath(std::string path) { _rowPath = std::move(path); }
 
 protected:
     void OnRefresh() override;
 
 private:
+    std::string _rowPath = RowPath;
     bool _reported = false;
 };
 
