@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|devices HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
+check_window.py abilities|shield|mercenaries|devices|mines HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record)."""
 import fcntl
 import json
@@ -577,6 +577,33 @@ def check_devices(exe, work, writer):
     print("devices ok: %d items" % len(items))
 
 
+def check_mines(exe, work, writer):
+    # The mine field of device 1 at quality 4 (tests/data/records/ground1.json): four rows laid under
+    # "HouseEquip1Refresh" in front of the wall, the lowest at y -7.
+    desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
+                        "ground1.json")
+    env = fresh_home(work)
+    record, png, report = (os.path.join(work, n) for n in ("mines.save", "mines.png", "mines.json"))
+    r = run([writer, desc, record], 60)
+    if r.returncode != 0:
+        fail("writing the record: %s %s" % (r.stdout, r.stderr))
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "4", "--level", "22", "--seed", "7", "--pick", "first",
+                    "--save", record, "--draw-report", report], 240, env)
+    if r.returncode != 0:
+        fail("mines screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    items = json.load(open(report))
+    mines = [i for i in items if "/HouseEquip1Refresh/SkillGaoBaoDiLeiGroup/" in i["path"]]
+    rows = {i["rect"][1] for i in mines}
+    if len(rows) != 4 or len(mines) < 16:
+        fail("the draw report shows %d mines in %d rows under HouseEquip1Refresh: %s" %
+             (len(mines), len(rows), sorted({i["path"] for i in items})[:60]))
+    wall = next(i for i in items if i["path"].endswith("House/100"))
+    # Report rectangles count y upwards from the bottom of the screen.
+    if not all(m["rect"][1] >= wall["rect"][1] + wall["rect"][3] for m in mines):
+        fail("a mine (%s) lies on or below the wall (%s)" % ([m["rect"] for m in mines], wall["rect"]))
+    print("mines ok: %d mines in %d rows" % (len(mines), len(rows)))
+
+
 def check_weapon(exe, work, writer, description):
     # Weapon 5 at top quality, level 10 with the first cards: 24 s in, a chicken from the last shot of a
     # magazine runs at the zombies.
@@ -602,6 +629,8 @@ if __name__ == "__main__":
     os.makedirs(work, exist_ok=True)
     if mode == "devices":
         check_devices(exe, work, sys.argv[4])
+    elif mode == "mines":
+        check_mines(exe, work, sys.argv[4])
     elif mode == "abilities":
         check_abilities(exe, work, sys.argv[4])
     elif mode == "mercenaries":
