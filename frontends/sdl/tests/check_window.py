@@ -549,8 +549,8 @@ def check_options(exe, work):
 
 
 def check_devices(exe, work, writer):
-    # A battle on a record with a core, the battlement and a turret mounted: the core's icon sits on the
-    # wall and the battlement in front of it; the record file is only read.
+    # A battle on a record with a core, the battlement and a turret in each turret slot: the core's icon
+    # sits on the wall and the battlement in front of it; the record file is only read.
     desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
                         "devices.json")
     record, png, report = (os.path.join(work, n) for n in ("devices.save", "devices.png", "devices.json"))
@@ -566,7 +566,8 @@ def check_devices(exe, work, writer):
         fail("the battle wrote the --save file")
     items = json.load(open(report))
     by_path = {i["path"].rsplit("/", 1)[-1]: i for i in items}
-    for name in ("HouseEquip21", "HouseEquip7"):
+    # The glove on the right and the laser on the left: both turret objects are drawn.
+    for name in ("HouseEquip21", "HouseEquip7", "SkillQuanTao", "SkillJiGuangPao"):
         if name not in by_path:
             fail("draw report names no %s: %s" % (name, sorted(by_path)[:40]))
     icon, wall = by_path["HouseEquip21"], next(i for i in items if i["path"].endswith("House/100"))
