@@ -206,14 +206,24 @@ TEST_F(ContactTurretsTest, ALaserFiresOnItsPeriodOnlyAtAZombieAboveItsBarrelAndI
     const double t0 = Now();
     const eng::Vector3 barrel = laser->Barrel()->Position();
     Still(barrel + eng::Vector3{2, -0.5f, 0});  // below the barrel: never aimed at
-    Run(4.35);
+    ZombieInstPtr first = Still(barrel + eng::Vector3{-2, 5, 0});
+    // A stop released during the first period fires nothing early.
+    laser->SetStopAttack("test", true);
+    Run(1);
+    laser->SetStopAttack("test", false);
+    Run(t0 + 4.15 - Now());
+    EXPECT_FALSE(laser->IsBeamShown());
+    Run(t0 + 4.35 - Now());
+    EXPECT_TRUE(laser->IsBeamShown()) << "the first beam comes one period after the start";
+    eng::Object::Destroy(first->Transform.Get());
+    Run(t0 + 8.6 - Now());
     EXPECT_FALSE(laser->IsBeamShown()) << "no zombie above the barrel";
     EXPECT_TRUE(laser->IsInvoking("CoolDownFinish")) << "the next try is a full period later";
     std::shared_ptr<fight::HitCounter> hits;
     ZombieInstPtr z = Still(barrel + eng::Vector3{-1, 6, 0}, &hits);
-    Run(t0 + 8.4 - Now());
+    Run(t0 + 12.65 - Now());
     EXPECT_FALSE(laser->IsBeamShown());
-    Run(t0 + 8.6 - Now());
+    Run(t0 + 12.85 - Now());
     ASSERT_TRUE(laser->IsBeamShown());
     const float aimed = laser->Barrel()->Rotation();
     EXPECT_NEAR(aimed, GM::HouseEquipSkillBase::Rotation(PosOf(z), barrel), 0.5f);
@@ -221,7 +231,7 @@ TEST_F(ContactTurretsTest, ALaserFiresOnItsPeriodOnlyAtAZombieAboveItsBarrelAndI
     z->Transform.Get()->GetTransform().SetPosition(barrel + eng::Vector3{1, 6, 0});
     Run(0.5);
     EXPECT_FLOAT_EQ(laser->Barrel()->Rotation(), aimed) << "the beam does not follow";
-    Run(t0 + 8.5 + 1.35 - Now());
+    Run(t0 + 12.75 + 1.35 - Now());
     EXPECT_FALSE(laser->IsBeamShown());
 }
 

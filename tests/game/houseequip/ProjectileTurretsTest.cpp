@@ -30,13 +30,15 @@ protected:
     static std::vector<T*> Flying() { return eng::FindObjectsOfType<T>(); }
 };
 
-TEST_F(ProjectileTurretsTest, ARailgunBallHitsOnlyTheFirstOfALine) {
+TEST_F(ProjectileTurretsTest, ARailgunBallHitsOnlyTheFirstLivingUnitOfALine) {
     auto* gun = Mount<HouseEquipDianCiPaoSkill>(10);
     ASSERT_NE(gun, nullptr);
     EXPECT_FLOAT_EQ(gun->Range(), 9);
     gun->SetStopAttack("test", true);
     const eng::Vector3 at = gun->Barrel()->Position();
     std::vector<std::shared_ptr<fight::HitCounter>> hits;
+    ZombieInstPtr corpse = Still({at.X, at.Y + 1.6f, 0});
+    corpse->IsDead = true;  // dead, its object not yet removed: passed
     Line(at.X, at.Y + 3, 3, hits);
     Run(0.05);
     gun->SetStopAttack("test", false);

@@ -58,14 +58,15 @@ bool HouseEquipDianCiPaoSkill::IsFlashShown() const {
 
 void HouseEquipDianCiPaoSkill::OnCoolDownTrigger() {
     eng::Transform* barrel = Barrel();
-    if (!barrel || !_bulletTemplate) return;
+    eng::GameObject* flash = _fireEffect.Get();
+    if (!barrel || !flash || !_bulletTemplate) return;
     HealtherPtr target = RandomTarget();
     eng::Vector3 at;
     if (!target || !TurretParts::TargetPosition(target, at)) return;
     const eng::Vector3 from = barrel->Position();
     const eng::Vector3 aim = FixTargetPos(at, from.Y);
     barrel->SetRotation(Rotation(aim, from));
-    _fireEffect.Get()->SetActive(true);
+    flash->SetActive(true);
     CancelInvoke("HideEffect");
     Invoke("HideEffect", FlashSeconds);
     Base::Util::AudioManager::PlayAudioEffect("装置电磁炮");

@@ -66,8 +66,9 @@ void HouseEquipJiGuangPaoSkill::OnCoolDownTrigger() {
         return object && object->GetTransform().Position().Y > from.Y;
     });
     eng::Vector3 at;
-    if (!zombie || !TurretParts::TargetPosition(zombie, at)) return;
-    _guang.Get()->SetActive(true);
+    eng::GameObject* beam = _guang.Get();
+    if (!beam || !zombie || !TurretParts::TargetPosition(zombie, at)) return;
+    beam->SetActive(true);
     barrel->SetRotation(Rotation(FixTargetPos(at, from.Y), from));
     Invoke("OnFireFinish", _houseEquipInst->ParamPct(0));
 }

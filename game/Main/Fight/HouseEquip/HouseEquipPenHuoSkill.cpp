@@ -62,10 +62,11 @@ void HouseEquipPenHuoSkill::Aim(const HealtherPtr& target) {
 }
 
 void HouseEquipPenHuoSkill::OnCoolDownTrigger() {
-    if (!_effect.Get()) return;
+    eng::GameObject* fire = _effect.Get();
+    if (!fire) return;
     if (HealtherPtr target = RandomTarget()) {
         _target = target;
-        _effect.Get()->SetActive(true);
+        fire->SetActive(true);
         Aim(target);
     }
     AudioManager::PlayAudioEffectLoop(LoopSound, LoopKey);

@@ -46,11 +46,12 @@ bool HouseEquipShuangGuanPaoSkill::IsFlashShown() const {
 
 void HouseEquipShuangGuanPaoSkill::OnCoolDownTrigger() {
     eng::GameObject* qiang = _qiang.Get();
-    if (!qiang || !_bulletTemplate) return;
+    eng::GameObject* flash = _fireEffect.Get();
+    if (!qiang || !flash || !_bulletTemplate) return;
     HealtherPtr target = RandomTarget();
     eng::Vector3 at;
     if (!target || !TurretParts::TargetPosition(target, at)) return;
-    _fireEffect.Get()->SetActive(true);
+    flash->SetActive(true);
     const eng::Vector3 m = LaunchPoint();
     const eng::Vector3 aim = FixTargetPos(at, m.Y);
     qiang->GetTransform().SetRotation(Rotation(aim, m));
