@@ -13,6 +13,12 @@
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/LanChooseModal.h"
+#include "Main/UI/MainPanel.h"
+#include "Main/UI/PrivacyModal.h"
+#include "Main/UI/PrivacyText.h"
+#include "Main/UI/SetupModal.h"
+#include "Main/UI/StartPanel.h"
 #include "SDK/IAPHandler.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/MainTopUI.h"
@@ -94,6 +100,12 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<BuyZuanShiModal>("BuyZuanShiModal");
     eng::ComponentRegistry::Register<WuPinDetModal>("WuPinDetModal");
     eng::ComponentRegistry::Register<AdProgressBtn>("AdProgressBtn");
+    eng::ComponentRegistry::Register<StartPanel>("StartPanel");
+    eng::ComponentRegistry::Register<PrivacyModal>("PrivacyModal");
+    eng::ComponentRegistry::Register<PrivacyText>("PrivacyText");
+    eng::ComponentRegistry::Register<MainPanel>("MainPanel");
+    eng::ComponentRegistry::Register<SetupModal>("SetupModal");
+    eng::ComponentRegistry::Register<LanChooseModal>("LanChooseModal");
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
