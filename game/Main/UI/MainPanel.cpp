@@ -109,6 +109,7 @@ void MainPanel::Start() {
     Guarded("ShouCong", [this] { OfferShouCong(); });
     Guarded("FightData", [this] { SettleFightData(); });
     Guarded("YueKa", [this] { CatchUpYueKa(); });
+    _started = true;
 }
 
 void MainPanel::OfferShouCong() {

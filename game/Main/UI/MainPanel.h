@@ -88,6 +88,8 @@ public:
     // Completes the running slide-in at once (its completion step runs).
     void CompleteFightFinishAnimTween();
     bool SlideRunning() const { return static_cast<bool>(_fightFinishAnimTween); }
+    // The start step has run.
+    bool Started() const { return _started; }
 
     // Each start step by name as it runs ("SetStart", "ShouCong", "FightData", "YueKa"; tests).
     static inline std::function<void(const std::string& step)> OnStartStep;
@@ -115,6 +117,7 @@ private:
     eng::TweenPtr _fightFinishAnimTween;
     int _tipSubscription = 0;
     int _equipSubscription = 0;
+    bool _started = false;
 };
 
 }  // namespace GM

@@ -4,6 +4,7 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/i18n/I18NTextMeshProFont.h"
+#include "Base/i18n/I18NTextMeshProUGUI.h"
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuyHeDanModal.h"
 #include "Main/UI/BuyJinBiModal.h"
@@ -100,6 +101,7 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<BuyZuanShiModal>("BuyZuanShiModal");
     eng::ComponentRegistry::Register<WuPinDetModal>("WuPinDetModal");
     eng::ComponentRegistry::Register<AdProgressBtn>("AdProgressBtn");
+    eng::ComponentRegistry::Register<Base::Util::i18n::I18NTextMeshProUGUI>("I18NTextMeshProUGUI");
     eng::ComponentRegistry::Register<StartPanel>("StartPanel");
     eng::ComponentRegistry::Register<PrivacyModal>("PrivacyModal");
     eng::ComponentRegistry::Register<PrivacyText>("PrivacyText");
