@@ -152,7 +152,7 @@ void WindowGame::Tooling() {
         eng::Transform* panel = ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel");
         auto* start = panel ? panel->GetGameObject()->GetComponent<GM::StartPanel>() : nullptr;
         eng::GameObject* button = start ? start->Child("StartBtn") : nullptr;
-        if (!button || !button->ActiveInHierarchy()) return;
+        if (!start || !start->LoadStarted() || !button || !button->ActiveInHierarchy()) return;
         if (auto* agree = start->ChildComponent<eng::Toggle>("Zh/XieYi/Toggle"); agree && start->Child("Zh/XieYi")->ActiveInHierarchy())
             agree->SetIsOn(true);
         start->OnStartClick();
@@ -167,10 +167,12 @@ void WindowGame::Tooling() {
 bool WindowGame::Arrived() const {
     if (!_startPath || _pass == Pass::None) return true;
     if (_pass == Pass::StopAtStart) {
+        // Before its first frame the template's button is still up: the bar must have run.
         Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
-        eng::Transform* button =
-            ui ? ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel/StartBtn") : nullptr;
-        return button && button->GetGameObject()->ActiveInHierarchy();
+        eng::Transform* panel = ui ? ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel") : nullptr;
+        auto* start = panel ? panel->GetGameObject()->GetComponent<GM::StartPanel>() : nullptr;
+        eng::GameObject* button = start ? start->Child("StartBtn") : nullptr;
+        return start && start->LoadStarted() && button && button->ActiveInHierarchy();
     }
     GM::MainPanel* main = GM::MainPanel::Instance();
     return main && main->Started() && (_screen.empty() || _opened);
