@@ -205,6 +205,11 @@ TEST_F(MainScreenTest, TheGoldButtonOpensTheStoreTabOrTheModalOverASecondPanel) 
     EXPECT_TRUE(On("StoreTab"));
     EXPECT_TRUE(On("Bottom/StoreBtn"));
     EXPECT_TRUE(Canvas().Modals().empty());
+    // The bottom buttons' widths follow their toggles in 0.5 s.
+    Advance(0.6);
+    auto width = [&](const char* b) { return eng::RectTransform::Of(*At(std::string("Match/MainPanel/Bottom/") + b))->SizeDelta().X; };
+    EXPECT_FLOAT_EQ(width("StoreBtn"), GM::MainPanel::OnWidth);
+    EXPECT_FLOAT_EQ(width("FightBtn"), GM::MainPanel::OffWidth);
     ASSERT_TRUE(Click("Match/MainPanel/Bottom/FightBtn"));
     ASSERT_TRUE(On("FightTab"));
     ASSERT_NE(GM::MainPanel::ShowSecondPanel("Prefabs/UIPanel/ZhiZuoModal"), nullptr);
@@ -244,6 +249,18 @@ TEST_F(MainScreenTest, TheBarsSlideInEachTimeTheScreenIsShown) {
     EXPECT_FLOAT_EQ(Y("Bottom"), 0);
     EXPECT_FLOAT_EQ(Y("Top"), 0);
     EXPECT_TRUE(On("StoreTab"));
+}
+
+TEST_F(MainScreenTest, TheMusicStartsTwoSecondsAfterShowingUnlessStopped) {
+    GM::MainPanel* panel = GM::MainPanel::Instance();
+    ASSERT_TRUE(panel->IsInvoking("PlayBGM"));
+    GM::MainPanel::StopBgm();
+    EXPECT_FALSE(panel->IsInvoking("PlayBGM"));
+    panel->GetGameObject()->SetActive(false);
+    panel->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(panel->IsInvoking("PlayBGM"));
+    panel->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(panel->IsInvoking("PlayBGM")) << "hiding cancels it";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "Main/Common/AudioManager.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/SetupModal.h"
+#include "Main/UI/Common/WebPages.h"
+#include "engine/io/DeploymentSettings.h"
+#include <fstream>
 #include "Save/GameRuntimeData.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
@@ -117,6 +120,21 @@ TEST_F(SetupModalTest, ThePickerAppliesALanguageAtOnceAndIgnoresOnesThatCannotBe
     EXPECT_EQ(TextAt(*modal, "Content/List/Lan/ValueBg/Value"), "English");
     EXPECT_EQ(TextAt(*modal, "Content/Title2Bg/Text").rfind("Player ID:", 0), 0u) << "translated texts switch at once";
     EXPECT_EQ(I18NTranslation::GetSaveLanguage(), "en") << "the next launch starts in English";
+}
+
+TEST_F(SetupModalTest, WebPagesOpenOnlyTheirHttpAddressesAndAnEmptyOneLogsOnce) {
+    const auto file = Dirs.Root() / "holdout.json";
+    std::ofstream(file) << R"json({"privacyUrl": "https://example.org/privacy", "moreGamesUrl": "javascript:alert(1)", "communityUrl": ""})json";
+    eng::DeploymentSettings::SetPath(file);
+    GM::WebPages::ResetLogged();
+    GM::SetupModal* modal = Open();
+    for (const char* button : {"Content/PrivateBtn", "Content/MoreBtn", "Content/DescTap", "Content/DescTap"})
+        ASSERT_TRUE(Click(modal->Child(button)));
+    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://example.org/privacy"});
+    int logged = 0;
+    for (const auto& e : Logs.Entries()) logged += e.Message.find("\"communityUrl\" has no address") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    eng::DeploymentSettings::SetPath({});
 }
 
 }  // namespace
