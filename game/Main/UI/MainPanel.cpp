@@ -50,8 +50,6 @@ void Guarded(const char* name, F&& part) {
     }
 }
 
-constexpr const char* BottomButtons[] = {"Bottom/FightBtn", "Bottom/StoreBtn", "Bottom/WeaponBtn", "Bottom/RoleBtn",
-                                         "Bottom/YaoSaiBtn"};
 
 }  // namespace
 
@@ -65,8 +63,10 @@ void MainPanel::Awake() {
     });
     const std::pair<const char*, const char*> tabs[] = {
         {"Bottom/StoreBtn", "StoreTab"}, {"Bottom/WeaponBtn", "WeaponTab"}, {"Bottom/RoleBtn", "RoleTab"}, {"Bottom/YaoSaiBtn", "YaoSaiTab"}};
-    for (auto [button, tab] : tabs)
-        AddEventListener(button)->OnClick.AddListener([this, tab](eng::GameObject*, eng::PointerEventData&) { SwitchTab(tab); });
+    for (const auto& entry : tabs) {
+        const char* tab = entry.second;
+        AddEventListener(entry.first)->OnClick.AddListener([this, tab](eng::GameObject*, eng::PointerEventData&) { SwitchTab(tab); });
+    }
     AddEventListener("Top/JinBi")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnTopButton(true); });
     AddEventListener("Top/Zuan")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnTopButton(false); });
     if (eng::GameObject* fightTab = Child("FightTab")) {
