@@ -157,6 +157,8 @@ def build_files():
     for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
     for path, doc in house.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
         files[path + ".json"] = render(doc)
     shared_prefabs = prefabs.prefabs(table("common_tbzombie"))
     for path, doc in yongbing.prefabs().items():

@@ -1,13 +1,14 @@
 """House devices: the battlement, and the small test devices the device bases are tried on.
 
 SPRITES      sprite path -> {"Size": [w, h] pixels, "Color": "#RRGGBB[AA]"[, "Shape": outline]}
-skeletons()  skeleton path ("Spine/Fight/SkillHouse/<name>_SkeletonData") -> skeleton document
+skeletons()  skeleton path -> skeleton document
 prefabs()    template path ("Prefabs/Fight/SkillHouse/<name>") -> template document
 The ground devices 1 to 6 are in house_ground.py.
 """
 
 import house_ground
 from skills import _common
+import turrets
 
 SPRITES = {
     "Fight/SkillHouse/JianCiChengGu": {"Size": [1000, 50], "Color": "#B8B8C8", "Shape": "zigzag"},
@@ -15,11 +16,8 @@ SPRITES = {
     "Fight/SkillHouse/TestArea": {"Size": [100, 100], "Color": "#D0704A80", "Shape": "ring"},
     "Fight/SkillHouse/TestBullet": {"Size": [30, 30], "Color": "#F0E070", "Shape": "ellipse"},
 }
+SPRITES.update(turrets.SPRITES)
 SPRITES.update(house_ground.SPRITES)
-
-
-def skeletons():
-    return {path: _common.skeleton(shape) for path, shape in house_ground.SKELETONS.items()}
 
 
 def battlement():
@@ -54,6 +52,12 @@ def test_bullet():
     ])
 
 
+def skeletons():
+    out = dict(turrets.skeletons())
+    out.update({path: _common.skeleton(shape) for path, shape in house_ground.SKELETONS.items()})
+    return out
+
+
 def prefabs():
     turret = test_turret()
     turret["Position"] = [2.5, -7.4, 0]
@@ -62,6 +66,7 @@ def prefabs():
         "Prefabs/Fight/SkillHouse/TestTurret": turret,
         "Prefabs/Fight/SkillHouse/TestArea": test_area(),
         "Prefabs/Fight/SkillHouse/TestBullet": test_bullet(),
+        **turrets.prefabs(),
     }
     out.update(house_ground.prefabs())
     return out
