@@ -498,9 +498,15 @@ TEST_F(ProjectileWeaponsTest, Weapon10CriticalHitsLaunchSalvosOfMissiles) {
     hit.IsBaoji = true;
     t.Ctl().Damage(hit);
     EXPECT_EQ(Count<WeaponYiFuLiTeFeiDan>(), 0u);
+    // A step without a zombie still waits: one placed after the second step meets only the third missile.
     ClearAll();
+    Hero->IsWeaponSkill2Unlock = false;
     HeroCtl->GetEffectComponent<WeaponYiFuLiTeSkillMono>(WeaponYiFuLiTeSkill::ComponentKey)->Trigger();
     EXPECT_EQ(Count<WeaponYiFuLiTeFeiDan>(), 0u);
+    Run(0.45);
+    Target late = Place({0, 4, 0}, 100000000);
+    Run(2.5);
+    EXPECT_EQ(Hits(late, DamageTypeEnum::Huo), 1);
 }
 
 TEST_F(ProjectileWeaponsTest, Weapon10MissileHitDoublesAndLeavesGroundWithSkill3) {
