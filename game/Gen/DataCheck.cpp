@@ -576,12 +576,26 @@ private:
     void WeaponSkillRows() {
         const auto& rows = _t.TbSkill().DataList();
         for (const WeaponSkillRowRead& read : WeaponSkillRowReads()) {
+            bool found = false;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 if (rows[i].Id != read.RowId) continue;
+                found = true;
                 for (SkillRowField field : read.Fields) {
                     const std::string fault = SkillRowFieldFault(rows[i], field);
                     if (!fault.empty())
                         Fail(common::TbSkill::FileName, RowText(i, "Id", rows[i].Id), fault + " (" + read.Reader + " reads it)");
+                }
+            }
+            if (!found) Fail(common::TbSkill::FileName, "", "no row with Id " + std::to_string(read.RowId) + " (" + read.Reader + " reads it)");
+        }
+        const auto& weapons = _t.TbWeapon().DataList();
+        for (const WeaponRowRead& read : WeaponRowReads()) {
+            for (std::size_t i = 0; i < weapons.size(); ++i) {
+                if (weapons[i].Id != read.WeaponId) continue;
+                for (WeaponRowField field : read.Fields) {
+                    const std::string fault = WeaponRowFieldFault(weapons[i], field);
+                    if (!fault.empty())
+                        Fail(common::TbWeapon::FileName, RowText(i, "id", weapons[i].Id), fault + " (" + read.Reader + " reads it)");
                 }
             }
         }

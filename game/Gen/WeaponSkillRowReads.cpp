@@ -1,6 +1,7 @@
 #include "Gen/WeaponSkillRowReads.h"
 
 #include "Gen/CfgSkill.h"
+#include "Gen/CfgWeapon.h"
 #include "Gen/NumberText.h"
 
 namespace cfg {
@@ -10,6 +11,11 @@ const std::vector<WeaponSkillRowRead>& WeaponSkillRowReads() {
     static const std::vector<WeaponSkillRowRead> reads = {
         {100001, "WeaponJiMono", {F::Duration, F::Speed, F::DamageFactor}},
         {100004, "WeaponYouLingMono", {F::Speed, F::DamageFactor, F::Puncture}},
+        {100002, "WeaponShenLuoMono", {F::Speed, F::DamageFactor}},
+        {100002, "WeaponTianXingZheSkillBullet", {}},
+        {100003, "WeaponChenFaZheMono", {}},
+        {100003, "WeaponYiFuLiTeHuoKen", {}},
+        {100003, "WeaponSiXingJiguang", {}},
     };
     return reads;
 }
@@ -38,6 +44,29 @@ std::string SkillRowFieldFault(const CfgSkill& row, SkillRowField field) {
         case SkillRowField::Puncture:
             return row.Puncture >= -1 ? ""
                                       : "puncture " + std::to_string(row.Puncture) + " must be -1 (no limit) or more";
+    }
+    return "";
+}
+
+const std::vector<WeaponRowRead>& WeaponRowReads() {
+    static const std::vector<WeaponRowRead> reads = {
+        {10, "WeaponYiFuLiTeSkill", {WeaponRowField::ExplosionRange}},
+    };
+    return reads;
+}
+
+const char* WeaponRowFieldKey(WeaponRowField field) {
+    switch (field) {
+        case WeaponRowField::ExplosionRange: return "explosion_range";
+    }
+    return "";
+}
+
+std::string WeaponRowFieldFault(const CfgWeapon& row, WeaponRowField field) {
+    switch (field) {
+        case WeaponRowField::ExplosionRange:
+            return row.ExplosionRange > 0 ? ""
+                                          : "explosion_range " + NumberText::Format(row.ExplosionRange) + " must be above 0";
     }
     return "";
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
 check_window.py abilities|shield|mercenaries|devices|mines HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
-check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record)."""
+check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
+check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
 import fcntl
 import json
 import os
@@ -657,6 +658,26 @@ def check_weapon(exe, work, writer, description):
     print("weapon ok: %d chicken(s) at %s" % (len(chickens), [i["rect"] for i in chickens]))
 
 
+def check_drone(exe, work, writer, description):
+    # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
+    env = fresh_home(work)
+    record = os.path.join(work, "drone.json")
+    r = run([writer, description, record], 60)
+    if r.returncode != 0:
+        fail("the record was not written: %s" % r.stderr)
+    png, report = os.path.join(work, "drone.png"), os.path.join(work, "drone-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "24", "--level", "10", "--seed", "7", "--pick", "first",
+                    "--save", record, "--draw-report", report], 240, env)
+    if r.returncode != 0:
+        fail("drone screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    items = json.load(open(report))
+    drone = [i for i in items if i["path"] == "FightManager/WuRenJi/Ji" and i["kind"] == "sprite"]
+    bullets = [i for i in items if i["path"] == "FightManager/TianXingZhe" and i["kind"] == "sprite"]
+    if not drone or not bullets:
+        fail("no drone with its gun's bullets in the draw report at 24 s: %s" % sorted({i["path"] for i in items}))
+    print("drone ok: the drone at %s, %d bullet(s) of its gun" % (drone[0]["rect"], len(bullets)))
+
+
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -672,6 +693,8 @@ if __name__ == "__main__":
         check_shield(exe, work, sys.argv[4])
     elif mode == "weapon":
         check_weapon(exe, work, *sys.argv[4:6])
+    elif mode == "drone":
+        check_drone(exe, work, *sys.argv[4:6])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
          "esc": check_esc, "esc-inner": check_esc_inner, "screens": check_screens}[mode](exe, work)

@@ -121,6 +121,15 @@ const std::vector<BrokenCopy>& Cases() {
          "common_tbskill: row 211 (Id 100004): damage_factor 0 must be above 0 (WeaponYouLingMono reads it)"},
         {"GhostBulletPierceBelowNoLimit", "common_tbskill", [](json& d) { RowWhere(d, "Id", 100004)["puncture"] = -2; },
          "common_tbskill: row 211 (Id 100004): puncture -2 must be -1 (no limit) or more (WeaponYouLingMono reads it)"},
+        {"BoltWithoutSpeed", "common_tbskill", [](json& d) { RowWhere(d, "Id", 100002)["speed"] = 0.0; },
+         "common_tbskill: row 209 (Id 100002): speed 0 must be above 0 (WeaponShenLuoMono reads it)"},
+        {"BoltWithoutDamage", "common_tbskill", [](json& d) { RowWhere(d, "Id", 100002)["damage_factor"] = -0.5; },
+         "common_tbskill: row 209 (Id 100002): damage_factor -0.5 must be above 0 (WeaponShenLuoMono reads it)"},
+        {"BurningGroundRowMissing", "common_tbskill",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 100003; }); },
+         "common_tbskill: no row with Id 100003 (WeaponChenFaZheMono reads it)"},
+        {"Weapon10WithoutExplosionRange", "common_tbweapon", [](json& d) { RowWhere(d, "id", 10)["explosion_range"] = 0.0; },
+         "common_tbweapon: row 9 (id 10): explosion_range 0 must be above 0 (WeaponYiFuLiTeSkill reads it)"},
         {"TrialDayCountNegative", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["day_num"] = -1; },
          "common_tblilian: row 1 (id 2): day_num -1 is negative"},
         {"StoreOfferDuplicated", "common_tbstore", [](json& d) { d[1]["material_store_id"] = 1; },
@@ -174,6 +183,20 @@ TEST(DataCheck, UnreadableNumberTextStopsTheLoad) {
         FAIL() << "the load accepted a wave interval that is not a number";
     } catch (const cfg::LoadError& e) {
         EXPECT_NE(std::string(e.what()).find("common_tblevel: row 6 (Id 7)"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DataCheck, WeaponSkillRowWithoutAFieldStopsTheLoad) {
+    for (int id : {100002, 100003}) {
+        SCOPED_TRACE(id);
+        try {
+            LoadWith("common_tbskill", [id](json& d) { RowWhere(d, "Id", id).erase("speed"); });
+            FAIL() << "the load accepted a skill row without its speed";
+        } catch (const cfg::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("common_tbskill"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::to_string(id)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("speed"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(SkillRegTest, WeaponSkillFollowsTheBattlesWeapon) {
     EXPECT_NE(dynamic_cast<EmptyWeaponSkill*>(&outside), nullptr) << "no battle";
     SkillBattle battle;
     EXPECT_EQ(&SkillFactory::WeaponSkill(), gun8.get());
-    battle.Weapon = 7;  // weapons 6 to 11 have no skill of their own yet
+    battle.Weapon = 99;  // no skill is registered for this id
     EXPECT_EQ(&SkillFactory::WeaponSkill(), &outside) << "a weapon without a skill";
 }
 

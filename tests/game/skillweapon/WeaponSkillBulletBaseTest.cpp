@@ -67,7 +67,7 @@ TEST_F(WeaponSkillBulletBaseTest, HitsFightersAndFinishesOnAnObstacle) {
 TEST(WeaponSkillRowReads, TheComponentsReadWhatTheTableLists) {
     using F = cfg::SkillRowField;
     const auto& reads = cfg::WeaponSkillRowReads();
-    ASSERT_EQ(reads.size(), 2u);
+    ASSERT_EQ(reads.size(), 7u);
     // The chicken: its lifetime, its run speed and its peck (ChickenTest); the ghost bullet: its flight,
     // its hit and its pierce count (WeaponSkillsTest.Weapon4GhostReadsItsRow).
     EXPECT_EQ(reads[0].RowId, 100001);
@@ -76,6 +76,22 @@ TEST(WeaponSkillRowReads, TheComponentsReadWhatTheTableLists) {
     EXPECT_EQ(reads[1].RowId, 100004);
     EXPECT_STREQ(reads[1].Reader, "WeaponYouLingMono");
     EXPECT_EQ(reads[1].Fields, (std::vector<F>{F::Speed, F::DamageFactor, F::Puncture}));
+    // Weapon 8's bolt: its flight and its hit (ProjectileWeaponsTest.Weapon8BoltFliesThroughAndMarksOnlySurvivors).
+    EXPECT_EQ(reads[2].RowId, 100002);
+    EXPECT_STREQ(reads[2].Reader, "WeaponShenLuoMono");
+    EXPECT_EQ(reads[2].Fields, (std::vector<F>{F::Speed, F::DamageFactor}));
+    // The drone bullet flies at 28 with its own pierce and hits at the weapon's rate; the grounds and the laser
+    // hit by the unit's health or the hero's attack: they need their rows, no field of them.
+    const std::vector<std::pair<int, std::string>> rowOnly = {{100002, "WeaponTianXingZheSkillBullet"},
+                                                               {100003, "WeaponChenFaZheMono"},
+                                                               {100003, "WeaponYiFuLiTeHuoKen"},
+                                                               {100003, "WeaponSiXingJiguang"}};
+    for (size_t i = 0; i < rowOnly.size(); ++i) {
+        SCOPED_TRACE(rowOnly[i].second);
+        EXPECT_EQ(reads[3 + i].RowId, rowOnly[i].first);
+        EXPECT_EQ(reads[3 + i].Reader, rowOnly[i].second);
+        EXPECT_TRUE(reads[3 + i].Fields.empty());
+    }
 }
 
 }  // namespace

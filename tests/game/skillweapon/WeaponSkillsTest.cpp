@@ -12,6 +12,12 @@
 #include "Main/Fight/Effect/EffectInvincibleModifier.h"
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/SkillWeapon/JiangShiShouEffect.h"
+#include "Main/Fight/SkillWeapon/WeaponChenFaZheSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponLeiYunSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponShenLuoSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponSiXingSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponTianXingZheSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponYiFuLiTeSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponHuanYingSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponJiMono.h"
 #include "Main/Fight/SkillWeapon/WeaponJiQiangSkill.h"
@@ -22,59 +28,11 @@
 #include "Main/Fight/SkillWeapon/WeaponShouHuZheSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponYouLingMono.h"
 #include "Main/Fight/SkillWeapon/WeaponYouLingSkill.h"
+#include "game/skillweapon/WeaponSkillsFixture.h"
 #include "support/GunLineFixture.h"
 
 namespace fight {
 namespace {
-
-#define HOOK(name) [](SkillModifier& m, SkillChooseInfo& c, FloatNumeric& v) { m.name(c, v); }
-
-class WeaponSkillsTest : public GunLineTest {
-protected:
-    // The player's current weapon and the hero's, with the given unlock flags.
-    void Arm(int weapon, bool s1 = false, bool s2 = false, bool s3 = false) {
-        auto& data = GameRuntimeData::Instance();
-        data.WeaponUnlock(weapon);
-        data.WeaponId = weapon;
-        HeroCtl->InitWeapon(weapon);
-        Hero->IsWeaponSkill1Unlock = s1;
-        Hero->IsWeaponSkill2Unlock = s2;
-        Hero->IsWeaponSkill3Unlock = s3;
-    }
-    WeaponSkill& Skill() { return SkillFactory::WeaponSkill(); }
-    // Seeds the battle's generator so that its next draws pass the probe.
-    void SeedDraws(const std::function<bool(eng::Random&)>& probe) {
-        for (uint64_t seed = 1; seed < 200000; ++seed) {
-            eng::Random copy(seed);
-            if (probe(copy)) {
-                M->Random().Seed(seed);
-                return;
-            }
-        }
-        FAIL() << "no seed gives those draws";
-    }
-    void NextIntDraw(int value) {
-        SeedDraws([value](eng::Random& r) { return r.Range(0, 100) == value; });
-    }
-    void MarkedGunHit(const Target& t, BulletUserDataPtr data, float amount = 1) {
-        DamageContext hit(14000, Hero, amount);
-        hit.SetWeaponInst(Hero->WeaponInst());
-        hit.userData = std::move(data);
-        t.Ctl().Damage(hit);
-    }
-    void Kill(const Target& t, HealtherPtr from) {
-        DamageContext hit(0, from, 1e8f);
-        t.Ctl().Damage(hit);
-    }
-    HealtherController& HouseCtl() { return *M->HouseHealtherInst->Transform.Get()->GetComponent<HealtherController>(); }
-    static eng::Vector3 At(const Target& t) { return t.Z->Transform.Get()->GetTransform().LocalPosition(); }
-    static std::vector<WeaponJiMono*> Chickens() { return eng::FindObjectsOfType<WeaponJiMono>(false); }
-    void ClearAll() {
-        for (auto* c : Chickens()) eng::Object::Destroy(c->GetGameObject());
-        for (auto* g : eng::FindObjectsOfType<WeaponYouLingMono>(false)) eng::Object::Destroy(g->GetGameObject());
-        ClearField();
-    }
-};
 
 TEST_F(WeaponSkillsTest, RegistryByWeaponIdWithTheEmptySkillForTheRest) {
     const std::vector<std::pair<int, std::function<bool(WeaponSkill&)>>> rows = {
@@ -83,6 +41,12 @@ TEST_F(WeaponSkillsTest, RegistryByWeaponIdWithTheEmptySkillForTheRest) {
         {3, [](WeaponSkill& s) { return dynamic_cast<WeaponJiangShiShouSkill*>(&s) != nullptr; }},
         {4, [](WeaponSkill& s) { return dynamic_cast<WeaponYouLingSkill*>(&s) != nullptr; }},
         {5, [](WeaponSkill& s) { return dynamic_cast<WeaponJiQiangSkill*>(&s) != nullptr; }},
+        {6, [](WeaponSkill& s) { return dynamic_cast<WeaponChenFaZheSkill*>(&s) != nullptr; }},
+        {7, [](WeaponSkill& s) { return dynamic_cast<WeaponTianXingZheSkill*>(&s) != nullptr; }},
+        {8, [](WeaponSkill& s) { return dynamic_cast<WeaponShenLuoSkill*>(&s) != nullptr; }},
+        {9, [](WeaponSkill& s) { return dynamic_cast<WeaponLeiYunSkill*>(&s) != nullptr; }},
+        {10, [](WeaponSkill& s) { return dynamic_cast<WeaponYiFuLiTeSkill*>(&s) != nullptr; }},
+        {11, [](WeaponSkill& s) { return dynamic_cast<WeaponSiXingSkill*>(&s) != nullptr; }},
         {12, [](WeaponSkill& s) { return dynamic_cast<WeaponNanJiShaSkill*>(&s) != nullptr; }},
         {13, [](WeaponSkill& s) { return dynamic_cast<WeaponHuanYingSkill*>(&s) != nullptr; }},
         {14, [](WeaponSkill& s) { return dynamic_cast<WeaponJianZuiNiaoSkill*>(&s) != nullptr; }},
@@ -92,14 +56,14 @@ TEST_F(WeaponSkillsTest, RegistryByWeaponIdWithTheEmptySkillForTheRest) {
         Arm(id);
         EXPECT_TRUE(isClass(Skill()));
     }
-    for (int id : {6, 7, 8, 9, 10, 11}) {
-        SCOPED_TRACE(id);
-        Arm(id);
-        EXPECT_NE(dynamic_cast<EmptyWeaponSkill*>(&Skill()), nullptr);
-    }
+    // A weapon whose entry is cleared keeps the empty skill.
+    SkillFactory::RegisterWeaponSkill(8, nullptr);
+    Arm(8);
+    EXPECT_NE(dynamic_cast<EmptyWeaponSkill*>(&Skill()), nullptr);
 }
 
 TEST_F(WeaponSkillsTest, AnUnregisteredWeaponPicksTheNearestAndChangesNothingElse) {
+    SkillFactory::RegisterWeaponSkill(8, nullptr);  // every shipped weapon has a skill: clear one
     Arm(8, true, true, true);
     Target far = Place({0, 6, 0}), near = Place({1, -4, 0});
     EXPECT_EQ(Skill().OnChooseTarget({far.Z, near.Z}), near.Z);

@@ -62,6 +62,29 @@ WeaponBullet* WeaponBullet::CreateFromSource(const HealtherPtr& from,
     return bullet;
 }
 
+WeaponBullet* WeaponBullet::Create(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
+                                   const eng::Vector2& direction) {
+    FightManager* fm = FightManager::Instance();
+    if (!fm || !weaponInst) return nullptr;
+    const std::string path = "Prefabs/Fight/Bullet" + std::to_string(weaponInst->DataId);
+    eng::GameObject* object = eng::Templates::Instantiate(path, &fm->GetTransform());
+    if (!object) {
+        eng::Log::Error("WeaponBullet: missing template \"" + path + "\"");
+        return nullptr;
+    }
+    WeaponBullet* bullet = object->AddComponent<WeaponBullet>();
+    bullet->Set(from, weaponInst, direction);
+    return bullet;
+}
+
+void WeaponBullet::Set(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
+                       const eng::Vector2& direction) {
+    SetSource(from, weaponInst, GunLine);
+    eng::GameObject* shooter = from ? from->Transform.Get() : nullptr;
+    if (shooter) GetTransform().SetLocalPosition(shooter->GetTransform().LocalPosition());
+    SetDirection(direction);
+}
+
 void WeaponBullet::Awake() {
     if (auto* collider = GetGameObject()->GetComponent<eng::Collider2D>()) {
         _includeLayers = collider->IncludeLayers();

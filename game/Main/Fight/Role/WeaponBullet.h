@@ -26,6 +26,12 @@ public:
     // "Bullet4_1" for an empty weapon 4). Null (logged) without a template.
     static WeaponBullet* CreateFromSource(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
                                           int weaponSkillId);
+    // Always a new copy of "Prefabs/Fight/Bullet<id>" (never pooled), after Set. Null (logged) without a template.
+    static WeaponBullet* Create(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
+                                const eng::Vector2& direction);
+    // SetSource with the gun line, then the flight from the shooter's local position along direction.
+    void Set(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
+             const eng::Vector2& direction);
     void SetSource(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst, int weaponSkillId);
     // Resets the per-flight state (a take from the pool).
     void Init();

@@ -31,11 +31,12 @@ public:
     // Per fan bullet of a volley, with its index from 0.
     virtual void OnInterceptBullet(HealtherController& /*hero*/, WeaponBullet& /*bullet*/, int /*index*/) {}
 
+    // The hero's unlock flag of skill 1, 2 or 3; false outside a battle (also read by the skills' objects).
+    static bool IsSkillUnlock(int index);
+
 protected:
     // The running battle's hero record, or null.
     static std::shared_ptr<RoleInst> Hero();
-    // The hero's unlock flag of skill 1, 2 or 3; false outside a battle.
-    static bool IsSkillUnlock(int index);
     // The magazine is empty (the last shot, and any bullet landing during the reload).
     static bool IsMagazineEmpty();
     // "weapon-" + the battle's weapon id + suffix: the weapon skills' effect key.
