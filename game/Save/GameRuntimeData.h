@@ -380,6 +380,15 @@ public:
     static void ClearEvents();
 
 private:
+    // The stages of Repair, in order (GameRuntimeDataRepair.cpp).
+    void RepairNumbers(save_json::NoteLog& notes);
+    void RepairMaterials(save_json::NoteLog& notes);
+    void RepairEquipment(save_json::NoteLog& notes);
+    void RepairSkills(save_json::NoteLog& notes);
+    void RepairHouseDevices(save_json::NoteLog& notes);
+    void RepairBuildings(save_json::NoteLog& notes);
+    void RepairMercenaries(save_json::NoteLog& notes);
+    void RepairProgress(save_json::NoteLog& notes);
     void ReportDiamond() const;
     // Keeps an unusable or repaired save aside when the load could not; false while it still cannot.
     static bool KeepUnusableSaveAside();

@@ -54,10 +54,20 @@ std::vector<std::string> GameRuntimeData::Repair() {
 }
 
 void GameRuntimeData::Repair(save_json::NoteLog& notes) {
+    RepairNumbers(notes);
+    RepairMaterials(notes);
+    RepairEquipment(notes);
+    RepairSkills(notes);
+    RepairHouseDevices(notes);
+    RepairBuildings(notes);
+    RepairMercenaries(notes);
+    RepairProgress(notes);
+}
+
+// Numbers with a range.
+void GameRuntimeData::RepairNumbers(save_json::NoteLog& notes) {
     const auto& t = T();
     auto note = [&](const std::string& text) { notes.Add(text); };
-
-    // ---- numbers with a range ----
     RuntimeVersion = std::max(RuntimeVersion, 0);
     Clamp(ZuanShi, 0, StockMax, "ZuanShi", notes);
     Clamp(JinBi, 0, StockMax, "JinBi", notes);
@@ -87,8 +97,12 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         note("NowJingShiKey: \"" + NowJingShiKey + "\" is not a loadout; set to \"1\"");
         NowJingShiKey = "1";
     }
+}
 
-    // ---- material stacks: known ids, no grant-only ids, one stack per id ----
+// Material stacks: known ids, no grant-only ids, one stack per id.
+void GameRuntimeData::RepairMaterials(save_json::NoteLog& notes) {
+    const auto& t = T();
+    auto note = [&](const std::string& text) { notes.Add(text); };
     {
         std::vector<::MaterialInst> kept;
         for (size_t i = 0; i < MaterialInsts.size(); ++i) {
@@ -111,8 +125,12 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         }
         MaterialInsts = std::move(kept);
     }
+}
 
-    // ---- crystals: each owned once, known, in range ----
+// Crystals, weapons and pieces, and the crystal bag: each crystal owned once, known, in range.
+void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
+    const auto& t = T();
+    auto note = [&](const std::string& text) { notes.Add(text); };
     std::set<std::string> crystalIds;
     std::vector<JingShiInstPtr> toBag;  // socketed crystals that must go back to the bag
     auto crystalFits = [&](const JingShiInstPtr& c, const std::string& where) {
@@ -278,8 +296,12 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         bag.insert(bag.end(), toBag.begin(), toBag.end());
         JingShiInsts = std::move(bag);
     }
+}
 
-    // ---- hero skills ----
+// Hero skills.
+void GameRuntimeData::RepairSkills(save_json::NoteLog& notes) {
+    const auto& t = T();
+    auto note = [&](const std::string& text) { notes.Add(text); };
     {
         std::vector<SkillInstPtr> kept;
         for (size_t i = 0; i < SkillInsts.size(); ++i) {
@@ -297,8 +319,12 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         }
         SkillInsts = std::move(kept);
     }
+}
 
-    // ---- house devices: each owned once, in the bag or in exactly one slot ----
+// House devices: each owned once, in the bag or in exactly one slot.
+void GameRuntimeData::RepairHouseDevices(save_json::NoteLog& notes) {
+    const auto& t = T();
+    auto note = [&](const std::string& text) { notes.Add(text); };
     std::set<std::string> deviceIds;
     auto deviceFits = [&](const HouseEquipInstPtr& d, const std::string& where) {
         const auto valid = HouseEquipInst::ValidHouseEquip();
@@ -364,8 +390,11 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         Clamp(HouseInst.Level, 1, std::max(1, maxHouse), "HouseInst.Level", notes);
         while (HouseInst.Level > 1 && !t.TbHouseLevelUp().ContainsKey(HouseInst.Level)) --HouseInst.Level;
     }
+}
 
-    // ---- buildings ----
+// Buildings.
+void GameRuntimeData::RepairBuildings(save_json::NoteLog& notes) {
+    auto note = [&](const std::string& text) { notes.Add(text); };
     {
         std::vector<BuildInstPtr> kept;
         for (size_t i = 0; i < BuildInsts.size(); ++i) {
@@ -388,8 +417,12 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         }
         BuildInsts = std::move(kept);
     }
+}
 
-    // ---- mercenaries ----
+// Mercenaries.
+void GameRuntimeData::RepairMercenaries(save_json::NoteLog& notes) {
+    const auto& t = T();
+    auto note = [&](const std::string& text) { notes.Add(text); };
     {
         std::vector<YongBingInstPtr> kept;
         bool left = false, right = false;
@@ -430,8 +463,12 @@ void GameRuntimeData::Repair(save_json::NoteLog& notes) {
         }
         YongBingInsts = std::move(kept);
     }
+}
 
-    // ---- levels, tasks, achievements ----
+// Levels, tasks, achievements.
+void GameRuntimeData::RepairProgress(save_json::NoteLog& notes) {
+    const auto& t = T();
+    auto note = [&](const std::string& text) { notes.Add(text); };
     for (auto it = IdToLevelInfos.begin(); it != IdToLevelInfos.end();) {
         const std::string where = "IdToLevelInfos[" + Str(it->first) + "]";
         const int finish = static_cast<int>(it->second.FinishType);
