@@ -61,7 +61,8 @@ void Zombie69SkillMono::Trigger2() {
 float Zombie69SkillMono::HouseTop() {
     FightManager* fm = FightManager::Instance();
     HouseController* house = fm ? fm->House() : nullptr;
-    auto* box = house ? house->GetGameObject()->GetComponentInChildren<eng::BoxCollider2D>(true) : nullptr;
+    // The house's own box, not a mounted device's.
+    auto* box = house ? house->GetGameObject()->GetComponent<eng::BoxCollider2D>() : nullptr;
     return box ? box->GetBounds().Max().Y : static_cast<float>(FightManager::ZombieMoveTargetY);
 }
 
