@@ -354,7 +354,7 @@ void SkeletonAnimation::LoadFields(TemplateFields& fields) {
 
 std::unique_ptr<Component> SkeletonAnimation::Clone() const {
     auto copy = std::make_unique<SkeletonAnimation>();
-    CopyRendererTo(*copy);
+    copy->SetSortingOrder(SortingOrder());
     copy->SkeletonDataPath = SkeletonDataPath;
     copy->AnimationName = AnimationName;
     copy->Loop = Loop;

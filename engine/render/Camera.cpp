@@ -86,12 +86,7 @@ void Camera::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-std::unique_ptr<Component> Camera::Clone() const {
-    auto copy = std::make_unique<Camera>();
-    copy->_orthographicSize = _orthographicSize;
-    copy->_shakeOffset = _shakeOffset;
-    return copy;
-}
+std::unique_ptr<Component> Camera::Clone() const { return std::make_unique<Camera>(*this); }
 
 void Camera::LoadFields(TemplateFields& fields) {
     float size = 0;

@@ -17,6 +17,9 @@ uint64_t g_nextSerial = 1;
 
 Renderer::Renderer() : _serial(g_nextSerial++) {}
 
+Renderer::Renderer(const Renderer& other)
+    : Component(other), _sortingOrder(other._sortingOrder), _serial(g_nextSerial++) {}
+
 void Renderer::LoadRendererFields(TemplateFields& fields) {
     int order = 0;
     if (fields.Get("SortingOrder", order)) SetSortingOrder(order);

@@ -14,6 +14,9 @@ class TemplateFields;
 class Renderer : public Component {
 public:
     Renderer();
+    // A copy draws as a new renderer: its own creation order, listed once enabled.
+    Renderer(const Renderer& other);
+    Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override;
 
     // Higher draws later (on top).
@@ -34,8 +37,6 @@ protected:
     void OnDisable() override;
     // Reads the base settings of a template ("SortingOrder": int).
     void LoadRendererFields(TemplateFields& fields);
-    // Copies the base settings into a clone.
-    void CopyRendererTo(Renderer& other) const { other._sortingOrder = _sortingOrder; other.SetEnabled(Enabled()); }
 
 private:
     int _sortingOrder = 0;

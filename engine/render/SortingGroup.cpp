@@ -17,11 +17,6 @@ void SortingGroup::LoadFields(TemplateFields& fields) {
     if (fields.Get("SortingOrder", order)) _sortingOrder = order;
 }
 
-std::unique_ptr<Component> SortingGroup::Clone() const {
-    auto copy = std::make_unique<SortingGroup>();
-    copy->_sortingOrder = _sortingOrder;
-    copy->SetEnabled(Enabled());
-    return copy;
-}
+std::unique_ptr<Component> SortingGroup::Clone() const { return std::make_unique<SortingGroup>(*this); }
 
 }  // namespace eng

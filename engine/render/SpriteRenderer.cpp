@@ -67,18 +67,6 @@ void SpriteRenderer::LoadFields(TemplateFields& fields) {
     LoadRendererFields(fields);
 }
 
-std::unique_ptr<Component> SpriteRenderer::Clone() const {
-    auto copy = std::make_unique<SpriteRenderer>();
-    CopyRendererTo(*copy);
-    copy->_sprite = _sprite;
-    copy->_size = _size;
-    copy->_color = _color;
-    copy->_flipX = _flipX;
-    copy->_flipY = _flipY;
-    copy->_fill = _fill;
-    copy->_fillAxis = _fillAxis;
-    copy->_pivot = _pivot;
-    return copy;
-}
+std::unique_ptr<Component> SpriteRenderer::Clone() const { return std::make_unique<SpriteRenderer>(*this); }
 
 }  // namespace eng

@@ -34,15 +34,6 @@ void WorldText::LoadFields(TemplateFields& fields) {
     LoadRendererFields(fields);
 }
 
-std::unique_ptr<Component> WorldText::Clone() const {
-    auto copy = std::make_unique<WorldText>();
-    CopyRendererTo(*copy);
-    copy->_text = _text;
-    copy->_fontSize = _fontSize;
-    copy->_color = _color;
-    copy->_font = _font;
-    copy->_alignment = _alignment;
-    return copy;
-}
+std::unique_ptr<Component> WorldText::Clone() const { return std::make_unique<WorldText>(*this); }
 
 }  // namespace eng

@@ -81,11 +81,10 @@ void Canvas::Awake() {
 }
 
 std::unique_ptr<Component> Canvas::Clone() const {
-    auto c = std::make_unique<Canvas>();
-    c->Mode = Mode;
-    c->SortingOrder = SortingOrder;
-    c->OverrideSorting = OverrideSorting;
-    return c;
+    auto copy = std::make_unique<Canvas>(*this);
+    copy->_syncedScreen = {-1, -1};
+    copy->_syncedScale = -1;
+    return copy;
 }
 
 void Canvas::LoadFields(TemplateFields& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/res/TemplateFields.h"
 #include "engine/ui/Text.h"
 
@@ -54,6 +55,11 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::Awake() {
+    if (!TextComponent && !_textPath.empty()) {
+        if (Transform* t = GetTransform().TryFind(_textPath)) TextComponent = t->GetGameObject()->GetComponent<Text>();
+        if (!TextComponent)
+            Log::Warning("InputField " + GetGameObject()->Name() + ": no text at \"" + _textPath + "\"");
+    }
     if (!TextComponent) TextComponent = GetGameObject()->GetComponentInChildren<Text>(true);
     Show();
 }
@@ -90,6 +96,7 @@ std::unique_ptr<Component> InputField::Clone() const {
     f->_interactable = _interactable;
     f->CharacterLimit = CharacterLimit;
     f->_text = _text;
+    f->_textPath = _textPath;
     return f;
 }
 
@@ -98,10 +105,8 @@ void InputField::LoadFields(TemplateFields& fields) {
     fields.Get("Text", _text);
     fields.Get("CharacterLimit", CharacterLimit);
     Transform* child = nullptr;
-    if (fields.GetChild("TextComponent", child)) {
-        TextComponent = child->GetGameObject()->GetComponent<Text>();
-        if (!TextComponent) throw TemplateError("\"TextComponent\" names a child without a text");
-    }
+    // The child's components are made after this one's: it is found on waking.
+    if (fields.GetChild("TextComponent", child)) fields.Get("TextComponent", _textPath);
     _text = Limited(_text);
 }
 

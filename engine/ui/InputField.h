@@ -48,6 +48,7 @@ private:
     void Show();
     std::string Limited(const std::string& text) const;
     std::string _text;
+    std::string _textPath;  // of a template's text child, so that copies find their own
     bool _focused = false;
 };
 

@@ -19,6 +19,8 @@ ILeaderboardPlatform::Done LogAnswer(std::string prefix) {
 
 // The player record reports its scores here.
 [[maybe_unused]] const bool gRecordScores = (RecordHooks::SetScoreReport(&RankManager::ReportScore), true);
+[[maybe_unused]] const bool gRecordAchievements =
+    (RecordHooks::SetAchieveReport(&RankManager::ReportAchieveProgress), true);
 
 }  // namespace
 

@@ -4,8 +4,7 @@
 #include <climits>
 
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/GameUtils.h"
-#include "Main/Common/TableHelper.h"
+#include "Save/RecordLookups.h"
 #include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 
@@ -17,7 +16,7 @@ bool YongBingCangTip(const GameRuntimeData& record) {
     for (const auto& y : record.YongBingInsts)
         if (y && (y->CanLevelUp() || y->CanStageUp())) return true;
     for (const auto& row : Base::Util::TablesUtil::Tables().TbYongBing().DataList())
-        if (!record.YongBingInst(row.Id) && GM::TableHelper::CanUnlock(row)) return true;
+        if (!record.YongBingInst(row.Id) && RecordLookups::CanUnlock(row)) return true;
     return false;
 }
 
@@ -43,7 +42,7 @@ int64_t BuildInst::BuildRemainTime() const { return BuildRemainTime(Now()); }
 int BuildInst::SpeedUpCostZuanShi() const { return SpeedUpCostZuanShi(Now()); }
 
 int BuildInst::SpeedUpCostZuanShi(int64_t now) const {
-    return GM::GameUtils::SpeedUpCostZuanShi(BuildRemainTime(now));
+    return RecordLookups::SpeedUpCostZuanShi(BuildRemainTime(now));
 }
 
 void BuildInst::SetBuildFinish() {

@@ -6,7 +6,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Base/Util/TimeUtil.h"
-#include "Main/Common/TableHelper.h"
+#include "Save/RecordLookups.h"
 #include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
@@ -198,7 +198,7 @@ bool GameRuntimeData::SaveToFile(const std::string& id) {
     for (const auto& b : BuildInsts) {
         if (!b || (std::isfinite(b->PosX) && std::isfinite(b->PosY))) continue;
         eng::Log::Error("building " + std::to_string(static_cast<int>(b->Type)) + ": position is not a number; default place saved");
-        const eng::Vector3 pos = GM::TableHelper::BuildDefaultPos(b->Type);
+        const eng::Vector3 pos = RecordLookups::BuildDefaultPos(b->Type);
         b->PosX = pos.X;
         b->PosY = pos.Y;
     }

@@ -3,8 +3,7 @@
 
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/GameUtils.h"
-#include "Main/Common/TableHelper.h"
+#include "Save/RecordLookups.h"
 #include "Base/Util/FloatNumeric.h"
 #include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
@@ -52,11 +51,11 @@ EquipInstPtr GameRuntimeData::Equiped(EquipTypeEnum type) const {
 }
 
 int GameRuntimeData::TuZhi(EquipTypeEnum type) const {
-    return MaterialNum(GM::GameUtils::EquipTuZhiMaterialId(static_cast<int>(type)));
+    return MaterialNum(RecordLookups::EquipTuZhiMaterialId(static_cast<int>(type)));
 }
 
 bool GameRuntimeData::CostTuZhi(EquipTypeEnum type, int num) {
-    if (!CostMaterial(GM::GameUtils::EquipTuZhiMaterialId(static_cast<int>(type)), num)) return false;
+    if (!CostMaterial(RecordLookups::EquipTuZhiMaterialId(static_cast<int>(type)), num)) return false;
     OnTuZhiChange();
     return true;
 }
@@ -188,8 +187,8 @@ void GameRuntimeData::AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& li
     }
     for (const auto& device : houseEquipInsts) HouseEquipInsts.push_back(device);
     OnHouseEquipChange();
-    GM::TableHelper::Report(11);
-    GM::TableHelper::Report(12);
+    RecordLookups::ReportAchievement(11);
+    RecordLookups::ReportAchievement(12);
 }
 
 bool GameRuntimeData::HouseEquipInstHasNew() const {
@@ -205,8 +204,8 @@ YongBingInstPtr GameRuntimeData::YongBingUnlock(int dataId) {
     YongBingInsts.push_back(merc);
     OnYongBingStageUp(*merc);
     OnUpdateMainTabTip();
-    GM::TableHelper::Report(7);
-    GM::TableHelper::Report(8);
+    RecordLookups::ReportAchievement(7);
+    RecordLookups::ReportAchievement(8);
     return merc;
 }
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/TableHelper.h"
+#include "Save/RecordLookups.h"
 #include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
 
@@ -45,7 +45,7 @@ bool GameRuntimeData::HasReceiveTask() const {
 
 bool GameRuntimeData::HasAchievement() {
     for (const auto& row : T().TbAchievement().DataList()) {
-        const ::AchieveNum progress = GM::TableHelper::AchieveNum(row);
+        const ::AchieveNum progress = RecordLookups::AchieveNum(row);
         if (progress.Num >= progress.Total && !Achievement(row.Id).IsReceived) return true;
     }
     return false;

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/TableHelper.h"
+#include "Save/RecordLookups.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
@@ -192,8 +192,8 @@ void GameRuntimeData::WeaponUnlock(int dataId) {
     weapon->IsNew = true;
     WeaponInsts.push_back(weapon);
     OnUpdateMainTabTip();
-    GM::TableHelper::Report(13);
-    GM::TableHelper::Report(14);
+    RecordLookups::ReportAchievement(13);
+    RecordLookups::ReportAchievement(14);
 }
 
 SkillInstPtr GameRuntimeData::Skill(int dataId) const {

@@ -6,7 +6,7 @@
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
-#include "Main/Common/GameHelper.h"
+#include "Save/RecordLookups.h"
 #include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
@@ -101,9 +101,9 @@ std::vector<std::string> JingShiInst::DescParams() const {
     // A percentage text ("3%") is a legal single value too: shown as that percentage.
     if (parts.front().find('%') != std::string::npos) return {GM::MyUtil::ToPercentShow(QualityParamEx(0))};
     const float value = QualityParam();
-    if (InPercentPointSet(DataId)) return {GM::GameHelper::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1) + "%"};
+    if (InPercentPointSet(DataId)) return {RecordLookups::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1) + "%"};
     // One decimal only for plain numbers: a share of 0.03 shows as 3%, not as 0.0 rounded to "0%".
-    if (IsNumber(0)) return {GM::GameHelper::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1)};
+    if (IsNumber(0)) return {RecordLookups::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1)};
     return {GM::MyUtil::ToPercentShow(value)};
 }
 

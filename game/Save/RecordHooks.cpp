@@ -27,6 +27,7 @@ public:
 // Constant-initialised, so installers in other files may run first.
 RecordHooks::Clock g_clock = nullptr;
 RecordHooks::ScoreReport g_scoreReport = nullptr;
+RecordHooks::AchieveReport g_achieveReport = nullptr;
 const RecordSkills* g_skills = nullptr;
 
 }  // namespace
@@ -40,6 +41,10 @@ void RecordHooks::ReportScore(const std::string& leaderboardId, int64_t score) {
     if (g_scoreReport) g_scoreReport(leaderboardId, score);
 }
 
+void RecordHooks::ReportAchieveProgress(const std::string& achieveId, int64_t num, int64_t total) {
+    if (g_achieveReport) g_achieveReport(achieveId, num, total);
+}
+
 const RecordSkills& RecordHooks::Skills() {
     static const NoSkills none;
     return g_skills ? *g_skills : none;
@@ -47,4 +52,7 @@ const RecordSkills& RecordHooks::Skills() {
 
 RecordHooks::Clock RecordHooks::SetClock(Clock clock) { return std::exchange(g_clock, clock); }
 RecordHooks::ScoreReport RecordHooks::SetScoreReport(ScoreReport report) { return std::exchange(g_scoreReport, report); }
+RecordHooks::AchieveReport RecordHooks::SetAchieveReport(AchieveReport report) {
+    return std::exchange(g_achieveReport, report);
+}
 const RecordSkills* RecordHooks::SetSkills(const RecordSkills* skills) { return std::exchange(g_skills, skills); }

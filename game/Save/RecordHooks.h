@@ -1,6 +1,6 @@
 #pragma once
-// What the player record asks of the layers above it: the game's clock (the application), score reports
-// (the leaderboards) and the skill registry's hooks on the record's derived numbers. Each answer is
+// What the player record asks of the layers above it: the game's clock (the application), score and
+// achievement reports (the leaderboards) and the skill registry's hooks on the record's derived numbers. Each answer is
 // installed by the layer that gives it, from its own file, as soon as that layer is linked in (GameApp.cpp,
 // RankManager.cpp, SkillFactory.cpp); a test may install its own. Without one the record runs alone: the
 // clock counts from the start of the process as the application's does before it is synchronised, no
@@ -57,15 +57,18 @@ class RecordHooks {
 public:
     using Clock = int64_t (*)();
     using ScoreReport = void (*)(const std::string& leaderboardId, int64_t score);
+    using AchieveReport = void (*)(const std::string& achieveId, int64_t num, int64_t total);
 
     // Unix seconds of the game's clock.
     static int64_t Now();
     static void ReportScore(const std::string& leaderboardId, int64_t score);
+    static void ReportAchieveProgress(const std::string& achieveId, int64_t num, int64_t total);
     // Never null: without a registry, one whose hooks change nothing.
     static const RecordSkills& Skills();
 
     // Each returns the answer it replaces; null puts back the record's own.
     static Clock SetClock(Clock clock);
     static ScoreReport SetScoreReport(ScoreReport report);
+    static AchieveReport SetAchieveReport(AchieveReport report);
     static const RecordSkills* SetSkills(const RecordSkills* skills);
 };

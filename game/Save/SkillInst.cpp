@@ -5,7 +5,7 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
-#include "Main/Common/GameUtils.h"
+#include "Save/RecordLookups.h"
 #include "Save/GameRuntimeData.h"
 
 namespace {
@@ -80,7 +80,7 @@ int SkillInst::LevelUpJinBi() const { return SkillLevel().CostJinbi; }
 
 int SkillInst::LevelUpTuZhi() const { return SkillLevel().CostShouce; }
 
-int SkillInst::TuZhiMaterialId() const { return GM::GameUtils::SkillTuZhiMaterialId(DataId); }
+int SkillInst::TuZhiMaterialId() const { return RecordLookups::SkillTuZhiMaterialId(DataId); }
 
 bool SkillInst::IsMaxLevel() const { return FindLevel(DataId, Level + 1) == nullptr; }
 

@@ -6,6 +6,7 @@
 #include "Main/Common/GameUtils.h"
 #include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordLookups.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -88,15 +89,7 @@ void GameHelper::SetWeaponSkin(eng::SkeletonAnimation& animation, int weaponId) 
 }
 
 std::string GameHelper::FormatDecimals(double value, int maxDecimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, value);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
+    return RecordLookups::FormatDecimals(value, maxDecimals);
 }
 
 namespace {

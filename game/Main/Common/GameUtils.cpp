@@ -10,6 +10,7 @@
 #include "Main/Common/GameHelper.h"
 #include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordLookups.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
@@ -99,13 +100,7 @@ std::string GameUtils::ZombieSpinePath(int id) {
     return "Spine/Zombie/" + std::to_string(folder) + "/" + ZombieSpineFiles().at(folder) + "_SkeletonData";
 }
 
-int GameUtils::SkillTuZhiMaterialId(int skillId) {
-    static const std::map<int, int> ids = {{1000, 14},  {2000, 15},  {3000, 16},  {4000, 17}, {5000, 23},
-                                           {6000, 44},  {7000, 18},  {8000, 25},  {9000, 22}, {10000, 26},
-                                           {11000, 21}, {12000, 19}, {13000, 20}, {15000, 24}};
-    auto it = ids.find(skillId);
-    return it == ids.end() ? 0 : it->second;
-}
+int GameUtils::SkillTuZhiMaterialId(int skillId) { return RecordLookups::SkillTuZhiMaterialId(skillId); }
 
 std::string GameUtils::LanName(const std::string& lanCode) {
     static const std::map<std::string, std::string> names = {
@@ -123,7 +118,7 @@ std::string GameUtils::LvText(bool containDot) {
 
 std::string GameUtils::QualityTextId(int quality) { return std::to_string(quality + 447); }
 
-int GameUtils::EquipTuZhiMaterialId(int type) { return type >= 1 && type <= 5 ? type + 5 : 11; }
+int GameUtils::EquipTuZhiMaterialId(int type) { return RecordLookups::EquipTuZhiMaterialId(type); }
 
 std::string GameUtils::MaterialSpritePath(int materialId) { return "Material/" + std::to_string(materialId); }
 std::string GameUtils::JingShiIconPath(int quality) { return "JingShi/" + std::to_string(quality); }
@@ -205,13 +200,7 @@ void GameUtils::UpdateYongBingPreview(eng::Transform& parent) {
     }
 }
 
-int GameUtils::SpeedUpCostZuanShi(int64_t remainSecond) {
-    if (remainSecond <= 0) return 0;
-    const int64_t hours = remainSecond / 3600;
-    const int64_t minutes = (remainSecond % 3600) / 60;
-    const int64_t cost = 12 * hours + Main::Fight::RoundHalfEven(static_cast<double>(static_cast<float>(minutes) * 0.2f));
-    return cost > INT_MAX ? INT_MAX : static_cast<int>(cost);
-}
+int GameUtils::SpeedUpCostZuanShi(int64_t remainSecond) { return RecordLookups::SpeedUpCostZuanShi(remainSecond); }
 
 float GameUtils::ConvertPxToUnit(float px) { return px / (ReferencePixels / OrthographicSize()); }
 

@@ -1,20 +1,15 @@
 #include "Main/Common/TableHelper.h"
 
-#include <set>
 #include <vector>
 
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameUtils.h"
-#include "SDK/RankManager.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordLookups.h"
 #include "engine/log/Log.h"
 
 namespace GM {
-
-namespace {
-const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
-}  // namespace
 
 bool TableHelper::TakePityDraw(int chestId) {
     auto& counters = GameRuntimeData::Instance().StoreBaoXiangMustRemainNum;
@@ -79,79 +74,20 @@ std::string TableHelper::BuildNameId(BuildTypeEnum typeEnum) {
     }
 }
 
-eng::Vector3 TableHelper::BuildDefaultPos(BuildTypeEnum typeEnum) {
-    switch (typeEnum) {
-        case BuildTypeEnum::YongBingCang: return {0, 4, 0};
-        case BuildTypeEnum::FaDianJi: return {0, 1, 0};
-        case BuildTypeEnum::ShiLianDaTing: return {-3, 5, 0};
-        case BuildTypeEnum::SkillCenter: return {3, 5, 0};
-        case BuildTypeEnum::DangAnGuan: return {-3.5f, 1, 0};
-        case BuildTypeEnum::HeDan: return {3.5f, 1, 0};
-        case BuildTypeEnum::Hua: return {-3.5f, -3, 0};
-        case BuildTypeEnum::PaiHangBang: return {0, -3, 0};
-        case BuildTypeEnum::GongHui: return {3.5f, -3, 0};
-        default: return {0, 0, 0};
-    }
-}
+eng::Vector3 TableHelper::BuildDefaultPos(BuildTypeEnum typeEnum) { return RecordLookups::BuildDefaultPos(typeEnum); }
 
 int TableHelper::StageUpCostMaterialId(const cfg::CfgYongBing& yongBing) {
     return YongBingInst::StageUpCostMaterialId(yongBing.Id);
 }
 
-bool TableHelper::CanUnlock(const cfg::CfgYongBing& yongbing) {
-    return GameRuntimeData::Instance().MaterialNum(StageUpCostMaterialId(yongbing)) >= yongbing.CostSuipian;
-}
+bool TableHelper::CanUnlock(const cfg::CfgYongBing& yongbing) { return RecordLookups::CanUnlock(yongbing); }
 
 ::AchieveNum TableHelper::AchieveNum(const cfg::CfgAchievement& achievement) {
-    auto& record = GameRuntimeData::Instance();
-    const int64_t total = achievement.MatchCount;
-    auto deviceKinds = [&] {
-        std::set<int> kinds;
-        for (const auto& d : record.HouseEquipInsts)
-            if (d) kinds.insert(d->DataId);
-        return static_cast<int64_t>(kinds.size());
-    };
-    switch (achievement.Id) {
-        case 1:
-        case 2: return {record.BaoXiangOpenCount, total};
-        case 3:
-        case 4: return {record.KillMonsterCount, total};
-        case 5:
-        case 6: return {record.HouseInst.Level, total};
-        case 7: return {static_cast<int64_t>(record.YongBingInsts.size()), total};
-        case 8:
-            return {static_cast<int64_t>(record.YongBingInsts.size()),
-                    static_cast<int64_t>(T().TbYongBing().DataList().size())};
-        case 9:
-        case 10: return {record.UnlockLevelId - 1, total};
-        case 11: return {deviceKinds(), total};
-        case 12: return {deviceKinds(), static_cast<int64_t>(HouseEquipInst::ValidHouseEquip().size())};
-        case 13: return {static_cast<int64_t>(record.WeaponInsts.size()), total};
-        case 14:
-            return {static_cast<int64_t>(record.WeaponInsts.size()),
-                    static_cast<int64_t>(T().TbWeapon().DataList().size())};
-        case 15: return {record.Achievement(15).FinishCount, 1};
-        case 16:
-        case 17: return {record.JingHeComposeCount, total};
-        default: return {0, total};  // no rule counts it: 0 of the row's target
-    }
+    return RecordLookups::AchieveNum(achievement);
 }
 
-void TableHelper::Report(const cfg::CfgAchievement& achievement) {
-    auto& record = GameRuntimeData::Instance();
-    for (const auto& a : record.Achievements)
-        if (a.Id == achievement.Id && a.IsReceived) return;
-    const ::AchieveNum progress = AchieveNum(achievement);
-    // A target of 0 is reached: reported as complete instead of dividing by it.
-    if (progress.Total <= 0) {
-        Base::Util::RankManager::ReportAchieveProgress(achievement.GamecenterId, 1, 1);
-        return;
-    }
-    Base::Util::RankManager::ReportAchieveProgress(achievement.GamecenterId, progress.Num, progress.Total);
-}
+void TableHelper::Report(const cfg::CfgAchievement& achievement) { RecordLookups::ReportAchievement(achievement); }
 
-void TableHelper::Report(int achievementId) {
-    if (const auto* row = T().TbAchievement().GetOrDefault(achievementId)) Report(*row);
-}
+void TableHelper::Report(int achievementId) { RecordLookups::ReportAchievement(achievementId); }
 
 }  // namespace GM

@@ -8,6 +8,7 @@
 #include "Main/Common/AudioManager.h"
 #include "Main/Common/GameUtils.h"
 #include "Main/Fight/DamageContext.h"
+#include "Main/Fight/Effect/EffectPool.h"
 #include "Main/Fight/FightManager.h"
 #include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
@@ -40,40 +41,21 @@ void EffectExplosion::Awake() { Bind("Finish", [this] { Finish(); }); }
 EffectExplosion* EffectExplosion::CreateFromPool(const std::string& name) {
     FightManager* manager = FightManager::Instance();
     if (!manager) return nullptr;
-    auto& slot = manager->PrefabToExplosion[name];
-    if (!slot) {
-        const std::string path = "Prefabs/Fight/" + name;
-        auto self = std::make_shared<Pool*>(nullptr);
-        eng::Handle<FightManager> owner(manager);
-        slot = std::make_unique<Pool>(
-            [path, owner, self] {
-                FightManager* m = owner.Get();
-                eng::GameObject* object =
-                    eng::Templates::Instantiate(path, m ? m->GetTransform().TryFind("EffectExplosions") : nullptr);
-                if (!object) {
-                    eng::Log::Error("EffectExplosion: missing template \"" + path + "\"");
-                    return eng::Handle<eng::GameObject>();
-                }
-                auto* explosion = object->GetComponent<EffectExplosion>();
-                if (!explosion) explosion = object->AddComponent<EffectExplosion>();
-                explosion->_fromPool = *self;
-                explosion->_poolOwner = owner;
-                return eng::Handle<eng::GameObject>(object);
-            },
-            [](eng::Handle<eng::GameObject>& h) {
-                if (eng::GameObject* o = h.Get()) {
-                    if (auto* e = o->GetComponent<EffectExplosion>()) e->_fromContext.reset();
-                    o->SetActive(true);
-                }
-            },
-            [](eng::Handle<eng::GameObject>& h) {
-                if (eng::GameObject* o = h.Get()) o->SetActive(false);
-            });
-        *self = slot.get();
-    }
-    eng::GameObject* object = slot->Get().Get();
-    if (!object) return nullptr;
-    return object->GetComponent<EffectExplosion>();
+    EffectPoolSpec spec;
+    spec.Path = "Prefabs/Fight/" + name;
+    spec.ParentName = "EffectExplosions";
+    spec.Who = "EffectExplosion";
+    spec.Made = [](eng::GameObject& object, EffectPool* pool, eng::Handle<FightManager> owner) {
+        auto* explosion = object.GetComponent<EffectExplosion>();
+        if (!explosion) explosion = object.AddComponent<EffectExplosion>();
+        explosion->_fromPool = pool;
+        explosion->_poolOwner = owner;
+    };
+    spec.Reset = [](eng::GameObject& object) {
+        if (auto* e = object.GetComponent<EffectExplosion>()) e->_fromContext.reset();
+    };
+    eng::GameObject* object = TakePooledEffect(*manager, manager->PrefabToExplosion[name], spec);
+    return object ? object->GetComponent<EffectExplosion>() : nullptr;
 }
 
 EffectExplosion* EffectExplosion::Create(const eng::Vector3& position, int skillId, const std::string& audio) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Main/Fight/Effect/EffectPool.h"
 #include "Main/Fight/FightManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteAnimator.h"
@@ -38,40 +39,20 @@ void EffectShouJi::Start() { eng::Object::Destroy(GetGameObject(), SparkDuration
 EffectShouJi2* EffectShouJi2::Create(const std::string& path, const eng::Vector3& position) {
     FightManager* manager = FightManager::Instance();
     if (!manager) return nullptr;
-    auto& slot = manager->PrefabToEffectShouJiPool[path];
-    if (!slot) {
-        auto self = std::make_shared<Pool*>(nullptr);
-        eng::Handle<FightManager> owner(manager);
-        slot = std::make_unique<Pool>(
-            [path, owner, self] {
-                FightManager* m = owner.Get();
-                eng::GameObject* object =
-                    eng::Templates::Instantiate(path, m ? m->GetTransform().TryFind("EffectShoujis") : nullptr);
-                if (!object) {
-                    eng::Log::Error("EffectShouJi2: missing template \"" + path + "\"");
-                    return eng::Handle<eng::GameObject>();
-                }
-                std::string name = path;
-                std::replace(name.begin(), name.end(), '/', '-');
-                object->SetName(name);
-                auto* spark = object->GetComponent<EffectShouJi2>();
-                if (!spark) spark = object->AddComponent<EffectShouJi2>();
-                spark->_fromPool = *self;
-                spark->_poolOwner = owner;
-                return eng::Handle<eng::GameObject>(object);
-            },
-            [](eng::Handle<eng::GameObject>& h) {
-                if (eng::GameObject* o = h.Get()) o->SetActive(true);
-            },
-            [](eng::Handle<eng::GameObject>& h) {
-                if (eng::GameObject* o = h.Get()) o->SetActive(false);
-            },
-            [](eng::Handle<eng::GameObject>& h) {
-                if (eng::GameObject* o = h.Get()) eng::Object::Destroy(o);
-            });
-        *self = slot.get();
-    }
-    eng::GameObject* object = slot->Get().Get();
+    EffectPoolSpec spec;
+    spec.Path = path;
+    spec.ParentName = "EffectShoujis";
+    spec.Who = "EffectShouJi2";
+    spec.Made = [path](eng::GameObject& object, EffectPool* pool, eng::Handle<FightManager> owner) {
+        std::string name = path;
+        std::replace(name.begin(), name.end(), '/', '-');
+        object.SetName(name);
+        auto* spark = object.GetComponent<EffectShouJi2>();
+        if (!spark) spark = object.AddComponent<EffectShouJi2>();
+        spark->_fromPool = pool;
+        spark->_poolOwner = owner;
+    };
+    eng::GameObject* object = TakePooledEffect(*manager, manager->PrefabToEffectShouJiPool[path], spec);
     if (!object) return nullptr;
     object->GetTransform().SetPosition(position);
     return object->GetComponent<EffectShouJi2>();
