@@ -304,7 +304,9 @@ TEST_F(BossAbilitiesTest, OneRewardAfterTheThirtyFirstPieceOfTheTree) {
         }
         RunUntil([&] { return M->KeyToInt[ZombieSkillKeys::SplitBossPieces] == static_cast<int>(OfKind(65).size()); },
                  5, 0.1);
-        if (Rewards->Rewards == 0) EXPECT_GT(M->KeyToInt[ZombieSkillKeys::SplitBossPieces], 0);
+        if (Rewards->Rewards == 0) {
+            EXPECT_GT(M->KeyToInt[ZombieSkillKeys::SplitBossPieces], 0);
+        }
     }
     EXPECT_EQ(destroyed, 31);
     EXPECT_EQ(Rewards->Rewards, 1);
