@@ -8,7 +8,12 @@
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/House/Map.h"
 #include "Main/Fight/Utils/GameScene.h"
+#include "Main/GameApp.h"
 #include "Main/UI/Buy2Modal.h"
+#include "Main/UI/Common/ModalCloseUI.h"
+#include "Main/UI/MainPanel.h"
+#include "Main/UI/PrivacyModal.h"
+#include "Main/UI/StartPanel.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -16,6 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/res/Template.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 
 namespace win {
@@ -63,9 +70,24 @@ eng::GameObject* OpenWithOpener(const std::string& path) {
     return nullptr;
 }
 
-// Opens the template over the scene through the screen manager.
+// A second panel carries the back button that closes second panels.
+bool IsSecondPanel(const std::string& path) {
+    eng::GameObject* probe = eng::Templates::Instantiate(path);
+    if (!probe) return false;
+    const bool second = probe->GetComponentInChildren<GM::BottomBackUI>(true) != nullptr;
+    eng::Object::Destroy(probe);
+    return second;
+}
+
+// Opens the template over the scene through the screen manager, or under the main screen's
+// "SecondPanel" when it is a second panel.
 bool OpenScreen(const std::string& path) {
     if (OpenWithOpener(path)) return true;
+    if (GM::MainPanel::Instance() && IsSecondPanel(path)) {
+        if (GM::MainPanel::ShowSecondPanel(path)) return true;
+        eng::Log::Error("the second panel \"" + path + "\" cannot be opened");
+        return false;
+    }
     Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
     const std::string name = path.substr(path.rfind('/') + 1);
     const bool panel = name.size() > 5 && name.compare(name.size() - 5, 5, "Panel") == 0;
@@ -90,7 +112,74 @@ WindowGame::~WindowGame() {
     if (_fieldListener) eng::Input::RemovePointerListener(_fieldListener);
 }
 
+bool WindowGame::StartScene(const GameOptions& options) {
+    _startPath = true;
+    _screen = options.Open;
+    _pass = options.Scene == GM::UiSetup::StartScene ? Pass::StopAtStart
+            : (options.Scene == GM::UiSetup::GameScene || !options.Open.empty()) ? Pass::ToMain
+                                                                                 : Pass::None;
+    GM::UiSetup::RegisterScenes();
+    if (!eng::SceneManager::FirstSceneLoaded()) GM::GameApp::RegisterStartupHooks();
+    eng::SceneManager::LoadScene(GM::UiSetup::StartScene);
+    if (eng::Application::QuitRequested()) return true;  // the start-up said why
+    Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
+    if (!ui || !ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel")) {
+        eng::Log::Error("the scene \"" + std::string(GM::UiSetup::StartScene) + "\" has no start screen (template \"" +
+                        GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene) + "\")");
+        return false;
+    }
+    return true;
+}
+
+void WindowGame::Tooling() {
+    if (!_startPath) return;
+    Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
+    GM::MainPanel* main = GM::MainPanel::Instance();
+    if (main && !_gameChecked) {
+        _gameChecked = true;
+        if (!SceneComplete()) _failed = true;
+    }
+    if (_pass == Pass::None) return;
+    if (ui && !main) {
+        // The start screen, as a person would pass it: consent, then the start button once it shows.
+        for (const auto& info : ui->Modals())
+            if (eng::GameObject* go = info.ui.Get())
+                if (auto* privacy = go->GetComponent<GM::PrivacyModal>()) {
+                    privacy->OnOk();
+                    return;
+                }
+        if (_pass != Pass::ToMain) return;
+        eng::Transform* panel = ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel");
+        auto* start = panel ? panel->GetGameObject()->GetComponent<GM::StartPanel>() : nullptr;
+        eng::GameObject* button = start ? start->Child("StartBtn") : nullptr;
+        if (!start || !start->LoadStarted() || !button || !button->ActiveInHierarchy()) return;
+        if (auto* agree = start->ChildComponent<eng::Toggle>("Zh/XieYi/Toggle"); agree && start->Child("Zh/XieYi")->ActiveInHierarchy())
+            agree->SetIsOn(true);
+        start->OnStartClick();
+        return;
+    }
+    if (main && main->Started() && !_screen.empty() && !_opened) {
+        _opened = true;
+        if (!OpenScreen(_screen)) _failed = true;
+    }
+}
+
+bool WindowGame::Arrived() const {
+    if (!_startPath || _pass == Pass::None) return true;
+    if (_pass == Pass::StopAtStart) {
+        // Before its first frame the template's button is still up: the bar must have run.
+        Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
+        eng::Transform* panel = ui ? ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel") : nullptr;
+        auto* start = panel ? panel->GetGameObject()->GetComponent<GM::StartPanel>() : nullptr;
+        eng::GameObject* button = start ? start->Child("StartBtn") : nullptr;
+        return start && start->LoadStarted() && button && button->ActiveInHierarchy();
+    }
+    GM::MainPanel* main = GM::MainPanel::Instance();
+    return main && main->Started() && (_screen.empty() || _opened);
+}
+
 bool WindowGame::Start(const GameOptions& options) {
+    if (options.Level <= 0 || !options.Open.empty()) return StartScene(options);
     Base::Util::TablesUtil::Load();
     Main::Fight::SkillFactory::Init();
     eng::Templates::ClearCache();
@@ -113,17 +202,17 @@ bool WindowGame::Start(const GameOptions& options) {
                                                                            : PointerPhase::Move;
             if (_driver->OnPointer(phase, in.Position)) in.Used = true;
         });
-    // A screen opened on its own plays no battle.
-    if (!options.Open.empty()) {
-        _screen = options.Open;
-        return OpenScreen(options.Open);
-    }
     if (Factory()) _driver = Factory()();
-    if (_driver) _driver->Start(options);
+    if (_driver) {
+        // The battle plays on the field: the main screen stays out of the way, as a battle's start hides it.
+        if (GM::MainPanel* main = GM::MainPanel::Instance()) main->GetGameObject()->SetActive(false);
+        _driver->Start(options);
+    }
     return true;
 }
 
 void WindowGame::Step(double realDeltaSeconds) {
+    Tooling();
     if (_driver) _driver->Step(realDeltaSeconds);
     else eng::Engine::Step(realDeltaSeconds);
 }
@@ -139,7 +228,7 @@ void WindowGame::KeyDown(eng::Key key) {
 
 std::vector<std::string> WindowGame::Overlay() const {
     if (_driver) return _driver->Overlay();
-    if (!_screen.empty()) return {};
+    if (!_screen.empty() || _startPath) return {};
     return {"Game scene (no battle driver yet)"};
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The window's game: loads the scene "Game" as start-up does (the battle's map and camera, and the screen
-// canvas with its screen manager), steps the engine's frame loop and hands keys, the pointer and focus
-// to a battle driver when one is plugged in (the seam where the playing of a level goes). Pointer
+// The window's game. Without a level it starts as the game does: the start-up hooks, the scene "Start"
+// with the start screen, then the scene "Game" with the main screen once the player presses start (the
+// tooling of `--scene` and `--open` passes the start screen by itself). With a level it loads the scene
+// "Game" at once (the battle's map and camera, and the screen canvas with its screen manager), hides the
+// main screen and hands keys, the pointer and focus to a battle driver when one is plugged in (the seam
+// where the playing of a level goes). Pointer
 // events go to the engine's input: the user interface takes them first, then the world pointer, and
 // only what neither takes reaches the driver's field (the hero's drag, field taps).
 #include <cstdint>
@@ -19,13 +22,17 @@ namespace win {
 enum class PointerPhase { Down, Move, Up };
 
 struct GameOptions {
-    int Level = 0;      // 0: the player's next level
+    int Level = 0;      // 0: no battle (the start scene); with a driver, the level the battle plays first
     uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
     // Player: offers wait for a key or a click; First or Random answer them at once.
     Main::Fight::PickPolicy Pick = Main::Fight::PickPolicy::Player;
     // A screen template opened over the scene instead of a battle (a modal, or a panel when its name
     // ends in "Panel"); empty: the battle.
     std::string Open;
+    // Tooling: "Start" stops in the start scene with the start button shown; "Game" passes the start
+    // screen by itself (consent given, login and compliance as the store stand-in answers) to the main
+    // screen; empty: the person at the window passes it (`Open` passes it by itself).
+    std::string Scene;
     static constexpr uint64_t DefaultSeed = 20261229;
 };
 
@@ -64,10 +71,16 @@ public:
     // Installs the driver made by this factory, when one is set (null: the scene alone).
     static void SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory);
 
-    // Tables, components, the scene "Game" and the seed; false (logged, naming the template) when the
-    // scene lacks its map, its camera, its canvas or the canvas's event system, or the screen to open
-    // cannot be opened.
+    // With a level: tables, components, the scene "Game" and the seed; false (logged, naming the template)
+    // when the scene lacks its map, its camera, its canvas or the canvas's event system, or the screen to
+    // open cannot be opened. Without: the start-up hooks and the scene "Start"; false when it has no
+    // start screen.
     bool Start(const GameOptions& options);
+    // The tooling's stop is reached: the start button shown ("Start"), or the main screen started with
+    // the screen to open opened ("Game", `Open`). Always true with a level or for the person's own start.
+    bool Arrived() const;
+    // A tooling step failed (the screen to open could not be opened, or the game scene is incomplete).
+    bool Failed() const { return _failed; }
     // Empty when path can be opened as a screen: a resource path under "Prefabs/" (no "..", no
     // backslash) of an existing template; else why not.
     static std::string CheckScreenPath(const std::string& path);
@@ -82,9 +95,18 @@ public:
     IBattleDriver* Driver() const { return _driver.get(); }
 
 private:
+    bool StartScene(const GameOptions& options);
+    // The tooling's pass through the start screen, and what it does on the main screen.
+    void Tooling();
     std::unique_ptr<IBattleDriver> _driver;
     std::string _screen;  // the screen opened instead of a battle
     int _fieldListener = 0;
+    enum class Pass { None, StopAtStart, ToMain };
+    Pass _pass = Pass::None;
+    bool _startPath = false;
+    bool _gameChecked = false;
+    bool _opened = false;
+    bool _failed = false;
 };
 
 }  // namespace win

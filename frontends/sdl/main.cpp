@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Base/UI/CanvasUi.h"
@@ -60,10 +61,13 @@ struct Options {
 
 const char* Usage =
     "usage: holdout [options]\n"
-    "  (no options)              open the game window\n"
-    "  --screenshot FILE         play headless from a new record (or --save's copy) and write a 1080x2340 PNG\n"
+    "  (no options)              open the game window at the start screen\n"
+    "  --screenshot FILE         headless from a new record (or --save's copy): write a 1080x2340 PNG of the\n"
+    "                            main screen, or of --level's battle\n"
     "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
-    "  --level N                 level to play (default: the player's next level)\n"
+    "  --level N                 play level N at once (the start screen is skipped), then the next levels\n"
+    "  --scene Start|Game        tooling: stop in the start scene with its start button shown, or pass the\n"
+    "                            start screen by itself to the main screen\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
     "  --pick first|random       answer skill offers at once (default: wait for a key or a click)\n"
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
@@ -119,11 +123,17 @@ Options Parse(int argc, char** argv) {
             else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
             else throw BadOption("--pick must be first or random, not '" + v + "'");
         }
+        else if (a == "--scene") {
+            o.Game.Scene = value();
+            if (o.Game.Scene != "Start" && o.Game.Scene != "Game")
+                throw BadOption("--scene must be Start or Game, not '" + o.Game.Scene + "'");
+        }
         else if (a == "--level") o.Game.Level = static_cast<int>(WholeNumber(a, value(), 1, MaxLevel));
         else if (a == "--seed") o.Game.Seed = WholeNumber(a, value(), 0, MaxSeed);
         else throw BadOption("unknown option '" + a + "' (see --help)");
     }
     if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
+    if (!o.Game.Scene.empty() && o.Game.Level > 0) throw BadOption("--scene and --level cannot be combined");
     if (!o.FrameReport.empty() && !o.Screenshot.empty()) throw BadOption("--frame-report is for the window, not --screenshot");
     return o;
 }
@@ -209,8 +219,24 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     eng::Settings::SetInt("TipWalk", 1);
     win::GameOptions game0 = o.Game;
     if (game0.Seed == 0) game0.Seed = win::GameOptions::DefaultSeed;
+    // Without a battle the picture is of the main screen: the start screen is passed by itself.
+    if (game0.Level <= 0 && game0.Scene.empty()) game0.Scene = "Game";
     win::WindowGame game;
     bool ok = game.Start(game0);
+    if (ok) {
+        // The start scene waits on real things (the clock's worker): real time, bounded.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!game.Arrived() && !game.Failed() && !eng::Application::QuitRequested() &&
+               std::chrono::steady_clock::now() < deadline) {
+            game.Step(eng::Engine::HeadlessFrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!game.Arrived() || game.Failed()) {
+            std::fprintf(stderr, "holdout: the %s was not reached\n",
+                         game0.Scene == "Start" ? "start screen's start button" : "main screen");
+            ok = false;
+        }
+    }
     if (ok) {
         // Simulated 1/60 s frames, as the headless runner counts them.
         const auto frames = static_cast<long>(std::ceil(o.After / eng::Engine::HeadlessFrameSeconds - 1e-6));
@@ -219,6 +245,8 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     int rc = 0;
     if (!ok) {
         std::fprintf(stderr, "holdout: the game scene could not be built\n");
+        rc = 1;
+    } else if (game.Failed()) {
         rc = 1;
     } else {
         const auto& items = eng::DrawList::Current();
@@ -267,16 +295,14 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     };
     updateView();
     auto toReference = [&](float x, float y) { return WindowToReference(window, renderer, view, x, y); };
-    // The player's own record and settings: one game per data folder.
-    eng::FolderLock lock;
+    // The player's own record and settings: one game per data folder (start-up finds the lock held).
     std::string lockError;
-    const auto locked = lock.TryAcquire(eng::Paths::DataDir(), &lockError);
+    const auto locked = GM::GameApp::TryLockDataFolder(&lockError);
     if (locked != eng::FolderLock::Result::Acquired) {
         std::fprintf(stderr, "holdout: %s%s\n", locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
                      lockError.c_str());
         return 1;
     }
-    GM::GameApp::RemoveUnfinishedWrites();
     eng::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int rc = 0;
     {

@@ -14,6 +14,14 @@ using K = HouseEquipParamKind;
 const std::map<int, HouseEquipParamReads>& Table() {
     static const std::map<int, HouseEquipParamReads> table = {
         {7, {false, {K::Percent}}},               // battlement: share of a device hit
+        {8, {false, {K::Percent}}},               // meteor hammer: the ball's factor
+        {9, {false, {K::Hundredths}}},            // boxing glove: factor
+        {10, {false, {K::Percent}}},              // railgun: factor
+        {11, {false, {K::Percent}}},              // twin cannon: factor
+        {12, {false, {K::Number, K::Percent}}},   // flamethrower: seconds, factor per second
+        {13, {false, {K::Number, K::Percent}}},   // laser: seconds, factor per second
+        {14, {false, {K::Percent, K::Number}}},   // snowman: factor, slow seconds
+        {15, {false, {K::Percent}}},              // crossbow: factor
         {19, {true, {}}},                         // extra house health
         {20, {true, {}}},                         // extra house defence
         {21, {false, {K::Percent}}},              // shield: share of the house health

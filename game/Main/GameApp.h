@@ -10,6 +10,7 @@
 
 #include "Base/Util/DateTime.h"
 #include "engine/core/Component.h"
+#include "engine/io/FolderLock.h"
 #include "engine/log/Log.h"
 #include "engine/net/SntpClient.h"
 #include "engine/sched/Routine.h"
@@ -72,6 +73,9 @@ public:
     // Takes the data folder's lock (one running game per folder), then removes unfinished writes; false,
     // logged, when another instance holds it.
     static bool LockDataFolder();
+    // Takes the data folder's lock for this process (again is harmless); a front end that takes it before
+    // start-up says itself why it cannot run. Removes unfinished writes once acquired.
+    static eng::FolderLock::Result TryLockDataFolder(std::string* why);
     // Removes what writes killed midway left: every temporary file of the game's own name pattern in the data
     // folder (call with its lock held), and those of writers no longer running in the settings folder, which
     // another game on another data folder may share. No other file is touched.

@@ -89,12 +89,19 @@ void GameApp::RemoveLogHandler() {
     gLogHandlerId = 0;
 }
 
+eng::FolderLock::Result GameApp::TryLockDataFolder(std::string* why) {
+    const auto folder = eng::Paths::DataDir();
+    if (gDataLock.Held() && gDataLock.Folder() == folder) return eng::FolderLock::Result::Acquired;
+    const eng::FolderLock::Result result = gDataLock.TryAcquire(folder, why);
+    if (result == eng::FolderLock::Result::Acquired) RemoveUnfinishedWrites();
+    return result;
+}
+
 bool GameApp::LockDataFolder() {
     const auto folder = eng::Paths::DataDir();
-    if (gDataLock.Held() && gDataLock.Folder() == folder) return true;
     std::string why;
-    switch (gDataLock.TryAcquire(folder, &why)) {
-        case eng::FolderLock::Result::Acquired: RemoveUnfinishedWrites(); return true;
+    switch (TryLockDataFolder(&why)) {
+        case eng::FolderLock::Result::Acquired: return true;
         case eng::FolderLock::Result::HeldElsewhere:
             eng::Log::Error("another instance of the game is running on the data folder \"" + folder.string() +
                             "\"; this one exits");

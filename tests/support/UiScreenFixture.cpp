@@ -47,7 +47,14 @@ void UiScreenTest::SetUp() {
     };
     GM::UiSetup::RegisterComponents();
     GM::UiSetup::RegisterScenes();
-    eng::SceneManager::LoadScene(GM::UiSetup::GameScene);
+    eng::SceneManager::LoadScene(Scene());
+    Frames(1);
+}
+
+const char* UiScreenTest::Scene() const { return GM::UiSetup::GameScene; }
+
+void UiScreenTest::RemoveMainScreen() {
+    if (eng::GameObject* main = At("Match/MainPanel")) eng::Object::Destroy(main);
     Frames(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The shared fixture of screen tests: the real "Game" scene canvas (with "Match" and "Talk") and its
+// The shared fixture of screen tests: the real "Game" scene canvas (with "Match" and "Talk"; a fixture
+// may pick "Start" instead through Scene()) and its
 // screen manager, the real templates and tables, a fresh player record in a temporary data folder,
 // in-memory settings, spies on sounds, toasts and opened addresses, and pointer helpers by child path.
 // Time: Advance steps real frames (1/60 s); SetTimeScale drives the scaled clock (0 stops it).
@@ -20,6 +21,11 @@ class UiScreenTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The scene loaded by SetUp.
+    virtual const char* Scene() const;
+    // Destroys the scene's first screen ("Match/MainPanel"), for tests of the canvas without it.
+    void RemoveMainScreen();
 
     Base::UI::CanvasUi& Canvas();
     // The object at a slash path under the canvas ("Match/MainPanel/Top"), or null.

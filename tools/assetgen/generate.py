@@ -156,6 +156,10 @@ def build_files():
         files[path + ".json"] = render(doc)
     for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
+    for path, doc in house.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
+        files[path + ".json"] = render(doc)
     shared_prefabs = prefabs.prefabs(table("common_tbzombie"))
     for path, doc in yongbing.prefabs().items():
         if path in shared_prefabs:

@@ -5,6 +5,7 @@ prefabs()  template path ("Prefabs/Fight/SkillHouse/<name>") -> template documen
 """
 
 from skills import _common
+import turrets
 
 SPRITES = {
     "Fight/SkillHouse/JianCiChengGu": {"Size": [1000, 50], "Color": "#B8B8C8", "Shape": "zigzag"},
@@ -12,6 +13,7 @@ SPRITES = {
     "Fight/SkillHouse/TestArea": {"Size": [100, 100], "Color": "#D0704A80", "Shape": "ring"},
     "Fight/SkillHouse/TestBullet": {"Size": [30, 30], "Color": "#F0E070", "Shape": "ellipse"},
 }
+SPRITES.update(turrets.SPRITES)
 
 
 def battlement():
@@ -46,6 +48,10 @@ def test_bullet():
     ])
 
 
+def skeletons():
+    return turrets.skeletons()
+
+
 def prefabs():
     turret = test_turret()
     turret["Position"] = [2.5, -7.4, 0]
@@ -54,4 +60,5 @@ def prefabs():
         "Prefabs/Fight/SkillHouse/TestTurret": turret,
         "Prefabs/Fight/SkillHouse/TestArea": test_area(),
         "Prefabs/Fight/SkillHouse/TestBullet": test_bullet(),
+        **turrets.prefabs(),
     }

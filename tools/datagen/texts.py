@@ -70,6 +70,7 @@ CODE_TEXTS = {
     "1768": ("通关第{}关后解锁该位置", "This slot unlocks after clearing level {}"),
     "1775": ("已镶嵌同类更高品质的晶石", "A crystal of this kind at least as good is already socketed"),
     "1814": ("存档已上传", "Save uploaded"),
+    "1820": ("玩家ID", "Player ID"),
 }
 
 

@@ -5,6 +5,7 @@ check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battl
 import fcntl
 import json
 import os
+import re
 import resource
 import shutil
 import signal
@@ -75,7 +76,7 @@ def check_shot(exe, work):
         if os.path.exists(f):
             os.remove(f)
     # Eight seconds in, level 1's first wave is on the field.
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "8", "--seed", "7", "--draw-report", report], 240)
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "8", "--level", "1", "--seed", "7", "--draw-report", report], 240)
     if r.returncode != 0:
         fail("screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
     width, height, rows = read_png(png)
@@ -125,7 +126,8 @@ def check_battle_shot(exe, work, sprites):
     # 25 s into level 1 with the first cards taken: readable damage numbers, every text on the screen, and
     # the hero, the zombies and the skills each in colours of their own.
     png, report = os.path.join(work, "battle.png"), os.path.join(work, "battle.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "25", "--pick", "first", "--draw-report", report], 240)
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "25", "--level", "1", "--pick", "first", "--draw-report", report],
+            240)
     if r.returncode != 0:
         fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
     if os.path.getsize(png) >= 1 << 20:
@@ -191,7 +193,12 @@ def fresh_home(work):
 def check_window(exe, work):
     # A new player record each run, so the level always has its stamina.
     env = fresh_home(work)
-    r = run(XVFB + [exe, "--quit-after", "3"], 240, env)
+    # At the start screen (the consent modal on a new data folder): it draws and closes cleanly.
+    r = run(XVFB + [exe, "--quit-after", "2"], 240, env)
+    if r.returncode != 0:
+        fail("window at the start screen: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    # Through the start screen to the main screen, whose start makes closing save the record.
+    r = run(XVFB + [exe, "--scene", "Game", "--quit-after", "8"], 240, env)
     if r.returncode != 0:
         fail("window exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
     words = r.stdout.split()
@@ -234,8 +241,9 @@ def check_mercenaries(exe, work, writer):
     before = open(record, "rb").read()
     png, report = os.path.join(work, "mercenaries.png"), os.path.join(work, "mercenaries.json")
     env = fresh_home(os.path.join(work, "home"))
-    r = run(XVFB + [exe, "--save", record, "--screenshot", png, "--after", "20", "--seed", "7", "--pick", "first",
-                    "--draw-report", report], 240, env)
+    level = str(max(1, read_json(record).get("UnlockLevelId", 1)))
+    r = run(XVFB + [exe, "--save", record, "--screenshot", png, "--after", "20", "--level", level, "--seed", "7",
+                    "--pick", "first", "--draw-report", report], 240, env)
     if r.returncode != 0:
         fail("screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-500:]))
     if open(record, "rb").read() != before:
@@ -355,12 +363,12 @@ def check_restart(exe, work):
     data = os.path.join(work, "data")
     snapshot_path, record_path = os.path.join(data, "fightData"), os.path.join(data, "Game-Save")
 
-    # A record on disk first (closing the window saves it), then a battle killed once its snapshot is written.
-    r = run([exe, "--quit-after", "1"], 240, env)
+    # A record on disk first (closing the main screen saves it), then a battle killed once its snapshot is written.
+    r = run([exe, "--scene", "Game", "--quit-after", "8"], 240, env)
     if r.returncode != 0 or not os.path.exists(record_path):
         fail("the first start saved no record: exit %d %s" % (r.returncode, r.stderr[-1000:]))
-    window = subprocess.Popen([exe, "--pick", "first", "--seed", "7"], env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+    window = subprocess.Popen([exe, "--level", "1", "--pick", "first", "--seed", "7"], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.time() + 180
     while not os.path.exists(snapshot_path) and time.time() < deadline and window.poll() is None:
         time.sleep(0.2)
@@ -371,8 +379,8 @@ def check_restart(exe, work):
         fail("no battle snapshot before the kill")
     snapshot, before = read_json(snapshot_path), read_json(record_path)
 
-    # Started again: settled once, before the new battle.
-    r = run([exe, "--quit-after", "2"], 240, env)
+    # Started again: the main screen's start step settles it once, silently.
+    r = run([exe, "--scene", "Game", "--quit-after", "8"], 240, env)
     if r.returncode != 0:
         fail("restart exit %d: %s" % (r.returncode, r.stderr[-1000:]))
     after = read_json(record_path)
@@ -380,12 +388,12 @@ def check_restart(exe, work):
         fail("the killed battle's snapshot %r was not settled: %r" % (snapshot["Id"], after.get("FightDataSettledId")))
     if after["Exp"] != before["Exp"] + 15 or after["QianGuanZuanShi"] < before["QianGuanZuanShi"]:
         fail("the settlement's rewards: exp %d -> %d" % (before["Exp"], after["Exp"]))
-    if "Unfinished battle on level %d settled" % snapshot["LevelId"] not in r.stdout:
-        fail("the settlement is not said: %r" % r.stdout[-1000:])
+    if "Unfinished battle" in r.stdout:
+        fail("the main screen's settlement is not silent: %r" % r.stdout[-1000:])
     if os.path.exists(snapshot_path) and read_json(snapshot_path).get("Id") == snapshot["Id"]:
         fail("the settled snapshot is still there")
-    if stamina(after) != stamina(before) - 5:
-        fail("the new battle did not start after the settlement")
+    if stamina(after) != stamina(before):
+        fail("the main screen started a battle")
 
     # A snapshot whose settlement cannot be saved stays, and no battle starts.
     os.makedirs(data, exist_ok=True)
@@ -398,20 +406,23 @@ def check_restart(exe, work):
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
 
-    try:
-        r = subprocess.run([exe, "--quit-after", "2"], capture_output=True, text=True, timeout=240, env=env,
-                           preexec_fn=small_files)
-    except subprocess.TimeoutExpired:
-        fail("timed out with a failing save")
-    after = read_json(record_path)
-    if read_json(snapshot_path).get("Id") != "unsaved-settlement":
-        fail("a snapshot whose settlement failed was not kept")
-    if after.get("FightDataSettledId") != before.get("FightDataSettledId") or after["Exp"] != before["Exp"]:
-        fail("a failed settlement changed the record")
-    if stamina(after) != stamina(before):
-        fail("a battle started over an unsettled snapshot")
-    if "could not be settled" not in r.stdout:
-        fail("the failed settlement is not said: %r %r" % (r.stdout[-1000:], r.stderr[-1000:]))
+    # Through the main screen and through --level, which settles before its battle.
+    for args, said in ((["--scene", "Game", "--quit-after", "8"], "not settled"),
+                       (["--level", "1", "--quit-after", "2"], "could not be settled")):
+        try:
+            r = subprocess.run([exe] + args, capture_output=True, text=True, timeout=240, env=env,
+                               preexec_fn=small_files)
+        except subprocess.TimeoutExpired:
+            fail("%s: timed out with a failing save" % args)
+        after = read_json(record_path)
+        if read_json(snapshot_path).get("Id") != "unsaved-settlement":
+            fail("%s: a snapshot whose settlement failed was not kept" % args)
+        if after.get("FightDataSettledId") != before.get("FightDataSettledId") or after["Exp"] != before["Exp"]:
+            fail("%s: a failed settlement changed the record" % args)
+        if stamina(after) != stamina(before):
+            fail("%s: a battle started over an unsettled snapshot" % args)
+        if said not in r.stdout + r.stderr:
+            fail("%s: the failed settlement is not said: %r %r" % (args, r.stdout[-1000:], r.stderr[-1000:]))
     print("restart ok: settled %s once, a failing save keeps the snapshot" % snapshot["Id"])
 
 
@@ -440,8 +451,8 @@ def check_esc_inner(exe, work):
     import time
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOLDOUT_DATA_DIR=os.path.join(work, "data"),
                HOLDOUT_CONFIG_DIR=os.path.join(work, "config"))
-    game = subprocess.Popen([exe, "--quit-after", "60", "--seed", "7"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            text=True, env=env)
+    game = subprocess.Popen([exe, "--quit-after", "60", "--level", "1", "--seed", "7"], stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True, env=env)
     try:
         found = xdo("search", "--sync", "--name", "Holdout")
         window = found.stdout.split()[0] if found.stdout.split() else None
@@ -502,6 +513,7 @@ def check_screens(exe, work):
         "Prefabs/UIPanel/Buy2Modal": ["Content/Left/PriceBtn", "Content/Right/AdFreeBtn", "Content/Left/RemainTip",
                                       "Content/Right/RemainTip"],
         "Prefabs/UIPanel/WuPinDetModal": ["Content/Icon/Image"],
+        "Prefabs/UIPanel/SetupModal": ["Content/List/Music/Toggle", "Content/Title2Bg/Text", "Content/List/Lan/ValueBg/Value"],
     }
     for path, children in shown.items():
         name = path.rsplit("/", 1)[1]
@@ -519,6 +531,24 @@ def check_screens(exe, work):
             tips = [i.get("text", "") for i in items if i["path"].endswith("RemainTip")]
             if len(tips) != 2 or not all(t.endswith(":3") for t in tips):
                 fail("--open %s: the remain tips read %s, not three left" % (path, tips))
+        if name == "SetupModal":
+            ids = [i.get("text", "") for i in items if i["path"].endswith("Content/Title2Bg/Text")]
+            if len(ids) != 1 or not re.search(r":[A-Za-z0-9]{11}$", ids[0]):
+                fail("--open %s: the player id reads %s" % (path, ids))
+    # The main screen from a new record, and the start screen stopped with its start button shown.
+    for args, name, children in ((["--scene", "Game"], "main", ["Bottom/FightBtn", "Top/JinBi", "FightTab"]),
+                                 (["--scene", "Start"], "start", ["StartPanel/StartBtn", "StartPanel/Ver"])):
+        png, report = os.path.join(work, name + ".png"), os.path.join(work, name + ".json")
+        r = run(XVFB + [exe, "--screenshot", png, "--after", "1.5", "--draw-report", report] + args, 240)
+        if r.returncode != 0:
+            fail("%s: exit %d: %s %s" % (args, r.returncode, r.stdout, r.stderr))
+        not_blank(png, name)
+        paths = [i["path"] for i in json.load(open(report))]
+        for child in children:
+            if not any("/" + child + "/" in p + "/" for p in paths):
+                fail("%s: the draw report names no %s: %s" % (args, child, paths))
+        if name == "start" and any("PrivacyModal" in p for p in paths):
+            fail("the start screen still shows the consent modal")
     print("screens ok")
 
 
@@ -545,6 +575,8 @@ def check_options(exe, work):
         (["--open"], 2, "--open needs a value"), (["--open", "Prefabs/UIPanel/NoSuchModal"], 2, "Prefabs/UIPanel/NoSuchModal"),
         (["--open", "Prefabs/../GenerateDatas/json/common_tblevel"], 2, "--open"), (["--open", "/etc/passwd"], 2, "--open"),
         (["--screenshot", "x.png", "--open", "Prefabs/UIPanel/NoSuchModal"], 2, "NoSuchModal"),
+        (["--scene"], 2, "--scene needs a value"), (["--scene", "Battle"], 2, "--scene"),
+        (["--scene", "Game", "--level", "1"], 2, "--scene"),
     ]
     # --save refuses what is not a player record before anything opens.
     empty, broken, big = (os.path.join(work, n) for n in ("empty", "broken", "big"))
@@ -572,8 +604,8 @@ def check_options(exe, work):
 
 
 def check_devices(exe, work, writer):
-    # A battle on a record with a core, the battlement and a turret mounted: the core's icon sits on the
-    # wall and the battlement in front of it; the record file is only read.
+    # A battle on a record with a core, the battlement and a turret in each turret slot: the core's icon
+    # sits on the wall and the battlement in front of it; the record file is only read.
     desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
                         "devices.json")
     record, png, report = (os.path.join(work, n) for n in ("devices.save", "devices.png", "devices.json"))
@@ -589,7 +621,8 @@ def check_devices(exe, work, writer):
         fail("the battle wrote the --save file")
     items = json.load(open(report))
     by_path = {i["path"].rsplit("/", 1)[-1]: i for i in items}
-    for name in ("HouseEquip21", "HouseEquip7"):
+    # The glove on the right and the laser on the left: both turret objects are drawn.
+    for name in ("HouseEquip21", "HouseEquip7", "SkillQuanTao", "SkillJiGuangPao"):
         if name not in by_path:
             fail("draw report names no %s: %s" % (name, sorted(by_path)[:40]))
     icon, wall = by_path["HouseEquip21"], next(i for i in items if i["path"].endswith("House/100"))

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace Base::UI {
@@ -21,6 +22,8 @@ bool HasKind(const eng::GameObject& object, UiKind kind) {
         case UiKind::Toggle: return object.GetComponent<eng::Toggle>() != nullptr;
         case UiKind::InputField: return object.GetComponent<eng::InputField>() != nullptr;
         case UiKind::Skeleton: return object.GetComponent<eng::SkeletonAnimation>() != nullptr;
+        case UiKind::ToggleGroup: return object.GetComponent<eng::ToggleGroup>() != nullptr;
+        case UiKind::ScrollRect: return object.GetComponent<eng::ScrollRect>() != nullptr;
     }
     return false;
 }
@@ -36,6 +39,8 @@ std::string_view KindName(UiKind kind) {
         case UiKind::Toggle: return "Toggle";
         case UiKind::InputField: return "InputField";
         case UiKind::Skeleton: return "SkeletonAnimation";
+        case UiKind::ToggleGroup: return "ToggleGroup";
+        case UiKind::ScrollRect: return "ScrollRect";
     }
     return "?";
 }

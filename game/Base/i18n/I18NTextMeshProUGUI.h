@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/res/TemplateFields.h"
 
 namespace Base::Util::i18n {
 
@@ -28,6 +29,12 @@ public:
 
     // Renders the text in the current language.
     void UpdateTranslation();
+    // Template kind "I18NTextMeshProUGUI": "ID", "Prefix", "Suffix".
+    void LoadFields(eng::TemplateFields& fields) {
+        fields.Get("ID", id);
+        fields.Get("Prefix", prefix);
+        fields.Get("Suffix", suffix);
+    }
     // The rendered text that the text widget on this object shows.
     const std::string& Text() const { return _text; }
 

@@ -173,6 +173,9 @@ TEST_F(ShippedAssets, EveryWeaponHasItsGunOrCloud) {
 TEST_F(ShippedAssets, EveryPlayedClipAndNamedFontExists) {
     std::vector<std::string> clips = {"升级和进阶音效", "通用按钮音效", "关闭按钮音效", "主界面背景音乐",
                                       "失败界面背景音乐", "胜利音乐", "进入关卡背景音效循环播放", "爆炸通用音效1"};
+    // The turrets'.
+    for (const char* id : {"流星锤", "拳击音效", "火焰喷射器循环", "装置电磁炮", "重机枪", "雪人攻击瞬间", "weapon6", "装置驽"})
+        clips.push_back(id);
     for (int i = 2; i <= 6; ++i) clips.push_back("戴夫语" + std::to_string(i));  // PlayRandomDfy
     for (int i = 1; i <= 3; ++i) clips.push_back("战斗音乐随机调用" + std::to_string(i));
     for (int i = 1; i <= 7; ++i) clips.push_back("男女僵尸死亡随机" + std::to_string(i));

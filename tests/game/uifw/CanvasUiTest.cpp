@@ -60,6 +60,7 @@ TEST_F(CanvasUiTest, TheGameSceneHoldsTheMapTheCameraAndTheCanvas) {
 }
 
 TEST_F(CanvasUiTest, InitSceneOpensTheFirstScreenUnderMatch) {
+    RemoveMainScreen();
     eng::Transform& match = Match();
     eng::GameObject::Create("Decor", &match);  // no screen: skipped
     Probe* first = MakeScreen(match, "MainPanel", &Log);

@@ -113,6 +113,7 @@ TEST_F(GrantFlyTest, ARandomCrystalOrANegativeCountGrantsNothing) {
 }
 
 TEST_F(GrantFlyTest, WithoutATopBarTheGoldIsGrantedAndNothingFlies) {
+    RemoveMainScreen();
     ASSERT_FALSE(MainTopUI::Instance);
     const int before = GameRuntimeData::Instance().JinBi;
     BaseUi::ClickReceive({0, 0, 0}, MaterialInst::ID_JinBi, 30);

@@ -13,6 +13,11 @@
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/LanChooseModal.h"
+#include "Main/UI/MainPanel.h"
+#include "Main/UI/PrivacyModal.h"
+#include "Main/UI/SetupModal.h"
+#include "Main/UI/StartPanel.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -28,6 +33,7 @@ namespace {
 struct Contract {
     const char* Template;
     std::span<const Base::UI::UiBinding> Bindings;
+    std::string_view Under = {};  // the screen's object within the template ("" is its root)
 };
 
 class TemplateContractTest : public support::UiScreenTest {};
@@ -41,6 +47,11 @@ constexpr Base::UI::UiBinding JingHeBindings[] = {
     {"IconNo", Base::UI::UiKind::Object}, {"Icon", Base::UI::UiKind::Image},   {"Text", Base::UI::UiKind::Text},
     {"UnEquipBtn", Base::UI::UiKind::Object}, {"ZhuanShu", Base::UI::UiKind::Object}, {"Lock", Base::UI::UiKind::Object}};
 constexpr Base::UI::UiBinding MaskBindings[] = {{"", Base::UI::UiKind::Image}};
+// The start and main screens sit under "Match" of their scene's canvas.
+constexpr Base::UI::UiBinding StartSceneBindings[] = {{"Match/StartPanel", Base::UI::UiKind::Rect}};
+constexpr Base::UI::UiBinding GameSceneBindings[] = {{"Match/MainPanel", Base::UI::UiKind::Rect}};
+constexpr Base::UI::UiBinding XieYiBindings[] = {{"Content/Desc", Base::UI::UiKind::Text}, {"Content/Desc2", Base::UI::UiKind::Text}};
+constexpr Base::UI::UiBinding PrivacyTextBindings[] = {{"Content/Desc", Base::UI::UiKind::Text}};
 
 TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
     const Contract contracts[] = {
@@ -69,15 +80,35 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::AdProgressBtn::TestTemplatePath, GM::AdProgressBtn::Bindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), CanvasBindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), CanvasBindings},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), StartSceneBindings},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GameSceneBindings},
+        {GM::PrivacyModal::TemplatePath, GM::PrivacyModal::Bindings},
+        {GM::PrivacyModal::TemplatePath, PrivacyTextBindings},
+        {"Prefabs/UIPanel/PrivacyXieYiModal", XieYiBindings},
+        {"Prefabs/UIPanel/PrivacyXieYiModal", GM::ModalCloseUI::Bindings},
+        {GM::SetupModal::TemplatePath, GM::SetupModal::Bindings},
+        {GM::SetupModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::SetupModal::ZhiZuoModalPath, GM::ModalCloseUI::Bindings},
+        {GM::MainPanel::ShouCongModalPath, GM::ModalCloseUI::Bindings},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), GM::StartPanel::Bindings, "Match/StartPanel"},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::MainPanel::Bindings, "Match/MainPanel"},
+        {GM::LanChooseModal::TemplatePath, GM::LanChooseModal::Bindings},
+        {GM::LanChooseModal::ItemPath, GM::LanChooseModal::ItemBindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);
-        ASSERT_NE(root, nullptr) << c.Template;
+        ASSERT_NE(root, nullptr) << c.Template << ": " << [&] {
+            std::string why;
+            for (const auto& e : Logs.Entries()) why += e.Message + "\n";
+            return why;
+        }();
         for (const auto& b : c.Bindings) {
             eng::GameObject* go = root;
-            if (!b.Path.empty()) {
-                eng::Transform* t = root->GetTransform().TryFind(b.Path);
-                ASSERT_NE(t, nullptr) << c.Template << ": " << b.Path;
+            std::string path(c.Under);
+            if (!b.Path.empty()) path += (path.empty() ? "" : "/") + std::string(b.Path);
+            if (!path.empty()) {
+                eng::Transform* t = root->GetTransform().TryFind(path);
+                ASSERT_NE(t, nullptr) << c.Template << ": " << path;
                 go = t->GetGameObject();
             }
             EXPECT_TRUE(Base::UI::HasKind(*go, b.Kind))

@@ -20,6 +20,7 @@
 #include "engine/ui/Controls.h"
 #include "Main/UI/Common/MaterialCost.h"
 #include "Main/UI/Common/ModalCloseUI.h"
+#include "Main/UI/MainPanel.h"
 #include "Main/UI/Common/MoveTouch.h"
 #include "Main/UI/Common/ProgressAnim.h"
 #include "Main/UI/Common/RadarUI.h"
@@ -159,12 +160,14 @@ TEST_F(WidgetsTest, BottomBackDestroysASecondPanelAndOnlyHidesAnyOther) {
         eng::GameObject::Create("Back", &bottom->GetTransform());
         bottom->AddComponent<GM::BottomBackUI>();
         eng::PointerEventData e;
-        const int before = LogCount("MainPanel.ActiveNowTabPanel");
+        // The back button brings back the tab a second panel hid.
+        GM::MainPanel::HideTab();
+        ASSERT_FALSE(At("Match/MainPanel/FightTab")->ActiveSelf());
         bottom->GetTransform().Find("Back")->GetGameObject()->GetComponent<Base::UI::UIEventListener>()->OnClick.Invoke(
             panel, e);
         EXPECT_EQ(panel->IsDestroying(), std::string(holderName) == "SecondPanel");
         EXPECT_FALSE(panel->ActiveSelf() && !panel->IsDestroying());
-        EXPECT_EQ(LogCount("MainPanel.ActiveNowTabPanel"), before + 1);
+        EXPECT_TRUE(At("Match/MainPanel/FightTab")->ActiveSelf());
         EXPECT_EQ(SoundCount("关闭按钮音效"), holderName == std::string("SecondPanel") ? 1 : 2);
     }
 }

@@ -14,6 +14,7 @@
 #include "Main/Fight/HouseEquip/HouseEquipSkillBulletBase.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillColliderTrigger.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillModifiers.h"
+#include "Main/Fight/HouseEquip/HouseEquipTurrets.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/HousePartInst.h"
 #include "engine/log/Log.h"
@@ -61,6 +62,7 @@ void HouseEquipRegistry::RegisterComponents() {
     eng::ComponentRegistry::Register<HouseEquipClickShowRange>("HouseEquipClickShowRange");
     eng::ComponentRegistry::Register<HouseEquipPaoTaController>("HouseEquipPaoTaController");
     eng::ComponentRegistry::Register<HouseEquip22Mono>("HouseEquip22Mono");
+    HouseEquipTurrets::RegisterComponents();
 }
 
 std::string HouseEquipRegistry::ParamProblem(const HouseEquipInst& equip) {

@@ -59,7 +59,8 @@ void HouseEquipSkillBulletBase::OnTriggerEnter2D(eng::Collider2D& other) {
     if (IsDestroying() || GetGameObject()->IsDestroying()) return;
     eng::GameObject* object = other.GetGameObject();
     HealtherController* unit = object ? object->GetComponent<HealtherController>() : nullptr;
-    if (!unit || !unit->healther || unit->IsDestroying()) return;
+    // A dead unit (its object not yet gone) is passed: it takes no hit and does not end the flight.
+    if (!unit || !unit->healther || unit->IsDestroying() || unit->healther->IsDead) return;
     HealtherPtr locked = _lockTarget.lock();
     if (locked && !locked->IsDead && locked != unit->healther) return;
     OnCauseDamage(*unit);

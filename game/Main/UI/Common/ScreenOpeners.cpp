@@ -21,6 +21,5 @@ void HouseEquipDetModal::Show(const HouseEquipInst& inst) {
     NotBuilt("HouseEquipDetModal.Show(" + std::to_string(inst.DataId) + ")");
 }
 
-void MainPanel::ActiveNowTabPanel() { NotBuilt("MainPanel.ActiveNowTabPanel"); }
 
 }  // namespace GM

@@ -6,6 +6,7 @@
 
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/MainPanel.h"
 #include "Main/UI/WuPinDetModal.h"
 #include "Save/MaterialInst.h"
 
@@ -30,11 +31,6 @@ struct HouseEquipDetModal {
     static constexpr const char* TemplatePath = "Prefabs/UIPanel/HouseEquipDetModal";
     // Opens the modal and fills it with the device (ShowType Normal).
     static void Show(const HouseEquipInst& inst);
-};
-
-struct MainPanel {
-    // Shows the current tab again and refreshes it.
-    static void ActiveNowTabPanel();
 };
 
 }  // namespace GM

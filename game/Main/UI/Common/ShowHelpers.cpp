@@ -29,14 +29,16 @@ void DisableShow::Update() {
 }
 
 void ToggleOnHide::Start() {
-    Resolve(*this, hide, _hidePath);
+    if (!_hidePath.empty()) Resolve(*this, hide, _hidePath);
+    if (!_showPath.empty()) Resolve(*this, show, _showPath);
     auto* toggle = GetGameObject()->GetComponent<eng::Toggle>();
     if (!toggle) return;
-    if (eng::GameObject* h = hide.Get()) h->SetActive(!toggle->IsOn());
-    eng::Handle<eng::GameObject> target = hide;
-    toggle->OnValueChanged.AddListener([target](bool on) {
-        if (eng::GameObject* h = target.Get()) h->SetActive(!on);
-    });
+    auto apply = [hidden = hide, shown = show](bool on) {
+        if (eng::GameObject* h = hidden.Get()) h->SetActive(!on);
+        if (eng::GameObject* s = shown.Get()) s->SetActive(on);
+    };
+    apply(toggle->IsOn());
+    toggle->OnValueChanged.AddListener(apply);
 }
 
 void ImageHover::SetHover(bool on) {

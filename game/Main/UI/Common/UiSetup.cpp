@@ -4,6 +4,7 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/i18n/I18NTextMeshProFont.h"
+#include "Base/i18n/I18NTextMeshProUGUI.h"
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuyHeDanModal.h"
 #include "Main/UI/BuyJinBiModal.h"
@@ -13,6 +14,12 @@
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/LanChooseModal.h"
+#include "Main/UI/MainPanel.h"
+#include "Main/UI/PrivacyModal.h"
+#include "Main/UI/PrivacyText.h"
+#include "Main/UI/SetupModal.h"
+#include "Main/UI/StartPanel.h"
 #include "SDK/IAPHandler.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/MainTopUI.h"
@@ -94,6 +101,13 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<BuyZuanShiModal>("BuyZuanShiModal");
     eng::ComponentRegistry::Register<WuPinDetModal>("WuPinDetModal");
     eng::ComponentRegistry::Register<AdProgressBtn>("AdProgressBtn");
+    eng::ComponentRegistry::Register<Base::Util::i18n::I18NTextMeshProUGUI>("I18NTextMeshProUGUI");
+    eng::ComponentRegistry::Register<StartPanel>("StartPanel");
+    eng::ComponentRegistry::Register<PrivacyModal>("PrivacyModal");
+    eng::ComponentRegistry::Register<PrivacyText>("PrivacyText");
+    eng::ComponentRegistry::Register<MainPanel>("MainPanel");
+    eng::ComponentRegistry::Register<SetupModal>("SetupModal");
+    eng::ComponentRegistry::Register<LanChooseModal>("LanChooseModal");
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
