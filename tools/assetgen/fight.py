@@ -27,6 +27,10 @@ SPRITES = {
     "Fight/Health/Value": ((466, 28), "#D83030"),
     "Fight/Role/Reload": ((120, 120), "#F0F0F0"),
     "Fight/Zombie/Tou": ((60, 60), "#7A9A5A"),
+    # The bosses' beams, send-away ring and nuke.
+    "Fight/ZombieSkill/JiGuang": ((70, 2200), "#FF3030"),
+    "Fight/ZombieSkill/ChuanSong": ((200, 200), "#B070FF"),
+    "Fight/ZombieSkill/HeDan": ((110, 150), "#D8C030"),
     # Status overlays on a fighter.
     "Fight/Effect/Froze": ((240, 300), "#BFEFFF"),
     "Fight/Effect/Vertigo": ((90, 50), "#FFE040"),
@@ -48,6 +52,8 @@ SKELETONS = {
     "Spine/Effect/ZombieFire_SkeletonData": {"animation": 0.5},
     "Spine/Effect/WeaponFire_SkeletonData": {"animation": 0.1},
     "Spine/Effect/WeaponShouJi_SkeletonData": {"animation": 0.3},
+    # Boss 67's beam lives as long as this animation.
+    "Spine/Effect/ZombieJiGuang_SkeletonData": {"animation": 4.0},
 }
 
 
@@ -70,7 +76,10 @@ LOOKS = {
     "Spine/Effect/ZombieFire_SkeletonData": ("star", "#B04AE8C0"),
     "Spine/Effect/WeaponFire_SkeletonData": ("star", "#FFE070D0"),
     "Spine/Effect/WeaponShouJi_SkeletonData": ("star", "#FFFFFFA0"),
+    "Spine/Effect/ZombieJiGuang_SkeletonData": ("box", "#FF303060"),
 }
+# Attachments other than the 160 x 160 one at the root: path -> (size in pixels, y offset in units).
+ATTACHMENTS = {"Spine/Effect/ZombieJiGuang_SkeletonData": ([70, 2200], -11.0)}
 # Effect sprites drawn see-through and in their own outlines: path -> (outline, colour with alpha).
 SPRITE_LOOKS = {
     "Fight/EffectExplosion": ("star", "#FF8A1EA0"),
@@ -84,6 +93,9 @@ SPRITE_LOOKS = {
     "Fight/ZombieSkill/ZhiLiaoBig": ("ring", "#40E06050"),
     "Fight/Bullet/Bullet": ("ellipse", "#FFE070"),
     "Fight/Zombie/Tou": ("ellipse", "#7A9A5A"),
+    "Fight/ZombieSkill/JiGuang": ("box", "#FF3030E0"),
+    "Fight/ZombieSkill/ChuanSong": ("ring", "#B070FFC0"),
+    "Fight/ZombieSkill/HeDan": ("ellipse", "#D8C030"),
     "Fight/Effect/Froze": ("hexagon", "#BFEFFF90"),
     "Fight/Effect/Vertigo": ("star", "#FFE040E0"),
     "Fight/Effect/MaBi": ("zigzag", "#F8F040E0"),
@@ -97,6 +109,8 @@ SPRITE_LOOKS = {
 
 def skeleton(path, animations):
     attachment = {"Size": [160, 160]}
+    if path in ATTACHMENTS:
+        attachment["Size"], attachment["Y"] = ATTACHMENTS[path]
     if path in LOOKS:
         attachment["Shape"], attachment["Color"] = LOOKS[path]
     return {

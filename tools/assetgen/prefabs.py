@@ -79,6 +79,42 @@ def bullet(name):
                             "IncludeLayers": ["Zombie", "Obstacle"], "ExcludeLayers": ["House"]}]}
 
 
+BEAM_LENGTH = 22
+
+
+def beam_collider():
+    # Reaches from its top down BEAM_LENGTH units; reports only the hero's side.
+    return {"Type": "BoxCollider2D", "IsTrigger": True, "Size": [0.6, BEAM_LENGTH], "Offset": [0, -BEAM_LENGTH / 2],
+            "IncludeLayers": ["PlayerBody"],
+            "ExcludeLayers": ["Default", "Zombie", "House", "Player", "Skill", "Bullet", "BulletToPlayer", "Obstacle"]}
+
+
+def boss_prefabs():
+    """The bosses' nuke, shots, beams and send-away look."""
+    out = {}
+    out["Prefabs/Fight/Zombie/64_2"] = {
+        "Name": "HeDan64", "Layer": "Zombie",
+        "Components": [{"Type": "ZombieController"},
+                       {"Type": "CircleCollider2D", "IsTrigger": True, "Radius": 0.5, "Offset": [0, 0.5]}],
+        "Children": [{"Name": "Skin", "Components": [sprite("Fight/ZombieSkill/HeDan", [1.1, 1.5], 4)],
+                      "Children": [{"Name": "Talk", "Scale": [0.01, 0.01]}]},
+                     {"Name": "Effect"}, {"Name": "TouDing", "Position": [0, 1.6, 0]}, health_bar(2.4)]}
+    out["Prefabs/Fight/ZombieSkill/65"] = zombie_shot(65)
+    out["Prefabs/Fight/ZombieSkill/66_chuansong"] = {
+        "Name": "66_chuansong", "Components": [sprite("Fight/ZombieSkill/ChuanSong", [2.0, 2.0], 9)]}
+    out["Prefabs/Fight/ZombieSkill/66_2"] = role_shot("ZombieSkill66_2")
+    out["Prefabs/Fight/ZombieSkill/67_jg"] = {
+        "Name": "67_jg", "Layer": "BulletToPlayer",
+        "Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/ZombieJiGuang_SkeletonData",
+                        "Animation": "animation", "Loop": False, "SortingOrder": 9}, beam_collider()]}
+    out["Prefabs/Fight/ZombieSkill/69"] = zombie_shot(69)
+    beam = sprite("Fight/ZombieSkill/JiGuang", [0.7, BEAM_LENGTH], 9)
+    beam["Pivot"] = [0.5, 1]
+    out["Prefabs/Fight/ZombieSkill/71"] = {"Name": "71", "Layer": "BulletToPlayer",
+                                           "Components": [beam, beam_collider()]}
+    return out
+
+
 def obstacle(i, x, y):
     return {"Name": "Obslacle%d" % i, "Layer": "Obstacle", "Tag": "Obslacle", "Position": [x, y, 0],
             "Components": [sprite("Fight/Map/Obslacle", [1.2, 0.8], 2),
@@ -158,6 +194,7 @@ def prefabs(zombie_rows):
         out["Prefabs/Fight/ZombieSkill/%d_shouji" % kind] = zombie_shouji(kind)
     for path, (sprite_path, size, pivot) in OVERLAYS.items():
         out[path] = overlay(path, sprite_path, size, pivot)
+    out.update(boss_prefabs())
     # Elites and bosses wear their skeleton's "elite" skin (a crest), where it has one.
     for row in zombie_rows:
         if row["type"] in ("2", "3"):

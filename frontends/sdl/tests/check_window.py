@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|devices|mines HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
+check_window.py abilities|shield|mercenaries|devices|mines|laser HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
 import fcntl
@@ -317,6 +317,29 @@ def check_shield(exe, work, writer):
 
 
 SHIELD_AFTER = "120"
+
+
+def check_laser(exe, work, writer):
+    # Level 7 from the boss record (battle speed 1.5): boss 67 at its line fires its beam at the hero,
+    # 126 s in, before the beam's kill.
+    record = os.path.join(work, "bosses.save")
+    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
+                               "records", "bosses.json")
+    w = run([writer, description, record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s" % w.stderr[-500:])
+    png, report = os.path.join(work, "laser.png"), os.path.join(work, "laser-report.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "7", "--seed", "7", "--after", "126.2",
+                    "--pick", "first", "--draw-report", report], 280, fresh_home(work))
+    if r.returncode != 0:
+        fail("laser shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    paths = [item.get("path", "") for item in read_json(report)]
+    beams = [p for p in paths if p == "FightManager/67_jg"]
+    if not beams:
+        fail("no beam \"67_jg\" in the draw report: %s" % sorted(set(paths))[:40])
+    if not any(p.startswith("FightManager/Z-67-") for p in paths):
+        fail("no boss 67 in the draw report")
+    print("laser ok: %s" % beams[0])
 
 
 def read_json(path):
@@ -691,6 +714,8 @@ if __name__ == "__main__":
         check_mercenaries(exe, work, sys.argv[4])
     elif mode == "shield":
         check_shield(exe, work, sys.argv[4])
+    elif mode == "laser":
+        check_laser(exe, work, sys.argv[4])
     elif mode == "weapon":
         check_weapon(exe, work, *sys.argv[4:6])
     elif mode == "drone":

@@ -110,6 +110,10 @@ TEST_F(ShippedAssets, EveryZombieAbilityFindsTheAnimationsItPlays) {
         {{44}, {"gongji"}},
         {{53, 60}, {"xiaoshi", "xiaoshi2"}},
         {{62}, {"yuancheng"}},
+        {{64}, {"jineng", "jineng2"}},
+        {{66, 69}, {"gongji"}},
+        {{67}, {"ji neng dong zuo", "yidong"}},
+        {{71}, {"dixia yidong", "jin tu", "chu tu", "yidong"}},
     };
     for (const auto& line : lines)
         for (int kind : line.Kinds) {
@@ -124,7 +128,9 @@ TEST_F(ShippedAssets, EveryZombieAbilityFindsTheAnimationsItPlays) {
     Main::Fight::RegisterFightComponents();
     for (const char* path : {"ZombieSkill/26", "ZombieSkill/36_2", "ZombieSkill/53", "ZombieSkill/62", "ZombieSkill/BoShi",
                              "ZombieSkill/ZhiLiaoBig", "ZombieSkill/Dun", "ZombieSkill/48_shouji",
-                             "ZombieSkill/62_shouji", "Zombie/7"}) {
+                             "ZombieSkill/62_shouji", "Zombie/7", "Zombie/64_2", "ZombieSkill/65",
+                             "ZombieSkill/66_chuansong", "ZombieSkill/66_2", "ZombieSkill/67_jg", "ZombieSkill/69",
+                             "ZombieSkill/71"}) {
         SCOPED_TRACE(path);
         auto tpl = eng::Templates::Load(std::string("Prefabs/Fight/") + path);
         ASSERT_TRUE(tpl);

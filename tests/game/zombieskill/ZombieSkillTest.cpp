@@ -310,12 +310,12 @@ TEST_F(ZombieSkillTest, FactoryGivesEveryKindItsHandlerAndArgumentsOrNone) {
         {{53, 60}, "Zombie53SkillHandler", {}, true},
         {{62}, "Zombie62SkillHandler", {}, true},
         {{63}, "Zombie63SkillHandler", {}, true},
-        {{64}, "Zombie64SkillHandler", {}, false},
-        {{65}, "Zombie65SkillHandler", {{"splitNo", 1}}, false},
-        {{66}, "Zombie66SkillHandler", {}, false},
-        {{67}, "Zombie67SkillHandler", {}, false},
-        {{69}, "Zombie69SkillHandler", {}, false},
-        {{71}, "Zombie71SkillHandler", {}, false},
+        {{64}, "Zombie64SkillHandler", {}, true},
+        {{65}, "Zombie65SkillHandler", {{"splitNo", 1}}, true},
+        {{66}, "Zombie66SkillHandler", {}, true},
+        {{67}, "Zombie67SkillHandler", {}, true},
+        {{69}, "Zombie69SkillHandler", {}, true},
+        {{71}, "Zombie71SkillHandler", {}, true},
     };
     std::set<int> withRow;
     for (const auto& line : lines)

@@ -19,6 +19,8 @@ public:
     ZombieInst(const cfg::CfgZombie& data, int wave, IFightMode* mode = nullptr);
 
     const cfg::CfgZombie& Data() const { return *_data; }
+    // Another kind's row (its id, type and look); the stats already set stay.
+    void SetData(const cfg::CfgZombie& data) { _data = &data; }
     int ConfigDataId() const override;
     bool IsZombieRecord() const override { return true; }
     bool IsRemoteAttack() const override;

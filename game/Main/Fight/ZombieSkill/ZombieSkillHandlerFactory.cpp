@@ -18,6 +18,12 @@
 #include "Main/Fight/ZombieSkill/Zombie48SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie53SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie62SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie64SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie65SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie66SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie67SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie69SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie71SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie17SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie19SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie20SkillHandler.h"
@@ -129,12 +135,15 @@ std::vector<ZombieSkillRow> BuildTable() {
         {{53, 60}, "Zombie53SkillHandler", {}, &Plain<Zombie53SkillHandler>},
         {{62}, "Zombie62SkillHandler", {}, &Plain<Zombie62SkillHandler>},
         {{63}, "Zombie63SkillHandler", {}, &Plain<Zombie63SkillHandler>},
-        {{64}, "Zombie64SkillHandler", {}, nullptr},
-        {{65}, "Zombie65SkillHandler", Args{{"splitNo", 1.0f}}, nullptr},
-        {{66}, "Zombie66SkillHandler", {}, nullptr},
-        {{67}, "Zombie67SkillHandler", {}, nullptr},
-        {{69}, "Zombie69SkillHandler", {}, nullptr},
-        {{71}, "Zombie71SkillHandler", {}, nullptr},
+        {{64}, "Zombie64SkillHandler", {}, &Plain<Zombie64SkillHandler>},
+        {{65}, "Zombie65SkillHandler", Args{{"splitNo", 1.0f}},
+         [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
+             return std::make_shared<Zombie65SkillHandler>(Count(a[0]));
+         }},
+        {{66}, "Zombie66SkillHandler", {}, &Plain<Zombie66SkillHandler>},
+        {{67}, "Zombie67SkillHandler", {}, &Plain<Zombie67SkillHandler>},
+        {{69}, "Zombie69SkillHandler", {}, &Plain<Zombie69SkillHandler>},
+        {{71}, "Zombie71SkillHandler", {}, &Plain<Zombie71SkillHandler>},
     };
 }
 

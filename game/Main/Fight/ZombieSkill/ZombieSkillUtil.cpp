@@ -1,6 +1,8 @@
 #include "Main/Fight/ZombieSkill/ZombieSkillUtil.h"
 
+#include "Main/Common/GameHelper.h"
 #include "Main/Fight/BattleState.h"
+#include "engine/render/Camera.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/log/Log.h"
@@ -28,6 +30,29 @@ std::shared_ptr<const eng::Template> ZombieTemplate(int zombieId) {
         return nullptr;
     }
     return eng::Templates::Load(path);
+}
+
+std::shared_ptr<const eng::Template> LoadTemplate(const std::string& path) {
+    if (!eng::Templates::Exists(path)) {
+        eng::Log::Error("Zombie ability: missing template \"" + path + "\"");
+        return nullptr;
+    }
+    return eng::Templates::Load(path);
+}
+
+HealtherController* ControllerOf(const HealtherPtr& healther) {
+    eng::GameObject* object = healther ? healther->Transform.Get() : nullptr;
+    if (!object || object->IsDestroying()) return nullptr;
+    return object->GetComponent<HealtherController>();
+}
+
+HealtherController* TouchedUnit(eng::Collider2D& other) {
+    auto* unit = other.GetGameObject()->GetComponentInParent<HealtherController>();
+    return unit && unit->healther && !unit->GetGameObject()->IsDestroying() ? unit : nullptr;
+}
+
+void ShakeCamera(float duration, float strength) {
+    if (eng::Camera* camera = eng::Camera::Main()) GM::GameHelper::MyShakeCamera(*camera, duration, strength);
 }
 
 eng::GameObject* CreateSkillObject(const std::string& name, const eng::Vector3& worldPos) {

@@ -27,6 +27,15 @@ void HeroCheckTarget();
 
 // "Prefabs/Fight/Zombie/<id>", or null (logged) when there is no such template.
 std::shared_ptr<const eng::Template> ZombieTemplate(int zombieId);
+// The template at path, or null (logged as a zombie ability's missing template).
+std::shared_ptr<const eng::Template> LoadTemplate(const std::string& path);
+
+// The controller of a unit's record while its object lives, or null.
+HealtherController* ControllerOf(const HealtherPtr& healther);
+// The controller on a collider's object or above it, with a record, or null.
+HealtherController* TouchedUnit(eng::Collider2D& other);
+// Shakes the main camera (nothing without one).
+void ShakeCamera(float duration, float strength);
 
 // A zombie ability's template under "Prefabs/Fight/ZombieSkill/", made under the fight manager at a world
 // position; null (logged) when the template or the manager is missing.
