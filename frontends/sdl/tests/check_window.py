@@ -230,6 +230,32 @@ def check_window(exe, work):
     print("window ok: " + r.stdout.strip())
 
 
+def record_description(name):
+    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
+                        name + ".json")
+
+
+def battle_report(exe, work, writer, description, name, level, after, seed="7", env=None, unchanged=False):
+    """Writes the record of a description, plays level from it in the window to a screenshot after `after`
+    battle seconds (--pick first) and returns the draw report's items; with unchanged, the battle must
+    leave the record file as it was."""
+    record, png, report = (os.path.join(work, name + ext) for ext in (".save", ".png", "-report.json"))
+    w = run([writer, description, record], 60)
+    if w.returncode != 0:
+        fail("%s: the record was not written: %s %s" % (name, w.stdout, w.stderr[-500:]))
+    before = open(record, "rb").read()
+    cmd = [exe, "--screenshot", png, "--save", record, "--level", str(level), "--after", str(after), "--pick", "first",
+           "--draw-report", report]
+    if seed is not None:
+        cmd += ["--seed", seed]
+    r = run(XVFB + cmd, 280, env)
+    if r.returncode != 0:
+        fail("%s screenshot exit %d: %s %s" % (name, r.returncode, r.stdout, r.stderr[-1000:]))
+    if unchanged and open(record, "rb").read() != before:
+        fail("%s: the battle wrote the --save file" % name)
+    return read_json(report)
+
+
 def check_mercenaries(exe, work, writer):
     # A record with mercenaries 1 (Left) and 3 (Right) deployed, written by holdout-write-record: both
     # stand beside the hero, and their grenades and bullets fly.
@@ -272,19 +298,10 @@ ABILITY_KINDS = {4, 27, 9, 32, 23, 46, 17, 40, 19, 42, 20, 43, 22, 45, 47, 54, 4
 def check_abilities(exe, work, writer):
     # Level 36 from a crafted record with it unlocked: bombers, splitters, self-healers, reflectors,
     # burrowers, energy eaters and revivers in its waves.
-    record = os.path.join(work, "abilities.json")
-    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
-                               "records", "abilities.json")
-    w = run([writer, description, record], 60)
-    if w.returncode != 0:
-        fail("the record was not written: %s" % w.stderr[-500:])
-    png, report = os.path.join(work, "abilities.png"), os.path.join(work, "abilities-report.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "36", "--after", "120", "--pick", "first",
-                    "--draw-report", report], 280, fresh_home(work))
-    if r.returncode != 0:
-        fail("abilities shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
+    items = battle_report(exe, work, writer, record_description("abilities"), "abilities", 36, 120, seed=None,
+                          env=fresh_home(work))
     kinds = set()
-    for item in read_json(report):
+    for item in items:
         for part in item.get("path", "").split("/"):
             if part.startswith("Z-") and part.count("-") >= 2 and part.split("-")[1].isdigit():
                 kinds.add(int(part.split("-")[1]))
@@ -297,18 +314,9 @@ def check_abilities(exe, work, writer):
 def check_shield(exe, work, writer):
     # Level 40 from the same record: shield auras 10 among flyers, haste auras and teleporters; some
     # zombie beside an aura wears its shield "zsef10".
-    record = os.path.join(work, "abilities.json")
-    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
-                               "records", "abilities.json")
-    w = run([writer, description, record], 60)
-    if w.returncode != 0:
-        fail("the record was not written: %s" % w.stderr[-500:])
-    png, report = os.path.join(work, "shield.png"), os.path.join(work, "shield-report.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "40", "--after", SHIELD_AFTER, "--pick",
-                    "first", "--draw-report", report], 280, fresh_home(work))
-    if r.returncode != 0:
-        fail("shield shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
-    shields = [item["path"] for item in read_json(report)
+    items = battle_report(exe, work, writer, record_description("abilities"), "shield", 40, SHIELD_AFTER, seed=None,
+                          env=fresh_home(work))
+    shields = [item["path"] for item in items
                if "zsef10" in item.get("path", "").split("/")
                and any(p.startswith("Z-") for p in item["path"].split("/"))]
     if not shields:
@@ -322,18 +330,8 @@ SHIELD_AFTER = "120"
 def check_laser(exe, work, writer):
     # Level 7 from the boss record (battle speed 1.5): boss 67 at its line fires its beam at the hero,
     # 126 s in, before the beam's kill.
-    record = os.path.join(work, "bosses.save")
-    description = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data",
-                               "records", "bosses.json")
-    w = run([writer, description, record], 60)
-    if w.returncode != 0:
-        fail("the record was not written: %s" % w.stderr[-500:])
-    png, report = os.path.join(work, "laser.png"), os.path.join(work, "laser-report.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--save", record, "--level", "7", "--seed", "7", "--after", "126.2",
-                    "--pick", "first", "--draw-report", report], 280, fresh_home(work))
-    if r.returncode != 0:
-        fail("laser shot exit %d: %s" % (r.returncode, r.stderr[-1000:]))
-    paths = [item.get("path", "") for item in read_json(report)]
+    items = battle_report(exe, work, writer, record_description("bosses"), "laser", 7, "126.2", env=fresh_home(work))
+    paths = [item.get("path", "") for item in items]
     beams = [p for p in paths if p == "FightManager/67_jg"]
     if not beams:
         fail("no beam \"67_jg\" in the draw report: %s" % sorted(set(paths))[:40])
@@ -607,20 +605,7 @@ def check_options(exe, work):
 def check_devices(exe, work, writer):
     # A battle on a record with a core, the battlement and a turret in each turret slot: the core's icon
     # sits on the wall and the battlement in front of it; the record file is only read.
-    desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
-                        "devices.json")
-    record, png, report = (os.path.join(work, n) for n in ("devices.save", "devices.png", "devices.json"))
-    r = run([writer, desc, record], 60)
-    if r.returncode != 0:
-        fail("writing the record: %s %s" % (r.stdout, r.stderr))
-    before = open(record, "rb").read()
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "12", "--level", "44", "--seed", "7", "--pick", "first",
-                    "--save", record, "--draw-report", report], 240)
-    if r.returncode != 0:
-        fail("devices screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
-    if open(record, "rb").read() != before:
-        fail("the battle wrote the --save file")
-    items = json.load(open(report))
+    items = battle_report(exe, work, writer, record_description("devices"), "devices", 44, 12, unchanged=True)
     by_path = {i["path"].rsplit("/", 1)[-1]: i for i in items}
     # The glove on the right and the laser on the left: both turret objects are drawn.
     for name in ("HouseEquip21", "HouseEquip7", "SkillQuanTao", "SkillJiGuangPao"):
@@ -637,18 +622,7 @@ def check_devices(exe, work, writer):
 def check_mines(exe, work, writer):
     # The mine field of device 1 at quality 4 (tests/data/records/ground1.json): four rows laid under
     # "HouseEquip1Refresh" in front of the wall, the lowest at y -7.
-    desc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "data", "records",
-                        "ground1.json")
-    env = fresh_home(work)
-    record, png, report = (os.path.join(work, n) for n in ("mines.save", "mines.png", "mines.json"))
-    r = run([writer, desc, record], 60)
-    if r.returncode != 0:
-        fail("writing the record: %s %s" % (r.stdout, r.stderr))
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "4", "--level", "22", "--seed", "7", "--pick", "first",
-                    "--save", record, "--draw-report", report], 240, env)
-    if r.returncode != 0:
-        fail("mines screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
-    items = json.load(open(report))
+    items = battle_report(exe, work, writer, record_description("ground1"), "mines", 22, 4, env=fresh_home(work))
     mines = [i for i in items if "/HouseEquip1Refresh/SkillGaoBaoDiLeiGroup/" in i["path"]]
     rows = {i["rect"][1] for i in mines}
     if len(rows) != 4 or len(mines) < 16:
@@ -664,17 +638,7 @@ def check_mines(exe, work, writer):
 def check_weapon(exe, work, writer, description):
     # Weapon 5 at top quality, level 10 with the first cards: 24 s in, a chicken from the last shot of a
     # magazine runs at the zombies.
-    env = fresh_home(work)
-    record = os.path.join(work, "weapon.json")
-    r = run([writer, description, record], 60)
-    if r.returncode != 0:
-        fail("the record was not written: %s" % r.stderr)
-    png, report = os.path.join(work, "weapon.png"), os.path.join(work, "weapon-report.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "24", "--level", "10", "--seed", "7", "--pick", "first",
-                    "--save", record, "--draw-report", report], 240, env)
-    if r.returncode != 0:
-        fail("weapon screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
-    items = json.load(open(report))
+    items = battle_report(exe, work, writer, description, "weapon", 10, 24, env=fresh_home(work))
     chickens = [i for i in items if i["path"] == "FightManager/Ji" and i["kind"] == "sprite"]
     if not chickens:
         fail("no chicken in the draw report at 24 s: %s" % sorted({i["path"] for i in items}))
@@ -683,17 +647,7 @@ def check_weapon(exe, work, writer, description):
 
 def check_drone(exe, work, writer, description):
     # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
-    env = fresh_home(work)
-    record = os.path.join(work, "drone.json")
-    r = run([writer, description, record], 60)
-    if r.returncode != 0:
-        fail("the record was not written: %s" % r.stderr)
-    png, report = os.path.join(work, "drone.png"), os.path.join(work, "drone-report.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "24", "--level", "10", "--seed", "7", "--pick", "first",
-                    "--save", record, "--draw-report", report], 240, env)
-    if r.returncode != 0:
-        fail("drone screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
-    items = json.load(open(report))
+    items = battle_report(exe, work, writer, description, "drone", 10, 24, env=fresh_home(work))
     drone = [i for i in items if i["path"] == "FightManager/WuRenJi/Ji" and i["kind"] == "sprite"]
     bullets = [i for i in items if i["path"] == "FightManager/TianXingZhe" and i["kind"] == "sprite"]
     if not drone or not bullets:
