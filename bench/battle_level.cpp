@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameLayers.h"

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "Base/Util/TablesUtil.h"
+#include "Gen/Tables.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
-#include "Gen/Tables.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
@@ -144,6 +144,8 @@ BENCHMARK_CAPTURE(BM_Level, level1, Case{"level1", 1, false, false, 3600})->Unit
 BENCHMARK_CAPTURE(BM_Level, level10, Case{"level10", 10, true, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Level, level30, Case{"level30", 30, true, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Level, level60, Case{"level60", 60, true, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Level, level60_wall, Case{"level60-wall", 60, false, true, 150})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Level, level60_wall, Case{"level60-wall", 60, false, true, 150})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -78,7 +78,8 @@ private:
         AtWall = false;
         Ready = true;
         Speed = Rng().Range(0.6f, 1.6f);
-        GetTransform().SetPosition({Rng().Range(-FieldHalfWidth, FieldHalfWidth), FieldTop - Rng().Range(0.0f, 6.0f), 0});
+        GetTransform().SetPosition(
+            {Rng().Range(-FieldHalfWidth, FieldHalfWidth), FieldTop - Rng().Range(0.0f, 6.0f), 0});
     }
     Routine Blink() {
         while (true) {
@@ -224,7 +225,8 @@ void BM_RescheduleChurn(benchmark::State& state) {
     Engine::RunFrames(2);
     size_t before = HeapInUse();
     for (auto _ : state) Engine::Step(Engine::HeadlessFrameSeconds);
-    state.counters["heap_growth_MB"] = (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / (1024.0 * 1024.0);
+    state.counters["heap_growth_MB"] =
+        (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / (1024.0 * 1024.0);
     state.counters["frames"] = static_cast<double>(state.iterations());
     Engine::Reset();
 }

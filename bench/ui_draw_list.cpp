@@ -6,12 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -38,8 +38,10 @@ void BuildScreen() {
             name += static_cast<char>('0' + k);
             GameObject* child = GameObject::Create(name, &item->GetTransform());
             RectTransform::Ensure(*child).SetAnchoredPosition({k * 100.0f - 400, 0});
-            if (k < 2) child->AddComponent<Text>()->SetText("Level 12 <color=#FF0000>3/5</color>");
-            else child->AddComponent<Image>();
+            if (k < 2)
+                child->AddComponent<Text>()->SetText("Level 12 <color=#FF0000>3/5</color>");
+            else
+                child->AddComponent<Image>();
         }
     }
 }
@@ -84,7 +86,8 @@ void BuildListScreen() {
     canvas->AddComponent<Canvas>();
     GameObject* bar = Node("TopBar", canvas, {0.5f, 1}, {1080, 200}, {0, -100});
     bar->AddComponent<Image>();
-    for (int i = 0; i < 3; ++i) Node("Coin", bar, {0.5f, 0.5f}, {300, 80}, {i * 340.0f - 340, 0})->AddComponent<Text>()->SetText("12,345");
+    for (int i = 0; i < 3; ++i)
+        Node("Coin", bar, {0.5f, 0.5f}, {300, 80}, {i * 340.0f - 340, 0})->AddComponent<Text>()->SetText("12,345");
     GameObject* view = Node("Scroll", canvas, {0.5f, 0.5f}, {1080, 2000}, {0, -70});
     view->AddComponent<Image>();
     view->AddComponent<Mask>();
@@ -95,11 +98,16 @@ void BuildListScreen() {
     scroll->Content = RectTransform::Of(*content);
     scroll->Viewport = RectTransform::Of(*view);
     for (int row = 0; row < ListRows; ++row) {
-        GameObject* item = Node("Row", content, {0.5f, 1}, {1040, RowHeight - 10}, {0, -row * RowHeight - RowHeight / 2});
+        GameObject* item =
+            Node("Row", content, {0.5f, 1}, {1040, RowHeight - 10}, {0, -row * RowHeight - RowHeight / 2});
         item->AddComponent<Image>();
         Node("Icon", item, {0.5f, 0.5f}, {90, 90}, {-460, 0})->AddComponent<Image>();
-        Node("Name", item, {0.5f, 0.5f}, {400, 50}, {-150, 20})->AddComponent<Text>()->SetText("Item " + std::to_string(row));
-        Node("Count", item, {0.5f, 0.5f}, {400, 40}, {-150, -30})->AddComponent<Text>()->SetText("Level 12 <color=#FF0000>3/5</color>");
+        Node("Name", item, {0.5f, 0.5f}, {400, 50}, {-150, 20})
+            ->AddComponent<Text>()
+            ->SetText("Item " + std::to_string(row));
+        Node("Count", item, {0.5f, 0.5f}, {400, 40}, {-150, -30})
+            ->AddComponent<Text>()
+            ->SetText("Level 12 <color=#FF0000>3/5</color>");
         GameObject* button = Node("Button", item, {0.5f, 0.5f}, {200, 80}, {380, 0});
         button->AddComponent<Image>();
         Node("Label", button, {0.5f, 0.5f}, {180, 60}, {0, 0})->AddComponent<Text>()->SetText("Upgrade");

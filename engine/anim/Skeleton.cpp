@@ -24,9 +24,8 @@ Bone::Affine Bone::World() const {
     Affine local{cs * ScaleX, -sn * ScaleY, sn * ScaleX, cs * ScaleY, X, Y};
     if (!_parent) return local;
     Affine p = _parent->World();
-    return {p.A * local.A + p.B * local.C, p.A * local.B + p.B * local.D,
-            p.C * local.A + p.D * local.C, p.C * local.B + p.D * local.D,
-            p.A * local.X + p.B * local.Y + p.X, p.C * local.X + p.D * local.Y + p.Y};
+    return {p.A * local.A + p.B * local.C, p.A * local.B + p.B * local.D,       p.C * local.A + p.D * local.C,
+            p.C * local.B + p.D * local.D, p.A * local.X + p.B * local.Y + p.X, p.C * local.X + p.D * local.Y + p.Y};
 }
 
 Vector2 Bone::WorldPosition() const {

@@ -46,7 +46,9 @@ private:
 class Slot {
 public:
     Slot(const SlotData& data, Bone& bone, const SkeletonAnimation& owner)
-        : _data(&data), _bone(&bone), _owner(&owner) { SetToSetupPose(); }
+        : _data(&data), _bone(&bone), _owner(&owner) {
+        SetToSetupPose();
+    }
 
     const SlotData& Data() const { return *_data; }
     const std::string& Name() const { return _data->Name; }

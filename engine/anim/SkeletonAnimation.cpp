@@ -56,8 +56,7 @@ bool SkeletonAnimation::Initialize() {
     }
     for (const auto& bone : _data->Bones())
         _bones.push_back(std::make_unique<Bone>(bone, bone.Parent >= 0 ? _bones[bone.Parent].get() : nullptr));
-    for (const auto& slot : _data->Slots())
-        _slots.push_back(std::make_unique<Slot>(slot, *_bones[slot.Bone], *this));
+    for (const auto& slot : _data->Slots()) _slots.push_back(std::make_unique<Slot>(slot, *_bones[slot.Bone], *this));
     if (!InitialSkin.empty()) SetSkin(InitialSkin);
     if (!AnimationName.empty()) SetAnimation(0, AnimationName, Loop);
     return true;
@@ -117,7 +116,8 @@ TrackEntryPtr SkeletonAnimation::SetAnimation(int track, const std::string& name
     EnsureInit();
     const AnimationData* animation = FindAnimation(name);
     if (!ValidTrack(track) || !animation) {
-        Log::Error("skeleton \"" + SkeletonDataPath + "\": cannot play \"" + name + "\" on track " + std::to_string(track));
+        Log::Error("skeleton \"" + SkeletonDataPath + "\": cannot play \"" + name + "\" on track " +
+                   std::to_string(track));
         return nullptr;
     }
     TrackEntryPtr old = _tracks[track];
@@ -140,7 +140,8 @@ TrackEntryPtr SkeletonAnimation::AddAnimation(int track, const std::string& name
     EnsureInit();
     const AnimationData* animation = FindAnimation(name);
     if (!ValidTrack(track) || !animation) {
-        Log::Error("skeleton \"" + SkeletonDataPath + "\": cannot queue \"" + name + "\" on track " + std::to_string(track));
+        Log::Error("skeleton \"" + SkeletonDataPath + "\": cannot queue \"" + name + "\" on track " +
+                   std::to_string(track));
         return nullptr;
     }
     auto entry = MakeEntry(track, *animation, loop);
@@ -154,8 +155,10 @@ TrackEntryPtr SkeletonAnimation::AddAnimation(int track, const std::string& name
     if (delay <= 0) {
         float duration = last->Duration();
         if (duration > 0) {
-            if (last->Loop) delay += duration * (1 + std::floor((last->_trackTime + Epsilon) / duration));
-            else delay += std::max(duration, last->_trackTime);
+            if (last->Loop)
+                delay += duration * (1 + std::floor((last->_trackTime + Epsilon) / duration));
+            else
+                delay += std::max(duration, last->_trackTime);
         } else {
             delay = last->_trackTime;
         }
@@ -220,7 +223,8 @@ void SkeletonAnimation::AdvanceTrack(int track, float seconds) {
             // A zero-length entry completes once; looping, again on every pass that moves it.
             completions = (e->_completions == 0 || (e->Loop && after > before)) ? 1 : 0;
         } else if (e->Loop) {
-            completions = static_cast<int>(std::floor((after + Epsilon) / duration) - std::floor((before + Epsilon) / duration));
+            completions =
+                static_cast<int>(std::floor((after + Epsilon) / duration) - std::floor((before + Epsilon) / duration));
         } else {
             completions = (e->_completions == 0 && after + Epsilon >= duration) ? 1 : 0;
         }
@@ -276,7 +280,8 @@ bool SkeletonAnimation::SetAttachment(const std::string& slotName, const std::st
         const SkinData* def = _data->DefaultSkin();
         bool found = (skin && skin->Find(slotName, attachment)) || (def && def->Find(slotName, attachment));
         if (!found) {
-            Log::Error("skeleton \"" + SkeletonDataPath + "\": slot \"" + slotName + "\" has no attachment \"" + attachment + "\"");
+            Log::Error("skeleton \"" + SkeletonDataPath + "\": slot \"" + slotName + "\" has no attachment \"" +
+                       attachment + "\"");
             return false;
         }
     }

@@ -43,7 +43,7 @@ public:
     std::string AnimationName;  // the configured starting animation
     bool Loop = true;
     std::string InitialSkin;
-    bool IsGraphic = false;     // an on-screen skeleton
+    bool IsGraphic = false;  // an on-screen skeleton
     std::string Material;
 
     // Skeleton-wide time factor (0 holds every track).
@@ -60,8 +60,14 @@ public:
     // Sets the path and re-initialises.
     bool Initialize(const std::string& skeletonDataPath);
     // The data in use, or null before a successful Initialize.
-    const std::shared_ptr<const SkeletonData>& Data() const { EnsureInit(); return _data; }
-    bool Valid() const { EnsureInit(); return _data != nullptr; }
+    const std::shared_ptr<const SkeletonData>& Data() const {
+        EnsureInit();
+        return _data;
+    }
+    bool Valid() const {
+        EnsureInit();
+        return _data != nullptr;
+    }
 
     // Plays name on track (0..2) at once, replacing what plays there and its queue. Null (logged) when
     // the animation or the track does not exist.
@@ -83,8 +89,14 @@ public:
     // Bones and slots (null when absent); pointers stay valid until the next Initialize.
     Bone* FindBone(const std::string& name);
     Slot* FindSlot(const std::string& name);
-    const std::vector<std::unique_ptr<Bone>>& Bones() const { EnsureInit(); return _bones; }
-    const std::vector<std::unique_ptr<Slot>>& Slots() const { EnsureInit(); return _slots; }
+    const std::vector<std::unique_ptr<Bone>>& Bones() const {
+        EnsureInit();
+        return _bones;
+    }
+    const std::vector<std::unique_ptr<Slot>>& Slots() const {
+        EnsureInit();
+        return _slots;
+    }
     // A bone's skeleton-space position in world coordinates (through this object's transform, so a
     // mirrored parent object mirrors it too).
     Vector3 BoneToWorld(const Bone& bone) const;
@@ -103,7 +115,10 @@ public:
 
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
-    void SetToSetupPose() { SetBonesToSetupPose(); SetSlotsToSetupPose(); }
+    void SetToSetupPose() {
+        SetBonesToSetupPose();
+        SetSlotsToSetupPose();
+    }
 
     // Box around every attachment shown, in skeleton space; empty (zero size) when nothing shows.
     SkeletonBounds Bounds() const;

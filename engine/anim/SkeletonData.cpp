@@ -78,7 +78,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
         std::string parent = Text(b, "Parent", source, where, false);
         if (!parent.empty()) {
             bone.Parent = data->FindBone(parent);
-            if (bone.Parent < 0) Fail(source, where, "parent " + Json::Quote(parent) + " is not a bone defined before it");
+            if (bone.Parent < 0)
+                Fail(source, where, "parent " + Json::Quote(parent) + " is not a bone defined before it");
         }
         depths.push_back(bone.Parent < 0 ? 1 : depths[static_cast<size_t>(bone.Parent)] + 1);
         if (depths.back() > MaxBoneDepth)
@@ -138,7 +139,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
                             width = Json::ToFloat((*size)[0]);
                             height = Json::ToFloat((*size)[1]);
                         }
-                        if (!width || !height) Fail(source, aWhere, "\"Size\" is not [width, height] within the float range");
+                        if (!width || !height)
+                            Fail(source, aWhere, "\"Size\" is not [width, height] within the float range");
                         att.Width = *width;
                         att.Height = *height;
                         if (att.Width < 0 || att.Height < 0) Fail(source, aWhere, "\"Size\" must not be negative");
@@ -149,7 +151,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
                     std::string shape = Text(a, "Shape", source, aWhere, false);
                     if (!shape.empty()) {
                         auto parsed = ParseShape(shape);
-                        if (!parsed) Fail(source, aWhere, "\"Shape\" " + Json::Quote(shape) + " is not a known outline");
+                        if (!parsed)
+                            Fail(source, aWhere, "\"Shape\" " + Json::Quote(shape) + " is not a known outline");
                         att.Outline = *parsed;
                     }
                     std::string color = Text(a, "Color", source, aWhere, false);
@@ -183,7 +186,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const json& doc, const std::st
         const SkinData* def = data->DefaultSkin();
         bool found = def && def->Find(slot.Name, slot.Attachment);
         for (const auto& [_, skin] : data->_skins) found = found || skin.Find(slot.Name, slot.Attachment);
-        if (!found) Fail(source, "slot " + Json::Quote(slot.Name), "set-up attachment " + Json::Quote(slot.Attachment) + " is in no skin");
+        if (!found)
+            Fail(source, "slot " + Json::Quote(slot.Name),
+                 "set-up attachment " + Json::Quote(slot.Attachment) + " is in no skin");
     }
     return data;
 }

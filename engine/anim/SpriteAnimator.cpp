@@ -45,16 +45,20 @@ void SpriteAnimator::ResetTrigger(const std::string& name) { _setTriggers.erase(
 
 void SpriteAnimator::Awake() {
     if (!_current.empty()) return;
-    if (!DefaultClip.empty()) Play(DefaultClip);
-    else if (!Clips.empty()) Play(Clips.front().Name);
+    if (!DefaultClip.empty())
+        Play(DefaultClip);
+    else if (!Clips.empty())
+        Play(Clips.front().Name);
 }
 
 void SpriteAnimator::Update() {
     const AnimationClip* clip = FindClip(_current);
     if (!clip) return;
     _time += Time::DeltaTime() * Speed;
-    if (clip->Loop && clip->Length > 0) _time = std::fmod(_time, clip->Length);
-    else _time = std::min(_time, clip->Length);
+    if (clip->Loop && clip->Length > 0)
+        _time = std::fmod(_time, clip->Length);
+    else
+        _time = std::min(_time, clip->Length);
 }
 
 void SpriteAnimator::LoadFields(TemplateFields& fields) {
@@ -62,7 +66,8 @@ void SpriteAnimator::LoadFields(TemplateFields& fields) {
         if (!clips->is_array()) throw TemplateError("field \"Clips\": expected an array of clips");
         for (const auto& c : *clips) {
             if (!c.is_object() || !c.contains("Name") || !c["Name"].is_string() || !c.contains("Length") ||
-                !c["Length"].is_number() || c["Length"].get<float>() < 0 || (c.contains("Loop") && !c["Loop"].is_boolean()))
+                !c["Length"].is_number() || c["Length"].get<float>() < 0 ||
+                (c.contains("Loop") && !c["Loop"].is_boolean()))
                 throw TemplateError("field \"Clips\": each clip needs a \"Name\" text and a \"Length\" of 0 or more");
             Clips.push_back({c["Name"].get<std::string>(), c["Length"].get<float>(), c.value("Loop", false)});
         }

@@ -23,10 +23,10 @@ enum class AudioEventKind { Play, Pause, Resume, Stop, Volume };
 struct AudioEvent {
     AudioEventKind Kind;
     int SourceId;
-    std::string Clip;    // Play only
-    bool Loop = false;   // Play only
-    float Volume = 0;    // Play and Volume
-    float From = 0;      // Play only: seconds into the clip
+    std::string Clip;   // Play only
+    bool Loop = false;  // Play only
+    float Volume = 0;   // Play and Volume
+    float From = 0;     // Play only: seconds into the clip
 };
 
 // Plays nothing; keeps every call in order for tests.

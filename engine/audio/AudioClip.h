@@ -6,8 +6,8 @@
 namespace eng {
 
 struct AudioClip {
-    std::string Name;   // clip id ("Audio/" + Name is its resource path)
-    float Length = 1;   // seconds
+    std::string Name;  // clip id ("Audio/" + Name is its resource path)
+    float Length = 1;  // seconds
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

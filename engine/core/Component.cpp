@@ -87,7 +87,9 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
 
-void Component::Bind(std::string name, std::function<void()> handler) { _bindings[std::move(name)] = std::move(handler); }
+void Component::Bind(std::string name, std::function<void()> handler) {
+    _bindings[std::move(name)] = std::move(handler);
+}
 
 bool Component::HasBinding(std::string_view name) const { return _bindings.count(std::string(name)) > 0; }
 

@@ -52,11 +52,18 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Same as the object's lookups.
-    template <class T> T* GetComponent() const { return static_cast<T*>(FindOnObject(&Matches<T>)); }
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponent() const {
+        return static_cast<T*>(FindOnObject(&Matches<T>));
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         return static_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
     }
-    template <class T> T* GetComponentInParent() const { return static_cast<T*>(FindInParent(&Matches<T>)); }
+    template <class T>
+    T* GetComponentInParent() const {
+        return static_cast<T*>(FindInParent(&Matches<T>));
+    }
 
     // Named operations: the handlers SendMessage reaches and Invoke(name, delay) calls.
     void Bind(std::string name, std::function<void()> handler);
@@ -111,7 +118,8 @@ private:
     // Lookups without the object's header (keeps this header free of GameObject.h). The matcher
     // returns the component as T's base pointer, or null.
     using Matcher = Component* (*)(Component*);
-    template <class T> static Component* Matches(Component* c) {
+    template <class T>
+    static Component* Matches(Component* c) {
         T* t = dynamic_cast<T*>(c);
         return t ? static_cast<Component*>(t) : nullptr;
     }
@@ -137,4 +145,3 @@ private:
 };
 
 }  // namespace eng
-

@@ -92,7 +92,8 @@ GameObject* CopyTree(const GameObject& original, Transform* parent, bool active)
     t.SetLocalPosition(o.LocalPosition());
     t.SetLocalRotation(o.LocalRotation());
     t.SetLocalScale(o.LocalScale());
-    for (int i = 0; i < o.ChildCount(); ++i) CopyTree(*o.GetChild(i)->GetGameObject(), &t, o.GetChild(i)->GetGameObject()->ActiveSelf());
+    for (int i = 0; i < o.ChildCount(); ++i)
+        CopyTree(*o.GetChild(i)->GetGameObject(), &t, o.GetChild(i)->GetGameObject()->ActiveSelf());
     return copy;
 }
 }  // namespace
@@ -103,11 +104,13 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     std::vector<const GameObject*> from;
     std::vector<GameObject*> to;
     struct Walk {
-        static void Run(const GameObject& a, GameObject& b, std::vector<const GameObject*>& fa, std::vector<GameObject*>& fb) {
+        static void Run(const GameObject& a, GameObject& b, std::vector<const GameObject*>& fa,
+                        std::vector<GameObject*>& fb) {
             fa.push_back(&a);
             fb.push_back(&b);
             for (int i = 0; i < a.GetTransform().ChildCount(); ++i)
-                Run(*a.GetTransform().GetChild(i)->GetGameObject(), *b.GetTransform().GetChild(i)->GetGameObject(), fa, fb);
+                Run(*a.GetTransform().GetChild(i)->GetGameObject(), *b.GetTransform().GetChild(i)->GetGameObject(), fa,
+                    fb);
         }
     };
     Walk::Run(original, *copy, from, to);

@@ -24,7 +24,8 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool active = true);
     // A copy of original and its subtree (names, flags, placement, components that implement Clone),
     // under parent; keeps the original's world placement when worldPositionStays, else its local values.
-    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
     // The first active object (creation order, all loaded scenes) named name; a slash path
     // ("Canvas/Match") looks from root objects. Null when none.
     static GameObject* Find(std::string_view nameOrPath);
@@ -118,7 +119,8 @@ private:
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : _transform._children) child->GetGameObject()->CollectInChildren<T>(out, includeInactive);
+        for (Transform* child : _transform._children)
+            child->GetGameObject()->CollectInChildren<T>(out, includeInactive);
     }
 
     std::string _name;

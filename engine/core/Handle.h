@@ -26,7 +26,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
-    void Reset() { _ptr = nullptr; _life.reset(); }
+    void Reset() {
+        _ptr = nullptr;
+        _life.reset();
+    }
 
     // Same object (dead handles of different objects differ; two empty handles are equal).
     bool operator==(const Handle& other) const { return _life == other._life; }
@@ -35,7 +38,9 @@ public:
 
     // Handle to the same object as U, or an empty handle when it is not a U.
     template <class U>
-    Handle<U> Cast() const { return Handle<U>(dynamic_cast<U*>(Get())); }
+    Handle<U> Cast() const {
+        return Handle<U>(dynamic_cast<U*>(Get()));
+    }
 
     // Pointer and token without the life check (for conversions).
     T* Raw() const { return _ptr; }

@@ -39,9 +39,14 @@ public:
     // back, onDestroy on items dropped because maxSize idle items are already kept (or by Clear).
     // With collectionCheck, releasing an item that is already idle is an error (logged, ignored).
     explicit ObjectPool(Create create, Action onTake = {}, Action onRelease = {}, Action onDestroy = {},
-                        bool collectionCheck = true, int defaultCapacity = DefaultCapacity, int maxSize = DefaultMaxSize)
-        : _create(std::move(create)), _onTake(std::move(onTake)), _onRelease(std::move(onRelease)),
-          _onDestroy(std::move(onDestroy)), _collectionCheck(collectionCheck), _maxSize(std::max(1, maxSize)) {
+                        bool collectionCheck = true, int defaultCapacity = DefaultCapacity,
+                        int maxSize = DefaultMaxSize)
+        : _create(std::move(create)),
+          _onTake(std::move(onTake)),
+          _onRelease(std::move(onRelease)),
+          _onDestroy(std::move(onDestroy)),
+          _collectionCheck(collectionCheck),
+          _maxSize(std::max(1, maxSize)) {
         _idle.reserve(static_cast<size_t>(std::max(0, defaultCapacity)));
     }
     ObjectPool(const ObjectPool&) = delete;

@@ -15,15 +15,30 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-X, -Y}; }
     constexpr Vector2 operator*(float s) const { return {X * s, Y * s}; }
     constexpr Vector2 operator/(float s) const { return {X / s, Y / s}; }
-    Vector2& operator+=(const Vector2& o) { X += o.X; Y += o.Y; return *this; }
-    Vector2& operator-=(const Vector2& o) { X -= o.X; Y -= o.Y; return *this; }
-    Vector2& operator*=(float s) { X *= s; Y *= s; return *this; }
+    Vector2& operator+=(const Vector2& o) {
+        X += o.X;
+        Y += o.Y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& o) {
+        X -= o.X;
+        Y -= o.Y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        X *= s;
+        Y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     float Magnitude() const { return std::sqrt(X * X + Y * Y); }
     constexpr float SqrMagnitude() const { return X * X + Y * Y; }
     // Unit vector in the same direction; zero for the zero vector.
-    Vector2 Normalized() const { float m = Magnitude(); return m > 1e-12f ? *this / m : Vector2{}; }
+    Vector2 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-12f ? *this / m : Vector2{};
+    }
     static float Distance(const Vector2& a, const Vector2& b) { return (a - b).Magnitude(); }
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.X * b.X + a.Y * b.Y; }
     static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
@@ -48,15 +63,33 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-X, -Y, -Z}; }
     constexpr Vector3 operator*(float s) const { return {X * s, Y * s, Z * s}; }
     constexpr Vector3 operator/(float s) const { return {X / s, Y / s, Z / s}; }
-    Vector3& operator+=(const Vector3& o) { X += o.X; Y += o.Y; Z += o.Z; return *this; }
-    Vector3& operator-=(const Vector3& o) { X -= o.X; Y -= o.Y; Z -= o.Z; return *this; }
-    Vector3& operator*=(float s) { X *= s; Y *= s; Z *= s; return *this; }
+    Vector3& operator+=(const Vector3& o) {
+        X += o.X;
+        Y += o.Y;
+        Z += o.Z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o) {
+        X -= o.X;
+        Y -= o.Y;
+        Z -= o.Z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        X *= s;
+        Y *= s;
+        Z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
 
     constexpr Vector2 XY() const { return {X, Y}; }
     float Magnitude() const { return std::sqrt(X * X + Y * Y + Z * Z); }
     constexpr float SqrMagnitude() const { return X * X + Y * Y + Z * Z; }
-    Vector3 Normalized() const { float m = Magnitude(); return m > 1e-12f ? *this / m : Vector3{}; }
+    Vector3 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-12f ? *this / m : Vector3{};
+    }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
     static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
     static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }

@@ -188,7 +188,6 @@ void World::Unlist(Component* c) {
     if (c->_steps & Component::StepLateUpdate) clear(w.LateUpdaters);
 }
 
-
 // ---- destruction ----
 
 void World::RequestDestroy(Object* object, float delaySeconds) {
@@ -361,7 +360,8 @@ void World::RunLateUpdates() {
 
 void World::SendFocus(bool hasFocus) {
     ForEachRunnable([hasFocus](Component* c) {
-        Engine::SafeCall([c, hasFocus] { c->OnApplicationFocus(hasFocus); }, c->GetGameObject()->Name() + ".OnApplicationFocus");
+        Engine::SafeCall([c, hasFocus] { c->OnApplicationFocus(hasFocus); },
+                         c->GetGameObject()->Name() + ".OnApplicationFocus");
     });
 }
 

@@ -53,7 +53,8 @@ public:
     // The nearest of go and its ancestors with a handler of I, or null.
     template <class I>
     static GameObject* HandlerOf(GameObject* go) {
-        for (GameObject* g = go; g; g = g->GetTransform().Parent() ? g->GetTransform().Parent()->GetGameObject() : nullptr)
+        for (GameObject* g = go; g;
+             g = g->GetTransform().Parent() ? g->GetTransform().Parent()->GetGameObject() : nullptr)
             if (Handles<I>(*g)) return g;
         return nullptr;
     }

@@ -13,7 +13,7 @@ namespace {
 struct Queued {
     bool IsKey;
     Key KeyCode;
-    bool Pressed;        // key down / up
+    bool Pressed;  // key down / up
     PointerInput Pointer;
     std::string Text = {};  // typed text (IsKey with Key::None)
 };

@@ -17,9 +17,9 @@ enum class PointerPhase { Down, Move, Up };
 
 struct PointerInput {
     PointerPhase Phase;
-    Vector2 Position;     // screen pixels, bottom-left origin
+    Vector2 Position;  // screen pixels, bottom-left origin
     int PointerId = 0;
-    bool Used = false;    // set by a listener to keep the event from later listeners
+    bool Used = false;  // set by a listener to keep the event from later listeners
 };
 
 class Input {

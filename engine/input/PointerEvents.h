@@ -10,10 +10,10 @@ class GameObject;
 
 struct PointerEventData {
     int PointerId = 0;
-    Vector2 Position;          // screen pixels now (bottom-left origin)
-    Vector2 PressPosition;     // screen pixels at the press
-    Vector2 Delta;             // screen pixels moved since the previous event
-    Vector3 WorldPosition;     // world point under the pointer (z 0)
+    Vector2 Position;                 // screen pixels now (bottom-left origin)
+    Vector2 PressPosition;            // screen pixels at the press
+    Vector2 Delta;                    // screen pixels moved since the previous event
+    Vector3 WorldPosition;            // world point under the pointer (z 0)
     Handle<GameObject> PointerPress;  // object that received the press (empty after a drag took it over)
     Handle<GameObject> PointerDrag;   // object that receives the drag
     Handle<GameObject> PointerEnter;  // object the pointer is over (user interface: the hit graphic's)

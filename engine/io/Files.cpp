@@ -1,18 +1,18 @@
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/io/FileWriter.h"
 #include "engine/log/Log.h"
@@ -170,11 +170,14 @@ size_t Files::RemoveTempFiles(const fs::path& folder, bool keepLiveWriters) {
         std::error_code fileEc;
         if (!it->is_regular_file(fileEc) || it->is_symlink(fileEc)) continue;
         if (keepLiveWriters && ProcessRuns(*writer)) continue;
-        if (fs::remove(it->path(), fileEc)) ++removed;
-        else if (fileEc) Log::Error("cannot delete \"" + it->path().string() + "\": " + fileEc.message());
+        if (fs::remove(it->path(), fileEc))
+            ++removed;
+        else if (fileEc)
+            Log::Error("cannot delete \"" + it->path().string() + "\": " + fileEc.message());
     }
     if (removed > 0)
-        Log::Info("removed " + std::to_string(removed) + " temporary file(s) of unfinished writes in \"" + folder.string() + "\"");
+        Log::Info("removed " + std::to_string(removed) + " temporary file(s) of unfinished writes in \"" +
+                  folder.string() + "\"");
     return removed;
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/io/AppName.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace eng {
 

@@ -63,8 +63,10 @@ std::string ReplaceOverflows(std::string_view text, const std::string& marker, s
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -112,8 +114,10 @@ struct Frame {
 std::string PathOf(const std::vector<Frame>& frames) {
     std::string path;
     for (const auto& f : frames) {
-        if (f.IsList) path += "[" + std::to_string(f.Index) + "]";
-        else if (!f.Key.empty() || &f != &frames.front()) path += (path.empty() ? "" : ".") + f.Key;
+        if (f.IsList)
+            path += "[" + std::to_string(f.Index) + "]";
+        else if (!f.Key.empty() || &f != &frames.front())
+            path += (path.empty() ? "" : ".") + f.Key;
     }
     return path;
 }
@@ -121,7 +125,9 @@ std::string PathOf(const std::vector<Frame>& frames) {
 }  // namespace
 
 BrokenFile::BrokenFile(std::string file, std::string reason)
-    : std::runtime_error("broken file \"" + file + "\": " + reason), _file(std::move(file)), _reason(std::move(reason)) {}
+    : std::runtime_error("broken file \"" + file + "\": " + reason),
+      _file(std::move(file)),
+      _reason(std::move(reason)) {}
 
 std::string Json::Quote(std::string_view text, size_t max) {
     if (text.size() <= max) return "\"" + Printable(text) + "\"";
@@ -142,7 +148,8 @@ std::string Json::Describe(const std::exception& e) {
         size_t end = what.rfind("'; expected ");
         if (end == std::string::npos || end < start) end = what.rfind('\'');
         if (end == std::string::npos || end < start) continue;
-        what = what.substr(0, start - 1) + Quote(std::string_view(what).substr(start, end - start)) + what.substr(end + 1);
+        what =
+            what.substr(0, start - 1) + Quote(std::string_view(what).substr(start, end - start)) + what.substr(end + 1);
         break;
     }
     if (what.size() > kMaxMessage) what = what.substr(0, CutAt(what, kMaxMessage)) + "...";
@@ -155,8 +162,10 @@ size_t Json::TextDepth(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         switch (c) {
@@ -202,7 +211,7 @@ nlohmann::json Json::Parse(std::string_view text, const std::string& source, con
 }
 
 nlohmann::json Json::ParseTolerant(std::string_view text, const std::string& source, const JsonLimits& limits,
-                                    JsonMends* mends) {
+                                   JsonMends* mends) {
     CheckBounds(text, source, limits);
     JsonMends local;
     JsonMends& found = mends ? *mends : local;
@@ -222,14 +231,13 @@ nlohmann::json Json::ParseTolerant(std::string_view text, const std::string& sou
     auto callback = [&](int, Event event, nlohmann::json& parsed) {
         switch (event) {
             case Event::object_start:
-            case Event::array_start:
-                frames.push_back(Frame{event == Event::array_start, 0, {}, {}});
-                break;
+            case Event::array_start: frames.push_back(Frame{event == Event::array_start, 0, {}, {}}); break;
             case Event::key: {
                 Frame& f = frames.back();
                 f.Key = parsed.get<std::string>();
                 if (!f.Keys.insert(f.Key).second) {
-                    if (found.DuplicateKeys.size() < JsonMends::MaxListed) found.DuplicateKeys.push_back(PathOf(frames));
+                    if (found.DuplicateKeys.size() < JsonMends::MaxListed)
+                        found.DuplicateKeys.push_back(PathOf(frames));
                     ++found.DuplicateCount;
                 }
                 break;

@@ -39,7 +39,7 @@ struct JsonMends {
     static constexpr size_t MaxListed = 100;
     // Paths ("EquipInsts[2].Level") of keys given twice in one object, the first MaxListed of them.
     std::vector<std::string> DuplicateKeys;
-    size_t DuplicateCount = 0;  // all of them
+    size_t DuplicateCount = 0;   // all of them
     size_t OutOfRangeCount = 0;  // numbers beyond the range of a double, read as out-of-range markers
 };
 
@@ -67,7 +67,8 @@ public:
     // Deepest nesting of a parsed value (0 for a scalar), walked with a stack of its own.
     static size_t Depth(const nlohmann::json& value);
     // Throws BrokenFile naming `source` when a parsed value nests deeper than maxDepth.
-    static void CheckDepth(const nlohmann::json& value, const std::string& source, size_t maxDepth = JsonLimits{}.MaxDepth);
+    static void CheckDepth(const nlohmann::json& value, const std::string& source,
+                           size_t maxDepth = JsonLimits{}.MaxDepth);
 
     // A text for messages: quoted, cut to its first `max` bytes (on a UTF-8 boundary) with its length
     // when longer.

@@ -1,10 +1,10 @@
 #include "engine/io/Paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <mutex>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/io/AppName.h"
 #include "engine/log/Log.h"

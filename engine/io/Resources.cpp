@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/io/AppName.h"
 #include "engine/io/Files.h"
@@ -43,7 +43,7 @@ bool ClimbsOut(const fs::path& relative) {
     return false;
 }
 
-fs::path gCanonicalOf;     // the root whose canonical form is remembered
+fs::path gCanonicalOf;  // the root whose canonical form is remembered
 fs::path gCanonicalRoot;
 
 // True when `full`, with links followed, still lies inside `root` (false when that cannot be told).
@@ -70,8 +70,8 @@ bool StaysInside(const fs::path& root, const fs::path& full) {
 // A relative path with no "..", backslash or NUL.
 bool IsPlainRelative(const std::string& path) {
     fs::path relative(path);
-    return !path.empty() && !relative.is_absolute() && !ClimbsOut(relative) &&
-           path.find('\0') == std::string::npos && path.find('\\') == std::string::npos;
+    return !path.empty() && !relative.is_absolute() && !ClimbsOut(relative) && path.find('\0') == std::string::npos &&
+           path.find('\\') == std::string::npos;
 }
 
 }  // namespace

@@ -43,12 +43,12 @@ void MoveAside(Store& s, const std::string& reason) {
     fs::rename(s.file, target, ec);
     if (ec) {
         s.writable = false;
-        Log::Error("settings file \"" + s.file.string() + "\" is corrupt (" + reason +
-                   ") and cannot be moved aside (" + ec.message() + "); settings will not be saved");
+        Log::Error("settings file \"" + s.file.string() + "\" is corrupt (" + reason + ") and cannot be moved aside (" +
+                   ec.message() + "); settings will not be saved");
         return;
     }
-    Log::Error("settings file \"" + s.file.string() + "\" is corrupt (" + reason + "); kept as \"" +
-               target.string() + "\", starting with empty settings");
+    Log::Error("settings file \"" + s.file.string() + "\" is corrupt (" + reason + "); kept as \"" + target.string() +
+               "\", starting with empty settings");
 }
 
 // Reads the file on first access after start or Reload. Caller holds the lock.

@@ -184,8 +184,9 @@ SntpResult SntpClient::Query(const std::string& host, int port, int timeoutMs) {
     std::array<uint8_t, 512> reply{};
     ssize_t received = recv(socket.Fd(), reply.data(), reply.size(), 0);
     if (received < 0) {
-        result.Error = (errno == EAGAIN || errno == EWOULDBLOCK) ? "no reply within " + std::to_string(timeoutMs) + " ms"
-                                                                 : ErrnoText("recv");
+        result.Error = (errno == EAGAIN || errno == EWOULDBLOCK)
+                           ? "no reply within " + std::to_string(timeoutMs) + " ms"
+                           : ErrnoText("recv");
         return result;
     }
     return ParseReply(reply.data(), size_t(received), transmit);

@@ -70,9 +70,7 @@ Bounds Collider2D::GetBounds() const {
     return b;
 }
 
-bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    return geometry::ContainsPoint(WorldShapeNow(), worldPoint);
-}
+bool Collider2D::OverlapPoint(Vector2 worldPoint) const { return geometry::ContainsPoint(WorldShapeNow(), worldPoint); }
 
 void CircleCollider2D::ComputeWorldShape(WorldShape& out) const {
     Placement p = CurrentPlacement();

@@ -10,10 +10,10 @@ namespace eng {
 struct WorldShape {
     enum class Kind { Circle, Polygon };
     Kind Type = Kind::Circle;
-    Vector2 Center;                // circle centre
-    float Radius = 0;              // circle radius
-    std::vector<Vector2> Points;   // polygon corners in order (either winding; convex or not)
-    Vector2 Min, Max;              // axis-aligned bounds
+    Vector2 Center;               // circle centre
+    float Radius = 0;             // circle radius
+    std::vector<Vector2> Points;  // polygon corners in order (either winding; convex or not)
+    Vector2 Min, Max;             // axis-aligned bounds
 
     void SetCircle(Vector2 center, float radius);
     // Takes Points as filled by the caller and computes the bounds.
@@ -33,8 +33,8 @@ bool OverlapsCircle(const WorldShape& s, Vector2 center, float radius);
 
 // Ray from origin along unit dir up to maxDistance. On a hit, sets distance, point and normal.
 // A ray that starts inside the shape hits at distance 0 with normal -dir.
-bool Raycast(const WorldShape& s, Vector2 origin, Vector2 dir, float maxDistance, float& distance,
-             Vector2& point, Vector2& normal);
+bool Raycast(const WorldShape& s, Vector2 origin, Vector2 dir, float maxDistance, float& distance, Vector2& point,
+             Vector2& normal);
 
 }  // namespace geometry
 }  // namespace eng

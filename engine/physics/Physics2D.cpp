@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +14,11 @@ namespace eng {
 namespace {
 
 struct Contact {
-    uint64_t A, B;         // creation orders, A < B
+    uint64_t A, B;  // creation orders, A < B
     Collider2D* CA;
     Collider2D* CB;
     bool Trigger;
-    bool Announced;        // enter sent (exits are sent only for announced pairs)
+    bool Announced;  // enter sent (exits are sent only for announced pairs)
 };
 
 bool PairLess(const Contact& x, const Contact& y) { return x.A != y.A ? x.A < y.A : x.B < y.B; }
@@ -68,8 +68,8 @@ struct LayerGrid {
 int SlotOf(int layer) { return layer >= 0 && layer < Layers::Count ? layer : OtherSlot; }
 
 struct State {
-    std::vector<Collider2D*> colliders;   // registered, by creation order
-    std::vector<Contact> contacts;        // by pair order
+    std::vector<Collider2D*> colliders;  // registered, by creation order
+    std::vector<Contact> contacts;       // by pair order
     std::array<uint32_t, Layers::Count> ignore{};
     bool installed = false;
     // Scratch reused by every step.
@@ -83,7 +83,7 @@ struct State {
     uint64_t usedSlots = 0;
     std::array<int, Slots> includers{};  // colliders with an include set, per slot
     uint64_t includingSlots = 0;
-    std::vector<Collider2D*> moved;      // waiting to be placed again
+    std::vector<Collider2D*> moved;  // waiting to be placed again
     std::vector<std::pair<uint64_t, Collider2D*>> candidates;
     std::vector<uint32_t> buckets;  // pair ordering by the older side's place in `colliders`
     std::vector<Contact> found;
@@ -139,9 +139,7 @@ void Deliver(Collider2D& self, Collider2D& other, EventKind kind) {
             case EventKind::TriggerEnter:
                 Engine::SafeCall([&] { h->OnTriggerEnter2D(other); }, "OnTriggerEnter2D");
                 break;
-            case EventKind::TriggerExit:
-                Engine::SafeCall([&] { h->OnTriggerExit2D(other); }, "OnTriggerExit2D");
-                break;
+            case EventKind::TriggerExit: Engine::SafeCall([&] { h->OnTriggerExit2D(other); }, "OnTriggerExit2D"); break;
             case EventKind::CollisionEnter:
                 Engine::SafeCall([&] { h->OnCollisionEnter2D(other); }, "OnCollisionEnter2D");
                 break;
@@ -345,7 +343,8 @@ struct PhysicsGrid {
     static void ForEachQueried(Vector2 min, Vector2 max, LayerMask mask, F visit) {
         Settle();
         State& s = S();
-        float pad = QueryPad + 1e-5f * std::max({std::fabs(min.X), std::fabs(min.Y), std::fabs(max.X), std::fabs(max.Y)});
+        float pad =
+            QueryPad + 1e-5f * std::max({std::fabs(min.X), std::fabs(min.Y), std::fabs(max.X), std::fabs(max.Y)});
         Vector2 lo{min.X - pad, min.Y - pad}, hi{max.X + pad, max.Y + pad};
         CellRange r;
         if (!Range(lo, hi, r)) {
@@ -356,10 +355,12 @@ struct PhysicsGrid {
             return;
         }
         // A mask names only in-range layers; each collider sits in its layer's slot.
-        Gather(mask, r, [](uint64_t, int) { return true; }, [&](Collider2D* c) {
-            const WorldShape& w = c->_shape;
-            return w.Min.X <= hi.X && lo.X <= w.Max.X && w.Min.Y <= hi.Y && lo.Y <= w.Max.Y;
-        });
+        Gather(
+            mask, r, [](uint64_t, int) { return true; },
+            [&](Collider2D* c) {
+                const WorldShape& w = c->_shape;
+                return w.Min.X <= hi.X && lo.X <= w.Max.X && w.Min.Y <= hi.Y && lo.Y <= w.Max.Y;
+            });
         for (auto& [serial, c] : s.candidates)
             if (!visit(c, c->_shape)) return;
     }
@@ -493,9 +494,9 @@ void Physics2D::Step() {
             continue;
         }
         const uint64_t upward = ~((uint64_t{1} << slot) - 1);
-        PhysicsGrid::Gather(PhysicsGrid::SlotsMet(*a) & upward, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1},
-                            mine, [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false,
-                            false);
+        PhysicsGrid::Gather(
+            PhysicsGrid::SlotsMet(*a) & upward, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1}, mine,
+            [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false, false);
         for (auto& [bs, b] : s.candidates) pair(b);
     }
     // Pair order, bucketed by the older side's place in the creation-ordered list, then by the newer side
@@ -509,8 +510,8 @@ void Physics2D::Step() {
         size_t end = begin + 1;
         while (end < s.next.size() && s.next[end].A == s.next[begin].A) ++end;
         if (end - begin > 1)
-            std::sort(s.next.begin() + static_cast<std::ptrdiff_t>(begin), s.next.begin() + static_cast<std::ptrdiff_t>(end),
-                      PairLess);
+            std::sort(s.next.begin() + static_cast<std::ptrdiff_t>(begin),
+                      s.next.begin() + static_cast<std::ptrdiff_t>(end), PairLess);
         begin = end;
     }
 
@@ -520,7 +521,9 @@ void Physics2D::Step() {
     while (i < s.contacts.size() || j < s.next.size()) {
         if (j < s.next.size() && i < s.contacts.size() && SamePair(s.contacts[i], s.next[j])) {
             s.next[j].Announced = s.contacts[i].Announced;
-            if (!s.next[j].Announced) s.events.push_back({s.next[j].Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, s.next[j]});
+            if (!s.next[j].Announced)
+                s.events.push_back(
+                    {s.next[j].Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, s.next[j]});
             ++i, ++j;
         } else if (j >= s.next.size() || (i < s.contacts.size() && !PairLess(s.next[j], s.contacts[i]))) {
             const Contact& old = s.contacts[i++];
@@ -564,7 +567,8 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 
 int Physics2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results, LayerMask mask) {
     Vector2 min{center.X - radius, center.Y - radius}, max{center.X + radius, center.Y + radius};
-    return Collect(min, max, mask, results, [&](const WorldShape& w) { return geometry::OverlapsCircle(w, center, radius); });
+    return Collect(min, max, mask, results,
+                   [&](const WorldShape& w) { return geometry::OverlapsCircle(w, center, radius); });
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
@@ -603,8 +607,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     ForEachQueried(min, max, mask, [&](Collider2D* c, const WorldShape& w) {
         float d = 0;
         Vector2 point = origin, normal;
-        bool hit = still ? geometry::ContainsPoint(w, origin)
-                         : geometry::Raycast(w, origin, dir, distance, d, point, normal);
+        bool hit =
+            still ? geometry::ContainsPoint(w, origin) : geometry::Raycast(w, origin, dir, distance, d, point, normal);
         if (!hit || (best.Collider && d >= best.Distance)) return true;
         best = {c, point, normal, d};
         return d != 0;  // at 0 nothing older can be nearer

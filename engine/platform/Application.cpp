@@ -37,9 +37,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // An http or https address with a host and no spaces or control characters.
 bool IsWebAddress(std::string_view url) {
     size_t rest;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     if (url.size() <= rest || url[rest] == '/') return false;
     for (char c : url) {
         auto u = static_cast<unsigned char>(c);

@@ -91,7 +91,8 @@ std::unique_ptr<Component> Camera::Clone() const { return std::make_unique<Camer
 void Camera::LoadFields(TemplateFields& fields) {
     float size = 0;
     if (!fields.Get("OrthographicSize", size)) return;
-    if (!(size > 0 && std::isfinite(size))) throw TemplateError("field \"OrthographicSize\": expected a number above 0");
+    if (!(size > 0 && std::isfinite(size)))
+        throw TemplateError("field \"OrthographicSize\": expected a number above 0");
     _orthographicSize = size;
 }
 

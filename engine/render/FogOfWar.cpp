@@ -33,7 +33,8 @@ bool FogOfWarUnit::Reveals(Vector2 worldPoint) const {
 
 std::vector<FogOfWarUnit*> FogOfWarUnit::Revealing() {
     std::vector<FogOfWarUnit*> out = Listed();
-    std::sort(out.begin(), out.end(), [](const FogOfWarUnit* a, const FogOfWarUnit* b) { return a->_serial < b->_serial; });
+    std::sort(out.begin(), out.end(),
+              [](const FogOfWarUnit* a, const FogOfWarUnit* b) { return a->_serial < b->_serial; });
     return out;
 }
 
@@ -50,7 +51,8 @@ void FogOfWarUnit::OnDisable() {
 void FogOfWarUnit::LoadFields(TemplateFields& fields) {
     float radius = 0;
     if (!fields.Get("Radius", radius)) return;
-    if (!(radius >= 0 && std::isfinite(radius))) throw TemplateError("field \"Radius\": expected a number of 0 or more");
+    if (!(radius >= 0 && std::isfinite(radius)))
+        throw TemplateError("field \"Radius\": expected a number of 0 or more");
     _radius = radius;
 }
 

@@ -23,8 +23,10 @@ void SpriteRenderer::SetFillAmount(float amount) { _fill = std::isnan(amount) ? 
 
 Vector2 SpriteRenderer::DrawnSize() const {
     Vector2 s = Size();
-    if (_fillAxis == FillAxis::Horizontal) s.X *= _fill;
-    else s.Y *= _fill;
+    if (_fillAxis == FillAxis::Horizontal)
+        s.X *= _fill;
+    else
+        s.Y *= _fill;
     return s;
 }
 
@@ -60,9 +62,12 @@ void SpriteRenderer::LoadFields(TemplateFields& fields) {
     }
     std::string axis;
     if (fields.Get("FillAxis", axis)) {
-        if (axis == "Horizontal") _fillAxis = FillAxis::Horizontal;
-        else if (axis == "Vertical") _fillAxis = FillAxis::Vertical;
-        else throw TemplateError("field \"FillAxis\": expected \"Horizontal\" or \"Vertical\", not \"" + axis + "\"");
+        if (axis == "Horizontal")
+            _fillAxis = FillAxis::Horizontal;
+        else if (axis == "Vertical")
+            _fillAxis = FillAxis::Vertical;
+        else
+            throw TemplateError("field \"FillAxis\": expected \"Horizontal\" or \"Vertical\", not \"" + axis + "\"");
     }
     LoadRendererFields(fields);
 }

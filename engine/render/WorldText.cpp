@@ -13,7 +13,9 @@ void WorldText::SetFontSize(float size) {
 
 Vector3 WorldText::WorldPosition() const { return GetTransform().Position(); }
 
-float WorldText::WorldLineHeight() const { return _fontSize / PointsPerUnit * std::fabs(GetTransform().LossyScale().Y); }
+float WorldText::WorldLineHeight() const {
+    return _fontSize / PointsPerUnit * std::fabs(GetTransform().LossyScale().Y);
+}
 
 void WorldText::LoadFields(TemplateFields& fields) {
     fields.Get("Text", _text);
@@ -26,10 +28,15 @@ void WorldText::LoadFields(TemplateFields& fields) {
     fields.Get("Font", _font);
     std::string alignment;
     if (fields.Get("Alignment", alignment)) {
-        if (alignment == "Center") _alignment = WorldTextAlignment::Center;
-        else if (alignment == "Left") _alignment = WorldTextAlignment::Left;
-        else if (alignment == "Right") _alignment = WorldTextAlignment::Right;
-        else throw TemplateError("field \"Alignment\": expected \"Center\", \"Left\" or \"Right\", not \"" + alignment + "\"");
+        if (alignment == "Center")
+            _alignment = WorldTextAlignment::Center;
+        else if (alignment == "Left")
+            _alignment = WorldTextAlignment::Left;
+        else if (alignment == "Right")
+            _alignment = WorldTextAlignment::Right;
+        else
+            throw TemplateError("field \"Alignment\": expected \"Center\", \"Left\" or \"Right\", not \"" + alignment +
+                                "\"");
     }
     LoadRendererFields(fields);
 }

@@ -26,9 +26,10 @@ public:
     static void Register(const std::string& kind) {
         static_assert(std::is_base_of_v<Component, T>, "T must be a Component");
         Loader loader;
-        if constexpr (requires(T& t, TemplateFields& f) { t.LoadFields(f); })
+        if constexpr (requires(T & t, TemplateFields & f) { t.LoadFields(f); })
             loader = [](Component& c, TemplateFields& f) { static_cast<T&>(c).LoadFields(f); };
-        Register(kind, [] { return std::make_unique<T>(); }, std::move(loader));
+        Register(
+            kind, [] { return std::make_unique<T>(); }, std::move(loader));
     }
 
     static bool Has(std::string_view kind);

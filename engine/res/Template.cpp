@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Tags.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
-#include "engine/core/Tags.h"
 #include "engine/physics/Layers.h"
 #include "engine/res/ComponentRegistry.h"
 
@@ -123,7 +123,9 @@ public:
     NodeParser(const json& j, std::string source, std::string nodePath)
         : _j(j), _source(std::move(source)), _nodePath(std::move(nodePath)) {}
 
-    [[noreturn]] void Fail(const std::string& what) const { throw TemplateError(Where(_source, _nodePath) + ": " + what); }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw TemplateError(Where(_source, _nodePath) + ": " + what);
+    }
 
     bool Has(const char* key) const { return _j.contains(key); }
 
@@ -154,8 +156,8 @@ private:
     std::string _nodePath;
 };
 
-const char* const KnownKeys[] = {"Name", "Active", "Position", "Rotation", "Scale", "Layer",
-                                 "Tag", "Components", "Children", "Template", "Repeat", "Rect"};
+const char* const KnownKeys[] = {"Name", "Active",     "Position", "Rotation", "Scale",  "Layer",
+                                 "Tag",  "Components", "Children", "Template", "Repeat", "Rect"};
 
 // "Rect" becomes the node's first component, a rectangle; over a nested template's rectangle the
 // keys given replace its keys.
@@ -204,7 +206,8 @@ void ParseChildren(const NodeParser& p, TemplateNode& node, ParseContext& ctx) {
             count = countOf(r);
         } else if (r.is_object()) {
             for (const auto& [key, _] : r.items())
-                if (key != "Count" && key != "From" && key != "Offset") rp.Fail("\"Repeat\" has unknown key " + Json::Quote(key));
+                if (key != "Count" && key != "From" && key != "Offset")
+                    rp.Fail("\"Repeat\" has unknown key " + Json::Quote(key));
             if (!r.contains("Count")) rp.Fail("\"Repeat\" needs an integer \"Count\"");
             count = countOf(r["Count"]);
             if (r.contains("From")) {
@@ -241,7 +244,8 @@ void ParseComponents(const NodeParser& p, TemplateNode& node) {
     for (size_t i = 0; i < components.size(); ++i) {
         const json& c = components[i];
         if (!c.is_object()) p.Fail("component " + std::to_string(i) + " is not an object");
-        if (!c.contains("Type") || !c["Type"].is_string()) p.Fail("component " + std::to_string(i) + " has no \"Type\" text");
+        if (!c.contains("Type") || !c["Type"].is_string())
+            p.Fail("component " + std::to_string(i) + " has no \"Type\" text");
         TemplateComponent comp;
         comp.Type = c["Type"].get<std::string>();
         if (!ComponentRegistry::Has(comp.Type)) p.Fail("unknown component kind " + Json::Quote(comp.Type));
@@ -254,13 +258,18 @@ void ParseComponents(const NodeParser& p, TemplateNode& node) {
 TemplateNode ParseNode(const json& j, const std::string& source, const std::string& parentPath, bool isRoot,
                        ParseContext& ctx) {
     std::string name;
-    if (j.is_object() && j.contains("Name") && j["Name"].is_string()) name = j["Name"].get<std::string>();
-    else if (isRoot) name = RootName(source);
-    else if (j.is_object() && j.contains("Template") && j["Template"].is_string()) name = RootName(j["Template"].get<std::string>());
-    std::string nodePath = parentPath.empty() ? PathName(name) : parentPath + "/" + (name.empty() ? "?" : PathName(name));
+    if (j.is_object() && j.contains("Name") && j["Name"].is_string())
+        name = j["Name"].get<std::string>();
+    else if (isRoot)
+        name = RootName(source);
+    else if (j.is_object() && j.contains("Template") && j["Template"].is_string())
+        name = RootName(j["Template"].get<std::string>());
+    std::string nodePath =
+        parentPath.empty() ? PathName(name) : parentPath + "/" + (name.empty() ? "?" : PathName(name));
     NodeParser p(j, source, nodePath);
     DepthGuard level(ctx);
-    if (ctx.Depth > MaxTreeDepth) p.Fail("the tree is nested more than " + std::to_string(MaxTreeDepth) + " levels deep");
+    if (ctx.Depth > MaxTreeDepth)
+        p.Fail("the tree is nested more than " + std::to_string(MaxTreeDepth) + " levels deep");
     if (!j.is_object()) p.Fail("a node must be an object");
     if (++ctx.Nodes > MaxNodes) p.Fail("the template has more than " + std::to_string(MaxNodes) + " nodes");
     ctx.Weight += 1 + name.size() / 8;
@@ -425,7 +434,8 @@ GameObject* Template::Instantiate(Transform* parent, bool worldPositionStays) co
         t.SetRotation(_root.Rotation);
         Vector3 lossy = parent->LossyScale();
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-        t.SetLocalScale({divide(_root.Scale.X, lossy.X), divide(_root.Scale.Y, lossy.Y), divide(_root.Scale.Z, lossy.Z)});
+        t.SetLocalScale(
+            {divide(_root.Scale.X, lossy.X), divide(_root.Scale.Y, lossy.Y), divide(_root.Scale.Z, lossy.Z)});
     }
     if (_root.Active) root->SetActive(true);
     return root;
@@ -468,7 +478,8 @@ GameObject* Templates::Instantiate(const std::string& path, Transform* parent, b
     return tpl ? tpl->Instantiate(parent, worldPositionStays) : nullptr;
 }
 
-GameObject* Templates::Instantiate(const std::string& path, const Vector3& position, float rotation, Transform* parent) {
+GameObject* Templates::Instantiate(const std::string& path, const Vector3& position, float rotation,
+                                   Transform* parent) {
     auto tpl = Load(path);
     return tpl ? tpl->Instantiate(position, rotation, parent) : nullptr;
 }

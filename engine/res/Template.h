@@ -89,7 +89,8 @@ public:
     static bool Exists(const std::string& path);
 
     // Load, then Template::Instantiate; null when the template cannot be loaded.
-    static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr, bool worldPositionStays = false);
+    static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
     static GameObject* Instantiate(const std::string& path, const Vector3& position, float rotation = 0,
                                    Transform* parent = nullptr);
 

@@ -142,7 +142,8 @@ bool TemplateFields::GetTemplate(std::string_view key, std::shared_ptr<const Tem
     std::string path;
     if (!Get(key, path)) return false;
     auto loaded = Templates::Load(path);
-    if (!loaded) throw TemplateError("field \"" + std::string(key) + "\": template " + Json::Quote(path) + " cannot be loaded");
+    if (!loaded)
+        throw TemplateError("field \"" + std::string(key) + "\": template " + Json::Quote(path) + " cannot be loaded");
     out = std::move(loaded);
     return true;
 }

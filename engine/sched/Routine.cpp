@@ -8,7 +8,8 @@ using detail::WaitKind;
 
 Routine Routine::promise_type::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
     if (auto parent = h.promise().Parent) return parent;
     return std::noop_coroutine();
 }
@@ -37,7 +38,9 @@ void Routine::await_resume() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::Seconds, Seconds); }
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::Realtime, Seconds); }
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    Scheduler::SetWait(h, WaitKind::Realtime, Seconds);
+}
 void WaitFrame::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::Frame, 0); }
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { Scheduler::SetWait(h, WaitKind::EndOfFrame, 0); }
 void detail::SetUntilWait(Routine::Handle h, std::function<bool()> pred) {

@@ -47,8 +47,8 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { Error = std::current_exception(); }
 
-        std::coroutine_handle<> Parent;        // routine awaiting this one, if nested
-        detail::RoutineRun* Run = nullptr;     // the started run this frame belongs to
+        std::coroutine_handle<> Parent;     // routine awaiting this one, if nested
+        detail::RoutineRun* Run = nullptr;  // the started run this frame belongs to
         std::exception_ptr Error;
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -69,7 +69,11 @@ public:
     void await_resume();
 
     // Gives up ownership of the coroutine frame (the scheduler takes it).
-    Handle Release() { Handle h = _h; _h = {}; return h; }
+    Handle Release() {
+        Handle h = _h;
+        _h = {};
+        return h;
+    }
 
 private:
     Handle _h;

@@ -293,7 +293,8 @@ void Scheduler::RunRoutines() {
             case WaitKind::Until: {
                 // Marked running so that a predicate stopping its own routine cannot free itself mid-call.
                 run->Running = true;
-                bool threw = !World::Guarded([&] { ready = run->Predicate(); }, [&] { return Where(run->Owner, "WaitUntil"); });
+                bool threw =
+                    !World::Guarded([&] { ready = run->Predicate(); }, [&] { return Where(run->Owner, "WaitUntil"); });
                 run->Running = false;
                 if (threw || run->StopRequested) {
                     Finish(run);

@@ -24,7 +24,7 @@ struct Invocation {
     uint64_t Seq = 0;
     int64_t ReadyFrame = 0;
     bool Cancelled = false;
-    bool Running = false;                 // its function is being called
+    bool Running = false;                        // its function is being called
     size_t HeapIndex = static_cast<size_t>(-1);  // slot in its clock's queue, or none
 };
 

@@ -33,8 +33,8 @@ LocalTime Clock::ToLocal(int64_t unixSeconds) {
         ::tzset();
         ::localtime_r(&t, &tm);
     }
-    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                     tm.tm_wday, static_cast<int>(tm.tm_gmtoff)};
+    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                     tm.tm_min,         tm.tm_sec,     tm.tm_wday, static_cast<int>(tm.tm_gmtoff)};
 }
 
 int64_t Clock::FromLocal(int year, int month, int day, int hour, int minute, int second) {

@@ -38,25 +38,25 @@ float Evaluate(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * Pi * 0.5f);
-    case Ease::OutSine: return std::sin(t * Pi * 0.5f);
-    case Ease::InOutSine: return -0.5f * (std::cos(Pi * t) - 1.0f);
-    case Ease::InQuad: return InPow(t, 2);
-    case Ease::OutQuad: return OutPow(t, 2);
-    case Ease::InOutQuad: return InOutPow(t, 2);
-    case Ease::InCubic: return InPow(t, 3);
-    case Ease::OutCubic: return OutPow(t, 3);
-    case Ease::InOutCubic: return InOutPow(t, 3);
-    case Ease::InQuart: return InPow(t, 4);
-    case Ease::OutQuart: return OutPow(t, 4);
-    case Ease::InOutQuart: return InOutPow(t, 4);
-    case Ease::InQuint: return InPow(t, 5);
-    case Ease::OutQuint: return OutPow(t, 5);
-    case Ease::InOutQuint: return InOutPow(t, 5);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return OutBack(t);
-    case Ease::InOutBack: return InOutBack(t);
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1.0f - std::cos(t * Pi * 0.5f);
+        case Ease::OutSine: return std::sin(t * Pi * 0.5f);
+        case Ease::InOutSine: return -0.5f * (std::cos(Pi * t) - 1.0f);
+        case Ease::InQuad: return InPow(t, 2);
+        case Ease::OutQuad: return OutPow(t, 2);
+        case Ease::InOutQuad: return InOutPow(t, 2);
+        case Ease::InCubic: return InPow(t, 3);
+        case Ease::OutCubic: return OutPow(t, 3);
+        case Ease::InOutCubic: return InOutPow(t, 3);
+        case Ease::InQuart: return InPow(t, 4);
+        case Ease::OutQuart: return OutPow(t, 4);
+        case Ease::InOutQuart: return InOutPow(t, 4);
+        case Ease::InQuint: return InPow(t, 5);
+        case Ease::OutQuint: return OutPow(t, 5);
+        case Ease::InOutQuint: return InOutPow(t, 5);
+        case Ease::InBack: return InBack(t);
+        case Ease::OutBack: return OutBack(t);
+        case Ease::InOutBack: return InOutBack(t);
     }
     return t;
 }

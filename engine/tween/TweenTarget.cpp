@@ -7,9 +7,9 @@ namespace eng {
 TweenTarget::TweenTarget(const Object* object) {
     if (!object) return;
     _address = dynamic_cast<const void*>(object);
-    _kind = dynamic_cast<const GameObject*>(object) ? Kind::GameObject
+    _kind = dynamic_cast<const GameObject*>(object)  ? Kind::GameObject
             : dynamic_cast<const Component*>(object) ? Kind::Component
-                                                      : Kind::Key;
+                                                     : Kind::Key;
 }
 
 TweenTarget::TweenTarget(const Transform* transform) : TweenTarget(transform ? transform->GetGameObject() : nullptr) {}

@@ -67,8 +67,10 @@ TweenPtr MovePosition(GameObject* go, bool local, float duration, std::function<
     Transform* t = &go->GetTransform();
     std::function<Vector3()> get = [t, local] { return local ? t->LocalPosition() : t->Position(); };
     std::function<void(const Vector3&)> set = [t, local](const Vector3& p) {
-        if (local) t->SetLocalPosition(p);
-        else t->SetPosition(p);
+        if (local)
+            t->SetLocalPosition(p);
+        else
+            t->SetPosition(p);
     };
     return Make<Vector3>(duration, go, go, get, set, std::move(end), LerpV);
 }
@@ -89,8 +91,10 @@ TweenPtr RotateTo(GameObject* go, bool local, float degrees, float duration, Rot
     Transform* t = &go->GetTransform();
     std::function<float()> get = [t, local] { return local ? t->LocalRotation() : t->Rotation(); };
     std::function<void(const float&)> set = [t, local](const float& r) {
-        if (local) t->SetLocalRotation(r);
-        else t->SetRotation(r);
+        if (local)
+            t->SetLocalRotation(r);
+        else
+            t->SetRotation(r);
     };
     std::function<float(const float&)> end = [degrees, mode](const float& s) {
         if (mode == RotateMode::FastBeyond360) return degrees;
@@ -116,8 +120,9 @@ TweenPtr Tweens::LocalMoveY(GameObject* o, float to, float d) { return MoveAxis(
 
 TweenPtr Tweens::Scale(GameObject* go, const Vector3& to, float duration) {
     Transform* t = &go->GetTransform();
-    return Make<Vector3>(duration, go, go, [t] { return t->LocalScale(); },
-                         [t](const Vector3& s) { t->SetLocalScale(s); }, [to](const Vector3&) { return to; }, LerpV);
+    return Make<Vector3>(
+        duration, go, go, [t] { return t->LocalScale(); }, [t](const Vector3& s) { t->SetLocalScale(s); },
+        [to](const Vector3&) { return to; }, LerpV);
 }
 
 TweenPtr Tweens::Scale(GameObject* go, float to, float duration) { return Scale(go, Vector3{to, to, to}, duration); }
@@ -166,43 +171,54 @@ TweenPtr Tweens::ShakePosition(GameObject* go, float duration, float strength, i
 
 TweenPtr Tweens::ColorTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
                          const Color& to, float duration) {
-    return Make<Color>(duration, target, target, std::move(get), std::move(set), [to](const Color&) { return to; }, LerpC);
+    return Make<Color>(
+        duration, target, target, std::move(get), std::move(set), [to](const Color&) { return to; }, LerpC);
 }
 
-TweenPtr Tweens::FadeTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set,
-                        float alpha, float duration) {
-    return Make<Color>(duration, target, target, std::move(get), std::move(set),
-                       [alpha](const Color& s) { return Color{s.R, s.G, s.B, alpha}; }, LerpC);
+TweenPtr Tweens::FadeTo(Object* target, std::function<Color()> get, std::function<void(const Color&)> set, float alpha,
+                        float duration) {
+    return Make<Color>(
+        duration, target, target, std::move(get), std::move(set),
+        [alpha](const Color& s) {
+            return Color{s.R, s.G, s.B, alpha};
+        },
+        LerpC);
 }
 
 TweenPtr Tweens::ColorTo(SkeletonAnimation& skeleton, const Color& to, float duration) {
     SkeletonAnimation* s = &skeleton;
-    return ColorTo(s, [s] { return s->Tint; }, [s](const Color& c) { s->Tint = c; }, to, duration);
+    return ColorTo(
+        s, [s] { return s->Tint; }, [s](const Color& c) { s->Tint = c; }, to, duration);
 }
 
 TweenPtr Tweens::FadeTo(SkeletonAnimation& skeleton, float alpha, float duration) {
     SkeletonAnimation* s = &skeleton;
-    return FadeTo(s, [s] { return s->Tint; }, [s](const Color& c) { s->Tint = c; }, alpha, duration);
+    return FadeTo(
+        s, [s] { return s->Tint; }, [s](const Color& c) { s->Tint = c; }, alpha, duration);
 }
 
 TweenPtr Tweens::ColorTo(SpriteRenderer& sprite, const Color& to, float duration) {
     SpriteRenderer* s = &sprite;
-    return ColorTo(s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, to, duration);
+    return ColorTo(
+        s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, to, duration);
 }
 
 TweenPtr Tweens::FadeTo(SpriteRenderer& sprite, float alpha, float duration) {
     SpriteRenderer* s = &sprite;
-    return FadeTo(s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, alpha, duration);
+    return FadeTo(
+        s, [s] { return s->GetColor(); }, [s](const Color& c) { s->SetColor(c); }, alpha, duration);
 }
 
 TweenPtr Tweens::ColorTo(WorldText& text, const Color& to, float duration) {
     WorldText* t = &text;
-    return ColorTo(t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, to, duration);
+    return ColorTo(
+        t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, to, duration);
 }
 
 TweenPtr Tweens::FadeTo(WorldText& text, float alpha, float duration) {
     WorldText* t = &text;
-    return FadeTo(t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, alpha, duration);
+    return FadeTo(
+        t, [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); }, alpha, duration);
 }
 
 TweenPtr Tweens::Value(float from, float to, float duration, std::function<void(float)> onStep) {
@@ -214,13 +230,14 @@ TweenPtr Tweens::Value(float from, float to, float duration, std::function<void(
 
 TweenPtr Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
     std::function<void(const float&)> setter = [set](const float& v) { set(v); };
-    return Make<float>(duration, nullptr, nullptr, std::move(get), setter, [to](const float&) { return to; }, LerpF);
+    return Make<float>(
+        duration, nullptr, nullptr, std::move(get), setter, [to](const float&) { return to; }, LerpF);
 }
 
 TweenPtr Tweens::To(std::function<Vector3()> get, std::function<void(const Vector3&)> set, const Vector3& to,
                     float duration) {
-    return Make<Vector3>(duration, nullptr, nullptr, std::move(get), std::move(set),
-                         [to](const Vector3&) { return to; }, LerpV);
+    return Make<Vector3>(
+        duration, nullptr, nullptr, std::move(get), std::move(set), [to](const Vector3&) { return to; }, LerpV);
 }
 
 SequencePtr Tweens::NewSequence() {
@@ -304,9 +321,9 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
         active.clear();
         return;
     }
-    active.erase(std::remove_if(active.begin(), active.end(),
-                                [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
-                 active.end());
+    active.erase(
+        std::remove_if(active.begin(), active.end(), [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
+        active.end());
 }
 
 }  // namespace eng

@@ -16,8 +16,10 @@ Vector2 PositionOf(GameObject& go) {
     return go.GetTransform().LocalPosition().XY();
 }
 void SetPositionOf(GameObject& go, Vector2 p) {
-    if (auto* r = RectTransform::Of(go)) r->SetAnchoredPosition(p);
-    else go.GetTransform().SetLocalPosition({p.X, p.Y, go.GetTransform().LocalPosition().Z});
+    if (auto* r = RectTransform::Of(go))
+        r->SetAnchoredPosition(p);
+    else
+        go.GetTransform().SetLocalPosition({p.X, p.Y, go.GetTransform().LocalPosition().Z});
 }
 }  // namespace
 
@@ -53,7 +55,9 @@ void Animator::Apply(float wave) {
             t.SetLocalScale({_restScale.X * k, _restScale.Y * k, _restScale.Z});
             break;
         }
-        case AnimatorClip::Bob: SetPositionOf(*GetGameObject(), _restPosition + Vector2{0, wave * Amplitude.value_or(10)}); break;
+        case AnimatorClip::Bob:
+            SetPositionOf(*GetGameObject(), _restPosition + Vector2{0, wave * Amplitude.value_or(10)});
+            break;
     }
 }
 
@@ -71,14 +75,19 @@ void Animator::LoadFields(TemplateFields& fields) {
     if (fields.Get("Enabled", enabled)) SetEnabled(enabled);
     std::string clip;
     if (fields.Get("Clip", clip)) {
-        if (clip == "Wobble") Clip = AnimatorClip::Wobble;
-        else if (clip == "Pulse") Clip = AnimatorClip::Pulse;
-        else if (clip == "Bob") Clip = AnimatorClip::Bob;
-        else throw TemplateError("field \"Clip\": expected \"Wobble\", \"Pulse\" or \"Bob\", not \"" + clip + "\"");
+        if (clip == "Wobble")
+            Clip = AnimatorClip::Wobble;
+        else if (clip == "Pulse")
+            Clip = AnimatorClip::Pulse;
+        else if (clip == "Bob")
+            Clip = AnimatorClip::Bob;
+        else
+            throw TemplateError("field \"Clip\": expected \"Wobble\", \"Pulse\" or \"Bob\", not \"" + clip + "\"");
     }
     float amplitude = 0;
     if (fields.Get("Amplitude", amplitude)) Amplitude = amplitude;
-    if (fields.Get("Period", Period) && !(Period > 0)) throw TemplateError("field \"Period\": expected a number above 0");
+    if (fields.Get("Period", Period) && !(Period > 0))
+        throw TemplateError("field \"Period\": expected a number above 0");
     fields.Get("UnscaledTime", UnscaledTime);
 }
 

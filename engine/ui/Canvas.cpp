@@ -22,9 +22,12 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
 
 void CanvasScaler::LoadFields(TemplateFields& fields) {
     if (const auto* mode = fields.Raw("ScaleMode")) {
-        if (*mode == "ConstantPixelSize") ScaleMode = Mode::ConstantPixelSize;
-        else if (*mode == "ScaleWithScreenSize") ScaleMode = Mode::ScaleWithScreenSize;
-        else throw TemplateError("\"ScaleMode\" is not ConstantPixelSize or ScaleWithScreenSize");
+        if (*mode == "ConstantPixelSize")
+            ScaleMode = Mode::ConstantPixelSize;
+        else if (*mode == "ScaleWithScreenSize")
+            ScaleMode = Mode::ScaleWithScreenSize;
+        else
+            throw TemplateError("\"ScaleMode\" is not ConstantPixelSize or ScaleWithScreenSize");
     }
     fields.Get("ReferenceResolution", ReferenceResolution);
     fields.Get("MatchWidthOrHeight", MatchWidthOrHeight);
@@ -89,9 +92,12 @@ std::unique_ptr<Component> Canvas::Clone() const {
 
 void Canvas::LoadFields(TemplateFields& fields) {
     if (const auto* mode = fields.Raw("RenderMode")) {
-        if (*mode == "ScreenSpaceOverlay") Mode = RenderMode::ScreenSpaceOverlay;
-        else if (*mode == "WorldSpace") Mode = RenderMode::WorldSpace;
-        else throw TemplateError("\"RenderMode\" is not ScreenSpaceOverlay or WorldSpace");
+        if (*mode == "ScreenSpaceOverlay")
+            Mode = RenderMode::ScreenSpaceOverlay;
+        else if (*mode == "WorldSpace")
+            Mode = RenderMode::WorldSpace;
+        else
+            throw TemplateError("\"RenderMode\" is not ScreenSpaceOverlay or WorldSpace");
     }
     fields.Get("SortingOrder", SortingOrder);
     fields.Get("OverrideSorting", OverrideSorting);

@@ -66,9 +66,7 @@ bool Overlaps(const UiRect& a, const UiRect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
 
-int RankOf(DrawKind k) {
-    return k == DrawKind::Sprite ? 0 : k == DrawKind::Skeleton ? 1 : k == DrawKind::Mesh ? 2 : 3;
-}
+int RankOf(DrawKind k) { return k == DrawKind::Sprite ? 0 : k == DrawKind::Skeleton ? 1 : k == DrawKind::Mesh ? 2 : 3; }
 
 // Corners lower-left, upper-left, upper-right, lower-right of the box c +- h in t's space.
 std::array<Vector3, 4> LocalBox(const Transform& t, Vector2 c, Vector2 h) {
@@ -112,7 +110,8 @@ bool WorldTextItem(const WorldText& t, DrawItem& item) {
         auto c = static_cast<unsigned char>(s[i]);
         size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
         char32_t cp = n == 1 ? c : c & (0x7F >> n);
-        for (size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (size_t k = 1; k < n && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += n;
         if (cp == '\n') {
             ++lines;
@@ -124,7 +123,9 @@ bool WorldTextItem(const WorldText& t, DrawItem& item) {
     }
     constexpr float unit = WorldText::PointsPerUnit;
     float w = width / unit, h = m.LineHeight(size, t.Font()) * static_cast<float>(lines) / unit;
-    float cx = t.Alignment() == WorldTextAlignment::Left ? w / 2 : t.Alignment() == WorldTextAlignment::Right ? -w / 2 : 0;
+    float cx = t.Alignment() == WorldTextAlignment::Left    ? w / 2
+               : t.Alignment() == WorldTextAlignment::Right ? -w / 2
+                                                            : 0;
     item.Kind = DrawKind::Text;
     item.Quad = LocalBox(t.GetTransform(), {cx, 0}, {w / 2, h / 2});
     item.Tint = t.GetColor();
@@ -361,15 +362,18 @@ std::vector<DrawItem> Gather(bool worldItems) {
         for (GameObject* root : scene->GetRootGameObjects()) FindCanvases(*root, canvases);
     std::vector<Canvas*> screen;
     for (Canvas* c : canvases) {
-        if (c->RootCanvas()->Mode == RenderMode::WorldSpace) add(4, CanvasItems(*c, worldItems), c->SortingOrder);
-        else screen.push_back(c);
+        if (c->RootCanvas()->Mode == RenderMode::WorldSpace)
+            add(4, CanvasItems(*c, worldItems), c->SortingOrder);
+        else
+            screen.push_back(c);
     }
     std::stable_sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
         if (a.Order != b.Order) return a.Order < b.Order;
         if (a.Rank != b.Rank) return a.Rank < b.Rank;
         return a.Seq < b.Seq;
     });
-    std::stable_sort(screen.begin(), screen.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    std::stable_sort(screen.begin(), screen.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
     std::vector<DrawItem> out;
     for (Entry& e : world)
         for (DrawItem& item : e.Items) out.push_back(std::move(item));
@@ -475,8 +479,15 @@ std::string DrawList::Report(const std::vector<DrawItem>& items) {
         if (d.Filled) out.append(" fill=").append(Num(d.Fill * 100)).append("%");
         if (!d.Material.empty()) out.append(" material=").append(d.Material);
         if (d.Clipped)
-            out.append(" clip=[").append(Num(d.Clip.X)).append(",").append(Num(d.Clip.Y)).append(" ")
-                .append(Num(d.Clip.Width)).append("x").append(Num(d.Clip.Height)).append("]");
+            out.append(" clip=[")
+                .append(Num(d.Clip.X))
+                .append(",")
+                .append(Num(d.Clip.Y))
+                .append(" ")
+                .append(Num(d.Clip.Width))
+                .append("x")
+                .append(Num(d.Clip.Height))
+                .append("]");
         if (d.RaycastTarget) out += " raycast";
         out.append(" order=").append(std::to_string(d.SortingOrder)).append("\n");
     }

@@ -37,26 +37,26 @@ enum class DrawSpace { World, Screen };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 struct DrawItem {
-    std::string Path;             // slash path of the object from its root
+    std::string Path;  // slash path of the object from its root
     Handle<GameObject> Object;
     DrawKind Kind = DrawKind::Image;
     DrawSpace Space = DrawSpace::World;
     std::array<Vector3, 4> Quad{};  // lower-left, upper-left, upper-right, lower-right
-    Color Tint;                   // with the alpha of the canvas groups above it
-    std::string Sprite;           // sprite path (images, sprites) or skeleton data path
-    std::string Text;             // texts: the string as shown (rich-text tags removed)
+    Color Tint;                     // with the alpha of the canvas groups above it
+    std::string Sprite;             // sprite path (images, sprites) or skeleton data path
+    std::string Text;               // texts: the string as shown (rich-text tags removed)
     float FontSize = 0;
     std::string Font;
-    bool Filled = false;          // drawn partly by Fill and Method
+    bool Filled = false;  // drawn partly by Fill and Method
     float Fill = 1;
     FillMethod Method = FillMethod::Horizontal;
     std::string Material;
     Vector2 TextureOffset{}, TextureScale{1, 1};
     std::vector<Vector3> Triangles;  // meshes: three corners per triangle, same space as Quad
-    bool Clipped = false;         // inside a mask: only Clip shows
+    bool Clipped = false;            // inside a mask: only Clip shows
     UiRect Clip;
-    bool RaycastTarget = false;   // takes pointer events (user interface only)
-    int SortingOrder = 0;         // world items and the canvas of user-interface items
+    bool RaycastTarget = false;  // takes pointer events (user interface only)
+    int SortingOrder = 0;        // world items and the canvas of user-interface items
 };
 
 // A world component that draws: fills kind, quad, tint, sprite path or text, fill, triangles and

@@ -103,12 +103,15 @@ void OnDown(PointerInput& in) {
     GameObject* over = Hit(in.Position);
     UpdateHover(in.PointerId, over, e);
     GameObject* selected = S().selected.Get();
-    if (selected && (!over || !over->GetTransform().IsChildOf(&selected->GetTransform()))) EventSystem::SetSelected(nullptr);
+    if (selected && (!over || !over->GetTransform().IsChildOf(&selected->GetTransform())))
+        EventSystem::SetSelected(nullptr);
     S().passing.erase(in.PointerId);
     if (!over) return;
     // The bare background of a scene's canvas takes its click but leaves the press to the world too.
-    if (IsBackground(over)) S().passing.insert(in.PointerId);
-    else in.Used = true;
+    if (IsBackground(over))
+        S().passing.insert(in.PointerId);
+    else
+        in.Used = true;
     e.PointerEnter = over;
     S().gestures.Down(e, over);
 }
@@ -121,13 +124,15 @@ void OnMove(PointerInput& in) {
     e.Position = in.Position;
     e.WorldPosition = WorldPointOf(in.Position);
     UpdateHover(in.PointerId, Hit(in.Position), e);
-    if (S().gestures.Move(in.PointerId, in.Position, e.WorldPosition) && !S().passing.count(in.PointerId)) in.Used = true;
+    if (S().gestures.Move(in.PointerId, in.Position, e.WorldPosition) && !S().passing.count(in.PointerId))
+        in.Used = true;
 }
 
 void OnUp(PointerInput& in) {
     const bool passing = S().passing.erase(in.PointerId) > 0;
     const Vector2 screen = in.Position;
-    if (S().gestures.Up(in.PointerId, in.Position, WorldPointOf(in.Position), [screen] { return Hit(screen); }) && !passing)
+    if (S().gestures.Up(in.PointerId, in.Position, WorldPointOf(in.Position), [screen] { return Hit(screen); }) &&
+        !passing)
         in.Used = true;
 }
 
@@ -218,7 +223,8 @@ bool EventSystem::Click(std::string_view path) {
 void EventSystem::Drag(Vector2 from, Vector2 to, int steps) {
     Input::PointerDown(from);
     steps = std::max(1, steps);
-    for (int i = 1; i <= steps; ++i) Input::PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        Input::PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Input::PointerUp(to);
 }
 

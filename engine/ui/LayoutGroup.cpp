@@ -125,7 +125,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     }
     if (!children.empty()) total += Spacing * static_cast<float>(children.size() - 1);
     float share = 0;
-    if (expandMain && innerMain > total && !children.empty()) share = (innerMain - total) / static_cast<float>(children.size());
+    if (expandMain && innerMain > total && !children.empty())
+        share = (innerMain - total) / static_cast<float>(children.size());
     float block = total + share * static_cast<float>(children.size());
     float cursor = (_vertical ? Padding.Top : Padding.Left) + (innerMain - block) * alignMain;
     for (size_t i = 0; i < children.size(); ++i) {
@@ -137,8 +138,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         float crossSize = ChildSize(c, !_vertical);
         if (controlCross) crossSize = expandCross ? innerCross : std::min(crossSize, innerCross);
         float crossPos = (_vertical ? Padding.Left : Padding.Top) + (innerCross - crossSize) * alignCross;
-        if (_vertical) Place(c, crossPos, mainPos, crossSize, mainSize);
-        else Place(c, mainPos, crossPos, mainSize, crossSize);
+        if (_vertical)
+            Place(c, crossPos, mainPos, crossSize, mainSize);
+        else
+            Place(c, mainPos, crossPos, mainSize, crossSize);
     }
     Laid();
 }

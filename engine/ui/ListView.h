@@ -124,16 +124,18 @@ typename ListView<TItem, TContext>::Cell* ListView<TItem, TContext>::CreateCell(
     if (!CellContainer && !_containerPath.empty()) CellContainer = GetTransform().TryFind(_containerPath);
     Transform* parent = CellContainer ? CellContainer : &GetTransform();
     GameObject* go = nullptr;
-    if (auto prefab = CellPrefab()) go = prefab->Instantiate(parent);
-    else if (GameObject* proto = CellObject.Get()) go = GameObject::Instantiate(*proto, parent);
+    if (auto prefab = CellPrefab())
+        go = prefab->Instantiate(parent);
+    else if (GameObject* proto = CellObject.Get())
+        go = GameObject::Instantiate(*proto, parent);
     Cell* cell = nullptr;
     if (go)
         for (const auto& c : go->Components())
             if ((cell = dynamic_cast<Cell*>(c.get()))) break;
     if (!cell) {
         _failed = true;
-        Log::Error("list view \"" + GetGameObject()->Name() + "\": " +
-                   (go ? "the cell template has no cell component" : "no cell template"));
+        Log::Error("list view \"" + GetGameObject()->Name() +
+                   "\": " + (go ? "the cell template has no cell component" : "no cell template"));
         if (go) Object::Destroy(go);
         return nullptr;
     }
@@ -164,8 +166,10 @@ void ListView<TItem, TContext>::UpdatePosition(float position) {
             float at = (k - head) * interval;
             if (at > 1 + margin + 1e-4f || slots.size() > 10000) break;
             long long i = static_cast<long long>(k);
-            if (Loop) i = ((i % count) + count) % count;
-            else if (i < 0 || i >= count) continue;
+            if (Loop)
+                i = ((i % count) + count) % count;
+            else if (i < 0 || i >= count)
+                continue;
             slots.push_back({static_cast<int>(i), at});
         }
     }
@@ -236,8 +240,10 @@ public:
         RectTransform* rect = RectTransform::Of(*this->GetGameObject());
         if (!rect || !this->Context) return;
         Vector2 p = rect->AnchoredPosition();
-        if (this->Context->ScrollDirection == RectAxis::Vertical) p.Y = localPosition;
-        else p.X = -localPosition;
+        if (this->Context->ScrollDirection == RectAxis::Vertical)
+            p.Y = localPosition;
+        else
+            p.X = -localPosition;
         rect->SetAnchoredPosition(p);
     }
 };
@@ -251,9 +257,18 @@ public:
     float PaddingTail() const { return _paddingTail; }
     float Spacing() const { return _spacing; }
     // Each setter lays the list out again at once.
-    void SetPaddingHead(float v) { _paddingHead = v; Relayout(); }
-    void SetPaddingTail(float v) { _paddingTail = v; Relayout(); }
-    void SetSpacing(float v) { _spacing = v; Relayout(); }
+    void SetPaddingHead(float v) {
+        _paddingHead = v;
+        Relayout();
+    }
+    void SetPaddingTail(float v) {
+        _paddingTail = v;
+        Relayout();
+    }
+    void SetSpacing(float v) {
+        _spacing = v;
+        Relayout();
+    }
 
     // Cell length along the scroll direction, canvas units.
     virtual float CellSize() const = 0;
@@ -269,7 +284,8 @@ public:
     void Relayout();
     // Scrolls so that item index rests at alignment (0 head, 0.5 middle, 1 tail of the viewport).
     void ScrollTo(int index, float duration, Ease ease, float alignment = 0.5f, std::function<void()> onComplete = {}) {
-        if (Scroller* s = GetScroller()) s->ScrollTo(PositionOf(index, alignment), duration, ease, std::move(onComplete));
+        if (Scroller* s = GetScroller())
+            s->ScrollTo(PositionOf(index, alignment), duration, ease, std::move(onComplete));
     }
     void JumpTo(int index, float alignment = 0.5f) {
         if (Scroller* s = GetScroller()) s->SetPosition(PositionOf(index, alignment));
@@ -353,7 +369,8 @@ float ListRect<TItem, TContext>::PositionOf(int index, float alignment) const {
     float v = this->Context().ViewportSize;
     float p = (_paddingHead + static_cast<float>(index) * step - alignment * (v - CellSize())) / step;
     Scroller* s = GetScroller();
-    if (!s || s->Movement != MovementType::Unrestricted) p = std::clamp(p, 0.0f, std::max(0.0f, ContentLength() - v) / step);
+    if (!s || s->Movement != MovementType::Unrestricted)
+        p = std::clamp(p, 0.0f, std::max(0.0f, ContentLength() - v) / step);
     return p;
 }
 

@@ -26,7 +26,10 @@ struct UiVertex {
 // Vertices and triangles of a user-interface graphic.
 class UiMesh {
 public:
-    void Clear() { Vertices.clear(); Indices.clear(); }
+    void Clear() {
+        Vertices.clear();
+        Indices.clear();
+    }
     void AddVert(const UiVertex& v) { Vertices.push_back(v); }
     void AddTriangle(int a, int b, int c) { Indices.insert(Indices.end(), {a, b, c}); }
     std::vector<UiVertex> Vertices;
@@ -55,7 +58,11 @@ private:
 // A world mesh: positions in the object's local space, triangle indices of sub-mesh 0, coordinates.
 class Mesh {
 public:
-    void Clear() { Vertices.clear(); Triangles.clear(); Uv.clear(); }
+    void Clear() {
+        Vertices.clear();
+        Triangles.clear();
+        Uv.clear();
+    }
     std::vector<Vector3> Vertices;
     std::vector<int> Triangles;
     std::vector<Vector2> Uv;

@@ -122,9 +122,15 @@ Vector2 RectTransform::AnchoredPosition() const {
     return _anchored;
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { Change([&] { _anchorMin = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { Change([&] { _anchorMax = v; }); }
-void RectTransform::SetPivot(Vector2 v) { Change([&] { _pivot = v; }); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Change([&] { _anchorMin = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Change([&] { _anchorMax = v; });
+}
+void RectTransform::SetPivot(Vector2 v) {
+    Change([&] { _pivot = v; });
+}
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == _sizeDelta && _placed) return;
     Change([&] { _sizeDelta = v; });
@@ -165,8 +171,10 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     const RectTransform* parent = ParentRect(GetTransform());
     Vector2 ps = parent ? parent->Size() : Vector2{};
     Vector2 d = _sizeDelta;
-    if (axis == RectAxis::Horizontal) d.X = size - (_anchorMax.X - _anchorMin.X) * ps.X;
-    else d.Y = size - (_anchorMax.Y - _anchorMin.Y) * ps.Y;
+    if (axis == RectAxis::Horizontal)
+        d.X = size - (_anchorMax.X - _anchorMin.X) * ps.X;
+    else
+        d.Y = size - (_anchorMax.Y - _anchorMin.Y) * ps.Y;
     SetSizeDelta(d);
 }
 

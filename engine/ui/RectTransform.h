@@ -109,7 +109,8 @@ private:
     void Place() const;
     // Sync over the rectangles below this one (not this one).
     void SyncChildren() const;
-    template <class F> void Change(F&& change);
+    template <class F>
+    void Change(F&& change);
 
     Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f}, _sizeDelta{100, 100};
     mutable Vector2 _anchored{};

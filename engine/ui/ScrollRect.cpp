@@ -81,8 +81,10 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? Horizontal : Vertical)) continue;
         float lo = Axis(b.Min(), axis) + Axis(delta, axis), hi = Axis(b.Max(), axis) + Axis(delta, axis);
-        if (lo > Axis(v.Min(), axis) + 0.001f) SetAxis(offset, axis, Axis(v.Min(), axis) - lo);
-        else if (hi < Axis(v.Max(), axis) - 0.001f) SetAxis(offset, axis, Axis(v.Max(), axis) - hi);
+        if (lo > Axis(v.Min(), axis) + 0.001f)
+            SetAxis(offset, axis, Axis(v.Min(), axis) - lo);
+        else if (hi < Axis(v.Max(), axis) - 0.001f)
+            SetAxis(offset, axis, Axis(v.Max(), axis) - hi);
     }
     return offset;
 }
@@ -119,7 +121,8 @@ void ScrollRect::SetNormalizedPosition(float p, int axis) {
 }
 
 void ScrollRect::SetContentPosition(Vector2 p) {
-    if (RectTransform* content = Content.Get(); content && !(content->AnchoredPosition() == p)) content->SetAnchoredPosition(p);
+    if (RectTransform* content = Content.Get(); content && !(content->AnchoredPosition() == p))
+        content->SetAnchoredPosition(p);
 }
 
 bool ScrollRect::PointerLocal(Vector2 screen, Vector2& local) const {
@@ -255,10 +258,16 @@ void ScrollRect::LoadFields(TemplateFields& fields) {
     fields.Get("Vertical", Vertical);
     std::string movement;
     if (fields.Get("MovementType", movement)) {
-        if (movement == "Unrestricted") Movement = MovementType::Unrestricted;
-        else if (movement == "Elastic") Movement = MovementType::Elastic;
-        else if (movement == "Clamped") Movement = MovementType::Clamped;
-        else throw TemplateError("field \"MovementType\": expected \"Unrestricted\", \"Elastic\" or \"Clamped\", not \"" + movement + "\"");
+        if (movement == "Unrestricted")
+            Movement = MovementType::Unrestricted;
+        else if (movement == "Elastic")
+            Movement = MovementType::Elastic;
+        else if (movement == "Clamped")
+            Movement = MovementType::Clamped;
+        else
+            throw TemplateError(
+                "field \"MovementType\": expected \"Unrestricted\", \"Elastic\" or \"Clamped\", not \"" + movement +
+                "\"");
     }
     fields.Get("Elasticity", Elasticity);
     fields.Get("Inertia", Inertia);

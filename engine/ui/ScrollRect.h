@@ -31,7 +31,11 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // state carried from call to call (units per second).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Handle<RectTransform> Content;
     Handle<RectTransform> Viewport;

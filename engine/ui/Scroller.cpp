@@ -16,10 +16,10 @@ float Rubber(float over, float viewSize) {
     return (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
 }
 
-constexpr const char* EaseNames[] = {"Linear",    "InSine",    "OutSine",    "InOutSine",  "InQuad",     "OutQuad",
-                                     "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic", "InQuart",    "OutQuart",
-                                     "InOutQuart", "InQuint",  "OutQuint",   "InOutQuint", "InBack",     "OutBack",
-                                     "InOutBack"};
+constexpr const char* EaseNames[] = {"Linear",     "InSine",    "OutSine",    "InOutSine", "InQuad",
+                                     "OutQuad",    "InOutQuad", "InCubic",    "OutCubic",  "InOutCubic",
+                                     "InQuart",    "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
+                                     "InOutQuint", "InBack",    "OutBack",    "InOutBack"};
 
 }  // namespace
 
@@ -128,8 +128,10 @@ void Scroller::OnDrag(PointerEventData& e) {
     float p = _dragStartPosition + (along - _dragStartPointer) / unit * ScrollSensitivity;
     float off = OutOfRange(p);
     if (off != 0) {
-        if (Movement == MovementType::Clamped) p -= off;
-        else p = p - off + Rubber(off, ViewportSize() / unit);
+        if (Movement == MovementType::Clamped)
+            p -= off;
+        else
+            p = p - off + Rubber(off, ViewportSize() / unit);
     }
     Move(p);
     Select(IndexOf(InRange(_position)));
@@ -251,15 +253,24 @@ void Scroller::LoadFields(TemplateFields& fields) {
         throw TemplateError("field \"Viewport\": no child \"" + _viewportPath + "\"");
     std::string text;
     if (fields.Get("ScrollDirection", text)) {
-        if (text == "Vertical") ScrollDirection = RectAxis::Vertical;
-        else if (text == "Horizontal") ScrollDirection = RectAxis::Horizontal;
-        else throw TemplateError("field \"ScrollDirection\": expected \"Vertical\" or \"Horizontal\", not \"" + text + "\"");
+        if (text == "Vertical")
+            ScrollDirection = RectAxis::Vertical;
+        else if (text == "Horizontal")
+            ScrollDirection = RectAxis::Horizontal;
+        else
+            throw TemplateError("field \"ScrollDirection\": expected \"Vertical\" or \"Horizontal\", not \"" + text +
+                                "\"");
     }
     if (fields.Get("MovementType", text)) {
-        if (text == "Unrestricted") Movement = MovementType::Unrestricted;
-        else if (text == "Elastic") Movement = MovementType::Elastic;
-        else if (text == "Clamped") Movement = MovementType::Clamped;
-        else throw TemplateError("field \"MovementType\": expected \"Unrestricted\", \"Elastic\" or \"Clamped\", not \"" + text + "\"");
+        if (text == "Unrestricted")
+            Movement = MovementType::Unrestricted;
+        else if (text == "Elastic")
+            Movement = MovementType::Elastic;
+        else if (text == "Clamped")
+            Movement = MovementType::Clamped;
+        else
+            throw TemplateError(
+                "field \"MovementType\": expected \"Unrestricted\", \"Elastic\" or \"Clamped\", not \"" + text + "\"");
     }
     fields.Get("Elasticity", Elasticity);
     fields.Get("ScrollSensitivity", ScrollSensitivity);

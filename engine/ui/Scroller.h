@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -33,7 +33,11 @@ namespace eng {
 
 class TemplateFields;
 
-class Scroller : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class Scroller : public Component,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler,
+                 public IScrollHandler {
 public:
     Handle<RectTransform> Viewport;
     RectAxis ScrollDirection = RectAxis::Vertical;

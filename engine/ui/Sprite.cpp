@@ -39,8 +39,9 @@ void Sprite::ClearCache() {
 
 const Texture2D& Sprite::Texture() const {
     if (!_texture)
-        _texture = std::make_unique<Texture2D>(static_cast<int>(std::lround(_rect.Width)),
-                                               static_cast<int>(std::lround(_rect.Height)), Color32::From(_tint), _path);
+        _texture =
+            std::make_unique<Texture2D>(static_cast<int>(std::lround(_rect.Width)),
+                                        static_cast<int>(std::lround(_rect.Height)), Color32::From(_tint), _path);
     return *_texture;
 }
 

@@ -43,7 +43,8 @@ std::u32string DecodeUtf8(const std::string& s) {
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) out.push_back(static_cast<char>(c));
+    if (c < 0x80)
+        out.push_back(static_cast<char>(c));
     else if (c < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (c >> 6)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
@@ -75,7 +76,8 @@ std::optional<Color> NamedColor(const std::string& name) {
 }
 
 std::string Unquote(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -98,26 +100,31 @@ std::vector<RichChar> Parse(const std::u32string& text, bool rich, std::vector<T
             if (close != std::u32string::npos) {
                 std::string tag = Narrow(text.substr(i + 1, close - i - 1));
                 std::string lower = tag;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) {
-                    return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
                 bool closing = !lower.empty() && lower[0] == '/';
                 std::string body = closing ? lower.substr(1) : lower;
                 std::string name = body.substr(0, body.find_first_of("= /"));
                 std::string value;
                 if (auto eq = tag.find('='); eq != std::string::npos) value = Unquote(tag.substr(eq + 1));
                 bool known = true;
-                if (name == "br") out.push_back({U'\n', std::nullopt, -1});
-                else if (name == "color" && closing) { if (!colors.empty()) colors.pop_back(); }
-                else if (name == "color") {
+                if (name == "br")
+                    out.push_back({U'\n', std::nullopt, -1});
+                else if (name == "color" && closing) {
+                    if (!colors.empty()) colors.pop_back();
+                } else if (name == "color") {
                     auto col = NamedColor(value);
-                    if (col) colors.push_back(*col);
-                    else known = false;
-                } else if (name == "link" && closing) link = -1;
+                    if (col)
+                        colors.push_back(*col);
+                    else
+                        known = false;
+                } else if (name == "link" && closing)
+                    link = -1;
                 else if (name == "link") {
                     links.push_back({value, "", {}});
                     link = static_cast<int>(links.size()) - 1;
-                } else known = std::find(std::begin(styles), std::end(styles), name) != std::end(styles);
+                } else
+                    known = std::find(std::begin(styles), std::end(styles), name) != std::end(styles);
                 if (known) {
                     i = close;
                     continue;
@@ -187,13 +194,16 @@ TextLayout Text::LayOut(const std::string& text, bool rich, bool wrap, float fon
     layout.Height = lineHeight * static_cast<float>(lines.size());
     for (const auto& line : lines) layout.Width = std::max(layout.Width, width(line));
     int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-    float top = row == 0 ? box.Y + box.Height : row == 1 ? box.Y + (box.Height + layout.Height) / 2 : box.Y + layout.Height;
+    float top = row == 0   ? box.Y + box.Height
+                : row == 1 ? box.Y + (box.Height + layout.Height) / 2
+                           : box.Y + layout.Height;
     for (size_t li = 0; li < lines.size(); ++li) {
         float w = width(lines[li]);
         float x = column == 0 ? box.X : column == 1 ? box.X + (box.Width - w) / 2 : box.X + box.Width - w;
         float y = top - lineHeight * static_cast<float>(li + 1);
         for (const auto& p : lines[li]) {
-            layout.Glyphs.push_back({p.C.Char, p.C.Tint, p.C.Link, {x, y, p.Advance, lineHeight}, static_cast<int>(li)});
+            layout.Glyphs.push_back(
+                {p.C.Char, p.C.Tint, p.C.Link, {x, y, p.Advance, lineHeight}, static_cast<int>(li)});
             AppendUtf8(layout.Plain, p.C.Char);
             if (p.C.Link >= 0) AppendUtf8(layout.Links[static_cast<size_t>(p.C.Link)].Text, p.C.Char);
             x += p.Advance;
@@ -243,15 +253,17 @@ float Text::FitFontSize(const UiRect& r, const std::string& face) const {
     int first = 0, last = steps + 1;  // answer in [first, last]; last means none fits
     while (first < last) {
         const int mid = first + (last - first) / 2;
-        if (fits(FontSizeMax - static_cast<float>(mid))) last = mid;
-        else first = mid + 1;
+        if (fits(FontSizeMax - static_cast<float>(mid)))
+            last = mid;
+        else
+            first = mid + 1;
     }
     return first <= steps ? FontSizeMax - static_cast<float>(first) : lo;
 }
 
 void Text::Refresh() const {
-    LayoutKey key{_textRevision, FontSize, FontSizeMin, FontSizeMax, AutoSize, RichText, WordWrap, Alignment,
-                  Rect().Rect(), &TextMeasurer::Current()};
+    LayoutKey key{_textRevision, FontSize, FontSizeMin, FontSizeMax,   AutoSize,
+                  RichText,      WordWrap, Alignment,   Rect().Rect(), &TextMeasurer::Current()};
     if (_keyValid && key == _key && Font == _keyFont) return;
     const std::string face = Face();
     _renderedSize = AutoSize ? FitFontSize(key.Rect, face) : FontSize;

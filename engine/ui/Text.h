@@ -44,7 +44,7 @@ struct TextLayout {
     int LineCount = 0;
     std::vector<TextGlyph> Glyphs;
     std::vector<TextLink> Links;
-    std::string Plain;            // the text without tags
+    std::string Plain;  // the text without tags
 };
 
 class Text : public Graphic, public ILayoutElement {
@@ -70,7 +70,10 @@ public:
     // Takes the outline of the font material from the font catalogue (an unknown path is logged and
     // leaves the outline as it is).
     void SetFontMaterial(const std::string& path);
-    void SetOutline(float width, const Color& color) { OutlineWidth = width; OutlineColor = color; }
+    void SetOutline(float width, const Color& color) {
+        OutlineWidth = width;
+        OutlineColor = color;
+    }
 
     // The size drawn: FontSize, or with AutoSize the largest of FontSizeMax, FontSizeMax - 1, ... down
     // to FontSizeMin at which the text fits its rectangle (FontSizeMin when none fits), found by

@@ -30,8 +30,7 @@ const std::array<uint32_t, 256>& CrcTable() {
 
 uint32_t Crc(const std::string& bytes, size_t from, size_t count) {
     uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = from; i < from + count; ++i)
-        c = CrcTable()[(c ^ static_cast<uint8_t>(bytes[i])) & 0xFF] ^ (c >> 8);
+    for (size_t i = from; i < from + count; ++i) c = CrcTable()[(c ^ static_cast<uint8_t>(bytes[i])) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -62,14 +61,14 @@ Color32 Color32::From(const Color& c) { return {Channel(c.R), Channel(c.G), Chan
 namespace {
 bool SizeTaken(int width, int height, std::string_view what) {
     if (width >= 0 && height >= 0 && width <= Texture2D::MaxSide && height <= Texture2D::MaxSide) return true;
-    Log::Error("texture \"" + std::string(what.empty() ? "(unnamed)" : what) + "\" of " + std::to_string(width) + " x " +
-               std::to_string(height) + " pixels refused: 0 to " + std::to_string(Texture2D::MaxSide) + " a side");
+    Log::Error("texture \"" + std::string(what.empty() ? "(unnamed)" : what) + "\" of " + std::to_string(width) +
+               " x " + std::to_string(height) + " pixels refused: 0 to " + std::to_string(Texture2D::MaxSide) +
+               " a side");
     return false;
 }
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, Color32 fill, std::string_view what)
-    : _width(0), _height(0) {
+Texture2D::Texture2D(int width, int height, Color32 fill, std::string_view what) : _width(0), _height(0) {
     if (SizeTaken(width, height, what)) {
         _width = width;
         _height = height;

@@ -19,7 +19,9 @@ public:
         _handlers.emplace_back(++_nextId, std::move(handler));
         return _nextId;
     }
-    void RemoveListener(int id) { std::erase_if(_handlers, [id](const auto& h) { return h.first == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(_handlers, [id](const auto& h) { return h.first == id; });
+    }
     void RemoveAllListeners() { _handlers.clear(); }
     int Count() const { return static_cast<int>(_handlers.size()); }
     void Invoke(Args... args) const {

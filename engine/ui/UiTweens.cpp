@@ -22,39 +22,50 @@ TweenPtr Vector2To(RectTransform& rect, std::function<Vector2()> get, std::funct
 
 TweenPtr UiTweens::AnchorPos(RectTransform& rect, Vector2 to, float duration) {
     RectTransform* r = &rect;
-    return Vector2To(rect, [r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, duration);
+    return Vector2To(
+        rect, [r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, duration);
 }
 
 TweenPtr UiTweens::AnchorPosX(RectTransform& rect, float to, float duration) {
     RectTransform* r = &rect;
     return Targeted(rect, Tweens::To([r] { return r->AnchoredPosition().X; },
-                                     [r](float x) { r->SetAnchoredPosition({x, r->AnchoredPosition().Y}); }, to, duration));
+                                     [r](float x) {
+                                         r->SetAnchoredPosition({x, r->AnchoredPosition().Y});
+                                     },
+                                     to, duration));
 }
 
 TweenPtr UiTweens::AnchorPosY(RectTransform& rect, float to, float duration) {
     RectTransform* r = &rect;
     return Targeted(rect, Tweens::To([r] { return r->AnchoredPosition().Y; },
-                                     [r](float y) { r->SetAnchoredPosition({r->AnchoredPosition().X, y}); }, to, duration));
+                                     [r](float y) {
+                                         r->SetAnchoredPosition({r->AnchoredPosition().X, y});
+                                     },
+                                     to, duration));
 }
 
 TweenPtr UiTweens::SizeDelta(RectTransform& rect, Vector2 to, float duration) {
     RectTransform* r = &rect;
-    return Vector2To(rect, [r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, to, duration);
+    return Vector2To(
+        rect, [r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, to, duration);
 }
 
 TweenPtr UiTweens::FillAmount(Image& image, float to, float duration) {
     Image* i = &image;
-    return Targeted(image, Tweens::To([i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, to, duration));
+    return Targeted(image,
+                    Tweens::To([i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, to, duration));
 }
 
 TweenPtr UiTweens::ColorTo(Graphic& graphic, const Color& to, float duration) {
     Graphic* g = &graphic;
-    return Tweens::ColorTo(g, [g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); }, to, duration);
+    return Tweens::ColorTo(
+        g, [g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); }, to, duration);
 }
 
 TweenPtr UiTweens::FadeTo(Graphic& graphic, float alpha, float duration) {
     Graphic* g = &graphic;
-    return Tweens::FadeTo(g, [g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); }, alpha, duration);
+    return Tweens::FadeTo(
+        g, [g] { return g->GetColor(); }, [g](const Color& c) { g->SetColor(c); }, alpha, duration);
 }
 
 TweenPtr UiTweens::FadeTo(CanvasGroup& group, float alpha, float duration) {

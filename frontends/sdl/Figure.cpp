@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
-#include <numbers>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <numbers>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
@@ -54,8 +54,7 @@ struct Pose {
             for (auto& p : c) p = f(p);
         };
         switch (Kind) {
-            case Motion::None:
-                break;
+            case Motion::None: break;
             case Motion::Idle:  // breathes: a slight stretch from the feet
                 all([&](eng::Vector2 p) { return eng::Vector2{p.X, p.Y * (1 + 0.03f * std::sin(w))}; });
                 break;
@@ -98,13 +97,15 @@ struct Pose {
 
 Motion MotionOf(const std::string& a) {
     if (a.empty()) return Motion::None;
-    if (Has(a, "xiaoshi") || Has(a, "beijisha") || Has(a, "siwang") || Has(a, "die") || Has(a, "dead")) return Motion::Death;
+    if (Has(a, "xiaoshi") || Has(a, "beijisha") || Has(a, "siwang") || Has(a, "die") || Has(a, "dead"))
+        return Motion::Death;
     if (Has(a, "beiji") || Has(a, "shouji") || Has(a, "hit")) return Motion::Hit;
     if (Has(a, "gongji") || Has(a, "yuancheng") || Has(a, "jineng") || Has(a, "ji neng") || Has(a, "xiuli") ||
         Has(a, "kai qiang") || Has(a, "attack"))
         return Motion::Attack;
     if (Has(a, "yidong") || Has(a, "tiao") || Has(a, "walk") || Has(a, "move")) return Motion::Walk;
-    if (Has(a, "daiji") || Has(a, "tou") || Has(a, "huixue") || Has(a, "huandan") || Has(a, "idle")) return Motion::Idle;
+    if (Has(a, "daiji") || Has(a, "tou") || Has(a, "huixue") || Has(a, "huandan") || Has(a, "idle"))
+        return Motion::Idle;
     return Motion::Effect;
 }
 
@@ -119,7 +120,8 @@ Figure PoseFigure(const eng::SkeletonAnimation& s, float unitScale) {
             pose.Kind = MotionOf(fig.Animation);
             pose.Loop = entry->Loop;
             float length = a->Duration > 0 ? a->Duration : 1;
-            float t = a->Duration > 0 ? entry->AnimationTime() - entry->AnimationStart : std::fmod(entry->TrackTime(), length);
+            float t = a->Duration > 0 ? entry->AnimationTime() - entry->AnimationStart
+                                      : std::fmod(entry->TrackTime(), length);
             pose.U = std::clamp(t / length, 0.0f, 1.0f);
         } else {
             Once(data, "plays \"" + fig.Animation + "\", which it does not have");
@@ -135,8 +137,10 @@ Figure PoseFigure(const eng::SkeletonAnimation& s, float unitScale) {
         if (!a) {
             // Absent from this skin (a part another skin shows) is normal; from every skin, a fault.
             bool anywhere = false;
-            for (const auto& [_, skin] : data->Skins()) anywhere = anywhere || skin.Find(slot.Name(), slot.AttachmentName());
-            if (!anywhere) Once(data, "slot \"" + slot.Name() + "\" shows \"" + slot.AttachmentName() + "\", which no skin has");
+            for (const auto& [_, skin] : data->Skins())
+                anywhere = anywhere || skin.Find(slot.Name(), slot.AttachmentName());
+            if (!anywhere)
+                Once(data, "slot \"" + slot.Name() + "\" shows \"" + slot.AttachmentName() + "\", which no skin has");
             continue;
         }
         if (!(a->Width > 0) || !(a->Height > 0)) {
@@ -149,7 +153,8 @@ Figure PoseFigure(const eng::SkeletonAnimation& s, float unitScale) {
         std::array<eng::Vector2, 4> c;
         const float sx[4] = {-1, -1, 1, 1}, sy[4] = {-1, 1, 1, -1};
         for (int k = 0; k < 4; ++k)
-            c[k] = bone.LocalToWorld({a->X + cs * sx[k] * hw - sn * sy[k] * hh, a->Y + sn * sx[k] * hw + cs * sy[k] * hh});
+            c[k] =
+                bone.LocalToWorld({a->X + cs * sx[k] * hw - sn * sy[k] * hh, a->Y + sn * sx[k] * hw + cs * sy[k] * hh});
         FigurePart part;
         part.Slot = slot.Name();
         part.Outline = a->Outline;

@@ -38,7 +38,8 @@ Mix_Chunk* MixerAudio::ChunkOf(const eng::AudioClip& clip) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
-        size_t bytes = static_cast<size_t>(std::max(0.01f, clip.Length) * static_cast<float>(freq)) * static_cast<size_t>(channels) * 2;
+        size_t bytes = static_cast<size_t>(std::max(0.01f, clip.Length) * static_cast<float>(freq)) *
+                       static_cast<size_t>(channels) * 2;
         auto* buffer = static_cast<Uint8*>(SDL_calloc(bytes, 1));
         chunk = buffer ? Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes)) : nullptr;
         if (chunk) chunk->allocated = 1;  // freed with the chunk
@@ -67,7 +68,8 @@ void MixerAudio::Play(int sourceId, const eng::AudioClip& clip, bool loop, float
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0) return;
-    for (auto it = _channels.begin(); it != _channels.end();) it = it->second == channel ? _channels.erase(it) : std::next(it);
+    for (auto it = _channels.begin(); it != _channels.end();)
+        it = it->second == channel ? _channels.erase(it) : std::next(it);
     Mix_Volume(channel, Volume(volume));
     _channels[sourceId] = channel;
 }

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "Figure.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Graphic.h"
 #include "engine/render/WorldText.h"
-#include "engine/ui/Canvas.h"
-#include "Figure.h"
 #include "engine/res/Catalogues.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace win {
 namespace {
@@ -25,10 +25,13 @@ eng::Color Mul(const eng::Color& a, const eng::Color& b) { return {a.R * b.R, a.
 
 // A material that moves or repeats its texture; plain sprites stay flat.
 bool Patterned(const eng::DrawItem& item) {
-    return item.TextureOffset.X != 0 || item.TextureOffset.Y != 0 || item.TextureScale.X != 1 || item.TextureScale.Y != 1;
+    return item.TextureOffset.X != 0 || item.TextureOffset.Y != 0 || item.TextureScale.X != 1 ||
+           item.TextureScale.Y != 1;
 }
 
-SDL_Color Darker(SDL_Color c) { return {static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2), c.a}; }
+SDL_Color Darker(SDL_Color c) {
+    return {static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2), c.a};
+}
 
 }  // namespace
 
@@ -55,7 +58,8 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
 View View::Fit(int outW, int outH) {
     if (outW <= 0 || outH <= 0) return {};
     View v;
-    v.Scale = std::min(static_cast<float>(outW) / eng::Camera::ReferenceWidth, static_cast<float>(outH) / eng::Camera::ReferenceHeight);
+    v.Scale = std::min(static_cast<float>(outW) / eng::Camera::ReferenceWidth,
+                       static_cast<float>(outH) / eng::Camera::ReferenceHeight);
     v.X = (static_cast<float>(outW) - eng::Camera::ReferenceWidth * v.Scale) / 2;
     v.Y = (static_cast<float>(outH) - eng::Camera::ReferenceHeight * v.Scale) / 2;
     return v;
@@ -72,10 +76,12 @@ SDL_Rect Rasteriser::ClipRect(const eng::DrawItem& item) const {
         x0 = top = 1e30f;
         x1 = bottom = -1e30f;
         const eng::Camera* cam = eng::Camera::Main();
-        for (auto [x, y] : {std::pair{c.X, c.Y}, {c.X, c.Y + c.Height}, {c.X + c.Width, c.Y}, {c.X + c.Width, c.Y + c.Height}}) {
+        for (auto [x, y] :
+             {std::pair{c.X, c.Y}, {c.X, c.Y + c.Height}, {c.X + c.Width, c.Y}, {c.X + c.Width, c.Y + c.Height}}) {
             const eng::Vector3 s = cam ? cam->WorldToScreenPoint({x, y, 0}) : eng::Vector3{x, y, 0};
             x0 = std::min(x0, s.X), x1 = std::max(x1, s.X);
-            top = std::min(top, eng::Camera::ReferenceHeight - s.Y), bottom = std::max(bottom, eng::Camera::ReferenceHeight - s.Y);
+            top = std::min(top, eng::Camera::ReferenceHeight - s.Y),
+            bottom = std::max(bottom, eng::Camera::ReferenceHeight - s.Y);
         }
     }
     const SDL_FPoint lo = _view.ToOutput(x0, top), hi = _view.ToOutput(x1, bottom);
@@ -98,7 +104,8 @@ void Rasteriser::Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c) {
     if (ring.size() < 2 || c.a == 0) return;
     // One triangle a call: SDL's software renderer takes two triangles in a call for a rectangle.
     for (size_t i = 0; i + 1 < ring.size(); ++i) {
-        SDL_Vertex v[3] = {{{centre.X, centre.Y}, c, {0, 0}}, {{ring[i].X, ring[i].Y}, c, {0, 0}},
+        SDL_Vertex v[3] = {{{centre.X, centre.Y}, c, {0, 0}},
+                           {{ring[i].X, ring[i].Y}, c, {0, 0}},
                            {{ring[i + 1].X, ring[i + 1].Y}, c, {0, 0}}};
         SDL_RenderGeometry(_renderer, nullptr, v, 3, nullptr, 0);
     }
@@ -108,8 +115,11 @@ void Rasteriser::Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c) {
 void Rasteriser::Strip(const std::vector<Pt>& a, const std::vector<Pt>& b, SDL_Color c) {
     if (c.a == 0) return;
     for (size_t i = 0; i + 1 < a.size() && i + 1 < b.size(); ++i) {
-        SDL_Vertex t1[3] = {{{a[i].X, a[i].Y}, c, {0, 0}}, {{b[i].X, b[i].Y}, c, {0, 0}}, {{b[i + 1].X, b[i + 1].Y}, c, {0, 0}}};
-        SDL_Vertex t2[3] = {{{a[i].X, a[i].Y}, c, {0, 0}}, {{b[i + 1].X, b[i + 1].Y}, c, {0, 0}}, {{a[i + 1].X, a[i + 1].Y}, c, {0, 0}}};
+        SDL_Vertex t1[3] = {
+            {{a[i].X, a[i].Y}, c, {0, 0}}, {{b[i].X, b[i].Y}, c, {0, 0}}, {{b[i + 1].X, b[i + 1].Y}, c, {0, 0}}};
+        SDL_Vertex t2[3] = {{{a[i].X, a[i].Y}, c, {0, 0}},
+                            {{b[i + 1].X, b[i + 1].Y}, c, {0, 0}},
+                            {{a[i + 1].X, a[i + 1].Y}, c, {0, 0}}};
         SDL_RenderGeometry(_renderer, nullptr, t1, 3, nullptr, 0);
         SDL_RenderGeometry(_renderer, nullptr, t2, 3, nullptr, 0);
     }
@@ -119,16 +129,15 @@ void Rasteriser::Strip(const std::vector<Pt>& a, const std::vector<Pt>& b, SDL_C
 eng::Shape Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color fill, bool outline, bool fit) {
     using eng::Shape;
     auto at = [&](float u, float v) {  // u, v in -1..1 across the quad
-        float a = (1 - u) * (1 - v) / 4, b = (1 - u) * (1 + v) / 4, c = (1 + u) * (1 + v) / 4, d = (1 + u) * (1 - v) / 4;
+        float a = (1 - u) * (1 - v) / 4, b = (1 - u) * (1 + v) / 4, c = (1 + u) * (1 + v) / 4,
+              d = (1 + u) * (1 - v) / 4;
         return Pt{a * q[0].X + b * q[1].X + c * q[2].X + d * q[3].X, a * q[0].Y + b * q[1].Y + c * q[2].Y + d * q[3].Y};
     };
     auto len = [](Pt a, Pt b) { return std::hypot(b.X - a.X, b.Y - a.Y); };
     float halfW = len(q[0], q[3]) / 2, halfH = len(q[0], q[1]) / 2;
     // A shape chosen by path: items filling much of the screen (backgrounds, panels) and long ones stay boxes.
     const float screenArea = eng::Camera::ReferenceWidth * eng::Camera::ReferenceHeight * _view.Scale * _view.Scale;
-    if (shape == Shape::Auto ||
-        (fit && (halfW * halfH * 4 > screenArea / 6 || halfW > 3 * halfH ||
-                 halfH > 3 * halfW)))
+    if (shape == Shape::Auto || (fit && (halfW * halfH * 4 > screenArea / 6 || halfW > 3 * halfH || halfH > 3 * halfW)))
         shape = Shape::Box;
     auto pointsOf = [&](std::initializer_list<std::pair<float, float>> uv, float su, float sv) {
         std::vector<Pt> r;
@@ -140,17 +149,24 @@ eng::Shape Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL
         std::vector<Pt> r;
         switch (shape) {
             case Shape::Auto:
-            case Shape::Box:
-                return pointsOf({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, su, sv);
-            case Shape::Diamond:
-                return pointsOf({{0, -1}, {-1, 0}, {0, 1}, {1, 0}}, su, sv);
-            case Shape::Triangle:
-                return pointsOf({{0, 1}, {1, -1}, {-1, -1}}, su, sv);
+            case Shape::Box: return pointsOf({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, su, sv);
+            case Shape::Diamond: return pointsOf({{0, -1}, {-1, 0}, {0, 1}, {1, 0}}, su, sv);
+            case Shape::Triangle: return pointsOf({{0, 1}, {1, -1}, {-1, -1}}, su, sv);
             case Shape::Cross: {
                 // A diagonal cross (blades): a plus turned by 45 degrees.
                 constexpr float a = 0.3f, k = 0.7071f;
-                for (auto [x, y] : {std::pair{-a, 1.f}, {a, 1.f}, {a, a}, {1.f, a}, {1.f, -a}, {a, -a}, {a, -1.f},
-                                    {-a, -1.f}, {-a, -a}, {-1.f, -a}, {-1.f, a}, {-a, a}})
+                for (auto [x, y] : {std::pair{-a, 1.f},
+                                    {a, 1.f},
+                                    {a, a},
+                                    {1.f, a},
+                                    {1.f, -a},
+                                    {a, -a},
+                                    {a, -1.f},
+                                    {-a, -1.f},
+                                    {-a, -a},
+                                    {-1.f, -a},
+                                    {-1.f, a},
+                                    {-a, a}})
                     r.push_back(at((x - y) * k * su, (x + y) * k * sv));
                 r.push_back(r.front());
                 return r;
@@ -197,7 +213,8 @@ eng::Shape Rasteriser::Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL
     }
     // Upright boxes as rectangle fills: far cheaper than triangles in the software renderer.
     auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    if (shape == Shape::Box && near(q[0].X, q[1].X) && near(q[2].X, q[3].X) && near(q[0].Y, q[3].Y) && near(q[1].Y, q[2].Y)) {
+    if (shape == Shape::Box && near(q[0].X, q[1].X) && near(q[2].X, q[3].X) && near(q[0].Y, q[3].Y) &&
+        near(q[1].Y, q[2].Y)) {
         float x0 = std::min(q[0].X, q[2].X), x1 = std::max(q[0].X, q[2].X);
         float y0 = std::min(q[0].Y, q[2].Y), y1 = std::max(q[0].Y, q[2].Y);
         auto fillRect = [&](float ax, float ay, float bx, float by, SDL_Color c) {
@@ -232,15 +249,13 @@ void Rasteriser::FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& ite
     auto lerp = [](Pt a, Pt b, float t) { return Pt{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; };
     std::array<Pt, 4> part = q;
     switch (item.Method) {
-        case eng::FillMethod::Horizontal:
-            part = {q[0], q[1], lerp(q[1], q[2], f), lerp(q[0], q[3], f)};
-            break;
-        case eng::FillMethod::Vertical:
-            part = {q[0], lerp(q[0], q[1], f), lerp(q[3], q[2], f), q[3]};
-            break;
+        case eng::FillMethod::Horizontal: part = {q[0], q[1], lerp(q[1], q[2], f), lerp(q[0], q[3], f)}; break;
+        case eng::FillMethod::Vertical: part = {q[0], lerp(q[0], q[1], f), lerp(q[3], q[2], f), q[3]}; break;
         default: {
             // Radial: a sweep clockwise from the top, the ring running round the quad's edge.
-            float sweep = item.Method == eng::FillMethod::Radial90 ? 0.25f : item.Method == eng::FillMethod::Radial180 ? 0.5f : 1.0f;
+            float sweep = item.Method == eng::FillMethod::Radial90    ? 0.25f
+                          : item.Method == eng::FillMethod::Radial180 ? 0.5f
+                                                                      : 1.0f;
             Pt centre = lerp(lerp(q[0], q[2], 0.5f), lerp(q[1], q[3], 0.5f), 0.5f);
             std::vector<Pt> ring;
             int n = std::max(2, static_cast<int>(48 * f * sweep) + 1);
@@ -250,8 +265,10 @@ void Rasteriser::FilledQuad(const std::array<Pt, 4>& q, const eng::DrawItem& ite
                 float m = std::max(std::abs(u), std::abs(v));
                 u /= m;
                 v /= m;
-                float wa = (1 - u) * (1 - v) / 4, wb = (1 - u) * (1 + v) / 4, wc = (1 + u) * (1 + v) / 4, wd = (1 + u) * (1 - v) / 4;
-                ring.push_back({wa * q[0].X + wb * q[1].X + wc * q[2].X + wd * q[3].X, wa * q[0].Y + wb * q[1].Y + wc * q[2].Y + wd * q[3].Y});
+                float wa = (1 - u) * (1 - v) / 4, wb = (1 - u) * (1 + v) / 4, wc = (1 + u) * (1 + v) / 4,
+                      wd = (1 + u) * (1 - v) / 4;
+                ring.push_back({wa * q[0].X + wb * q[1].X + wc * q[2].X + wd * q[3].X,
+                                wa * q[0].Y + wb * q[1].Y + wc * q[2].Y + wd * q[3].Y});
             }
             Fan(ring, centre, c);
             return;
@@ -286,9 +303,14 @@ void Rasteriser::Text(const std::array<Pt, 4>& q, const eng::DrawItem& item, flo
     if (ex.X * ey.Y - ex.Y * ey.X > 0) ex = {-ex.X, -ex.Y};
     Pt c{(q[0].X + q[2].X) / 2, (q[0].Y + q[2].Y) / 2};
     float hw = w / 2.0f, hh = h / 2.0f;
-    auto corner = [&](float u, float v) { return SDL_FPoint{c.X + ex.X * u * hw + ey.X * v * hh, c.Y + ex.Y * u * hw + ey.Y * v * hh}; };
+    auto corner = [&](float u, float v) {
+        return SDL_FPoint{c.X + ex.X * u * hw + ey.X * v * hh, c.Y + ex.Y * u * hw + ey.Y * v * hh};
+    };
     SDL_Color tint{255, 255, 255, ToSdl(item.Tint).a};
-    SDL_Vertex v[4] = {{corner(-1, -1), tint, {0, 1}}, {corner(-1, 1), tint, {0, 0}}, {corner(1, 1), tint, {1, 0}}, {corner(1, -1), tint, {1, 1}}};
+    SDL_Vertex v[4] = {{corner(-1, -1), tint, {0, 1}},
+                       {corner(-1, 1), tint, {0, 0}},
+                       {corner(1, 1), tint, {1, 0}},
+                       {corner(1, -1), tint, {1, 1}}};
     int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
 }
@@ -339,8 +361,8 @@ void Rasteriser::Skeleton(const eng::DrawItem& item) {
 // A material's texture offset and scale as a chequer of four cells a texture unit over the quad
 // (corners lower-left, upper-left, upper-right, lower-right), so a scrolling background is seen to move.
 void Rasteriser::Chequer(const std::array<Pt, 4>& q, const eng::DrawItem& item, SDL_Color c) {
-    constexpr float Cells = 4;       // cells per texture unit
-    constexpr int MaxCells = 64;     // per side; a finer chequer is left out
+    constexpr float Cells = 4;    // cells per texture unit
+    constexpr int MaxCells = 64;  // per side; a finer chequer is left out
     auto cuts = [&](float offset, float scale, std::vector<std::pair<float, int>>& out) {
         // Quad fractions where a cell starts, each with its cell's index.
         out.clear();
@@ -367,11 +389,13 @@ void Rasteriser::Chequer(const std::array<Pt, 4>& q, const eng::DrawItem& item, 
         return true;
     };
     std::vector<std::pair<float, int>> us, vs;
-    if (!cuts(item.TextureOffset.X, item.TextureScale.X, us) || !cuts(item.TextureOffset.Y, item.TextureScale.Y, vs)) return;
+    if (!cuts(item.TextureOffset.X, item.TextureScale.X, us) || !cuts(item.TextureOffset.Y, item.TextureScale.Y, vs))
+        return;
     auto at = [&](float s, float t) {
         s = std::clamp(s, 0.0f, 1.0f), t = std::clamp(t, 0.0f, 1.0f);
         float a = (1 - s) * (1 - t), b = (1 - s) * t, cc = s * t, d = s * (1 - t);
-        return Pt{a * q[0].X + b * q[1].X + cc * q[2].X + d * q[3].X, a * q[0].Y + b * q[1].Y + cc * q[2].Y + d * q[3].Y};
+        return Pt{a * q[0].X + b * q[1].X + cc * q[2].X + d * q[3].X,
+                  a * q[0].Y + b * q[1].Y + cc * q[2].Y + d * q[3].Y};
     };
     for (size_t i = 0; i + 1 < us.size(); ++i)
         for (size_t j = 0; j + 1 < vs.size(); ++j) {
@@ -388,10 +412,12 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
     SDL_RenderClear(_renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(_renderer, &outW, &outH);
-    const SDL_FPoint lo = _view.ToOutput(0, 0), hi = _view.ToOutput(eng::Camera::ReferenceWidth, eng::Camera::ReferenceHeight);
+    const SDL_FPoint lo = _view.ToOutput(0, 0),
+                     hi = _view.ToOutput(eng::Camera::ReferenceWidth, eng::Camera::ReferenceHeight);
     const float w = static_cast<float>(outW), h = static_cast<float>(outH);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    for (const SDL_FRect& bar : {SDL_FRect{0, 0, lo.x, h}, SDL_FRect{hi.x, 0, w - hi.x, h}, SDL_FRect{0, 0, w, lo.y}, SDL_FRect{0, hi.y, w, h - hi.y}})
+    for (const SDL_FRect& bar : {SDL_FRect{0, 0, lo.x, h}, SDL_FRect{hi.x, 0, w - hi.x, h}, SDL_FRect{0, 0, w, lo.y},
+                                 SDL_FRect{0, hi.y, w, h - hi.y}})
         if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(_renderer, &bar);
     const eng::Camera* cam = eng::Camera::Main();
     float worldScale = cam ? cam->PixelsPerUnit() / eng::WorldText::PointsPerUnit : 1;
@@ -426,20 +452,15 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
                     colour = {y, y, y, colour.A};
                 }
                 SDL_Color c = ToSdl(colour);
-                if (item.Filled && item.Fill < 1) FilledQuad(q, item, c);
+                if (item.Filled && item.Fill < 1)
+                    FilledQuad(q, item, c);
                 else if (Polygon(q, shape, c, outline, fit) == eng::Shape::Box && Patterned(item))
                     Chequer(q, item, Darker(c));
                 break;
             }
-            case eng::DrawKind::Skeleton:
-                Skeleton(item);
-                break;
-            case eng::DrawKind::Mesh:
-                Triangles(item, ToSdl(item.Tint));
-                break;
-            case eng::DrawKind::Text:
-                Text(q, item, item.Space == eng::DrawSpace::World ? worldScale : 1);
-                break;
+            case eng::DrawKind::Skeleton: Skeleton(item); break;
+            case eng::DrawKind::Mesh: Triangles(item, ToSdl(item.Tint)); break;
+            case eng::DrawKind::Text: Text(q, item, item.Space == eng::DrawSpace::World ? worldScale : 1); break;
         }
         if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
     }

@@ -40,7 +40,8 @@ const char* ResultName(FinishTypeEnum type) {
 }
 
 int DigitOf(eng::Key key) {
-    if (key >= eng::Key::Alpha1 && key <= eng::Key::Alpha9) return static_cast<int>(key) - static_cast<int>(eng::Key::Alpha0);
+    if (key >= eng::Key::Alpha1 && key <= eng::Key::Alpha9)
+        return static_cast<int>(key) - static_cast<int>(eng::Key::Alpha0);
     return 0;
 }
 
@@ -56,8 +57,7 @@ void WindowBattle::Start(const GameOptions& game) {
     _requestedLevel = game.Level;
     _pick = game.Pick;
     const uint64_t seed = game.Seed;
-    _seed = seed != 0 ? seed
-                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) | 1u;
+    _seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) | 1u;
     StartNext();
 }
 
@@ -129,8 +129,10 @@ void WindowBattle::Step(double realDeltaSeconds) {
 }
 
 void WindowBattle::TogglePause() {
-    if (_paused) _driver.Resume(PauseSource);
-    else _driver.Pause(PauseSource);
+    if (_paused)
+        _driver.Resume(PauseSource);
+    else
+        _driver.Pause(PauseSource);
     _paused = !_paused;
 }
 
@@ -216,7 +218,8 @@ std::vector<std::string> WindowBattle::Overlay() const {
         lines.push_back("Choose a skill (key 1-3 or click):");
         _firstOfferLine = lines.size();
         int n = 0;
-        for (int id : _driver.Offers()) lines.push_back(std::to_string(++n) + ". " + SkillName(id) + " (" + std::to_string(id) + ")");
+        for (int id : _driver.Offers())
+            lines.push_back(std::to_string(++n) + ". " + SkillName(id) + " (" + std::to_string(id) + ")");
     } else if (_driver.BossDialogOpen()) {
         lines.push_back("Boss reward:");
         for (const GM::BossRewardInst& reward : _driver.BossDialogRewards())

@@ -4,24 +4,24 @@
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/FightManager.h"
+#include "Main/Fight/House/Map.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/FightComponents.h"
-#include "Main/Fight/House/Map.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/GameApp.h"
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/Common/ModalCloseUI.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/StartPanel.h"
-#include "Main/UI/Common/UiSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/res/Template.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 
@@ -31,7 +31,6 @@ std::function<std::unique_ptr<IBattleDriver>()>& Factory() {
     static std::function<std::unique_ptr<IBattleDriver>()> factory;
     return factory;
 }
-
 
 // Hands the engine's application focus to the driver.
 class FocusRelay : public eng::Component {
@@ -49,14 +48,17 @@ bool SceneComplete() {
     const std::string canvas = GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene);
     bool ok = true;
     auto missing = [&](const std::string& what, const std::string& path) {
-        eng::Log::Error("the scene \"" + std::string(GM::UiSetup::GameScene) + "\" has no " + what + " (template \"" + path + "\")");
+        eng::Log::Error("the scene \"" + std::string(GM::UiSetup::GameScene) + "\" has no " + what + " (template \"" +
+                        path + "\")");
         ok = false;
     };
     if (!eng::FindObjectOfType<Main::Fight::Map>(true)) missing("map", Main::Fight::GameScene::MapTemplate);
     if (!eng::Camera::Main()) missing("main camera", Main::Fight::GameScene::CameraTemplate);
     Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
-    if (!ui) missing("screen canvas", canvas);
-    else if (!ui->GetTransform().TryFind(Base::UI::CanvasUi::MatchName)) missing("\"Match\" under its canvas", canvas);
+    if (!ui)
+        missing("screen canvas", canvas);
+    else if (!ui->GetTransform().TryFind(Base::UI::CanvasUi::MatchName))
+        missing("\"Match\" under its canvas", canvas);
     if (!eng::EventSystem::Installed()) missing("event system: no canvas woke to install it", canvas);
     return ok;
 }
@@ -100,13 +102,16 @@ bool OpenScreen(const std::string& path) {
 
 std::string WindowGame::CheckScreenPath(const std::string& path) {
     if (path.rfind("Prefabs/", 0) != 0) return "'" + path + "' is not a template path under Prefabs/";
-    if (path.find('\\') != std::string::npos || path.find("..") != std::string::npos || path.find("//") != std::string::npos)
+    if (path.find('\\') != std::string::npos || path.find("..") != std::string::npos ||
+        path.find("//") != std::string::npos)
         return "'" + path + "' is not a plain template path";
     if (!eng::Templates::Exists(path)) return "no template '" + path + "'";
     return {};
 }
 
-void WindowGame::SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory) { Factory() = std::move(factory); }
+void WindowGame::SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory) {
+    Factory() = std::move(factory);
+}
 
 WindowGame::~WindowGame() {
     if (_fieldListener) eng::Input::RemovePointerListener(_fieldListener);
@@ -115,7 +120,7 @@ WindowGame::~WindowGame() {
 bool WindowGame::StartScene(const GameOptions& options) {
     _startPath = true;
     _screen = options.Open;
-    _pass = options.Scene == GM::UiSetup::StartScene ? Pass::StopAtStart
+    _pass = options.Scene == GM::UiSetup::StartScene                             ? Pass::StopAtStart
             : (options.Scene == GM::UiSetup::GameScene || !options.Open.empty()) ? Pass::ToMain
                                                                                  : Pass::None;
     GM::UiSetup::RegisterScenes();
@@ -153,7 +158,8 @@ void WindowGame::Tooling() {
         auto* start = panel ? panel->GetGameObject()->GetComponent<GM::StartPanel>() : nullptr;
         eng::GameObject* button = start ? start->Child("StartBtn") : nullptr;
         if (!start || !start->LoadStarted() || !button || !button->ActiveInHierarchy()) return;
-        if (auto* agree = start->ChildComponent<eng::Toggle>("Zh/XieYi/Toggle"); agree && start->Child("Zh/XieYi")->ActiveInHierarchy())
+        if (auto* agree = start->ChildComponent<eng::Toggle>("Zh/XieYi/Toggle");
+            agree && start->Child("Zh/XieYi")->ActiveInHierarchy())
             agree->SetIsOn(true);
         start->OnStartClick();
         return;
@@ -169,7 +175,8 @@ bool WindowGame::Arrived() const {
     if (_pass == Pass::StopAtStart) {
         // Before its first frame the template's button is still up: the bar must have run.
         Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
-        eng::Transform* panel = ui ? ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel") : nullptr;
+        eng::Transform* panel =
+            ui ? ui->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/StartPanel") : nullptr;
         auto* start = panel ? panel->GetGameObject()->GetComponent<GM::StartPanel>() : nullptr;
         eng::GameObject* button = start ? start->Child("StartBtn") : nullptr;
         return start && start->LoadStarted() && button && button->ActiveInHierarchy();
@@ -186,7 +193,8 @@ bool WindowGame::Start(const GameOptions& options) {
     Main::Fight::FightManager::SetNextSeed(options.Seed);
     // The scenes as start-up registers them, and the screen manager's scene hook.
     GM::UiSetup::RegisterScenes();
-    if (!eng::SceneManager::FirstSceneLoaded()) eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
+    if (!eng::SceneManager::FirstSceneLoaded())
+        eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
     eng::SceneManager::LoadScene(GM::UiSetup::GameScene);
     if (!SceneComplete()) return false;
     eng::GameObject* relay = eng::GameObject::Create("WindowFocus");
@@ -213,8 +221,10 @@ bool WindowGame::Start(const GameOptions& options) {
 
 void WindowGame::Step(double realDeltaSeconds) {
     Tooling();
-    if (_driver) _driver->Step(realDeltaSeconds);
-    else eng::Engine::Step(realDeltaSeconds);
+    if (_driver)
+        _driver->Step(realDeltaSeconds);
+    else
+        eng::Engine::Step(realDeltaSeconds);
 }
 
 bool WindowGame::OverlayClick(size_t line) { return _driver && _driver->OnOverlayClick(line); }

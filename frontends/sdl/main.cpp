@@ -20,25 +20,25 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
+#include "Main/GameApp.h"
 #include "MixerAudio.h"
-#include "Save/RecordFile.h"
 #include "Rasteriser.h"
+#include "Save/RecordFile.h"
 #include "ScreenPicture.h"
 #include "SdlHandles.h"
 #include "TtfText.h"
 #include "WindowBattle.h"
 #include "WindowGame.h"
-#include "Main/GameApp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/io/FolderLock.h"
-#include "engine/platform/CommandLine.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
-#include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
@@ -104,37 +104,47 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw BadOption(a + " needs a value");
             return argv[++i];
         };
-        if (a == "--help" || a == "-h") o.Help = true;
-        else if (a == "--screenshot") o.Screenshot = value();
-        else if (a == "--draw-report") o.DrawReport = value();
-        else if (a == "--frame-report") o.FrameReport = value();
-        else if (a == "--after") o.After = Seconds(a, value());
-        else if (a == "--quit-after") o.QuitAfter = Seconds(a, value());
+        if (a == "--help" || a == "-h")
+            o.Help = true;
+        else if (a == "--screenshot")
+            o.Screenshot = value();
+        else if (a == "--draw-report")
+            o.DrawReport = value();
+        else if (a == "--frame-report")
+            o.FrameReport = value();
+        else if (a == "--after")
+            o.After = Seconds(a, value());
+        else if (a == "--quit-after")
+            o.QuitAfter = Seconds(a, value());
         else if (a == "--save") {
             o.Save = value();
             if (o.Save.empty()) throw BadOption("--save needs a file");
-        }
-        else if (a == "--open") {
+        } else if (a == "--open") {
             o.Game.Open = value();
             if (o.Game.Open.empty()) throw BadOption("--open needs a template path");
         } else if (a == "--pick") {
             std::string v = value();
-            if (v == "first") o.Game.Pick = Main::Fight::PickPolicy::First;
-            else if (v == "random") o.Game.Pick = Main::Fight::PickPolicy::Random;
-            else throw BadOption("--pick must be first or random, not '" + v + "'");
-        }
-        else if (a == "--scene") {
+            if (v == "first")
+                o.Game.Pick = Main::Fight::PickPolicy::First;
+            else if (v == "random")
+                o.Game.Pick = Main::Fight::PickPolicy::Random;
+            else
+                throw BadOption("--pick must be first or random, not '" + v + "'");
+        } else if (a == "--scene") {
             o.Game.Scene = value();
             if (o.Game.Scene != "Start" && o.Game.Scene != "Game")
                 throw BadOption("--scene must be Start or Game, not '" + o.Game.Scene + "'");
-        }
-        else if (a == "--level") o.Game.Level = static_cast<int>(WholeNumber(a, value(), 1, MaxLevel));
-        else if (a == "--seed") o.Game.Seed = WholeNumber(a, value(), 0, MaxSeed);
-        else throw BadOption("unknown option '" + a + "' (see --help)");
+        } else if (a == "--level")
+            o.Game.Level = static_cast<int>(WholeNumber(a, value(), 1, MaxLevel));
+        else if (a == "--seed")
+            o.Game.Seed = WholeNumber(a, value(), 0, MaxSeed);
+        else
+            throw BadOption("unknown option '" + a + "' (see --help)");
     }
     if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
     if (!o.Game.Scene.empty() && o.Game.Level > 0) throw BadOption("--scene and --level cannot be combined");
-    if (!o.FrameReport.empty() && !o.Screenshot.empty()) throw BadOption("--frame-report is for the window, not --screenshot");
+    if (!o.FrameReport.empty() && !o.Screenshot.empty())
+        throw BadOption("--frame-report is for the window, not --screenshot");
     return o;
 }
 
@@ -144,9 +154,11 @@ eng::Key KeyOf(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<eng::Key>(static_cast<int>(eng::Key::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha0) + (k - SDLK_0));
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return eng::Key::Escape;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return eng::Key::Escape;
         case SDLK_SPACE: return eng::Key::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return eng::Key::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return eng::Key::Return;
         case SDLK_BACKSPACE: return eng::Key::Backspace;
         default: return eng::Key::None;
     }
@@ -164,7 +176,9 @@ std::vector<SDL_FRect> DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const
     const int outline = std::max(1, static_cast<int>(std::lround(2 * view.Scale)));
     for (const auto& line : lines) {
         int w = 0, h = 0;
-        SDL_Texture* t = line.empty() ? nullptr : texts.Get(line, "", size, eng::Color::White(), outline, eng::Color::Black(), &w, &h);
+        SDL_Texture* t = line.empty()
+                             ? nullptr
+                             : texts.Get(line, "", size, eng::Color::White(), outline, eng::Color::Black(), &w, &h);
         SDL_FRect at{24, y, static_cast<float>(w) / view.Scale, t ? static_cast<float>(h) / view.Scale : 40.0f};
         if (t) {
             const SDL_FPoint o = view.ToOutput(at.x, at.y);
@@ -191,7 +205,8 @@ SDL_FPoint WindowToReference(SDL_Window* window, SDL_Renderer* renderer, const w
 // The overlay line under a point (reference pixels, y down), or -1; lines are clickable across the width.
 int OverlayLineAt(const std::vector<SDL_FRect>& rects, float x, float y) {
     for (size_t i = 0; i < rects.size(); ++i)
-        if (x >= 0 && x < static_cast<float>(RefW) && y >= rects[i].y && y < rects[i].y + rects[i].h + 6) return static_cast<int>(i);
+        if (x >= 0 && x < static_cast<float>(RefW) && y >= rects[i].y && y < rects[i].y + rects[i].h + 6)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -250,10 +265,11 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         rc = 1;
     } else {
         const auto& items = eng::DrawList::Current();
-        const std::string why = win::WritePicture(items, fonts, o.Screenshot, o.DrawReport, [&](SDL_Renderer* renderer) {
-            win::TextCache overlay(renderer, fonts);
-            DrawOverlay(renderer, overlay, game.Overlay(), win::View{});
-        });
+        const std::string why =
+            win::WritePicture(items, fonts, o.Screenshot, o.DrawReport, [&](SDL_Renderer* renderer) {
+                win::TextCache overlay(renderer, fonts);
+                DrawOverlay(renderer, overlay, game.Overlay(), win::View{});
+            });
         if (!why.empty()) {
             std::fprintf(stderr, "holdout: %s\n", why.c_str());
             rc = 1;
@@ -299,7 +315,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     std::string lockError;
     const auto locked = GM::GameApp::TryLockDataFolder(&lockError);
     if (locked != eng::FolderLock::Result::Acquired) {
-        std::fprintf(stderr, "holdout: %s%s\n", locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
+        std::fprintf(stderr, "holdout: %s%s\n",
+                     locked == eng::FolderLock::Result::HeldElsewhere ? "another game is running: " : "",
                      lockError.c_str());
         return 1;
     }
@@ -328,9 +345,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
-                    case SDL_QUIT:
-                        running = false;
-                        break;
+                    case SDL_QUIT: running = false; break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.Focus(true);
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.Focus(false);
@@ -338,7 +353,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            const SDL_FPoint p = toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                            const SDL_FPoint p =
+                                toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                             const float x = p.x, y = p.y;
                             // The overlay's lines first (offer cards, the boss dialog, drawn above all),
                             // then the engine's input: the user interface, the world, the field.
@@ -349,13 +365,15 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT) {
-                            const SDL_FPoint p = toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                            const SDL_FPoint p =
+                                toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                             eng::Input::PointerUp(ToEngine(p.x, p.y));
                         }
                         break;
                     case SDL_MOUSEMOTION: {
                         // Moves while pressed drag; others hover.
-                        const SDL_FPoint p = toReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                        const SDL_FPoint p =
+                            toReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                         eng::Input::PointerMove(ToEngine(p.x, p.y));
                         break;
                     }
@@ -366,9 +384,7 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         eng::EventSystem::Scroll(ToEngine(p.x, p.y), {e.wheel.preciseX * 60, e.wheel.preciseY * 60});
                         break;
                     }
-                    case SDL_TEXTINPUT:
-                        eng::Input::TypeText(e.text.text);
-                        break;
+                    case SDL_TEXTINPUT: eng::Input::TypeText(e.text.text); break;
                     case SDL_KEYDOWN:
                         if (!e.key.repeat) {
                             // F3: the development build's debug view (skeletons name their animation).
@@ -376,7 +392,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                                 raster.DebugView = !raster.DebugView;
                             eng::Key k = KeyOf(e.key.keysym.sym);
                             // Letter keys reach the development components only in development builds.
-                            if (k != eng::Key::None && (!LetterKey(k) || eng::Application::IsDevelopmentBuild())) game.KeyDown(k);
+                            if (k != eng::Key::None && (!LetterKey(k) || eng::Application::IsDevelopmentBuild()))
+                                game.KeyDown(k);
                         }
                         break;
                     case SDL_KEYUP: {
@@ -384,12 +401,13 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         if (k != eng::Key::None) eng::Input::ReleaseKey(k);
                         break;
                     }
-                    default:
-                        break;
+                    default: break;
                 }
             }
             const auto frameStart = Clock::now();
-            auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+            auto ms = [](Clock::time_point a, Clock::time_point b) {
+                return std::chrono::duration<double, std::milli>(b - a).count();
+            };
             game.Step(std::chrono::duration<double>(frameStart - last).count());
             last = frameStart;
             if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) {
@@ -409,13 +427,17 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             const auto presented = Clock::now();
             frameMs.push_back(ms(frameStart, presented));
             if (!o.FrameReport.empty())
-                frameParts.push_back({ms(frameStart, stepped), ms(stepped, collected), ms(collected, drawn), ms(drawn, presented)});
+                frameParts.push_back(
+                    {ms(frameStart, stepped), ms(stepped, collected), ms(collected, drawn), ms(drawn, presented)});
             // 60 frames a second on the real clock when vsync does not pace us.
             auto next = frameStart + std::chrono::microseconds(16667);
             auto now = Clock::now();
-            if (now < next) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()));
+            if (now < next)
+                SDL_Delay(
+                    static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()));
             if (eng::Application::QuitRequested()) running = false;
-            if (o.QuitAfter && std::chrono::duration<double>(Clock::now() - start).count() >= *o.QuitAfter) running = false;
+            if (o.QuitAfter && std::chrono::duration<double>(Clock::now() - start).count() >= *o.QuitAfter)
+                running = false;
         }
         // Closing: focus loss (which saves), then quit.
         game.Focus(false);
@@ -425,8 +447,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         if (!frameMs.empty()) {
             std::vector<double> sorted = frameMs;
             std::sort(sorted.begin(), sorted.end());
-            std::printf("frames %zu median %.2f ms worst %.2f ms (step, draw and present; budget 16.7 ms)\n", sorted.size(),
-                        sorted[sorted.size() / 2], sorted.back());
+            std::printf("frames %zu median %.2f ms worst %.2f ms (step, draw and present; budget 16.7 ms)\n",
+                        sorted.size(), sorted[sorted.size() / 2], sorted.back());
         }
         if (!o.FrameReport.empty()) {
             nlohmann::ordered_json report;
@@ -475,8 +497,10 @@ int main(int argc, char** argv) {
         }
     // The screenshot, and any battle on a copy, play in a folder of their own.
     std::optional<ScratchHome> home;
-    if (!o.Screenshot.empty()) home.emplace("shot");
-    else if (!o.Save.empty()) home.emplace("save");
+    if (!o.Screenshot.empty())
+        home.emplace("shot");
+    else if (!o.Save.empty())
+        home.emplace("save");
     if (!o.Save.empty()) {
         Base::Util::TablesUtil::Load();
         if (std::string why = RecordFile::Install(o.Save, o.SaveText); !why.empty()) {

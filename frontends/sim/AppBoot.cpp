@@ -39,7 +39,8 @@ BootResult BootApplication(double timeoutSeconds) {
     GM::UiSetup::RegisterScenes();
     GM::GameApp::RegisterStartupHooks();
     const auto start = Clock::now();
-    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     eng::SceneManager::LoadScene(FirstScene);
     auto last = start;
     while (!eng::Application::QuitRequested() && Clock::now() < deadline) {

@@ -110,8 +110,9 @@ int BattleCommand(const std::vector<std::string>& args) {
         } else if (a == "--json") {
             json = true;
         } else {
-            return UsageError("battle: unknown argument '" + a +
-                              "' (battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] [--json])");
+            return UsageError(
+                "battle: unknown argument '" + a +
+                "' (battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] [--json])");
         }
     }
     if (!levelGiven) return UsageError("battle needs --level N");
@@ -131,7 +132,8 @@ int BattleCommand(const std::vector<std::string>& args) {
     GameRuntimeData::Clear();
     Main::Fight::BattleDriver::SeedAll(options.Seed);
     if (!savePath.empty())
-        if (std::string why = RecordFile::Install(savePath, saveText); !why.empty()) return UsageError("--save: " + why);
+        if (std::string why = RecordFile::Install(savePath, saveText); !why.empty())
+            return UsageError("--save: " + why);
     GameRuntimeData& player = GameRuntimeData::Instance();
     if (savePath.empty()) player.OpSave();
     eng::Settings::SetInt("TipWalk", 1);
@@ -165,12 +167,16 @@ int BattleCommand(const std::vector<std::string>& args) {
         out["kills"] = report.Kills;
         out["heroLevel"] = report.HeroLevel;
         out["skills"] = nlohmann::ordered_json::array();
-        for (auto& s : report.Skills) out["skills"].push_back({{"id", s.Id}, {"picks", s.Picks}, {"damage", s.TotalDamage}});
+        for (auto& s : report.Skills)
+            out["skills"].push_back({{"id", s.Id}, {"picks", s.Picks}, {"damage", s.TotalDamage}});
         out["wall"] = {{"health", report.WallHealth}, {"max", report.WallHealthMax}};
         nlohmann::ordered_json materials = nlohmann::ordered_json::array();
         for (auto& m : report.Materials) materials.push_back({{"id", m.DataId}, {"num", m.Num}});
-        out["rewards"] = {{"exp", report.Exp}, {"gold", report.JinBi}, {"diamonds", report.ZuanShi},
-                          {"crystals", report.JingShis}, {"materials", materials}};
+        out["rewards"] = {{"exp", report.Exp},
+                          {"gold", report.JinBi},
+                          {"diamonds", report.ZuanShi},
+                          {"crystals", report.JingShis},
+                          {"materials", materials}};
         char sim[32];
         std::snprintf(sim, sizeof sim, "%.2f", report.SimSeconds);
         out["simSeconds"] = std::stod(sim);
@@ -183,7 +189,8 @@ int BattleCommand(const std::vector<std::string>& args) {
                     report.WallHealth, report.WallHealthMax);
         for (auto& s : report.Skills)
             std::printf("skill %d: %d picks, %lld damage\n", s.Id, s.Picks, static_cast<long long>(s.TotalDamage));
-        std::printf("rewards: exp %d, gold %d, diamonds %d, crystals %d", report.Exp, report.JinBi, report.ZuanShi, report.JingShis);
+        std::printf("rewards: exp %d, gold %d, diamonds %d, crystals %d", report.Exp, report.JinBi, report.ZuanShi,
+                    report.JingShis);
         for (auto& m : report.Materials) std::printf(", material %d x%d", m.DataId, m.Num);
         std::printf("\nsimulated %.2f s, wall clock %.3f s\n", report.SimSeconds, wall);
     }

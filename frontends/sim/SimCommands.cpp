@@ -33,9 +33,13 @@ static int PrintHelp() {
 
 std::vector<Command>& Commands() {
     static std::vector<Command> commands = {
-        {"run", "boot the application headless until it is ready and print a one-line summary (the default)", DefaultCommand},
+        {"run", "boot the application headless until it is ready and print a one-line summary (the default)",
+         DefaultCommand},
         {"check-data", "load every configuration table: check-data [--resources DIR]", CheckDataCommand},
-        {"battle", "play a normal level headless: battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] [--json]", BattleCommand},
+        {"battle",
+         "play a normal level headless: battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save "
+         "FILE] [--json]",
+         BattleCommand},
     };
     return commands;
 }
@@ -79,15 +83,18 @@ int DefaultCommand(const std::vector<std::string>& args) {
     const std::string clock = boot.NetworkTime ? "network time from " + boot.TimeServer
                                                : "device clock (time server " + boot.TimeServer + " unreachable: " +
                                                      (boot.TimeError.empty() ? "no answer" : boot.TimeError) + ")";
-    std::printf("holdout-sim: engine started headless; resources %s (%s%ld tables); data %s; config %s; "
-                "version %s%s; platform %s; language %s; application %s in %.2f s (%ld frames)%s%s\n",
-                root.c_str(), found ? "" : "missing, ", CountJson(root / "GenerateDatas" / "json"),
-                eng::Paths::DataDir().c_str(), eng::Paths::ConfigDir().c_str(), eng::Application::Version().c_str(),
-                eng::Application::IsDevelopmentBuild() ? " development build" : "",
-                eng::Application::PlatformName().c_str(), eng::Application::SystemLanguage().c_str(),
-                boot.Finished ? "ready" : boot.QuitAsked ? "quit during start-up" : "not ready",
-                boot.Seconds, boot.Frames, boot.Finished ? "; clock " : "",
-                boot.Finished ? (boot.Clock + ", " + clock).c_str() : "");
+    std::printf(
+        "holdout-sim: engine started headless; resources %s (%s%ld tables); data %s; config %s; "
+        "version %s%s; platform %s; language %s; application %s in %.2f s (%ld frames)%s%s\n",
+        root.c_str(), found ? "" : "missing, ", CountJson(root / "GenerateDatas" / "json"),
+        eng::Paths::DataDir().c_str(), eng::Paths::ConfigDir().c_str(), eng::Application::Version().c_str(),
+        eng::Application::IsDevelopmentBuild() ? " development build" : "", eng::Application::PlatformName().c_str(),
+        eng::Application::SystemLanguage().c_str(),
+        boot.Finished    ? "ready"
+        : boot.QuitAsked ? "quit during start-up"
+                         : "not ready",
+        boot.Seconds, boot.Frames, boot.Finished ? "; clock " : "",
+        boot.Finished ? (boot.Clock + ", " + clock).c_str() : "");
     ShutDownApplication();
     return boot.Finished ? 0 : 1;
 }

@@ -4,12 +4,12 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_ACHIEVEMENT_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(Int, MatchCount, "match_count", None) \
+#define CFG_ACHIEVEMENT_COLUMNS(F)                 \
+    F(Int, Id, "id", None)                         \
+    F(Int, MatchCount, "match_count", None)        \
     F(String, GamecenterId, "gamecenter_id", None) \
-    F(Int, Reward, "reward", None) \
-    F(String, Name, "name", None) \
+    F(Int, Reward, "reward", None)                 \
+    F(String, Name, "name", None)                  \
     F(String, Desc, "desc", None)
 
 namespace cfg {

@@ -4,16 +4,16 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_BAO_XIANG_COLUMNS(F) \
-    F(Int, Id, "Id", None) \
-    F(String, Name, "name", None) \
-    F(Int, CostZuanshi, "cost_zuanshi", None) \
+#define CFG_BAO_XIANG_COLUMNS(F)                     \
+    F(Int, Id, "Id", None)                           \
+    F(String, Name, "name", None)                    \
+    F(Int, CostZuanshi, "cost_zuanshi", None)        \
     F(Int, CostZuanshiTen, "cost_zuanshi_ten", None) \
-    F(Float, Quality1Prob, "quality1_prob", None) \
-    F(Float, Quality2Prob, "quality2_prob", None) \
-    F(Float, Quality3Prob, "quality3_prob", None) \
-    F(Float, Quality4Prob, "quality4_prob", None) \
-    F(Float, Quality5Prob, "quality5_prob", None) \
+    F(Float, Quality1Prob, "quality1_prob", None)    \
+    F(Float, Quality2Prob, "quality2_prob", None)    \
+    F(Float, Quality3Prob, "quality3_prob", None)    \
+    F(Float, Quality4Prob, "quality4_prob", None)    \
+    F(Float, Quality5Prob, "quality5_prob", None)    \
     F(Float, Quality6Prob, "quality6_prob", None)
 
 namespace cfg {

@@ -4,9 +4,9 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_BOSS_REWARD_COLUMNS(F) \
+#define CFG_BOSS_REWARD_COLUMNS(F)          \
     F(Int, MaterialId, "material_id", None) \
-    F(Int, Num, "num", None) \
+    F(Int, Num, "num", None)                \
     F(Float, Prob, "prob", None)
 
 namespace cfg {

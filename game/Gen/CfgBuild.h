@@ -4,12 +4,12 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_BUILD_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(Int, Sort, "sort", None) \
-    F(String, Desc, "desc", None) \
+#define CFG_BUILD_COLUMNS(F)                  \
+    F(Int, Id, "id", None)                    \
+    F(Int, Sort, "sort", None)                \
+    F(String, Desc, "desc", None)             \
     F(Int, UnlockLevel, "unlock_level", None) \
-    F(Int, BuildTime, "build_time", None) \
+    F(Int, BuildTime, "build_time", None)     \
     F(Int, Cost, "cost", None)
 
 namespace cfg {

@@ -4,8 +4,8 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_EQUIP_COLUMNS(F) \
-    F(Int, Id, "id", None) \
+#define CFG_EQUIP_COLUMNS(F)      \
+    F(Int, Id, "id", None)        \
     F(String, Name, "name", None) \
     F(Int, Attack, "attack", None)
 

@@ -4,10 +4,10 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_HOUSE_EQUIP_SKILL_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(Ints, Parts, "parts", None) \
-    F(String, Desc, "desc", None) \
+#define CFG_HOUSE_EQUIP_SKILL_COLUMNS(F)  \
+    F(Int, Id, "id", None)                \
+    F(Ints, Parts, "parts", None)         \
+    F(String, Desc, "desc", None)         \
     F(Float, Quality1, "quality_1", None) \
     F(Float, Quality2, "quality_2", None) \
     F(Float, Quality3, "quality_3", None) \

@@ -4,10 +4,10 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_HOUSE_LEVEL_UP_COLUMNS(F) \
-    F(Int, Level, "level", None) \
-    F(Int, Health, "health", None) \
-    F(Int, Defense, "defense", None) \
+#define CFG_HOUSE_LEVEL_UP_COLUMNS(F)         \
+    F(Int, Level, "level", None)              \
+    F(Int, Health, "health", None)            \
+    F(Int, Defense, "defense", None)          \
     F(Int, LevelupCost, "levelup_cost", None) \
     F(Int, StageupCost, "stageup_cost", None)
 

@@ -4,12 +4,12 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_HUO_DONG_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(Int, Day, "day", None) \
-    F(String, Name, "name", None) \
+#define CFG_HUO_DONG_COLUMNS(F)          \
+    F(Int, Id, "id", None)               \
+    F(Int, Day, "day", None)             \
+    F(String, Name, "name", None)        \
     F(Int, Condition, "condition", None) \
-    F(Ints, Reward1, "reward1", Pair) \
+    F(Ints, Reward1, "reward1", Pair)    \
     F(Ints, Reward2, "reward2", PairOrEmpty)
 
 namespace cfg {

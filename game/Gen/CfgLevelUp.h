@@ -4,13 +4,13 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_LEVEL_UP_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(Int, Level, "level", None) \
-    F(Int, LevelUpExp, "level_up_exp", None) \
-    F(Int, Jinbi, "jinbi", None) \
+#define CFG_LEVEL_UP_COLUMNS(F)                     \
+    F(Int, Id, "id", None)                          \
+    F(Int, Level, "level", None)                    \
+    F(Int, LevelUpExp, "level_up_exp", None)        \
+    F(Int, Jinbi, "jinbi", None)                    \
     F(String, JijinFree, "jijin_free", IntPairText) \
-    F(String, Jijin2, "jijin_2", IntPairText) \
+    F(String, Jijin2, "jijin_2", IntPairText)       \
     F(String, Jijin3, "jijin_3", IntPairText)
 
 namespace cfg {

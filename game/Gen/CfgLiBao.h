@@ -4,13 +4,13 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_LI_BAO_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(String, Name, "name", None) \
-    F(Ints, Material1, "material1", Pair) \
-    F(Ints, Material2, "material2", Pair) \
-    F(Ints, Material3, "material3", Pair) \
-    F(Ints, Devicel4, "devicel4", AtMostOne) \
+#define CFG_LI_BAO_COLUMNS(F)                 \
+    F(Int, Id, "id", None)                    \
+    F(String, Name, "name", None)             \
+    F(Ints, Material1, "material1", Pair)     \
+    F(Ints, Material2, "material2", Pair)     \
+    F(Ints, Material3, "material3", Pair)     \
+    F(Ints, Devicel4, "devicel4", AtMostOne)  \
     F(Int, CostZuanshi, "cost_zuanshi", None) \
     F(Int, UnlockLevel, "unlock_level", None)
 

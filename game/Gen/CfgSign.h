@@ -4,11 +4,11 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_SIGN_COLUMNS(F) \
-    F(Int, Day, "day", None) \
-    F(String, Name, "name", None) \
-    F(Int, MaterialId, "material_id", None) \
-    F(Int, Num, "num", None) \
+#define CFG_SIGN_COLUMNS(F)                              \
+    F(Int, Day, "day", None)                             \
+    F(String, Name, "name", None)                        \
+    F(Int, MaterialId, "material_id", None)              \
+    F(Int, Num, "num", None)                             \
     F(Int, SeniorMaterialId, "senior_material_id", None) \
     F(Int, SeniorNum, "senior_num", None)
 

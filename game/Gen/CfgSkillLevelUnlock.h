@@ -5,8 +5,8 @@
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
 #define CFG_SKILL_LEVEL_UNLOCK_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(Int, Level, "level", None) \
+    F(Int, Id, "id", None)                \
+    F(Int, Level, "level", None)          \
     F(String, Desc, "desc", None)
 
 namespace cfg {

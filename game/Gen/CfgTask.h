@@ -4,10 +4,10 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_TASK_COLUMNS(F) \
-    F(Int, Id, "id", None) \
-    F(String, Desc, "desc", None) \
-    F(Int, TotalNum, "total_num", None) \
+#define CFG_TASK_COLUMNS(F)                  \
+    F(Int, Id, "id", None)                   \
+    F(String, Desc, "desc", None)            \
+    F(Int, TotalNum, "total_num", None)      \
     F(Ints, MaterialId, "material_id", None) \
     F(Ints, MaterialNum, "material_num", None)
 

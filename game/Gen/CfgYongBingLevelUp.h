@@ -4,14 +4,14 @@
 #include "Gen/Table.h"
 
 // Columns: F(type, Field, "json_key", check), in file-format order.
-#define CFG_YONG_BING_LEVEL_UP_COLUMNS(F) \
-    F(Int, Level, "level", None) \
-    F(Int, Attack, "attack", None) \
-    F(Int, LevelupCostJinbi, "levelup_cost_jinbi", None) \
-    F(Int, LevelupCostMaterial, "levelup_cost_material", None) \
-    F(String, QualityStar, "quality_star", QualityStarOpt) \
+#define CFG_YONG_BING_LEVEL_UP_COLUMNS(F)                                 \
+    F(Int, Level, "level", None)                                          \
+    F(Int, Attack, "attack", None)                                        \
+    F(Int, LevelupCostJinbi, "levelup_cost_jinbi", None)                  \
+    F(Int, LevelupCostMaterial, "levelup_cost_material", None)            \
+    F(String, QualityStar, "quality_star", QualityStarOpt)                \
     F(Float, QualityInheritAttackPct, "quality_inherit_attack_pct", None) \
-    F(Int, StageUpCostMaterial, "stage_up_cost_material", None) \
+    F(Int, StageUpCostMaterial, "stage_up_cost_material", None)           \
     F(Int, StageUpAddAttack, "stage_up_add_attack", None)
 
 namespace cfg {

@@ -13,26 +13,26 @@ using K = HouseEquipParamKind;
 
 const std::map<int, HouseEquipParamReads>& Table() {
     static const std::map<int, HouseEquipParamReads> table = {
-        {1, {false, {K::Unread, K::Hundredths}}},                 // mines: hit factor
-        {2, {false, {K::Unread, K::Number}}},                     // freeze traps: seconds
-        {3, {false, {K::Integer, K::Percent}}},                   // spikes: groups, factor per second
-        {4, {false, {K::Integer, K::Percent, K::Number}}},        // towers: count, factor, slow seconds
-        {5, {false, {K::Number, K::Hundredths, K::Number}}},      // grinder: stays, factor, pause
-        {6, {false, {K::Hundredths, K::Number}}},                 // bulldozer: factor, re-arm seconds
-        {7, {false, {K::Percent}}},               // battlement: share of a device hit
-        {8, {false, {K::Percent}}},               // meteor hammer: the ball's factor
-        {9, {false, {K::Hundredths}}},            // boxing glove: factor
-        {10, {false, {K::Percent}}},              // railgun: factor
-        {11, {false, {K::Percent}}},              // twin cannon: factor
-        {12, {false, {K::Number, K::Percent}}},   // flamethrower: seconds, factor per second
-        {13, {false, {K::Number, K::Percent}}},   // laser: seconds, factor per second
-        {14, {false, {K::Percent, K::Number}}},   // snowman: factor, slow seconds
-        {15, {false, {K::Percent}}},              // crossbow: factor
-        {19, {true, {}}},                         // extra house health
-        {20, {true, {}}},                         // extra house defence
-        {21, {false, {K::Percent}}},              // shield: share of the house health
-        {22, {false, {K::Number, K::Number}}},    // repair: period (s), health per repair
-        {23, {false, {K::Percent}}},              // rebound chance
+        {1, {false, {K::Unread, K::Hundredths}}},             // mines: hit factor
+        {2, {false, {K::Unread, K::Number}}},                 // freeze traps: seconds
+        {3, {false, {K::Integer, K::Percent}}},               // spikes: groups, factor per second
+        {4, {false, {K::Integer, K::Percent, K::Number}}},    // towers: count, factor, slow seconds
+        {5, {false, {K::Number, K::Hundredths, K::Number}}},  // grinder: stays, factor, pause
+        {6, {false, {K::Hundredths, K::Number}}},             // bulldozer: factor, re-arm seconds
+        {7, {false, {K::Percent}}},                           // battlement: share of a device hit
+        {8, {false, {K::Percent}}},                           // meteor hammer: the ball's factor
+        {9, {false, {K::Hundredths}}},                        // boxing glove: factor
+        {10, {false, {K::Percent}}},                          // railgun: factor
+        {11, {false, {K::Percent}}},                          // twin cannon: factor
+        {12, {false, {K::Number, K::Percent}}},               // flamethrower: seconds, factor per second
+        {13, {false, {K::Number, K::Percent}}},               // laser: seconds, factor per second
+        {14, {false, {K::Percent, K::Number}}},               // snowman: factor, slow seconds
+        {15, {false, {K::Percent}}},                          // crossbow: factor
+        {19, {true, {}}},                                     // extra house health
+        {20, {true, {}}},                                     // extra house defence
+        {21, {false, {K::Percent}}},                          // shield: share of the house health
+        {22, {false, {K::Number, K::Number}}},                // repair: period (s), health per repair
+        {23, {false, {K::Percent}}},                          // rebound chance
     };
     return table;
 }

@@ -132,12 +132,12 @@ private:
 #define CFG_DESCRIBE_FIELD(type, name, key, check) {key, #name, &Self::name, ::cfg::Check::check},
 
 // Declares the fields of a record and its Fields() list from a column-list macro.
-#define CFG_RECORD_BODY(ClassName, COLUMNS)                                        \
-public:                                                                              \
-    using Self = ClassName;                                                          \
-    static constexpr std::string_view TypeName = #ClassName;                         \
-    COLUMNS(CFG_DECLARE_FIELD)                                                       \
-    static std::span<const ::cfg::FieldInfo<ClassName>> Fields() {                   \
+#define CFG_RECORD_BODY(ClassName, COLUMNS)                                                \
+public:                                                                                    \
+    using Self = ClassName;                                                                \
+    static constexpr std::string_view TypeName = #ClassName;                               \
+    COLUMNS(CFG_DECLARE_FIELD)                                                             \
+    static std::span<const ::cfg::FieldInfo<ClassName>> Fields() {                         \
         static const ::cfg::FieldInfo<ClassName> fields[] = {COLUMNS(CFG_DESCRIBE_FIELD)}; \
-        return fields;                                                               \
+        return fields;                                                                     \
     }

@@ -88,8 +88,10 @@ std::string RowReader::Where() const {
     if (_top->is_object()) {
         auto it = _top->find(_idKey);
         std::string id = "?";
-        if (it != _top->end() && it->is_string()) id = Quoted(it->get_ref<const std::string&>());
-        else if (it != _top->end() && it->is_primitive() && !it->is_null()) id = it->dump();
+        if (it != _top->end() && it->is_string())
+            id = Quoted(it->get_ref<const std::string&>());
+        else if (it != _top->end() && it->is_primitive() && !it->is_null())
+            id = it->dump();
         where += " (" + std::string(_idKey) + " " + id + ")";
     }
     return where;
@@ -240,8 +242,7 @@ void RowReader::CheckText(const char* key, const std::string& text, Check check)
             ok = text == "1" || text == "2" || text == "3";
             expected = "\"1\", \"2\" or \"3\"";
             break;
-        default:
-            break;
+        default: break;
     }
     if (!ok) Fail(key, std::string("expected ") + expected + ", found " + Quoted(text));
 }

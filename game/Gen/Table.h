@@ -126,15 +126,15 @@ private:
 }  // namespace cfg
 
 // Declares table class `Name` over record R in the current namespace, read from `file`.
-#define CFG_KEYED_TABLE(Name, R, KeyField, file)                         \
-    class Name : public ::cfg::KeyedTable<R, &R::KeyField> {             \
-    public:                                                              \
-        static constexpr const char* FileName = file;                    \
+#define CFG_KEYED_TABLE(Name, R, KeyField, file)                                  \
+    class Name : public ::cfg::KeyedTable<R, &R::KeyField> {                      \
+    public:                                                                       \
+        static constexpr const char* FileName = file;                             \
         explicit Name(const nlohmann::json& root) : KeyedTable(root, FileName) {} \
     };
-#define CFG_LIST_TABLE(Name, R, file)                                    \
-    class Name : public ::cfg::ListTable<R> {                            \
-    public:                                                              \
-        static constexpr const char* FileName = file;                    \
+#define CFG_LIST_TABLE(Name, R, file)                                            \
+    class Name : public ::cfg::ListTable<R> {                                    \
+    public:                                                                      \
+        static constexpr const char* FileName = file;                            \
         explicit Name(const nlohmann::json& root) : ListTable(root, FileName) {} \
     };

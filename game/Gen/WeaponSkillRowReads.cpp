@@ -35,10 +35,8 @@ std::string SkillRowFieldFault(const CfgSkill& row, SkillRowField field) {
         return std::string(key) + " " + NumberText::Format(v) + " must be above 0";
     };
     switch (field) {
-        case SkillRowField::Duration:
-            return row.Duration > 0 ? "" : notPositive("duration", row.Duration);
-        case SkillRowField::Speed:
-            return row.Speed > 0 ? "" : notPositive("speed", row.Speed);
+        case SkillRowField::Duration: return row.Duration > 0 ? "" : notPositive("duration", row.Duration);
+        case SkillRowField::Speed: return row.Speed > 0 ? "" : notPositive("speed", row.Speed);
         case SkillRowField::DamageFactor:
             return row.DamageFactor > 0 ? "" : notPositive("damage_factor", row.DamageFactor);
         case SkillRowField::Puncture:
@@ -65,8 +63,9 @@ const char* WeaponRowFieldKey(WeaponRowField field) {
 std::string WeaponRowFieldFault(const CfgWeapon& row, WeaponRowField field) {
     switch (field) {
         case WeaponRowField::ExplosionRange:
-            return row.ExplosionRange > 0 ? ""
-                                          : "explosion_range " + NumberText::Format(row.ExplosionRange) + " must be above 0";
+            return row.ExplosionRange > 0
+                       ? ""
+                       : "explosion_range " + NumberText::Format(row.ExplosionRange) + " must be above 0";
     }
     return "";
 }

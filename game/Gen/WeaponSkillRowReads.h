@@ -15,7 +15,7 @@ enum class SkillRowField { Duration, Speed, DamageFactor, Puncture };
 
 struct WeaponSkillRowRead {
     int RowId;
-    const char* Reader;  // the component's class name
+    const char* Reader;                 // the component's class name
     std::vector<SkillRowField> Fields;  // may be empty: the row itself is read
 };
 

@@ -107,8 +107,8 @@ public:
 
     // ---- Stamina and daily timers (GameAppTimers.cpp); all on real time ----
 
-    static constexpr int64_t TiLiRecoverSeconds = 1200;  // one stamina point per step below the cap
-    static constexpr int DayStartHour = 6;               // local hour of the daily refresh
+    static constexpr int64_t TiLiRecoverSeconds = 1200;     // one stamina point per step below the cap
+    static constexpr int DayStartHour = 6;                  // local hour of the daily refresh
     static constexpr int ZhiZuoHours[4] = {7, 12, 19, 22};  // local hours of the generator packs
     // The daily check at 06:00.
     void NextRefreshReward();

@@ -9,13 +9,13 @@
 #include "Base/i18n/I18NTranslation.h"
 #include "Gen/DataCheck.h"
 #include "Main/Common/AudioManager.h"
-#include "Main/Fight/Utils/FightComponents.h"
-#include "Main/Fight/Utils/GameScene.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/Skill/SkillFactory.h"
-#include "Main/UI/Common/UiSetup.h"
+#include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/Utils/GameScene.h"
 #include "Main/GameApp.h"
 #include "Main/ResourceBinder.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "SDK/AdManager.h"
 #include "SDK/AndroidJava.h"
 #include "SDK/RankManager.h"
@@ -140,7 +140,8 @@ void GameApp::AppInit() {
     // Tables the rules cannot use stop the start as a load error does; nothing is left installed.
     if (const auto faults = cfg::DataCheck::Run(Base::Util::TablesUtil::Tables()); !faults.empty()) {
         for (const auto& fault : faults) eng::Log::Error("configuration tables fail a check: " + fault.Text());
-        eng::Log::Error("configuration tables fail " + std::to_string(faults.size()) + " check(s); the game does not start");
+        eng::Log::Error("configuration tables fail " + std::to_string(faults.size()) +
+                        " check(s); the game does not start");
         Base::Util::TablesUtil::Unload();
         eng::Application::Quit();
         return;

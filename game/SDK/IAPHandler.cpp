@@ -69,7 +69,12 @@ void IAPHandler::BuyFinish(int id) {
             Show(list);
             return;
         }
-        case 14: case 15: case 16: case 17: case 18: case 19:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
             data.WeaponUnlock(id - 5);  // weapons 9 to 14
             data.OpSave();
             return;
@@ -83,8 +88,7 @@ void IAPHandler::BuyFinish(int id) {
             PrivilegeCardEnd();
             return;
         }
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -19,12 +19,10 @@ IAPManager::IAPManager() {
         int IntId;
     };
     static const Entry catalogue[] = {
-        {"FirstPurchase", 2, 12},      {"AdvancedFund", 40, 10}, {"AdvancedSignIn", 10, 11},
-        {"Ifrit", 30, 15},             {"JuniorFund", 10, 9},    {"AntarcticShark", 30, 17},
-        {"PiggyBank", 10, 13},         {"Cuspirostrisornis", 30, 19}, {"Phantom", 30, 18},
-        {"Lightning", 30, 14},         {"DeathStar", 30, 16},    {"PrivilegeCard1", 100, 7},
-        {"ResourceCard1", 10, 8},      {"Diamond1", 2, 1},       {"Diamond2", 10, 2},
-        {"Diamond3", 20, 3},
+        {"FirstPurchase", 2, 12}, {"AdvancedFund", 40, 10},   {"AdvancedSignIn", 10, 11}, {"Ifrit", 30, 15},
+        {"JuniorFund", 10, 9},    {"AntarcticShark", 30, 17}, {"PiggyBank", 10, 13},      {"Cuspirostrisornis", 30, 19},
+        {"Phantom", 30, 18},      {"Lightning", 30, 14},      {"DeathStar", 30, 16},      {"PrivilegeCard1", 100, 7},
+        {"ResourceCard1", 10, 8}, {"Diamond1", 2, 1},         {"Diamond2", 10, 2},        {"Diamond3", 20, 3},
     };
     for (const auto& e : catalogue) {
         _goodsIdToAdNum[e.Id] = e.AdNum;

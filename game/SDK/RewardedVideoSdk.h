@@ -29,7 +29,8 @@ public:
     virtual ~IRewardedVideoSdk() = default;
 
     virtual void SetCustomData(const std::map<std::string, std::string>& data) = 0;
-    virtual void SetPlacementCustomData(const std::string& placementId, const std::map<std::string, std::string>& data) = 0;
+    virtual void SetPlacementCustomData(const std::string& placementId,
+                                        const std::map<std::string, std::string>& data) = 0;
     virtual void SetChannel(const std::string& channel) = 0;
     virtual void SetSubChannel(const std::string& subChannel) = 0;
     virtual void SetDebugLog(bool on) = 0;

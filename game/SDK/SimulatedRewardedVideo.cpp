@@ -83,7 +83,8 @@ std::vector<std::thread::id> SimulatedRewardedVideo::EventThreads() const {
 void SimulatedRewardedVideo::Schedule(double seconds, std::function<void()> run) {
     {
         std::lock_guard<std::mutex> guard(_mutex);
-        const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        const auto due =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         _jobs.push_back({due, std::move(run)});
     }
     _wake.notify_all();
@@ -92,14 +93,18 @@ void SimulatedRewardedVideo::Schedule(double seconds, std::function<void()> run)
 void SimulatedRewardedVideo::ScheduleLoad(const std::string& placementId, double seconds) {
     Schedule(seconds, [this, placementId] {
         if (GetMode() == Mode::LoadFailure) {
-            Raise([&](Events& e) { if (e.LoadFail) e.LoadFail(placementId, "-1", "simulated load failure"); });
+            Raise([&](Events& e) {
+                if (e.LoadFail) e.LoadFail(placementId, "-1", "simulated load failure");
+            });
             return;
         }
         {
             std::lock_guard<std::mutex> guard(_mutex);
             _loaded = true;
         }
-        Raise([&](Events& e) { if (e.Load) e.Load(placementId, ""); });
+        Raise([&](Events& e) {
+            if (e.Load) e.Load(placementId, "");
+        });
     });
 }
 
@@ -114,12 +119,16 @@ void SimulatedRewardedVideo::Play(const std::string& placementId) {
         playing = _playing;
     }
     if (playing) {
-        Raise([&](Events& e) { if (e.PlayFail) e.PlayFail(placementId, "-3", "a video is already showing"); });
+        Raise([&](Events& e) {
+            if (e.PlayFail) e.PlayFail(placementId, "-3", "a video is already showing");
+        });
         return;
     }
     if (!loaded) {
         if (mode == Mode::LoadFailure) {
-            Raise([&](Events& e) { if (e.LoadFail) e.LoadFail(placementId, "-1", "simulated load failure"); });
+            Raise([&](Events& e) {
+                if (e.LoadFail) e.LoadFail(placementId, "-1", "simulated load failure");
+            });
             return;
         }
         // Not ready yet: load, then show.
@@ -128,13 +137,17 @@ void SimulatedRewardedVideo::Play(const std::string& placementId) {
                 std::lock_guard<std::mutex> guard(_mutex);
                 _loaded = true;
             }
-            Raise([&](Events& e) { if (e.Load) e.Load(placementId, ""); });
+            Raise([&](Events& e) {
+                if (e.Load) e.Load(placementId, "");
+            });
             Play(placementId);
         });
         return;
     }
     if (mode == Mode::PlayFailure) {
-        Raise([&](Events& e) { if (e.PlayFail) e.PlayFail(placementId, "-2", "simulated play failure"); });
+        Raise([&](Events& e) {
+            if (e.PlayFail) e.PlayFail(placementId, "-2", "simulated play failure");
+        });
         return;
     }
     {
@@ -142,17 +155,25 @@ void SimulatedRewardedVideo::Play(const std::string& placementId) {
         _loaded = false;
         _playing = true;
     }
-    Raise([&](Events& e) { if (e.VideoStart) e.VideoStart(placementId, "simulated video"); });
+    Raise([&](Events& e) {
+        if (e.VideoStart) e.VideoStart(placementId, "simulated video");
+    });
     Schedule(_timing.VideoSeconds, [this, placementId, mode] {
         if (mode == Mode::Success) {
-            Raise([&](Events& e) { if (e.VideoEnd) e.VideoEnd(placementId, "simulated video"); });
-            Raise([&](Events& e) { if (e.Reward) e.Reward(placementId, "simulated video"); });
+            Raise([&](Events& e) {
+                if (e.VideoEnd) e.VideoEnd(placementId, "simulated video");
+            });
+            Raise([&](Events& e) {
+                if (e.Reward) e.Reward(placementId, "simulated video");
+            });
         }
         {
             std::lock_guard<std::mutex> guard(_mutex);
             _playing = false;
         }
-        Raise([&](Events& e) { if (e.Close) e.Close(placementId, "simulated video"); });
+        Raise([&](Events& e) {
+            if (e.Close) e.Close(placementId, "simulated video");
+        });
         ScheduleLoad(placementId, _timing.LoadSeconds);
     });
 }
@@ -174,7 +195,8 @@ void SimulatedRewardedVideo::Work() {
             _wake.wait(lock);
             continue;
         }
-        auto next = std::min_element(_jobs.begin(), _jobs.end(), [](const Job& a, const Job& b) { return a.Due < b.Due; });
+        auto next =
+            std::min_element(_jobs.begin(), _jobs.end(), [](const Job& a, const Job& b) { return a.Due < b.Due; });
         const Clock::time_point due = next->Due;  // the list may grow while waiting
         if (due > Clock::now()) {
             _wake.wait_until(lock, due);

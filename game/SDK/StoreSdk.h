@@ -15,7 +15,7 @@ struct StoreAccount {
 struct StoreSdkOptions {
     std::string ClientId;
     std::string ClientToken;
-    std::string Region = "CN";            // mainland China
+    std::string Region = "CN";  // mainland China
     bool ComplianceShowSwitchAccount = true;
     bool ComplianceUseAgeRange = false;
 };
@@ -24,7 +24,8 @@ enum class StoreLoginResult { Success, Cancelled, Failed };
 
 class IStoreSdk {
 public:
-    using LoginDone = std::function<void(StoreLoginResult result, const StoreAccount& account, const std::string& error)>;
+    using LoginDone =
+        std::function<void(StoreLoginResult result, const StoreAccount& account, const std::string& error)>;
     using ComplianceCallback = std::function<void(int code, const std::string& message)>;
 
     virtual ~IStoreSdk() = default;

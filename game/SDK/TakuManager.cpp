@@ -87,8 +87,7 @@ void TakuManager::ToMainThread(std::function<void()> action) {
             MainThreadDispatcher::Instance().Enqueue(std::move(action));
             return;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     eng::Log::Warning("rewarded video: no main-thread dispatcher; an SDK event was dropped");
 }
 

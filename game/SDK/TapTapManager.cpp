@@ -38,20 +38,19 @@ void TapTapManager::SetComplianceCallback(IStoreSdk::ComplianceCallback callback
 
 eng::Routine TapTapManager::Login() {
     auto state = std::make_shared<LoginState>();
-    Sdk().Login({"public_profile"}, [state](StoreLoginResult result, const StoreAccount& account, const std::string& error) {
-        state->Done = true;
-        state->Result = result;
-        state->Account = account;
-        state->Error = error;
-    });
+    Sdk().Login({"public_profile"},
+                [state](StoreLoginResult result, const StoreAccount& account, const std::string& error) {
+                    state->Done = true;
+                    state->Result = result;
+                    state->Account = account;
+                    state->Error = error;
+                });
     if (!state->Done) {
         eng::WaitUntil answered{[state] { return state->Done; }};
         co_await answered;
     }
     switch (state->Result) {
-        case StoreLoginResult::Success:
-            eng::Log::Info("登录成功，当前用户 ID：" + state->Account.UnionId);
-            break;
+        case StoreLoginResult::Success: eng::Log::Info("登录成功，当前用户 ID：" + state->Account.UnionId); break;
         case StoreLoginResult::Cancelled:
             eng::Log::Info("用户取消登录");
             eng::Application::Quit();

@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "Base/Util/TablesUtil.h"
-#include "Save/RecordLookups.h"
-#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
+#include "Save/RecordLookups.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ int64_t BuildInst::BuildRemainTime() const { return BuildRemainTime(Now()); }
 
 int BuildInst::SpeedUpCostZuanShi() const { return SpeedUpCostZuanShi(Now()); }
 
-int BuildInst::SpeedUpCostZuanShi(int64_t now) const {
-    return RecordLookups::SpeedUpCostZuanShi(BuildRemainTime(now));
-}
+int BuildInst::SpeedUpCostZuanShi(int64_t now) const { return RecordLookups::SpeedUpCostZuanShi(BuildRemainTime(now)); }
 
 void BuildInst::SetBuildFinish() {
     if (IsBuild) return;

@@ -74,9 +74,9 @@ public:
     bool HasTip() const;
 
     BuildTypeEnum Type = BuildTypeEnum::YongBingCang;
-    bool IsBuild = false;          // finished
-    int64_t BuildStartTime = 0;    // Unix seconds; 0 = never started
-    int64_t BuildTime = 0;         // seconds
+    bool IsBuild = false;        // finished
+    int64_t BuildStartTime = 0;  // Unix seconds; 0 = never started
+    int64_t BuildTime = 0;       // seconds
     float PosX = 0.0f;
     float PosY = 0.0f;
     int Level = 0;
@@ -88,5 +88,5 @@ public:
 
 using BuildInstPtr = std::shared_ptr<BuildInst>;
 
-SAVE_RECORD_JSON(BuildInst, Type, IsBuild, BuildStartTime, BuildTime, PosX, PosY, Level,
-                                                Num, GenHour, LastGenTime, IsBuildingHeDan)
+SAVE_RECORD_JSON(BuildInst, Type, IsBuild, BuildStartTime, BuildTime, PosX, PosY, Level, Num, GenHour, LastGenTime,
+                 IsBuildingHeDan)

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Base/Util/TablesUtil.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
 
 namespace {

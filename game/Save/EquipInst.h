@@ -91,5 +91,4 @@ public:
 
 using EquipInstPtr = std::shared_ptr<EquipInst>;
 
-SAVE_RECORD_JSON(EquipInst, DataId, Level, Quality, QualityStar, Type, Attack,
-                                                KeyToJingShiInsts)
+SAVE_RECORD_JSON(EquipInst, DataId, Level, Quality, QualityStar, Type, Attack, KeyToJingShiInsts)

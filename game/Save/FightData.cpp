@@ -97,7 +97,9 @@ FightData::Settled FightData::SettleInterrupted(
         // Settling runs at start-up: it waits for its write, and deletes the snapshot only once it landed.
         if (!record.OpSave() || !eng::SaveFile::Flush()) {
             record = std::move(before);
-            eng::Log::Error("Battle snapshot \"fightData\" not settled: the player record cannot be saved; kept for the next start");
+            eng::Log::Error(
+                "Battle snapshot \"fightData\" not settled: the player record cannot be saved; kept for the next "
+                "start");
             return Settled::SaveFailed;
         }
         Del();

@@ -36,16 +36,15 @@ public:
     // StartTime = now (scaled seconds), as a new choice of the battle.
     explicit FightSkillChooseInfo(int id);
 
-    int Id = 0;                        // main skill id
-    std::map<int, int> SubIdToNum;     // sub-skill id -> times taken
-    float StartTime = 0.0f;            // scaled seconds when the skill was chosen
+    int Id = 0;                     // main skill id
+    std::map<int, int> SubIdToNum;  // sub-skill id -> times taken
+    float StartTime = 0.0f;         // scaled seconds when the skill was chosen
     int64_t TotalDamage = 0;
     float ElapsedTime = 0.0f;          // seconds since the skill was chosen
     float ElapsedCoolDownTime = 0.0f;  // seconds since its cooldown started; 0 when none runs
 };
 
-SAVE_RECORD_JSON(FightSkillChooseInfo, Id, SubIdToNum, StartTime, TotalDamage, ElapsedTime,
-                                                ElapsedCoolDownTime)
+SAVE_RECORD_JSON(FightSkillChooseInfo, Id, SubIdToNum, StartTime, TotalDamage, ElapsedTime, ElapsedCoolDownTime)
 
 // What a defeat in the interrupted battle grants.
 struct FightSettlement {
@@ -71,10 +70,10 @@ public:
     static void Del();
 
     enum class Settled {
-        None,         // no snapshot
-        Granted,      // the defeat's rewards were granted and saved with the snapshot's key; the file deleted
-        NothingDue,   // unusable, not unlocked, or already settled: the file deleted without rewards
-        SaveFailed,   // the record could not be saved: the grant is undone and the snapshot kept
+        None,        // no snapshot
+        Granted,     // the defeat's rewards were granted and saved with the snapshot's key; the file deleted
+        NothingDue,  // unusable, not unlocked, or already settled: the file deleted without rewards
+        SaveFailed,  // the record could not be saved: the grant is undone and the snapshot kept
     };
     // Settles an interrupted battle exactly once: when the snapshot's level is unlocked, grants the rewards of a
     // defeat at hero level RoleLevel - 1 (made by `rewardsOfDefeat(levelId, killWave)`) and saves the record
@@ -101,5 +100,5 @@ public:
 };
 
 // ZombieWaitWaveStartTime is not saved.
-SAVE_RECORD_JSON(FightData, Id, LevelId, RoleLevel, RoleBulletNum, RoleBulletNumMax, HouseHealth,
-                                                GameTime, ZombieInfos, ZombieNextWaveRemainTime, SkillChooseInfos)
+SAVE_RECORD_JSON(FightData, Id, LevelId, RoleLevel, RoleBulletNum, RoleBulletNumMax, HouseHealth, GameTime, ZombieInfos,
+                 ZombieNextWaveRemainTime, SkillChooseInfos)

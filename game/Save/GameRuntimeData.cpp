@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "Base/Util/TablesUtil.h"
-#include "Base/i18n/I18NTranslation.h"
 #include "Base/Util/TimeUtil.h"
-#include "Save/RecordLookups.h"
+#include "Base/i18n/I18NTranslation.h"
 #include "Save/RecordHooks.h"
+#include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
@@ -20,26 +20,33 @@ namespace {
 const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
 
 // Every saved field, in declaration order.
-#define GAME_RUNTIME_DATA_FIELDS(F)                                                                              \
-    F(RuntimeVersion) F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi)     \
-    F(JinBi) F(QianGuanZuanShi) F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime)   \
-    F(FaDianJiInsts) F(MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId)   \
-    F(NowJingShiKey) F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts)               \
-    F(HousePartInsts) F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId)        \
-    F(IdToLevelInfos) F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter)                           \
-    F(FightRewardDoubleRemainNum) F(SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum)               \
-    F(LiLianIdToAdRemainNUm) F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount)                   \
-    F(RewardLastRefreshTime) F(DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)             \
-    F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(ShouCongTip)              \
-    F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels) F(JiJin2IsUnlock) F(JiJin3IsUnlock)  \
-    F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock) F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext)           \
-    F(SignReceivedIndexs) F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                         \
-    F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum) F(StoreZuanShiStoreIdBuyed)                       \
-    F(StoreZuanShiStoreIdAdRemainNum) F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                            \
-    F(HuoDongDayRound60ChongZhiInsts) F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi)                 \
-    F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
-    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
-
+#define GAME_RUNTIME_DATA_FIELDS(F)                                                                                    \
+    F(RuntimeVersion)                                                                                                  \
+    F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi) F(JinBi) F(QianGuanZuanShi) \
+        F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime) F(FaDianJiInsts) F(             \
+            MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId) F(NowJingShiKey)   \
+            F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts) F(HousePartInsts)            \
+                F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId) F(IdToLevelInfos)  \
+                    F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter) F(FightRewardDoubleRemainNum) F(  \
+                        SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum) F(LiLianIdToAdRemainNUm)        \
+                        F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount) F(RewardLastRefreshTime) F(  \
+                            DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)                      \
+                            F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(        \
+                                ShouCongTip) F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels)   \
+                                F(JiJin2IsUnlock) F(JiJin3IsUnlock) F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock)   \
+                                    F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext) F(SignReceivedIndexs)            \
+                                        F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                 \
+                                            F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum)                 \
+                                                F(StoreZuanShiStoreIdBuyed) F(StoreZuanShiStoreIdAdRemainNum)          \
+                                                    F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                    \
+                                                        F(HuoDongDayRound60ChongZhiInsts)                              \
+                                                            F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi) \
+                                                                F(HuoDongTotalChongZhiInsts) F(Achievements)           \
+                                                                    F(GoodsIdToAdNum) F(JingHeComposeCount)            \
+                                                                        F(BaoXiangOpenCount) F(GameDuration)           \
+                                                                            F(ShareTime) F(LunTanTime)                 \
+                                                                                F(UploadSaveTime)                      \
+                                                                                    F(FightDataSettledId)
 
 }  // namespace
 
@@ -53,8 +60,10 @@ GameRuntimeData& GameRuntimeData::Instance() {
     std::vector<std::string> repairs;
     std::unique_ptr<GameRuntimeData> record;
     auto text = eng::SaveFile::ReadText(SaveId);
-    if (text) record = LoadFromJson(*text, &error, &repairs);
-    else error = "the file cannot be read";
+    if (text)
+        record = LoadFromJson(*text, &error, &repairs);
+    else
+        error = "the file cannot be read";
     if (record) {
         if (record->RuntimeVersion <= 2) record->RuntimeVersion = RUNTIME_VERSION_LATEST;
         if (!repairs.empty()) {
@@ -63,16 +72,18 @@ GameRuntimeData& GameRuntimeData::Instance() {
             if (!eng::SaveFile::CopyAside(SaveId, *text)) {
                 _pendingAside = Aside::Copy;
                 _pendingAsideText = *text;
-                eng::Log::Error(std::string("Save \"") + SaveId + "\" cannot be copied aside; it is not overwritten until it is");
+                eng::Log::Error(std::string("Save \"") + SaveId +
+                                "\" cannot be copied aside; it is not overwritten until it is");
             }
         }
         _instance = std::move(record);
         return *_instance;
     }
     auto aside = eng::SaveFile::MoveAside(SaveId);
-    eng::Log::Error(std::string("Save \"") + SaveId + "\" is unusable (" + error + "); " +
-                    (aside ? "kept as \"" + *aside + "\"" : std::string("it cannot be moved aside and is not overwritten")) +
-                    ", starting a new game");
+    eng::Log::Error(
+        std::string("Save \"") + SaveId + "\" is unusable (" + error + "); " +
+        (aside ? "kept as \"" + *aside + "\"" : std::string("it cannot be moved aside and is not overwritten")) +
+        ", starting a new game");
     CreateNew();
     if (!aside) _pendingAside = Aside::Move;
     return *_instance;
@@ -106,13 +117,33 @@ GameRuntimeData& GameRuntimeData::CreateNew() {
 }
 
 void GameRuntimeData::ClearEvents() {
-    OnLevelChange.Clear(); OnExpChange.Clear(); OnTiLiChange.Clear(); OnZuanShiAdd.Clear(); OnJinBiAdd.Clear();
-    OnTuZhiChange.Clear(); OnChongZhiChange.Clear(); OnMaterialChange.Clear(); OnJingShiEquip.Clear();
-    OnJingShiUnEquip.Clear(); OnJingShiChange.Clear(); OnEquipLevelUp.Clear(); OnEquipLevelUpQuality.Clear();
-    OnEquipReset.Clear(); OnSkillLevelUp.Clear(); OnHouseEquipLevelUp.Clear(); OnHouseEquip.Clear();
-    OnHouseUnEquip.Clear(); OnHouseEquipChange.Clear(); OnBuildStart.Clear(); OnBuildFinish.Clear();
-    OnYongBingLevelUp.Clear(); OnYongBingStageUp.Clear(); OnHeDanNumChange.Clear(); OnUpdateMainTabTip.Clear();
-    OnLiLianRemainNumChange.Clear(); OnYueKa2AdNumChange.Clear();
+    OnLevelChange.Clear();
+    OnExpChange.Clear();
+    OnTiLiChange.Clear();
+    OnZuanShiAdd.Clear();
+    OnJinBiAdd.Clear();
+    OnTuZhiChange.Clear();
+    OnChongZhiChange.Clear();
+    OnMaterialChange.Clear();
+    OnJingShiEquip.Clear();
+    OnJingShiUnEquip.Clear();
+    OnJingShiChange.Clear();
+    OnEquipLevelUp.Clear();
+    OnEquipLevelUpQuality.Clear();
+    OnEquipReset.Clear();
+    OnSkillLevelUp.Clear();
+    OnHouseEquipLevelUp.Clear();
+    OnHouseEquip.Clear();
+    OnHouseUnEquip.Clear();
+    OnHouseEquipChange.Clear();
+    OnBuildStart.Clear();
+    OnBuildFinish.Clear();
+    OnYongBingLevelUp.Clear();
+    OnYongBingStageUp.Clear();
+    OnHeDanNumChange.Clear();
+    OnUpdateMainTabTip.Clear();
+    OnLiLianRemainNumChange.Clear();
+    OnYueKa2AdNumChange.Clear();
 }
 
 // ---- JSON ----
@@ -143,9 +174,11 @@ std::unique_ptr<GameRuntimeData> GameRuntimeData::Read(const nlohmann::json& jso
     auto record = std::make_unique<GameRuntimeData>();
     save_json::NoteSink sink;
     if (mends) {
-        for (const auto& path : mends->DuplicateKeys) sink.Notes.Add(path + ": key given twice; the last value is kept");
+        for (const auto& path : mends->DuplicateKeys)
+            sink.Notes.Add(path + ": key given twice; the last value is kept");
         if (mends->DuplicateCount > mends->DuplicateKeys.size())
-            sink.Notes.Add(std::to_string(mends->DuplicateCount - mends->DuplicateKeys.size()) + " more keys given twice; the last values are kept");
+            sink.Notes.Add(std::to_string(mends->DuplicateCount - mends->DuplicateKeys.size()) +
+                           " more keys given twice; the last values are kept");
     }
 #define GRD_FROM_JSON(field) save_json::Field(json, #field, record->field);
     GAME_RUNTIME_DATA_FIELDS(GRD_FROM_JSON)
@@ -191,13 +224,15 @@ bool GameRuntimeData::OpSave() { return SaveToFile(SaveId); }
 
 bool GameRuntimeData::SaveToFile(const std::string& id) {
     if (id == SaveId && !KeepUnusableSaveAside()) {
-        eng::Log::Error(std::string("Save \"") + SaveId + "\" not written: the file it would replace is not kept aside yet");
+        eng::Log::Error(std::string("Save \"") + SaveId +
+                        "\" not written: the file it would replace is not kept aside yet");
         return false;
     }
     // A non-finite position would be written as null and not read back: the default place instead.
     for (const auto& b : BuildInsts) {
         if (!b || (std::isfinite(b->PosX) && std::isfinite(b->PosY))) continue;
-        eng::Log::Error("building " + std::to_string(static_cast<int>(b->Type)) + ": position is not a number; default place saved");
+        eng::Log::Error("building " + std::to_string(static_cast<int>(b->Type)) +
+                        ": position is not a number; default place saved");
         const eng::Vector3 pos = RecordLookups::BuildDefaultPos(b->Type);
         b->PosX = pos.X;
         b->PosY = pos.Y;

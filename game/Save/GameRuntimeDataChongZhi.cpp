@@ -4,8 +4,8 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Base/Util/TimeUtil.h"
-#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -104,7 +104,8 @@ void GameRuntimeData::ChongZhiSummation(int zuanshi, int64_t dayTime) {
 void GameRuntimeData::ChongZhiClearReceived() {
     auto clearCycles = [](std::vector<HuoDongDayRoundChongZhiInst>& cycles, int matchNum) {
         std::erase_if(cycles, [matchNum](const HuoDongDayRoundChongZhiInst& cycle) {
-            return cycle.MatchDay(matchNum) > 6 && cycle.IsMatchDayAllReceived(matchNum) && SummationDaysReceived(cycle);
+            return cycle.MatchDay(matchNum) > 6 && cycle.IsMatchDayAllReceived(matchNum) &&
+                   SummationDaysReceived(cycle);
         });
     };
     clearCycles(HuoDongDayRound60ChongZhiInsts, 60);

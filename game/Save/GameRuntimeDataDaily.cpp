@@ -4,9 +4,9 @@
 
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
+#include "Save/GameRuntimeData.h"
 #include "Save/Goods.h"
 #include "Save/RecordHooks.h"
-#include "Save/GameRuntimeData.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -69,8 +69,10 @@ int64_t GameRuntimeData::CheckBuyTime(const std::string& key) {
 
 int GameRuntimeData::CheckYueKa2Level() {
     int64_t time = CheckBuyTime(BuyTimeYueKa2);
-    if (YueKa2Level != 0 && time == 0) YueKa2Level = 0;
-    else if (YueKa2Level == 0 && time > 0) YueKa2Level = 1;
+    if (YueKa2Level != 0 && time == 0)
+        YueKa2Level = 0;
+    else if (YueKa2Level == 0 && time > 0)
+        YueKa2Level = 1;
     return YueKa2Level;
 }
 
@@ -81,7 +83,9 @@ int GameRuntimeData::TiLiFinalMax() {
 }
 
 std::vector<::MaterialInst> GameRuntimeData::YueKaRewards() {
-    return {{::MaterialInst::ID_ZuanShi, 30}, {::MaterialInst::ID_JinBi, 300}, {::MaterialInst::ID_RandomEquipTuZhi, 5},
+    return {{::MaterialInst::ID_ZuanShi, 30},
+            {::MaterialInst::ID_JinBi, 300},
+            {::MaterialInst::ID_RandomEquipTuZhi, 5},
             {::MaterialInst::ID_RandomSkill, 30}};
 }
 

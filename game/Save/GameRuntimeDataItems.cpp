@@ -1,12 +1,12 @@
 // Player-record operations on equipment, crystals, house devices, mercenaries and buildings.
 #include <algorithm>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
-#include "Save/RecordLookups.h"
-#include "Base/Util/FloatNumeric.h"
-#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
+#include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
@@ -171,7 +171,8 @@ void GameRuntimeData::AddHouseEquipInst(const std::vector<HouseEquipInstPtr>& li
     std::vector<HouseEquipInstPtr> houseEquipInsts;
     for (const auto& device : list) {
         if (!device) continue;
-        const bool known = std::any_of(valid.begin(), valid.end(), [&](const cfg::CfgHouseEquip* r) { return r->Id == device->DataId; });
+        const bool known = std::any_of(valid.begin(), valid.end(),
+                                       [&](const cfg::CfgHouseEquip* r) { return r->Id == device->DataId; });
         if (!known || device->Quality < 1 || device->Quality > EquipInst::MaxQuality) {
             eng::Log::Error("AddHouseEquipInst: device " + std::to_string(device->DataId) + " of quality " +
                             std::to_string(device->Quality) + " cannot be owned; refused");

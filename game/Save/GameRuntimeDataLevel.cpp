@@ -13,8 +13,8 @@ bool GameRuntimeData::SetLevelInfo(int id, FinishTypeEnum finishType, int finish
     const int finish = static_cast<int>(finishType);
     if (!Base::Util::TablesUtil::Tables().TbLevel().ContainsKey(id) || finish < 0 || finish > 2) {
         // Stored, it would make the save unloadable.
-        eng::Log::Error("SetLevelInfo: unknown level id " + std::to_string(id) + " or result " + std::to_string(finish) +
-                        "; not recorded");
+        eng::Log::Error("SetLevelInfo: unknown level id " + std::to_string(id) + " or result " +
+                        std::to_string(finish) + "; not recorded");
         return false;
     }
     if (finishType != FinishTypeEnum::Fail && id == UnlockLevelId) {

@@ -82,8 +82,9 @@ void GameRuntimeData::RepairNumbers(save_json::NoteLog& notes) {
     int lastLevelId = 0;
     for (const auto& row : t.TbLevel().DataList()) lastLevelId = std::max(lastLevelId, row.Id);
     Clamp(UnlockLevelId, 1, lastLevelId + 1, "UnlockLevelId", notes);
-    for (auto* time : {&SaveTime, &TiLiStartRecoverTime, &TiLiYanFaStartTime, &TiLiLastFinishTime, &RewardLastRefreshTime,
-                       &YueKaLastReceiveTime, &SignLastTime, &ShareTime, &LunTanTime, &UploadSaveTime})
+    for (auto* time :
+         {&SaveTime, &TiLiStartRecoverTime, &TiLiYanFaStartTime, &TiLiLastFinishTime, &RewardLastRefreshTime,
+          &YueKaLastReceiveTime, &SignLastTime, &ShareTime, &LunTanTime, &UploadSaveTime})
         Clamp(*time, -TimeMax, TimeMax, "a time of the record", notes);
     for (auto& pack : FaDianJiInsts) Clamp(pack.FinishTime, -TimeMax, TimeMax, "FaDianJiInsts.FinishTime", notes);
     for (auto& [key, time] : MapKeyToBuyTime) Clamp(time, -TimeMax, TimeMax, "MapKeyToBuyTime[" + key + "]", notes);
@@ -115,7 +116,8 @@ void GameRuntimeData::RepairMaterials(save_json::NoteLog& notes) {
             }
             int num = m.Num;
             Clamp(num, 0, INT_MAX, where + ".Num", notes);
-            auto same = std::find_if(kept.begin(), kept.end(), [&](const ::MaterialInst& k) { return k.DataId == m.DataId; });
+            auto same =
+                std::find_if(kept.begin(), kept.end(), [&](const ::MaterialInst& k) { return k.DataId == m.DataId; });
             if (same != kept.end()) {
                 note(where + ": second stack of id " + Str(m.DataId) + "; merged into the first");
                 same->Num = static_cast<int>(std::min<int64_t>(int64_t{same->Num} + num, INT_MAX));
@@ -155,7 +157,8 @@ void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
                 note(where + ": crystal " + Str(c->DataId) + " has no quality in the table; dropped");
                 return false;
             }
-            note(where + ".Quality: crystal " + Str(c->DataId) + " has no quality " + Str(c->Quality) + "; set to " + Str(q));
+            note(where + ".Quality: crystal " + Str(c->DataId) + " has no quality " + Str(c->Quality) + "; set to " +
+                 Str(q));
             c->Quality = q;
         }
         if (c->Id.empty()) {
@@ -209,7 +212,8 @@ void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
     auto salvage = [&](const EquipInst& e, const std::string& where) {
         for (const auto& [key, list] : e.KeyToJingShiInsts)
             for (size_t i = 0; i < list.size(); ++i)
-                if (crystalFits(list[i], where + ".KeyToJingShiInsts[" + key + "][" + Str(static_cast<int64_t>(i)) + "]"))
+                if (crystalFits(list[i],
+                                where + ".KeyToJingShiInsts[" + key + "][" + Str(static_cast<int64_t>(i)) + "]"))
                     toBag.push_back(list[i]);
     };
     {
@@ -218,9 +222,11 @@ void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
             auto& w = WeaponInsts[i];
             const std::string where = "WeaponInsts[" + Str(static_cast<int64_t>(i)) + "]";
             const bool known = w && t.TbWeapon().ContainsKey(w->DataId);
-            const bool twice = known && std::any_of(kept.begin(), kept.end(), [&](const WeaponInstPtr& k) { return k->DataId == w->DataId; });
+            const bool twice = known && std::any_of(kept.begin(), kept.end(),
+                                                    [&](const WeaponInstPtr& k) { return k->DataId == w->DataId; });
             if (!known || twice) {
-                note(where + (known ? ": weapon " + Str(w->DataId) + " is owned twice" : ": unknown weapon") + "; dropped");
+                note(where + (known ? ": weapon " + Str(w->DataId) + " is owned twice" : ": unknown weapon") +
+                     "; dropped");
                 if (w) salvage(*w, where);
                 continue;
             }
@@ -240,17 +246,19 @@ void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
             const std::string where = "EquipInsts[" + Str(static_cast<int64_t>(i)) + "]";
             const int type = e ? static_cast<int>(e->Type) : 0;
             const bool known = e && t.TbEquip().ContainsKey(e->DataId) && type >= 2 && type <= 6;
-            const bool twice = known && std::any_of(kept.begin(), kept.end(), [&](const EquipInstPtr& k) { return k->DataId == e->DataId; });
+            const bool twice = known && std::any_of(kept.begin(), kept.end(),
+                                                    [&](const EquipInstPtr& k) { return k->DataId == e->DataId; });
             if (!known || twice) {
-                note(where + (twice ? ": piece " + Str(e->DataId) + " is owned twice" : ": unknown piece or slot") + "; dropped");
+                note(where + (twice ? ": piece " + Str(e->DataId) + " is owned twice" : ": unknown piece or slot") +
+                     "; dropped");
                 if (e) salvage(*e, where);
                 continue;
             }
             // The new-game pieces belong to their own slot; one saved with another slot's type goes back.
             for (const auto& slot : NewGamePieces)
                 if (slot.DataId == e->DataId && slot.Type != e->Type) {
-                    note(where + ".Type: piece " + Str(e->DataId) + " belongs to slot " + Str(static_cast<int>(slot.Type)) +
-                         ", not " + Str(type) + "; set to it");
+                    note(where + ".Type: piece " + Str(e->DataId) + " belongs to slot " +
+                         Str(static_cast<int>(slot.Type)) + ", not " + Str(type) + "; set to it");
                     e->Type = slot.Type;
                 }
             repairPiece(*e, where);
@@ -258,8 +266,10 @@ void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
         }
         EquipInsts = std::move(kept);
         for (const auto& slot : NewGamePieces) {
-            const bool present = std::any_of(EquipInsts.begin(), EquipInsts.end(), [&](const EquipInstPtr& e) { return e->Type == slot.Type; });
-            const bool owned = std::any_of(EquipInsts.begin(), EquipInsts.end(), [&](const EquipInstPtr& e) { return e->DataId == slot.DataId; });
+            const bool present = std::any_of(EquipInsts.begin(), EquipInsts.end(),
+                                             [&](const EquipInstPtr& e) { return e->Type == slot.Type; });
+            const bool owned = std::any_of(EquipInsts.begin(), EquipInsts.end(),
+                                           [&](const EquipInstPtr& e) { return e->DataId == slot.DataId; });
             if (present || owned || !t.TbEquip().ContainsKey(slot.DataId)) continue;
             note("EquipInsts: no piece for slot " + Str(static_cast<int>(slot.Type)) + "; a new one is given");
             EquipInsts.push_back(std::make_shared<EquipInst>(slot.DataId, slot.Type));
@@ -292,7 +302,8 @@ void GameRuntimeData::RepairEquipment(save_json::NoteLog& notes) {
     {
         std::vector<JingShiInstPtr> bag;
         for (size_t i = 0; i < JingShiInsts.size(); ++i)
-            if (crystalFits(JingShiInsts[i], "JingShiInsts[" + Str(static_cast<int64_t>(i)) + "]")) bag.push_back(JingShiInsts[i]);
+            if (crystalFits(JingShiInsts[i], "JingShiInsts[" + Str(static_cast<int64_t>(i)) + "]"))
+                bag.push_back(JingShiInsts[i]);
         bag.insert(bag.end(), toBag.begin(), toBag.end());
         JingShiInsts = std::move(bag);
     }
@@ -308,7 +319,8 @@ void GameRuntimeData::RepairSkills(save_json::NoteLog& notes) {
             auto& s = SkillInsts[i];
             const std::string where = "SkillInsts[" + Str(static_cast<int64_t>(i)) + "]";
             const auto* row = s ? t.TbSkill().GetOrDefault(s->DataId) : nullptr;
-            const bool twice = row && std::any_of(kept.begin(), kept.end(), [&](const SkillInstPtr& k) { return k->DataId == s->DataId; });
+            const bool twice = row && std::any_of(kept.begin(), kept.end(),
+                                                  [&](const SkillInstPtr& k) { return k->DataId == s->DataId; });
             if (!row || row->Id != row->MainId || twice || s->MaxLevel() < 1) {
                 note(where + (twice ? ": skill owned twice" : ": unknown main skill") + "; dropped");
                 continue;
@@ -328,7 +340,8 @@ void GameRuntimeData::RepairHouseDevices(save_json::NoteLog& notes) {
     std::set<std::string> deviceIds;
     auto deviceFits = [&](const HouseEquipInstPtr& d, const std::string& where) {
         const auto valid = HouseEquipInst::ValidHouseEquip();
-        const bool known = d && std::any_of(valid.begin(), valid.end(), [&](const cfg::CfgHouseEquip* r) { return r->Id == d->DataId; });
+        const bool known = d && std::any_of(valid.begin(), valid.end(),
+                                            [&](const cfg::CfgHouseEquip* r) { return r->Id == d->DataId; });
         if (!known) {
             note(where + ": unknown house device; dropped");
             return false;
@@ -338,8 +351,10 @@ void GameRuntimeData::RepairHouseDevices(save_json::NoteLog& notes) {
         while (d->Level > 0 && !HouseEquipInst::LevelUpInfo(d->Level)) --d->Level;
         std::vector<int> skills;
         for (int id : d->SkillIds) {
-            if (t.TbHouseEquipSkill().ContainsKey(id)) skills.push_back(id);
-            else note(where + ".SkillIds: unknown affix " + Str(id) + "; dropped");
+            if (t.TbHouseEquipSkill().ContainsKey(id))
+                skills.push_back(id);
+            else
+                note(where + ".SkillIds: unknown affix " + Str(id) + "; dropped");
         }
         d->SkillIds = std::move(skills);
         if (d->Id.empty()) {
@@ -359,7 +374,8 @@ void GameRuntimeData::RepairHouseDevices(save_json::NoteLog& notes) {
             auto& p = HousePartInsts[i];
             const std::string where = "HousePartInsts[" + Str(static_cast<int64_t>(i)) + "]";
             const int part = p ? static_cast<int>(p->Part) : -1;
-            const bool twice = p && std::any_of(kept.begin(), kept.end(), [&](const HousePartInstPtr& k) { return k->Part == p->Part; });
+            const bool twice = p && std::any_of(kept.begin(), kept.end(),
+                                                [&](const HousePartInstPtr& k) { return k->Part == p->Part; });
             if (part < 0 || part > static_cast<int>(HousePartEnum::JiGuan) || twice) {
                 note(where + (twice ? ": slot unlocked twice" : ": unknown house slot") + "; dropped");
                 if (p && p->EquipInst) unmounted.push_back(p->EquipInst);
@@ -371,7 +387,8 @@ void GameRuntimeData::RepairHouseDevices(save_json::NoteLog& notes) {
         HousePartInsts = std::move(kept);
         std::vector<HouseEquipInstPtr> bag;
         for (size_t i = 0; i < HouseEquipInsts.size(); ++i)
-            if (deviceFits(HouseEquipInsts[i], "HouseEquipInsts[" + Str(static_cast<int64_t>(i)) + "]")) bag.push_back(HouseEquipInsts[i]);
+            if (deviceFits(HouseEquipInsts[i], "HouseEquipInsts[" + Str(static_cast<int64_t>(i)) + "]"))
+                bag.push_back(HouseEquipInsts[i]);
         for (auto& d : unmounted)
             if (deviceFits(d, "a device of a dropped slot")) bag.push_back(d);
         HouseEquipInsts = std::move(bag);
@@ -380,8 +397,10 @@ void GameRuntimeData::RepairHouseDevices(save_json::NoteLog& notes) {
     {
         std::vector<int> kept;
         for (int id : HouseEquipUnlockIds) {
-            if (t.TbHouseEquip().ContainsKey(id) && std::find(kept.begin(), kept.end(), id) == kept.end()) kept.push_back(id);
-            else note("HouseEquipUnlockIds: device id " + Str(id) + " is unknown or listed twice; dropped");
+            if (t.TbHouseEquip().ContainsKey(id) && std::find(kept.begin(), kept.end(), id) == kept.end())
+                kept.push_back(id);
+            else
+                note("HouseEquipUnlockIds: device id " + Str(id) + " is unknown or listed twice; dropped");
         }
         HouseEquipUnlockIds = std::move(kept);
     }
@@ -401,13 +420,16 @@ void GameRuntimeData::RepairBuildings(save_json::NoteLog& notes) {
             auto& b = BuildInsts[i];
             const std::string where = "BuildInsts[" + Str(static_cast<int64_t>(i)) + "]";
             const int type = b ? static_cast<int>(b->Type) : 0;
-            const bool twice = b && std::any_of(kept.begin(), kept.end(), [&](const BuildInstPtr& k) { return k->Type == b->Type; });
+            const bool twice =
+                b && std::any_of(kept.begin(), kept.end(), [&](const BuildInstPtr& k) { return k->Type == b->Type; });
             if (type < 1 || type > 10 || twice) {
                 note(where + (twice ? ": building built twice" : ": unknown building type") + "; dropped");
                 continue;
             }
-            Clamp(b->Level, 0, type == static_cast<int>(BuildTypeEnum::HeDan) ? ::BuildInst::HeDanMaxLevel : ::BuildInst::HuaMaxLevel,
-                  where + ".Level", notes);
+            Clamp(
+                b->Level, 0,
+                type == static_cast<int>(BuildTypeEnum::HeDan) ? ::BuildInst::HeDanMaxLevel : ::BuildInst::HuaMaxLevel,
+                where + ".Level", notes);
             Clamp(b->Num, 0, INT_MAX, where + ".Num", notes);
             Clamp(b->GenHour, 0, ::BuildInst::HuaMaxGenHour, where + ".GenHour", notes);
             Clamp(b->BuildStartTime, -TimeMax, TimeMax, where + ".BuildStartTime", notes);
@@ -430,7 +452,8 @@ void GameRuntimeData::RepairMercenaries(save_json::NoteLog& notes) {
             auto& y = YongBingInsts[i];
             const std::string where = "YongBingInsts[" + Str(static_cast<int64_t>(i)) + "]";
             const bool known = y && t.TbYongBing().ContainsKey(y->Id);
-            const bool twice = known && std::any_of(kept.begin(), kept.end(), [&](const YongBingInstPtr& k) { return k->Id == y->Id; });
+            const bool twice = known && std::any_of(kept.begin(), kept.end(),
+                                                    [&](const YongBingInstPtr& k) { return k->Id == y->Id; });
             if (!known || twice) {
                 note(where + (twice ? ": mercenary owned twice" : ": unknown mercenary") + "; dropped");
                 continue;
@@ -488,7 +511,8 @@ void GameRuntimeData::RepairProgress(save_json::NoteLog& notes) {
     {
         std::vector<TaskInst> kept;
         for (const auto& task : TaskInsts) {
-            const bool twice = std::any_of(kept.begin(), kept.end(), [&](const TaskInst& k) { return k.DataId == task.DataId; });
+            const bool twice =
+                std::any_of(kept.begin(), kept.end(), [&](const TaskInst& k) { return k.DataId == task.DataId; });
             if (!t.TbTask().ContainsKey(task.DataId) || twice) {
                 note("TaskInsts: task " + Str(task.DataId) + " is unknown or listed twice; dropped");
                 continue;
@@ -500,7 +524,8 @@ void GameRuntimeData::RepairProgress(save_json::NoteLog& notes) {
     {
         std::vector<AchievementInst> kept;
         for (const auto& a : Achievements) {
-            const bool twice = std::any_of(kept.begin(), kept.end(), [&](const AchievementInst& k) { return k.Id == a.Id; });
+            const bool twice =
+                std::any_of(kept.begin(), kept.end(), [&](const AchievementInst& k) { return k.Id == a.Id; });
             if (!t.TbAchievement().ContainsKey(a.Id) || twice) {
                 note("Achievements: achievement " + Str(a.Id) + " is unknown or listed twice; dropped");
                 continue;

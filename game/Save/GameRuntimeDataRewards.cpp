@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "Base/Util/TablesUtil.h"
-#include "Save/RecordLookups.h"
-#include "Save/RecordHooks.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordHooks.h"
+#include "Save/RecordLookups.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ bool GameRuntimeData::HasJiJin() const {
 }
 
 bool GameRuntimeData::HasReceiveTask() const {
-    return std::any_of(TaskInsts.begin(), TaskInsts.end(), [](const TaskInst& t) { return t.IsFinish() && !t.IsReceived; });
+    return std::any_of(TaskInsts.begin(), TaskInsts.end(),
+                       [](const TaskInst& t) { return t.IsFinish() && !t.IsReceived; });
 }
 
 bool GameRuntimeData::HasAchievement() {
@@ -101,7 +102,9 @@ void GameRuntimeData::SignCheckNext() {
 
 // ---- store and material counters ----
 
-int GameRuntimeData::MaterialBuyAdRemainNum(int materialId) const { return ValueOrZero(MaterialIdToBuyAdRemainNum, materialId); }
+int GameRuntimeData::MaterialBuyAdRemainNum(int materialId) const {
+    return ValueOrZero(MaterialIdToBuyAdRemainNum, materialId);
+}
 
 int GameRuntimeData::MaterialBuyZuanshiRemainNum(int materialId) const {
     return ValueOrZero(MaterialIdToBuyZuanshiRemainNum, materialId);
@@ -133,7 +136,8 @@ void GameRuntimeData::AddFaDianJiInst(int64_t finishTime) {
     FaDianJiInsts.push_back(FaDianJiInst{finishTime, false});
     TiLiLastFinishTime = finishTime;
     while (FaDianJiInsts.size() >= FaDianJiKeep) {
-        auto received = std::find_if(FaDianJiInsts.begin(), FaDianJiInsts.end(), [](const FaDianJiInst& p) { return p.IsReceived; });
+        auto received = std::find_if(FaDianJiInsts.begin(), FaDianJiInsts.end(),
+                                     [](const FaDianJiInst& p) { return p.IsReceived; });
         FaDianJiInsts.erase(received != FaDianJiInsts.end() ? received : FaDianJiInsts.begin());
     }
 }

@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "Base/Util/TablesUtil.h"
-#include "Save/RecordLookups.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
+#include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
@@ -77,8 +77,10 @@ void GameRuntimeData::AddMaterials(const std::vector<::MaterialInst>& list) {
             }
             if (!Weapon(weaponId)) WeaponInsts.push_back(std::make_shared<WeaponInst>(weaponId));
         }
-        if (id == ::MaterialInst::ID_TILI) OnTiLiChange();
-        else OnUpdateMainTabTip();
+        if (id == ::MaterialInst::ID_TILI)
+            OnTiLiChange();
+        else
+            OnUpdateMainTabTip();
         OnMaterialChange(id);
     }
 }
@@ -87,8 +89,10 @@ bool GameRuntimeData::CostMaterial(int dataId, int num) {
     if (RefuseNegative("CostMaterial", num)) return false;
     if (MaterialNum(dataId) < num) return false;
     if (auto* stack = MaterialInst(dataId)) stack->Num -= num;
-    if (dataId == ::MaterialInst::ID_TILI) OnTiLiChange();
-    else OnUpdateMainTabTip();
+    if (dataId == ::MaterialInst::ID_TILI)
+        OnTiLiChange();
+    else
+        OnUpdateMainTabTip();
     OnMaterialChange(dataId);
     return true;
 }
@@ -158,7 +162,8 @@ void GameRuntimeData::AddJingShis(const std::vector<JingShiInstPtr>& list) {
     bool added = false;
     for (const auto& crystal : list) {
         if (!crystal) continue;
-        if (!T().TbJingShi().ContainsKey(crystal->DataId) || crystal->Quality < 1 || crystal->Quality > EquipInst::MaxQuality) {
+        if (!T().TbJingShi().ContainsKey(crystal->DataId) || crystal->Quality < 1 ||
+            crystal->Quality > EquipInst::MaxQuality) {
             eng::Log::Error("AddJingShis: crystal " + std::to_string(crystal->DataId) + " of quality " +
                             std::to_string(crystal->Quality) + " is not in the tables; refused");
             continue;

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
@@ -34,9 +34,7 @@ void SetLevelZeroStats(HouseEquipInst& device) {
 
 HouseEquipInst::HouseEquipInst() { SetLevelZeroStats(*this); }
 
-HouseEquipInst::HouseEquipInst(int dataId, int quality) : DataId(dataId), Quality(quality) {
-    SetLevelZeroStats(*this);
-}
+HouseEquipInst::HouseEquipInst(int dataId, int quality) : DataId(dataId), Quality(quality) { SetLevelZeroStats(*this); }
 
 const cfg::CfgHouseEquip& HouseEquipInst::Data() const { return T().TbHouseEquip().Get(DataId); }
 
@@ -75,7 +73,8 @@ float HouseEquipInst::InheritAttackPct() const { return 0.25f + 0.05f * static_c
 
 std::string HouseEquipInst::QualityParam() const {
     const std::string* text = Data().StringField(QualityField(Quality));
-    if (!text) throw std::out_of_range("house device " + std::to_string(DataId) + ": no field " + QualityField(Quality));
+    if (!text)
+        throw std::out_of_range("house device " + std::to_string(DataId) + ": no field " + QualityField(Quality));
     return *text;
 }
 
@@ -102,7 +101,8 @@ float HouseEquipInst::ParamPct(int index) const {
     const std::string& part = Part(parts, index, DataId);
     if (part.find('%') != std::string::npos) return GM::MyUtil::PercentShowToFloat(part);
     auto value = cfg::NumberText::ParseNumber(part);
-    if (!value) throw std::invalid_argument("house device " + std::to_string(DataId) + ": \"" + part + "\" is not a number");
+    if (!value)
+        throw std::invalid_argument("house device " + std::to_string(DataId) + ": \"" + part + "\" is not a number");
     return static_cast<float>(*value);
 }
 
@@ -110,14 +110,16 @@ int HouseEquipInst::ParamInt(int index) const {
     const auto parts = ParamsShow();
     const std::string& part = Part(parts, index, DataId);
     auto value = cfg::NumberText::ParseInt(part);
-    if (!value) throw std::invalid_argument("house device " + std::to_string(DataId) + ": \"" + part + "\" is not an integer");
+    if (!value)
+        throw std::invalid_argument("house device " + std::to_string(DataId) + ": \"" + part + "\" is not an integer");
     return *value;
 }
 
 float HouseEquipInst::SkillParam(int skillId) const {
     const auto& row = T().TbHouseEquipSkill().Get(skillId);
     const float* value = row.FloatField(QualityField(Quality));
-    if (!value) throw std::out_of_range("device affix " + std::to_string(skillId) + ": no field " + QualityField(Quality));
+    if (!value)
+        throw std::out_of_range("device affix " + std::to_string(skillId) + ": no field " + QualityField(Quality));
     return *value;
 }
 
@@ -135,7 +137,10 @@ std::vector<int> HouseEquipInst::QualitySkillIds(int quality, int part) {
         const float* value = row.FloatField(field);
         if (!value || !(*value > 0.0f)) continue;
         for (int p : row.Parts)
-            if (p == part) { ids.push_back(row.Id); break; }
+            if (p == part) {
+                ids.push_back(row.Id);
+                break;
+            }
     }
     return ids;
 }

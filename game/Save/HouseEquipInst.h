@@ -17,7 +17,7 @@ using HouseEquipInstPtr = std::shared_ptr<HouseEquipInst>;
 
 class HouseEquipInst {
 public:
-    static constexpr int MaxLevelCap = 200;   // the level cap that applies
+    static constexpr int MaxLevelCap = 200;  // the level cap that applies
     static constexpr int MaxQuality = 7;
     static constexpr int ZuJianMaterialId = 29;  // device parts
     static constexpr int FallbackDataId = 8;
@@ -75,8 +75,8 @@ public:
     // Level 0 and the attack and health of the row keyed 1; quality and affixes stay.
     void Reset();
 
-    std::string Id;   // GUID text, given when granted
-    int DataId = 0;   // CfgHouseEquip id
+    std::string Id;  // GUID text, given when granted
+    int DataId = 0;  // CfgHouseEquip id
     int Level = 0;
     int Quality = 0;  // 1..7
     bool isNew = false;
@@ -85,5 +85,4 @@ public:
     std::vector<int> SkillIds;  // affix ids
 };
 
-SAVE_RECORD_JSON(HouseEquipInst, Id, DataId, Level, Quality, isNew, Attack, Health,
-                                                SkillIds)
+SAVE_RECORD_JSON(HouseEquipInst, Id, DataId, Level, Quality, isNew, Attack, Health, SkillIds)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Base/Util/TablesUtil.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
 

@@ -9,7 +9,8 @@ bool HousePartInst::Equip(const HouseEquipInstPtr& equipInst) {
     if (!equipInst) return false;
     auto& record = GameRuntimeData::Instance();
     // Only a bag device is mounted: one mounted here or on another slot would be owned twice.
-    if (std::find(record.HouseEquipInsts.begin(), record.HouseEquipInsts.end(), equipInst) == record.HouseEquipInsts.end()) {
+    if (std::find(record.HouseEquipInsts.begin(), record.HouseEquipInsts.end(), equipInst) ==
+        record.HouseEquipInsts.end()) {
         eng::Log::Error("HousePartInst.Equip: device \"" + equipInst->Id + "\" is not in the bag; refused");
         return false;
     }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
-#include "Save/RecordLookups.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
+#include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -18,11 +18,10 @@ const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
 
 // Kinds whose single value is a plain number, not a percentage.
 bool InNumberSet(int id) {
-    static const int ranges[][2] = {{8, 8},     {29, 29},   {52, 52},   {75, 75},   {97, 98},   {120, 120},
-                                    {140, 141}, {144, 147}, {149, 151}, {154, 154}, {156, 157}, {161, 162},
-                                    {164, 164}, {166, 167}, {172, 173}, {177, 179}, {184, 185}, {188, 189},
-                                    {191, 191}, {194, 195}, {197, 197}, {201, 205}, {209, 209}, {215, 215},
-                                    {217, 218}, {227, 227}};
+    static const int ranges[][2] = {{8, 8},     {29, 29},   {52, 52},   {75, 75},   {97, 98},   {120, 120}, {140, 141},
+                                    {144, 147}, {149, 151}, {154, 154}, {156, 157}, {161, 162}, {164, 164}, {166, 167},
+                                    {172, 173}, {177, 179}, {184, 185}, {188, 189}, {191, 191}, {194, 195}, {197, 197},
+                                    {201, 205}, {209, 209}, {215, 215}, {217, 218}, {227, 227}};
     for (const auto& r : ranges)
         if (id >= r[0] && id <= r[1]) return true;
     return false;
@@ -101,7 +100,8 @@ std::vector<std::string> JingShiInst::DescParams() const {
     // A percentage text ("3%") is a legal single value too: shown as that percentage.
     if (parts.front().find('%') != std::string::npos) return {GM::MyUtil::ToPercentShow(QualityParamEx(0))};
     const float value = QualityParam();
-    if (InPercentPointSet(DataId)) return {RecordLookups::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1) + "%"};
+    if (InPercentPointSet(DataId))
+        return {RecordLookups::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1) + "%"};
     // One decimal only for plain numbers: a share of 0.03 shows as 3%, not as 0.0 rounded to "0%".
     if (IsNumber(0)) return {RecordLookups::FormatDecimals(Main::Fight::RoundHalfEven(value, 1), 1)};
     return {GM::MyUtil::ToPercentShow(value)};

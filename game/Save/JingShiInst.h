@@ -62,9 +62,9 @@ public:
     // The attack crystals held back in the first levels.
     static bool IsAttackCrystal(int dataId);
 
-    std::string Id;  // GUID text, given when granted
-    int DataId = 0;  // CfgJingShi id
-    int Quality = 0; // 1..7
+    std::string Id;   // GUID text, given when granted
+    int DataId = 0;   // CfgJingShi id
+    int Quality = 0;  // 1..7
     bool isNew = false;
     bool IsLock = false;
 };

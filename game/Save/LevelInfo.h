@@ -26,5 +26,5 @@ public:
     bool IsReceiveReward3 = false;
 };
 
-SAVE_RECORD_JSON(LevelInfo, Id, IsPlayed, FinishType, FinishSecond, HouseRemainBloodPct,
-                                                IsReceiveReward1, IsReceiveReward2, IsReceiveReward3)
+SAVE_RECORD_JSON(LevelInfo, Id, IsPlayed, FinishType, FinishSecond, HouseRemainBloodPct, IsReceiveReward1,
+                 IsReceiveReward2, IsReceiveReward3)

@@ -29,8 +29,8 @@ Goods MaterialInst::Format(const std::vector<MaterialInst>& list) {
             }
             case ID_RandomSkill: {
                 auto ids = MaterialSkillIds();
-                goods.MaterialInsts.emplace_back(ids[static_cast<size_t>(random.Range(0, static_cast<int>(ids.size())))],
-                                                 entry.Num);
+                goods.MaterialInsts.emplace_back(
+                    ids[static_cast<size_t>(random.Range(0, static_cast<int>(ids.size())))], entry.Num);
                 break;
             }
             case ID_RandomQuality4JingHe:
@@ -41,9 +41,7 @@ Goods MaterialInst::Format(const std::vector<MaterialInst>& list) {
                 for (const auto& [id, times] : GM::MyUtil::RandomDistribution2(YongBingSuiPianIds(), entry.Num))
                     if (times > 0) goods.MaterialInsts.emplace_back(id, times);
                 break;
-            default:
-                goods.MaterialInsts.push_back(entry);
-                break;
+            default: goods.MaterialInsts.push_back(entry); break;
         }
     }
     return goods;

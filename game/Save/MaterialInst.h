@@ -12,9 +12,9 @@ class Goods;
 
 class MaterialInst {
 public:
-    static constexpr int ID_JinBi = 1;      // gold (grant only)
-    static constexpr int ID_ZuanShi = 2;    // diamonds (grant only)
-    static constexpr int ID_Exp = 3;        // experience (grant only)
+    static constexpr int ID_JinBi = 1;    // gold (grant only)
+    static constexpr int ID_ZuanShi = 2;  // diamonds (grant only)
+    static constexpr int ID_Exp = 3;      // experience (grant only)
     static constexpr int ID_RandomJingHe = 4;
     static constexpr int ID_RandomEquipTuZhi = 5;  // placeholder
     static constexpr int ID_DuanZhaoShi = 12;

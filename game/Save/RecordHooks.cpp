@@ -51,7 +51,9 @@ const RecordSkills& RecordHooks::Skills() {
 }
 
 RecordHooks::Clock RecordHooks::SetClock(Clock clock) { return std::exchange(g_clock, clock); }
-RecordHooks::ScoreReport RecordHooks::SetScoreReport(ScoreReport report) { return std::exchange(g_scoreReport, report); }
+RecordHooks::ScoreReport RecordHooks::SetScoreReport(ScoreReport report) {
+    return std::exchange(g_scoreReport, report);
+}
 RecordHooks::AchieveReport RecordHooks::SetAchieveReport(AchieveReport report) {
     return std::exchange(g_achieveReport, report);
 }

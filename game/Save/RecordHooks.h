@@ -45,7 +45,8 @@ public:
                            Base::Util::FloatNumeric& value) const = 0;
     // Each group's hook (a new hook object of its first member's kind) on the attack, the wall's health
     // or its defence.
-    virtual void GroupHooks(const CrystalGroups& groups, RecordNumber number, Base::Util::FloatNumeric& value) const = 0;
+    virtual void GroupHooks(const CrystalGroups& groups, RecordNumber number,
+                            Base::Util::FloatNumeric& value) const = 0;
     // The crit chance: the running battle's weapon skill, then each group's hook object from the battle's set-up.
     virtual void CritHooks(const CrystalGroups& groups, Base::Util::FloatNumeric& chance) const = 0;
     // The running battle's groups (none without a battle) and its generator (the shared one without).

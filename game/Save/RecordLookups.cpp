@@ -32,7 +32,8 @@ int SpeedUpCostZuanShi(int64_t remainSecond) {
     if (remainSecond <= 0) return 0;
     const int64_t hours = remainSecond / 3600;
     const int64_t minutes = (remainSecond % 3600) / 60;
-    const int64_t cost = 12 * hours + Base::Util::RoundHalfEven(static_cast<double>(static_cast<float>(minutes) * 0.2f));
+    const int64_t cost =
+        12 * hours + Base::Util::RoundHalfEven(static_cast<double>(static_cast<float>(minutes) * 0.2f));
     return cost > INT_MAX ? INT_MAX : static_cast<int>(cost);
 }
 
@@ -64,7 +65,8 @@ eng::Vector3 BuildDefaultPos(BuildTypeEnum typeEnum) {
 }
 
 bool CanUnlock(const cfg::CfgYongBing& yongbing) {
-    return GameRuntimeData::Instance().MaterialNum(YongBingInst::StageUpCostMaterialId(yongbing.Id)) >= yongbing.CostSuipian;
+    return GameRuntimeData::Instance().MaterialNum(YongBingInst::StageUpCostMaterialId(yongbing.Id)) >=
+           yongbing.CostSuipian;
 }
 
 ::AchieveNum AchieveNum(const cfg::CfgAchievement& achievement) {

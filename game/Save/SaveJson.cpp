@@ -27,8 +27,10 @@ std::string CurrentPath() {
 void Note(const std::string& text) {
     std::string line = CurrentPath();
     line += line.empty() ? text : ": " + text;
-    if (gSink) gSink->Notes.Add(std::move(line));
-    else eng::Log::Warning("saved record: " + line);
+    if (gSink)
+        gSink->Notes.Add(std::move(line));
+    else
+        eng::Log::Warning("saved record: " + line);
 }
 
 std::string NoteLog::KindOf(const std::string& note) {

@@ -84,21 +84,30 @@ void Read(const nlohmann::json& j, T& value);
 
 namespace detail {
 
-template <typename T> struct IsVector : std::false_type {};
-template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
-template <typename T> struct IsMap : std::false_type {};
-template <typename K, typename V> struct IsMap<std::map<K, V>> : std::true_type {};
-template <typename T> struct IsShared : std::false_type {};
-template <typename T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <typename T> struct IsArray : std::false_type {};
-template <typename T, size_t N> struct IsArray<std::array<T, N>> : std::true_type {};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsMap : std::false_type {};
+template <typename K, typename V>
+struct IsMap<std::map<K, V>> : std::true_type {};
+template <typename T>
+struct IsShared : std::false_type {};
+template <typename T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+struct IsArray : std::false_type {};
+template <typename T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
 
 template <typename I>
 I ReadInteger(const nlohmann::json& j) {
     using Lim = std::numeric_limits<I>;
     if (j.is_number_integer() && !j.is_number_unsigned()) {
         const int64_t v = j.get<int64_t>();
-        if (v < static_cast<int64_t>(Lim::min()) || (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(Lim::max())))
+        if (v < static_cast<int64_t>(Lim::min()) ||
+            (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(Lim::max())))
             throw Misfit(std::to_string(v) + " is out of range");
         return static_cast<I>(v);
     }
@@ -134,8 +143,10 @@ K ReadKey(const std::string& text) {
 // A list entry that reads as nothing (a null record) does not fit a list.
 template <typename T>
 bool IsEmptyEntry(const T& value) {
-    if constexpr (IsShared<T>::value) return value == nullptr;
-    else return false;
+    if constexpr (IsShared<T>::value)
+        return value == nullptr;
+    else
+        return false;
 }
 
 }  // namespace detail
@@ -228,13 +239,14 @@ void Read(const nlohmann::json& j, T& value) {
             for (size_t i = 0; i < j.size(); ++i) {
                 K key{};
                 try {
-                    if (!j[i].is_array() || j[i].size() != 2) throw Misfit(KindOf(j[i]) + " where a key and value belong");
+                    if (!j[i].is_array() || j[i].size() != 2)
+                        throw Misfit(KindOf(j[i]) + " where a key and value belong");
                     Read(j[i][0], key);
                 } catch (const Misfit& m) {
                     std::string index(1, '[');
-            index += std::to_string(i);
-            index += ']';
-            PathPart part(std::move(index));
+                    index += std::to_string(i);
+                    index += ']';
+                    PathPart part(std::move(index));
                     Note(std::string(m.what()) + "; entry dropped");
                     continue;
                 }
@@ -271,15 +283,15 @@ void Field(const nlohmann::json& j, const char* name, T& value) {
 #define SAVE_JSON_READ_FIELD(v1) ::save_json::Field(nlohmann_json_j, #v1, nlohmann_json_t.v1);
 
 // Writes the named fields of a saved record and reads them back checked (see save_json::Read).
-#define SAVE_RECORD_JSON(Type, ...)                                                                           \
-    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                      \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_TO_FIELD, __VA_ARGS__))                            \
-    }                                                                                                         \
-    inline void SaveRead(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_READ_FIELD, __VA_ARGS__))                          \
-    }                                                                                                         \
-    inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {                    \
-        ::save_json::Read(nlohmann_json_j, nlohmann_json_t);                                                  \
+#define SAVE_RECORD_JSON(Type, ...)                                                       \
+    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_TO_FIELD, __VA_ARGS__))        \
+    }                                                                                     \
+    inline void SaveRead(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_READ_FIELD, __VA_ARGS__))      \
+    }                                                                                     \
+    inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) { \
+        ::save_json::Read(nlohmann_json_j, nlohmann_json_t);                              \
     }
 
 namespace nlohmann {
@@ -287,8 +299,10 @@ namespace nlohmann {
 template <typename T>
 struct adl_serializer<std::shared_ptr<T>> {
     static void to_json(json& j, const std::shared_ptr<T>& p) {
-        if (p) j = *p;
-        else j = nullptr;
+        if (p)
+            j = *p;
+        else
+            j = nullptr;
     }
     static void from_json(const json& j, std::shared_ptr<T>& p) { ::save_json::Read(j, p); }
 };

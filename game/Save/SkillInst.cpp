@@ -5,8 +5,8 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Gen/NumberText.h"
-#include "Save/RecordLookups.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordLookups.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ const cfg::CfgSkillLevel* SkillInst::FindLevel(int id, int level) {
 
 const cfg::CfgSkillLevel& SkillInst::SkillLevel() const {
     const auto* row = FindLevel(DataId, Level);
-    if (!row) throw std::out_of_range("skill " + std::to_string(DataId) + " level " + std::to_string(Level) + " has no row");
+    if (!row)
+        throw std::out_of_range("skill " + std::to_string(DataId) + " level " + std::to_string(Level) + " has no row");
     return *row;
 }
 

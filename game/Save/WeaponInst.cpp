@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Base/Util/TablesUtil.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordHooks.h"
 #include "engine/core/Random.h"
@@ -32,9 +32,7 @@ bool WeaponInst::IsSkillUnlock(int skillIndex) const {
     return Quality >= *quality;
 }
 
-bool WeaponInst::RandomBaoji() const {
-    return RandomBaoji(RecordHooks::Skills().BattleCrystals());
-}
+bool WeaponInst::RandomBaoji() const { return RandomBaoji(RecordHooks::Skills().BattleCrystals()); }
 
 bool WeaponInst::RandomBaoji(const std::vector<std::shared_ptr<Main::Fight::JingShiCombineInst>>& combines) const {
     const RecordSkills& skills = RecordHooks::Skills();

@@ -40,7 +40,8 @@ void TestSkill::Update() {
 
 eng::SkeletonAnimation* TestRole::Skeleton() const {
     eng::Transform* skin = GetTransform().TryFind("Skin");
-    return skin ? skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>() : GetComponentInChildren<eng::SkeletonAnimation>();
+    return skin ? skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>()
+                : GetComponentInChildren<eng::SkeletonAnimation>();
 }
 
 void TestRole::LoadFields(eng::TemplateFields& fields) {
@@ -101,12 +102,15 @@ void TestRole::Update() {
         if (eng::SkeletonAnimation* skeleton = Skeleton()) {
             eng::Handle<eng::GameObject> moved(skeleton->GetGameObject());
             const float start = startAngle;
-            eng::Tweens::Value(0, 1, 2, [moved, start](float t) {
-                eng::GameObject* o = moved.Get();
-                if (!o) return;
-                const float a = (start + t * 3 * 360) / Rad2Deg;
-                o->GetTransform().SetLocalPosition({3 * std::cos(a), 1.5f * std::sin(a), 0});
-            })->SetEase(eng::Ease::InCubic)->SetLink(skeleton->GetGameObject());
+            eng::Tweens::Value(0, 1, 2,
+                               [moved, start](float t) {
+                                   eng::GameObject* o = moved.Get();
+                                   if (!o) return;
+                                   const float a = (start + t * 3 * 360) / Rad2Deg;
+                                   o->GetTransform().SetLocalPosition({3 * std::cos(a), 1.5f * std::sin(a), 0});
+                               })
+                ->SetEase(eng::Ease::InCubic)
+                ->SetLink(skeleton->GetGameObject());
         }
     if (Input::GetKeyDown(Key::A)) Tint(true);
     if (Input::GetKeyDown(Key::B)) Tint(false);
@@ -138,7 +142,8 @@ void TestRotateBone::Awake() {
     if (eng::SkeletonAnimation* skeleton = Skeleton())
         if (eng::Slot* slot = skeleton->FindSlot(slotName)) _boneStartRotation = slot->GetBone().Rotation;
     if (eng::Transform* parent = GetTransform().Parent())
-        if (eng::Transform* pos = parent->TryFind("YongBingFirePos")) _dianPos = eng::Handle<eng::GameObject>(pos->GetGameObject());
+        if (eng::Transform* pos = parent->TryFind("YongBingFirePos"))
+            _dianPos = eng::Handle<eng::GameObject>(pos->GetGameObject());
 }
 
 void TestRotateBone::Update() {

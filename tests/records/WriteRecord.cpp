@@ -28,7 +28,8 @@ struct Scratch {
     Scratch() {
         std::error_code ec;
         for (int i = 0; i < 1000 && Path.empty(); ++i) {
-            auto p = eng::Paths::ScratchBase() / ("holdout-record-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+            auto p =
+                eng::Paths::ScratchBase() / ("holdout-record-" + std::to_string(::getpid()) + "-" + std::to_string(i));
             if (std::filesystem::create_directory(p, ec)) Path = p;
         }
     }

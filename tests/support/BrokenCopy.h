@@ -23,8 +23,8 @@ inline const json& Shipped(const std::string& file) {
     static std::map<std::string, json> cache;
     auto it = cache.find(file);
     if (it == cache.end()) {
-        std::ifstream in(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources" / "GenerateDatas" /
-                         "json" / (file + ".json"));
+        std::ifstream in(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources" / "GenerateDatas" / "json" /
+                         (file + ".json"));
         it = cache.emplace(file, json::parse(in)).first;
     }
     return it->second;
@@ -54,8 +54,10 @@ inline json& RowWhere(json& doc, const char* key, const json& value) {
 
 inline void EraseWhere(json& doc, const std::function<bool(const json&)>& pred) {
     for (std::size_t i = 0; i < doc.size();) {
-        if (pred(doc[i])) doc.erase(i);
-        else ++i;
+        if (pred(doc[i]))
+            doc.erase(i);
+        else
+            ++i;
     }
 }
 

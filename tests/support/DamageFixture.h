@@ -83,7 +83,10 @@ struct Fighter {
     eng::GameObject* Object = nullptr;
     HealtherController* C = nullptr;
     std::shared_ptr<KindRecord> Rec;
-    template <class T> T& As() const { return *static_cast<T*>(C); }
+    template <class T>
+    T& As() const {
+        return *static_cast<T*>(C);
+    }
 };
 
 class DamageTest : public units::UnitsTest {

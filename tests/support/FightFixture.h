@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/BattleState.h"
@@ -18,7 +19,6 @@
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/Fight/Zombie/ZombieController.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
-#include "Base/Util/TablesUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -145,7 +145,8 @@ void Device(GameRuntimeData& r, Fields& f) {
     device->isNew = false;
     if (f.Has("affixes")) {
         const auto& list = f.At("affixes");
-        if (!list.is_array() || list.size() > 2) Fail(f.Path("affixes"), "a list of at most two affix ids belongs here");
+        if (!list.is_array() || list.size() > 2)
+            Fail(f.Path("affixes"), "a list of at most two affix ids belongs here");
         const auto allowed = HouseEquipInst::QualitySkillIds(quality, device->Data().Type);
         device->SkillIds.clear();
         for (size_t i = 0; i < list.size(); ++i) {
@@ -204,8 +205,7 @@ void Crystal(GameRuntimeData& r, Fields& f) {
     bool hasQuality = false;
     try {
         hasQuality = !crystal->QualityParamStr().empty();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (!hasQuality)
         Fail(f.Path("quality"), "crystal " + std::to_string(id) + " has no quality " + std::to_string(quality));
     r.AddJingShis({crystal});
@@ -217,10 +217,13 @@ void Crystal(GameRuntimeData& r, Fields& f) {
 void Material(GameRuntimeData& r, Fields& f) {
     const int id = f.Required("id", INT_MIN, INT_MAX);
     if (!T().TbMaterial().ContainsKey(id) || id <= ::MaterialInst::ID_Exp || id == ::MaterialInst::ID_LaJi)
-        Fail(f.Path("id"), "unknown material id " + std::to_string(id) + " (a stock of gold, diamonds or experience has its own field)");
+        Fail(f.Path("id"), "unknown material id " + std::to_string(id) +
+                               " (a stock of gold, diamonds or experience has its own field)");
     const int num = f.Required("num", 0, INT_MAX);
-    if (auto* stack = r.MaterialInst(id)) stack->Num = num;
-    else r.MaterialInsts.emplace_back(id, num);
+    if (auto* stack = r.MaterialInst(id))
+        stack->Num = num;
+    else
+        r.MaterialInsts.emplace_back(id, num);
 }
 
 }  // namespace
@@ -252,8 +255,10 @@ GameRuntimeData& BuildRecord(const nlohmann::json& description) {
     r.ZuanShi = f.Int("diamonds", 0, GameRuntimeData::StockMax, r.ZuanShi);
     if (f.Has("stamina")) {
         const int stamina = f.Int("stamina", 0, INT_MAX, 0);
-        if (auto* stack = r.MaterialInst(::MaterialInst::ID_TILI)) stack->Num = stamina;
-        else r.MaterialInsts.emplace_back(::MaterialInst::ID_TILI, stamina);
+        if (auto* stack = r.MaterialInst(::MaterialInst::ID_TILI))
+            stack->Num = stamina;
+        else
+            r.MaterialInsts.emplace_back(::MaterialInst::ID_TILI, stamina);
     }
     f.List("materials", [&](Fields& m) { Material(r, m); });
     if (f.Has("weapon")) {

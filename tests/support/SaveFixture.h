@@ -6,9 +6,9 @@
 #include "Save/GameRuntimeData.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "holdout_paths.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 class SaveTest : public ::testing::Test {
 protected:

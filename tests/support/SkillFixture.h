@@ -43,9 +43,8 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         M = &Start();
-        M->OnSkillCoolDownEvent.Add([this](int id, float full, float rest) {
-            CoolDowns.emplace_back(Now(), id, full, rest);
-        });
+        M->OnSkillCoolDownEvent.Add(
+            [this](int id, float full, float rest) { CoolDowns.emplace_back(Now(), id, full, rest); });
         M->OnSkillDurationEvent.Add([this](int id, float d) { Durations.emplace_back(Now(), id, d); });
     }
 

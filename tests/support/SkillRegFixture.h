@@ -15,18 +15,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/io/Resources.h"
+#include "holdout_paths.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 namespace skillreg {
 
@@ -77,17 +77,25 @@ public:
     SpyCrystal(std::string name, Log& log) : Name(std::move(name)), _log(log) {}
 
     void OnModifyLaunchContinuousNum(JingShiCombineInst&, FloatNumeric& n) override { Hit("LaunchContinuousNum", n); }
-    void OnModifyLaunchNum(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override { Hit("LaunchNum", s, n); }
+    void OnModifyLaunchNum(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override {
+        Hit("LaunchNum", s, n);
+    }
     void OnModifySize(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override { Hit("Size", s, n); }
-    void OnModifyDuration(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override { Hit("Duration", s, n); }
-    void OnModifyPuncture(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override { Hit("Puncture", s, n); }
+    void OnModifyDuration(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override {
+        Hit("Duration", s, n);
+    }
+    void OnModifyPuncture(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override {
+        Hit("Puncture", s, n);
+    }
     void OnModifyReduceSpeedTime(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override {
         Hit("ReduceSpeedTime", s, n);
     }
     void OnModifyFrozeTime(JingShiCombineInst&, SkillChooseInfo& i, FloatNumeric& n) override {
         Hit("FrozeTime[" + std::to_string(i.Id) + "]", n);
     }
-    void OnModifyMaBiTime(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override { Hit("MaBiTime", s, n); }
+    void OnModifyMaBiTime(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override {
+        Hit("MaBiTime", s, n);
+    }
     void OnModifyZhiMangTime(JingShiCombineInst&, const cfg::CfgSkill& s, FloatNumeric& n) override {
         Hit("ZhiMangTime", s, n);
     }
@@ -167,10 +175,10 @@ public:
 };
 
 // Row edits of the test tables.
-constexpr int TwoPrerequisites = 2006;   // needs 2004 and 2005
-constexpr int MainPrerequisite = 2009;   // needs main skill 1000 learned
-constexpr int ValueSubRow = 2003;        // values that differ from its main row 2000
-constexpr int UnlimitedRow = 1000;       // pierce count -1
+constexpr int TwoPrerequisites = 2006;  // needs 2004 and 2005
+constexpr int MainPrerequisite = 2009;  // needs main skill 1000 learned
+constexpr int ValueSubRow = 2003;       // values that differ from its main row 2000
+constexpr int UnlimitedRow = 1000;      // pierce count -1
 
 class SkillRegTest : public ::testing::Test {
 protected:
@@ -180,7 +188,8 @@ protected:
         Root() = fs::temp_directory_path() / ("holdout-skillreg-" + std::to_string(::getpid()));
         const fs::path json = Root() / "GenerateDatas" / "json";
         fs::create_directories(json);
-        for (const auto& entry : fs::directory_iterator(shipped)) fs::copy_file(entry.path(), json / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped))
+            fs::copy_file(entry.path(), json / entry.path().filename());
         std::ifstream in(shipped / "common_tbskill.json");
         nlohmann::json rows = nlohmann::json::parse(in);
         for (auto& row : rows) {

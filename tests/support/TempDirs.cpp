@@ -28,8 +28,7 @@ TempDirs::~TempDirs() {
     // Pending writes land (or fail) before the folder goes; a simulated death is not carried over.
     try {
         eng::SaveFile::Flush();
-    } catch (...) {
-    }
+    } catch (...) {}
     eng::Files::SetFailBeforeRename(false);
     eng::Paths::SetDataDir({});
     eng::Paths::SetConfigDir({});

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/Fight/BattleState.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Main/Fight/BattleState.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"

@@ -42,14 +42,16 @@ protected:
     void TearDown() override { eng::Engine::Reset(); }
 
     // An image node in a colour of its own (one channel step per object).
-    eng::GameObject* Box(const std::string& name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size, float turn = 0) {
+    eng::GameObject* Box(const std::string& name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size,
+                         float turn = 0) {
         eng::GameObject* go = eng::GameObject::Create(name, &parent->GetTransform());
         auto& rect = eng::RectTransform::Ensure(*go);
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(at);
         go->GetTransform().SetLocalRotation(turn);
         const int n = static_cast<int>(_colours.size()) + 1;
-        eng::Color c{static_cast<float>(n * 20 % 256) / 255, static_cast<float>(n * 50 % 256) / 255, static_cast<float>(n * 90 % 256) / 255, 1};
+        eng::Color c{static_cast<float>(n * 20 % 256) / 255, static_cast<float>(n * 50 % 256) / 255,
+                     static_cast<float>(n * 90 % 256) / 255, 1};
         go->AddComponent<eng::Image>()->SetColor(c);
         _colours[{static_cast<Uint8>(std::lround(c.R * 255)), static_cast<Uint8>(std::lround(c.G * 255)),
                   static_cast<Uint8>(std::lround(c.B * 255))}] = go;
@@ -103,7 +105,9 @@ TEST_P(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
         for (const eng::DrawItem& d : items) {
             if (!d.RaycastTarget) continue;
             const eng::Camera* cam = eng::Camera::Main();
-            auto screen = [&](eng::Vector3 p) { return d.Space == eng::DrawSpace::World ? cam->WorldToScreenPoint(p).XY() : p.XY(); };
+            auto screen = [&](eng::Vector3 p) {
+                return d.Space == eng::DrawSpace::World ? cam->WorldToScreenPoint(p).XY() : p.XY();
+            };
             for (int i = 0; i < 4; ++i) {
                 eng::Vector2 a = screen(d.Quad[i]), b = screen(d.Quad[(i + 1) % 4]);
                 eng::Vector2 ab = b - a, ap = s - a;
@@ -111,7 +115,8 @@ TEST_P(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
                 if ((a + ab * t - s).SqrMagnitude() < near * near) return true;
             }
             if (d.Clipped) {
-                eng::Vector2 lo = screen({d.Clip.X, d.Clip.Y, 0}), hi = screen({d.Clip.X + d.Clip.Width, d.Clip.Y + d.Clip.Height, 0});
+                eng::Vector2 lo = screen({d.Clip.X, d.Clip.Y, 0}),
+                             hi = screen({d.Clip.X + d.Clip.Width, d.Clip.Y + d.Clip.Height, 0});
                 if (std::abs(s.X - lo.X) < near || std::abs(s.X - hi.X) < near || std::abs(s.Y - lo.Y) < near ||
                     std::abs(s.Y - hi.Y) < near)
                     return true;
@@ -128,16 +133,18 @@ TEST_P(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
             // The output pixel's centre on the reference screen, y up.
             const SDL_FPoint r = view.ToReference(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const eng::Vector2 s{r.x, static_cast<float>(H) - r.y};
-            if (s.X < 0 || s.Y < 0 || s.X >= static_cast<float>(W) || s.Y >= static_cast<float>(H) || nearEdge(s)) continue;
-            const auto* px = static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
+            if (s.X < 0 || s.Y < 0 || s.X >= static_cast<float>(W) || s.Y >= static_cast<float>(H) || nearEdge(s))
+                continue;
+            const auto* px =
+                static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
             auto it = _colours.find({px[0], px[1], px[2]});
             eng::GameObject* drawn = it == _colours.end() ? nullptr : it->second;
             eng::GameObject* hit = eng::EventSystem::RaycastAt(s);
             ++compared;
             ++seen[hit];
             if (drawn != hit && ++differing <= 5)
-                ADD_FAILURE() << "at " << s.X << "," << s.Y << " drawn " << (drawn ? drawn->Name() : "nothing") << ", hit "
-                              << (hit ? hit->Name() : "nothing");
+                ADD_FAILURE() << "at " << s.X << "," << s.Y << " drawn " << (drawn ? drawn->Name() : "nothing")
+                              << ", hit " << (hit ? hit->Name() : "nothing");
         }
     SDL_UnlockSurface(surface);
     EXPECT_EQ(differing, 0) << "of " << compared << " points";
@@ -151,7 +158,10 @@ TEST_P(RasterHitTest, TheHitTestAgreesWithTheRasterisedPicture) {
 }
 
 // The reference picture (screenshots), the window's opening size, and a wide window letter-boxed at the sides.
-INSTANTIATE_TEST_SUITE_P(Sizes, RasterHitTest, ::testing::Values(OutputSize{W, H}, OutputSize{450, 975}, OutputSize{900, 1000}),
-                         [](const auto& info) { return std::to_string(info.param.W) + "x" + std::to_string(info.param.H); });
+INSTANTIATE_TEST_SUITE_P(Sizes, RasterHitTest,
+                         ::testing::Values(OutputSize{W, H}, OutputSize{450, 975}, OutputSize{900, 1000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
+                         });
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
-#include "engine/time/Time.h"
 #include "engine/res/Catalogues.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -191,8 +191,8 @@ TEST(RasterViewTest, TheReferenceScreenFitsTheWindowCentredAndPointsMapBack) {
         int W, H;
         float Scale, X, Y;
     };
-    for (const Case& c : {Case{1080, 2340, 1, 0, 0}, Case{450, 975, 450.0f / 1080, 0, 0}, Case{900, 975, 975.0f / 2340, 225, 0},
-                          Case{540, 2000, 0.5f, 0, 415}, Case{0, 0, 1, 0, 0}}) {
+    for (const Case& c : {Case{1080, 2340, 1, 0, 0}, Case{450, 975, 450.0f / 1080, 0, 0},
+                          Case{900, 975, 975.0f / 2340, 225, 0}, Case{540, 2000, 0.5f, 0, 415}, Case{0, 0, 1, 0, 0}}) {
         const win::View v = win::View::Fit(c.W, c.H);
         EXPECT_NEAR(v.Scale, c.Scale, 1e-5f) << c.W << "x" << c.H;
         EXPECT_NEAR(v.X, c.X, 1e-3f) << c.W << "x" << c.H;
@@ -221,8 +221,10 @@ TEST_F(RasteriserTest, ATextureOffsetMovesAChequerOverThePlaceholder) {
         for (float x : {-300.0f, -100.0f, 100.0f})
             for (float y : {-300.0f, -100.0f}) {
                 const SDL_FPoint o = v.ToOutput(W / 2.0f + x, H / 2.0f - y);
-                const auto* row = static_cast<const uint8_t*>(Surface->pixels) + static_cast<size_t>(o.y) * Surface->pitch;
-                out.push_back({row[static_cast<int>(o.x) * 4], row[static_cast<int>(o.x) * 4 + 1], row[static_cast<int>(o.x) * 4 + 2], 255});
+                const auto* row =
+                    static_cast<const uint8_t*>(Surface->pixels) + static_cast<size_t>(o.y) * Surface->pitch;
+                out.push_back({row[static_cast<int>(o.x) * 4], row[static_cast<int>(o.x) * 4 + 1],
+                               row[static_cast<int>(o.x) * 4 + 2], 255});
             }
         return out;
     };
@@ -249,7 +251,8 @@ TEST_F(RasteriserTest, ATextureOffsetMovesAChequerOverThePlaceholder) {
     Draw();
     const auto swapped = samples({});
     EXPECT_EQ(distinct(swapped), 2u);
-    for (size_t i = 0; i < moved.size(); ++i) EXPECT_FALSE(same(swapped[i], moved[i])) << "a cell further, sample " << i;
+    for (size_t i = 0; i < moved.size(); ++i)
+        EXPECT_FALSE(same(swapped[i], moved[i])) << "a cell further, sample " << i;
     // Half the size: the same colours at the same places of the picture.
     const win::View half = win::View::Fit(W / 2, H / 2);
     Raster->SetView(half);

@@ -18,8 +18,8 @@
 namespace {
 
 using fight::FightTest;
-using win::WindowBattle;
 using Main::Fight::FightManager;
+using win::WindowBattle;
 
 class WindowBattleTest : public FightTest {
 protected:
@@ -42,8 +42,10 @@ protected:
         return tili ? tili->Num : 0;
     }
     static void SetStamina(int n) {
-        if (auto* tili = GameRuntimeData::Instance().MaterialInst(MaterialInst::ID_TILI)) tili->Num = n;
-        else GameRuntimeData::Instance().AddMaterials({MaterialInst(MaterialInst::ID_TILI, n)});
+        if (auto* tili = GameRuntimeData::Instance().MaterialInst(MaterialInst::ID_TILI))
+            tili->Num = n;
+        else
+            GameRuntimeData::Instance().AddMaterials({MaterialInst(MaterialInst::ID_TILI, n)});
     }
     static bool Shows(const WindowBattle& w, const std::string& text) {
         for (const auto& line : w.Overlay())

@@ -145,7 +145,8 @@ TEST_F(WindowGameTest, ASceneWithoutItsCanvasIsATemplateErrorNamingIt) {
     const std::filesystem::path root = Dirs.Root() / "resources";
     std::filesystem::create_directories(root / "Scenes");
     for (const auto& entry : std::filesystem::directory_iterator(shipped))
-        if (entry.path().filename() != "Scenes") std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "Scenes")
+            std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
     std::filesystem::create_directory_symlink(shipped / "Scenes" / "Start", root / "Scenes" / "Start");
     eng::Resources::SetRoot(root);
     EXPECT_FALSE(StartGame());

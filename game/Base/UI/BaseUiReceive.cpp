@@ -57,7 +57,8 @@ void BaseUi::PlayAddJinBiAnim(eng::Vector2 fromPos, int add) {
     record.AddJinBiNoNotify(add);
     record.OpSave();
     if (!GM::MainTopUI::Instance) return;  // granted already; nothing to fly to
-    PlayAddAnim(fromPos, GM::MainTopUI::JinBiPos(), add, JinBiIcon, [](int n) { GameRuntimeData::OnJinBiAdd(n); }, nullptr);
+    PlayAddAnim(
+        fromPos, GM::MainTopUI::JinBiPos(), add, JinBiIcon, [](int n) { GameRuntimeData::OnJinBiAdd(n); }, nullptr);
 }
 
 void BaseUi::PlayAddZuanShiAnim(eng::Vector2 fromPos, int add) {
@@ -65,13 +66,13 @@ void BaseUi::PlayAddZuanShiAnim(eng::Vector2 fromPos, int add) {
     record.AddZuanShiNoNotify(add);
     record.OpSave();
     if (!GM::MainTopUI::Instance) return;
-    PlayAddAnim(fromPos, GM::MainTopUI::ZuanShiPos(), add, ZuanShiIcon, [](int n) { GameRuntimeData::OnZuanShiAdd(n); },
-                nullptr);
+    PlayAddAnim(
+        fromPos, GM::MainTopUI::ZuanShiPos(), add, ZuanShiIcon, [](int n) { GameRuntimeData::OnZuanShiAdd(n); },
+        nullptr);
 }
 
 std::vector<eng::GameObject*> BaseUi::PlayAddAnim(eng::Vector2 fromPos, eng::Vector2 toPos, int add,
-                                                  const std::string& iconTemplate,
-                                                  std::function<void(int)> addConsumer,
+                                                  const std::string& iconTemplate, std::function<void(int)> addConsumer,
                                                   std::function<void()> finishConsumer) {
     std::vector<eng::GameObject*> icons;
     CanvasUi* canvas = CanvasUi::Instance();

@@ -30,8 +30,10 @@ eng::Text* TextIn(eng::GameObject* go) { return go ? go->GetComponentInChildren<
 void SetTextAt(eng::GameObject* root, const std::string& path, const std::string& text) {
     eng::Transform* t = root->GetTransform().TryFind(path);
     eng::Text* label = t ? TextIn(t->GetGameObject()) : nullptr;
-    if (label) label->SetText(text);
-    else eng::Log::Error(root->Name() + ": no text at \"" + path + "\"");
+    if (label)
+        label->SetText(text);
+    else
+        eng::Log::Error(root->Name() + ": no text at \"" + path + "\"");
 }
 
 // Complete and kill the running fade and position tweens of a toast-like object.
@@ -56,8 +58,10 @@ void CanvasUi::SceneLoaded() {
     eng::Random::Shared().Seed(static_cast<uint64_t>(eng::Clock::NowMs() % 1000));
     eng::SceneManager::AddSceneLoaded([](eng::Scene&) { InitScene(); });
     Base::Util::TipHook::Show = [](const std::string& text) {
-        if (CanvasUi* canvas = Instance()) canvas->ShowTip(text);
-        else eng::Log::Info("tip: " + text);
+        if (CanvasUi* canvas = Instance())
+            canvas->ShowTip(text);
+        else
+            eng::Log::Info("tip: " + text);
     };
     InitScene();
 }
@@ -82,8 +86,9 @@ eng::Transform* CanvasUi::TalkParent() {
 }
 
 void CanvasUi::Awake() {
-    GetOrAddEventListener(GetGameObject())->SetPlayAudioEffect(false)->OnClick.AddListener(
-        [this](eng::GameObject*, eng::PointerEventData&) { HideInfoTip(); });
+    GetOrAddEventListener(GetGameObject())
+        ->SetPlayAudioEffect(false)
+        ->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { HideInfoTip(); });
     _clickAnyId = OnClickAny.AddListener([this](eng::GameObject*, eng::PointerEventData&) { HideInfoTip(); });
 }
 
@@ -108,16 +113,20 @@ eng::GameObject* CanvasUi::ShowPanel(const std::string& name, bool bCreate, floa
     for (auto& info : _modalList) {
         eng::GameObject* m = info.ui.Get();
         if (!m) continue;
-        if (info.isCreate) eng::Object::Destroy(m);
-        else m->SetActive(false);
+        if (info.isCreate)
+            eng::Object::Destroy(m);
+        else
+            m->SetActive(false);
     }
     _modalList.clear();
 
     eng::GameObject* panel = nullptr;
     if (bCreate) {
         eng::Transform* match = GetTransform().TryFind(MatchName);
-        if (!match) eng::Log::Error("the canvas has no \"Match\" child");
-        else panel = Instantiate(name, match);
+        if (!match)
+            eng::Log::Error("the canvas has no \"Match\" child");
+        else
+            panel = Instantiate(name, match);
     } else if (eng::Transform* found = GetTransform().TryFind(std::string(MatchName) + "/" + name)) {
         panel = found->GetGameObject();
     }
@@ -159,8 +168,10 @@ void CanvasUi::ClosePanel(eng::GameObject* panel) {
         _panelList.pop_back();
         eng::GameObject* go = info.ui.Get();
         if (go) {
-            if (info.isCreate) eng::Object::Destroy(go);
-            else go->SetActive(false);
+            if (info.isCreate)
+                eng::Object::Destroy(go);
+            else
+                go->SetActive(false);
         }
         if (!panel || go == panel) break;
     }
@@ -180,12 +191,16 @@ eng::GameObject* CanvasUi::ShowModal(const std::string& name, bool bCreate, bool
     HideInfoTip();
     HideTipMid();
     if (bMask) {
-        if (!_modalMask) _modalMask = Instantiate(MaskPath, &GetTransform());
-        else _modalMask->GetTransform().SetAsLastSibling();
+        if (!_modalMask)
+            _modalMask = Instantiate(MaskPath, &GetTransform());
+        else
+            _modalMask->GetTransform().SetAsLastSibling();
     }
     eng::GameObject* modal = nullptr;
-    if (bCreate) modal = Instantiate(name, &GetTransform());
-    else if (eng::Transform* found = GetTransform().TryFind(name)) modal = found->GetGameObject();
+    if (bCreate)
+        modal = Instantiate(name, &GetTransform());
+    else if (eng::Transform* found = GetTransform().TryFind(name))
+        modal = found->GetGameObject();
     if (!modal) {
         eng::Log::Error("not Panel " + name);
         return nullptr;
@@ -207,8 +222,10 @@ void CanvasUi::CloseModal(eng::GameObject* modal) {
         eng::GameObject* go = info.ui.Get();
         if (go) {
             eng::Tweens::Kill(go);
-            if (info.isCreate) eng::Object::Destroy(go);
-            else go->SetActive(false);
+            if (info.isCreate)
+                eng::Object::Destroy(go);
+            else
+                go->SetActive(false);
         }
         OnModalClose.Invoke(go);
         if (!modal || go == modal) break;
@@ -232,9 +249,12 @@ void CanvasUi::OnActiveLastModal() {
 
 void CanvasUi::Close(eng::GameObject* t) {
     if (!t) return;
-    if (!_modalList.empty() && _modalList.back().ui == t) CloseModal(t);
-    else if (!_panelList.empty() && _panelList.back().ui == t) ClosePanel(t);
-    else eng::Object::Destroy(t);
+    if (!_modalList.empty() && _modalList.back().ui == t)
+        CloseModal(t);
+    else if (!_panelList.empty() && _panelList.back().ui == t)
+        ClosePanel(t);
+    else
+        eng::Object::Destroy(t);
 }
 
 // Toasts and the info tip.
@@ -312,7 +332,10 @@ void CanvasUi::ShowInfoTip(const std::string& tip, const eng::Vector3& pos, int 
     eng::UiTweens::AnchorPos(rect, placed, 0.2f)->OnComplete([self, delayHide] {
         if (!self) return;
         self->CancelInvoke(InfoTipHide);
-        if (delayHide > 0) self->Invoke(InfoTipHide, delayHide, [self] { if (self) self->HideInfoTip(); });
+        if (delayHide > 0)
+            self->Invoke(InfoTipHide, delayHide, [self] {
+                if (self) self->HideInfoTip();
+            });
     });
 }
 
@@ -342,19 +365,21 @@ eng::GameObject* CanvasUi::ShowDialog(const std::string& content, const std::str
         if (!dialog) return nullptr;
         eng::Handle<CanvasUi> self(this);
         if (eng::Transform* ok = dialog->GetTransform().TryFind("Content/OkBtn"))
-            AddEventListener(ok->GetGameObject())->OnClick.AddListener([self](eng::GameObject*, eng::PointerEventData&) {
-                if (!self) return;
-                auto action = std::move(self->_dialogOKAction);
-                self->_dialogOKAction = nullptr;
-                self->CloseDialog();
-                if (action) action();
-            });
+            AddEventListener(ok->GetGameObject())
+                ->OnClick.AddListener([self](eng::GameObject*, eng::PointerEventData&) {
+                    if (!self) return;
+                    auto action = std::move(self->_dialogOKAction);
+                    self->_dialogOKAction = nullptr;
+                    self->CloseDialog();
+                    if (action) action();
+                });
         if (eng::Transform* cancel = dialog->GetTransform().TryFind("Content/CancelBtn"))
-            AddEventListener(cancel->GetGameObject())->OnClick.AddListener([self](eng::GameObject*, eng::PointerEventData&) {
-                if (!self) return;
-                self->CloseDialog();
-                self->_dialogOKAction = nullptr;
-            });
+            AddEventListener(cancel->GetGameObject())
+                ->OnClick.AddListener([self](eng::GameObject*, eng::PointerEventData&) {
+                    if (!self) return;
+                    self->CloseDialog();
+                    self->_dialogOKAction = nullptr;
+                });
     }
     eng::GameObject* dialog = _dialog.Get();
     _dialogOKAction = std::move(okAction);

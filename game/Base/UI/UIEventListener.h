@@ -35,10 +35,22 @@ public:
     bool isIgnoreButtonStatus = false;
     UIEventProxy OnLongPress;
 
-    UIEventListener* SetPlayAudioEffect(bool b) { _playAudioEffect = b; return this; }
-    UIEventListener* SetIgnoreButtonStatus() { isIgnoreButtonStatus = true; return this; }
-    UIEventListener* SetHasClickAnim() { hasClickAnim = true; return this; }
-    UIEventListener* SetParentClickAnim() { isParentClickAnim = true; return this; }
+    UIEventListener* SetPlayAudioEffect(bool b) {
+        _playAudioEffect = b;
+        return this;
+    }
+    UIEventListener* SetIgnoreButtonStatus() {
+        isIgnoreButtonStatus = true;
+        return this;
+    }
+    UIEventListener* SetHasClickAnim() {
+        hasClickAnim = true;
+        return this;
+    }
+    UIEventListener* SetParentClickAnim() {
+        isParentClickAnim = true;
+        return this;
+    }
 
     bool PlaysAudioEffect() const { return _playAudioEffect; }
     bool IsPointerDown() const { return isPointerDown; }

@@ -10,7 +10,19 @@ class GameObject;
 
 namespace Base::UI {
 
-enum class UiKind { Object, Rect, Image, Text, Button, CanvasGroup, Toggle, InputField, Skeleton, ToggleGroup, ScrollRect };
+enum class UiKind {
+    Object,
+    Rect,
+    Image,
+    Text,
+    Button,
+    CanvasGroup,
+    Toggle,
+    InputField,
+    Skeleton,
+    ToggleGroup,
+    ScrollRect
+};
 
 struct UiBinding {
     std::string_view Path;  // under the screen's object; "" is the object itself

@@ -7,7 +7,7 @@ namespace eng {
 class Transform;
 class RectTransform;
 class CanvasGroup;
-}
+}  // namespace eng
 
 namespace Base::Util {
 

@@ -41,8 +41,7 @@ Civil CivilFromDays(int64_t z) {
     return Civil{yoe + era * 400 + (m <= 2), m, d};
 }
 
-int64_t WallMsOf(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second,
-                 int64_t ms) {
+int64_t WallMsOf(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second, int64_t ms) {
     // Carry months into years first, the rest carries through the day count.
     int64_t month0 = month - 1;
     year += FloorDiv(month0, 12);
@@ -57,8 +56,7 @@ std::string Pad(int64_t value, int width) {
     return buffer;
 }
 
-const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
@@ -127,15 +125,9 @@ std::string DateTime::ToString(const std::string& pattern) const {
         size_t run = 1;
         while (i + run < n && pattern[i + run] == c) ++run;
         switch (c) {
-            case 'y':
-                out += run <= 2 ? Pad(Year() % 100, int(run)) : Pad(Year(), int(run));
-                break;
-            case 'M':
-                out += run <= 2 ? Pad(Month(), int(run)) : kMonthNames[Month() - 1];
-                break;
-            case 'd':
-                out += run <= 2 ? Pad(Day(), int(run)) : kDayNames[DayOfWeek()];
-                break;
+            case 'y': out += run <= 2 ? Pad(Year() % 100, int(run)) : Pad(Year(), int(run)); break;
+            case 'M': out += run <= 2 ? Pad(Month(), int(run)) : kMonthNames[Month() - 1]; break;
+            case 'd': out += run <= 2 ? Pad(Day(), int(run)) : kDayNames[DayOfWeek()]; break;
             case 'H': out += Pad(Hour(), int(std::min<size_t>(run, 2))); break;
             case 'h': out += Pad(Hour() % 12 == 0 ? 12 : Hour() % 12, int(std::min<size_t>(run, 2))); break;
             case 'm': out += Pad(Minute(), int(std::min<size_t>(run, 2))); break;

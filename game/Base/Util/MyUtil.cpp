@@ -32,16 +32,22 @@ float FacingAngle(const eng::Vector3& target, const eng::Vector3& from) {
 
 // HTML colour names the engine accepts.
 const std::pair<const char*, eng::Color> kNamedColors[] = {
-    {"red", {1, 0, 0, 1}},           {"cyan", {0, 1, 1, 1}},
-    {"blue", {0, 0, 1, 1}},          {"darkblue", {0, 0, 160.0f / 255, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"darkblue", {0, 0, 160.0f / 255, 1}},
     {"lightblue", {173.0f / 255, 216.0f / 255, 230.0f / 255, 1}},
     {"purple", {128.0f / 255, 0, 128.0f / 255, 1}},
-    {"yellow", {1, 1, 0, 1}},        {"lime", {0, 1, 0, 1}},
-    {"fuchsia", {1, 0, 1, 1}},       {"magenta", {1, 0, 1, 1}},
-    {"white", {1, 1, 1, 1}},         {"silver", {192.0f / 255, 192.0f / 255, 192.0f / 255, 1}},
+    {"yellow", {1, 1, 0, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"fuchsia", {1, 0, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"silver", {192.0f / 255, 192.0f / 255, 192.0f / 255, 1}},
     {"grey", {128.0f / 255, 128.0f / 255, 128.0f / 255, 1}},
     {"gray", {128.0f / 255, 128.0f / 255, 128.0f / 255, 1}},
-    {"black", {0, 0, 0, 1}},         {"orange", {1, 165.0f / 255, 0, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"orange", {1, 165.0f / 255, 0, 1}},
     {"brown", {165.0f / 255, 42.0f / 255, 42.0f / 255, 1}},
     {"maroon", {128.0f / 255, 0, 0, 1}},
     {"green", {0, 128.0f / 255, 0, 1}},
@@ -63,9 +69,7 @@ namespace detail {
 uint64_t ShuffleSeed() { return static_cast<uint64_t>(eng::Clock::NowMs() % 1000); }
 }  // namespace detail
 
-float MyUtil::UnitBelowOne() {
-    return static_cast<float>(eng::Random::Shared().Next() >> 40) / 16777216.0f;
-}
+float MyUtil::UnitBelowOne() { return static_cast<float>(eng::Random::Shared().Next() >> 40) / 16777216.0f; }
 
 std::vector<int> MyUtil::RandomDistribution(int typeCount, int distributionCount) {
     std::vector<int> shares;

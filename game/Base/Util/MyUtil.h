@@ -14,7 +14,7 @@ namespace eng {
 class Transform;
 class Image;
 class RectTransform;
-}
+}  // namespace eng
 
 namespace GM {
 

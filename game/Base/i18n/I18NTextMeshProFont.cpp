@@ -68,7 +68,8 @@ void I18NTextMeshProFont::LoadFields(eng::TemplateFields& fields) {
     const nlohmann::json* list = fields.Raw("LanFonts");
     if (!list || !list->is_array()) return;
     for (const auto& e : *list)
-        if (e.is_object()) lanFonts.push_back({StringField(e, "Lan"), StringField(e, "Font"), StringField(e, "Material")});
+        if (e.is_object())
+            lanFonts.push_back({StringField(e, "Lan"), StringField(e, "Font"), StringField(e, "Material")});
 }
 
 std::unique_ptr<eng::Component> I18NTextMeshProFont::Clone() const {

@@ -47,10 +47,14 @@ void AudioManager::Awake() {
     _needResumeEffectAudioSources.clear();
     _keyToAudioSourceLoop.clear();  // a new manager's sources are not the old keys' sources
     eng::Transform* effect = GetTransform().TryFind(EffectChildName);
-    eng::GameObject* holder = effect ? effect->GetGameObject() : eng::GameObject::Create(EffectChildName, &GetTransform());
-    for (int i = 0; i < EffectSourceCount; ++i) _effectAudioSourceList.push_back(holder->AddComponent<eng::AudioSource>());
-    for (int i = 0; i < NoPauseSourceCount; ++i) _effectAudioSourceNoPause.push_back(holder->AddComponent<eng::AudioSource>());
-    for (int i = 0; i < LoopSourceCount; ++i) _effectAudioSourceLoopList.push_back(holder->AddComponent<eng::AudioSource>());
+    eng::GameObject* holder =
+        effect ? effect->GetGameObject() : eng::GameObject::Create(EffectChildName, &GetTransform());
+    for (int i = 0; i < EffectSourceCount; ++i)
+        _effectAudioSourceList.push_back(holder->AddComponent<eng::AudioSource>());
+    for (int i = 0; i < NoPauseSourceCount; ++i)
+        _effectAudioSourceNoPause.push_back(holder->AddComponent<eng::AudioSource>());
+    for (int i = 0; i < LoopSourceCount; ++i)
+        _effectAudioSourceLoopList.push_back(holder->AddComponent<eng::AudioSource>());
     SetMusicOn(eng::Settings::GetInt(GM::PlayerPrefDefine::Music, 1) == 1);
     SetSoundOn(eng::Settings::GetInt(GM::PlayerPrefDefine::Sound, 1) == 1);
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Main/Common/GameUtils.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Main/Common/GameUtils.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordLookups.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -23,8 +23,8 @@ void GameLayers::Register() {
     // handler; an area on a zombie that reports zombies names them in its include mask). Colliders widen
     // or narrow this with their include/exclude masks.
     const int ignored[][2] = {
-        {Bullet, Bullet},         {Bullet, BulletToPlayer}, {BulletToPlayer, BulletToPlayer},
-        {Bullet, Player},         {Bullet, PlayerBody},     {BulletToPlayer, Zombie},
+        {Bullet, Bullet}, {Bullet, BulletToPlayer}, {BulletToPlayer, BulletToPlayer},
+        {Bullet, Player}, {Bullet, PlayerBody},     {BulletToPlayer, Zombie},
         {Zombie, Zombie},
     };
     for (auto& pair : ignored) eng::Physics2D::IgnoreLayerCollision(pair[0], pair[1]);

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <map>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/Common/AudioManager.h"
 #include "Main/Common/GameHelper.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordLookups.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -36,14 +36,14 @@ float OrthographicSize() {
 
 const std::map<int, std::string>& ZombieSpineFiles() {
     static const std::map<int, std::string> files = {
-        {1, "飞头僵尸"},   {2, "女僵尸拆分"},   {3, "酒鬼僵尸"},     {4, "未标题-1"},     {5, "健身僵尸"},
-        {6, "僵尸狗"},     {7, "僵尸猪"},       {8, "电锯僵尸"},     {9, "双头僵尸"},     {10, "僵尸博士"},
-        {11, "护士僵尸"},  {12, "未标题-1"},    {13, "电鳗僵尸"},    {14, "冰头僵尸"},    {15, "熔岩僵尸"},
-        {16, "板甲僵尸"},  {17, "寄生头僵尸"},  {18, "胖仔僵尸"},    {19, "包租婆僵尸"},  {20, "绿毛僵尸"},
-        {21, "怪力绿毛僵尸"}, {22, "钻地僵尸"}, {47, "扫雷僵尸"},    {48, "电子干扰僵尸"}, {49, "吸能僵尸"},
-        {50, "龟"},        {51, "木乃伊僵尸"},  {52, "奇行僵尸"},    {53, "瞬移僵尸"},    {61, "猩猩僵尸"},
-        {62, "仙人掌摔跤手"}, {63, "龟"},       {64, "核弹僵尸"},    {65, "变异水母"},    {66, "操控者"},
-        {67, "光束巨手"},  {68, "第五使徒0"},
+        {1, "飞头僵尸"},      {2, "女僵尸拆分"},  {3, "酒鬼僵尸"},  {4, "未标题-1"},      {5, "健身僵尸"},
+        {6, "僵尸狗"},        {7, "僵尸猪"},      {8, "电锯僵尸"},  {9, "双头僵尸"},      {10, "僵尸博士"},
+        {11, "护士僵尸"},     {12, "未标题-1"},   {13, "电鳗僵尸"}, {14, "冰头僵尸"},     {15, "熔岩僵尸"},
+        {16, "板甲僵尸"},     {17, "寄生头僵尸"}, {18, "胖仔僵尸"}, {19, "包租婆僵尸"},   {20, "绿毛僵尸"},
+        {21, "怪力绿毛僵尸"}, {22, "钻地僵尸"},   {47, "扫雷僵尸"}, {48, "电子干扰僵尸"}, {49, "吸能僵尸"},
+        {50, "龟"},           {51, "木乃伊僵尸"}, {52, "奇行僵尸"}, {53, "瞬移僵尸"},     {61, "猩猩僵尸"},
+        {62, "仙人掌摔跤手"}, {63, "龟"},         {64, "核弹僵尸"}, {65, "变异水母"},     {66, "操控者"},
+        {67, "光束巨手"},     {68, "第五使徒0"},
     };
     return files;
 }
@@ -104,8 +104,8 @@ int GameUtils::SkillTuZhiMaterialId(int skillId) { return RecordLookups::SkillTu
 
 std::string GameUtils::LanName(const std::string& lanCode) {
     static const std::map<std::string, std::string> names = {
-        {"zh", "简体中文"}, {"zhTw", "繁体中文"}, {"en", "English"},   {"ja", "日本語"},   {"han", "한국어"},
-        {"fa", "Français"}, {"ew", "Русский"},   {"pty", "Português"}, {"xby", "Español"},
+        {"zh", "简体中文"}, {"zhTw", "繁体中文"}, {"en", "English"},    {"ja", "日本語"},   {"han", "한국어"},
+        {"fa", "Français"}, {"ew", "Русский"},    {"pty", "Português"}, {"xby", "Español"},
     };
     auto it = names.find(lanCode);
     return it == names.end() ? "Deutsch" : it->second;
@@ -132,9 +132,12 @@ bool GameUtils::ZombieIsFly(int dataId) { return dataId == 1; }
 
 void GameUtils::SetZombieBlack(eng::SkeletonAnimation& graphic, int dataId) {
     float freezeAt = -1.0f;
-    if (dataId == 5 || dataId == 28) freezeAt = 0.4f;
-    else if (dataId == 18 || dataId == 41) freezeAt = 0.25f;
-    else if (dataId == 20 || dataId == 43) freezeAt = 0.3f;
+    if (dataId == 5 || dataId == 28)
+        freezeAt = 0.4f;
+    else if (dataId == 18 || dataId == 41)
+        freezeAt = 0.25f;
+    else if (dataId == 20 || dataId == 43)
+        freezeAt = 0.3f;
     if (freezeAt >= 0.0f) {
         if (auto entry = graphic.Current(0)) {
             entry->AnimationStart = freezeAt;
@@ -149,13 +152,25 @@ GameUtils::ZombieIconLayout GameUtils::ZombieIcon(int dataId, float boxWidth, fl
     ZombieIconLayout layout;
     float a = boxWidth > 0.0f ? 177.0f / (boxWidth * 100.0f) : 1.0f;
     eng::Vector2 move;
-    if (In(dataId, {3, 26})) a += 0.2f;
-    else if (In(dataId, {4, 27})) move.Y -= 30;
-    else if (In(dataId, {5, 18, 20, 28, 41, 43})) move.Y -= 20;
-    else if (In(dataId, {8, 31})) { move.X += 40; a -= 0.1f; }
-    else if (In(dataId, {17, 40})) { move.Y -= 20; a -= 0.1f; }
-    else if (In(dataId, {19, 42})) { move.Y -= 20; a += 0.1f; }
-    else if (In(dataId, {21, 44})) { move.Y -= 20; a -= 0.07f; }
+    if (In(dataId, {3, 26}))
+        a += 0.2f;
+    else if (In(dataId, {4, 27}))
+        move.Y -= 30;
+    else if (In(dataId, {5, 18, 20, 28, 41, 43}))
+        move.Y -= 20;
+    else if (In(dataId, {8, 31})) {
+        move.X += 40;
+        a -= 0.1f;
+    } else if (In(dataId, {17, 40})) {
+        move.Y -= 20;
+        a -= 0.1f;
+    } else if (In(dataId, {19, 42})) {
+        move.Y -= 20;
+        a += 0.1f;
+    } else if (In(dataId, {21, 44})) {
+        move.Y -= 20;
+        a -= 0.07f;
+    }
     if (showScale > 0.0f) a *= showScale;
     layout.Scale = a;
     layout.Offset = move;
@@ -192,7 +207,10 @@ void GameUtils::UpdateYongBingPreview(eng::Transform& parent) {
         if (!child) continue;
         YongBingInstPtr placed;
         for (const auto& y : record.YongBingInsts)
-            if (y && y->UpPos == places[i]) { placed = y; break; }
+            if (y && y->UpPos == places[i]) {
+                placed = y;
+                break;
+            }
         child->GetGameObject()->SetActive(placed != nullptr);
         if (!placed) continue;
         if (auto* skeleton = child->GetGameObject()->GetComponentInChildren<eng::SkeletonAnimation>(true))

@@ -49,11 +49,11 @@ public:
     static int EquipTuZhiMaterialId(int type);
 
     // ---- Sprites by resource path ----
-    static std::string MaterialSpritePath(int materialId);      // "Material/<id>"
-    static std::string JingShiIconPath(int quality);            // "JingShi/<q>"
-    static std::string JingShiZhuanShuIconPath(int quality);    // "JingShi/<q>z"
-    static std::string JingShiSmallIconPath(int quality);       // "JingShi/<q>s"
-    static std::string JingShiEquipIconPath(int equipType);     // "JingShi/equip<type>"
+    static std::string MaterialSpritePath(int materialId);    // "Material/<id>"
+    static std::string JingShiIconPath(int quality);          // "JingShi/<q>"
+    static std::string JingShiZhuanShuIconPath(int quality);  // "JingShi/<q>z"
+    static std::string JingShiSmallIconPath(int quality);     // "JingShi/<q>s"
+    static std::string JingShiEquipIconPath(int equipType);   // "JingShi/equip<type>"
     // The sprites at those paths; completed with the user-interface toolkit.
     static const eng::Sprite* LoadMaterialSprite(int materialId);
     static const eng::Sprite* LoadJingShiIcon(int quality);
@@ -114,14 +114,14 @@ public:
     // The item whose position is nearest to cmpVec; the earlier one on a tie; nothing when empty.
     template <class Sequence, class VecGetter>
     static std::optional<typename Sequence::value_type> FindMinDistance(const Sequence& items,
-                                                                       const eng::Vector2& cmpVec,
-                                                                       VecGetter vecGetter);
+                                                                        const eng::Vector2& cmpVec,
+                                                                        VecGetter vecGetter);
 };
 
 template <class Sequence, class VecGetter>
 std::optional<typename Sequence::value_type> GameUtils::FindMinDistance(const Sequence& items,
-                                                                       const eng::Vector2& cmpVec,
-                                                                       VecGetter vecGetter) {
+                                                                        const eng::Vector2& cmpVec,
+                                                                        VecGetter vecGetter) {
     std::optional<typename Sequence::value_type> best;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (const auto& item : items) {

@@ -53,7 +53,6 @@ public:
     // Report of the achievement row of that id; nothing when the table has none.
     static void Report(int achievementId);
 
-
 private:
     // Counts the chest's counter down; true when this draw is the guaranteed one (the counter is reset).
     static bool TakePityDraw(int chestId);

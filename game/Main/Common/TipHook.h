@@ -11,8 +11,10 @@ struct TipHook {
     static inline std::function<void(const std::string& text)> Show;
 
     static void ShowTip(const std::string& text) {
-        if (Show) Show(text);
-        else eng::Log::Info("tip: " + text);
+        if (Show)
+            Show(text);
+        else
+            eng::Log::Info("tip: " + text);
     }
 };
 

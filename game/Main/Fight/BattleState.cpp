@@ -10,7 +10,7 @@ namespace Main::Fight {
 namespace {
 BattleState* g_current = nullptr;
 BattleState::FightScreenSlot* g_fightScreen = nullptr;
-}
+}  // namespace
 
 BattleState::~BattleState() { Uninstall(this); }
 

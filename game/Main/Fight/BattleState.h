@@ -20,7 +20,7 @@ class WeaponInst;
 namespace eng {
 class GameObject;
 class Transform;
-}
+}  // namespace eng
 
 namespace Base::Util {
 class FloatNumeric;

@@ -9,8 +9,10 @@ class BoolValueCompose {
 public:
     // Adds the key when b, removes it otherwise; returns whether any key is held afterwards.
     bool Set(const std::string& fromKey, bool b) {
-        if (b) _fromKeys.insert(fromKey);
-        else _fromKeys.erase(fromKey);
+        if (b)
+            _fromKeys.insert(fromKey);
+        else
+            _fromKeys.erase(fromKey);
         return Get();
     }
     bool Get() const { return !_fromKeys.empty(); }

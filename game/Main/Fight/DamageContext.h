@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/BulletUserData.h"
 #include "Main/Fight/DamageFromContext.h"
 #include "Main/Fight/DamageTypeEnum.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Healther.h"
 #include "engine/core/Handle.h"
 
@@ -33,12 +33,27 @@ public:
     // Fluent setters.
     DamageContext& SetTo(HealtherController& controller);
     DamageContext& SetWeaponInst(std::shared_ptr<const ::WeaponInst> weapon);  // also DamageType = Weapon
-    DamageContext& SetFromExplosion() { IsExplosion = true; return *this; }
-    DamageContext& SetFromJianShe() { IsJianShe = true; return *this; }
-    DamageContext& SetFromRemote() { IsRemote = true; return *this; }
-    DamageContext& SetDirectKill() { IsDirectKill = true; return *this; }
+    DamageContext& SetFromExplosion() {
+        IsExplosion = true;
+        return *this;
+    }
+    DamageContext& SetFromJianShe() {
+        IsJianShe = true;
+        return *this;
+    }
+    DamageContext& SetFromRemote() {
+        IsRemote = true;
+        return *this;
+    }
+    DamageContext& SetDirectKill() {
+        IsDirectKill = true;
+        return *this;
+    }
     DamageContext& AddIgnoreDamageTypeProof(DamageTypeEnum type);
-    DamageContext& SetDelayDestoryTime(float seconds) { DelayDestoryTime = seconds; return *this; }
+    DamageContext& SetDelayDestoryTime(float seconds) {
+        DelayDestoryTime = seconds;
+        return *this;
+    }
 
     bool IsFromWeapon() const;
     bool IsFromSkill() const;

@@ -11,10 +11,10 @@
 #include "Main/Fight/Effect/DamageText.h"
 #include "Main/Fight/Effect/EffectHeDan.h"
 #include "Main/Fight/Effect/EffectTalk.h"
-#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/House/Map.h"
+#include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
@@ -68,9 +68,7 @@ ZombieInstPtr DrawOne(const std::vector<ZombieInstPtr>& pool, eng::Random& rng) 
     return pool[static_cast<size_t>(rng.Range(0, static_cast<int>(pool.size())))];
 }
 
-uint64_t ClockSeed() {
-    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 }  // namespace
 
@@ -93,19 +91,20 @@ void FightManager::Awake() {
     _instance = this;
     Install(this);
     SetSeed(_nextSeed ? _nextSeed : ClockSeed());
-    DamageTextPool = std::make_unique<ObjectPool>(
-        [] { return DamageText::CreateForPool(); }, ObjectPool::Action{},
-        [](eng::Handle<eng::GameObject>& h) {
-            if (eng::GameObject* o = h.Get()) o->GetTransform().SetLocalPosition(DamageText::IdlePosition);
-        },
-        [](eng::Handle<eng::GameObject>& h) {
-            if (eng::GameObject* o = h.Get()) eng::Object::Destroy(o);
-        });
+    DamageTextPool = std::make_unique<ObjectPool>([] { return DamageText::CreateForPool(); }, ObjectPool::Action{},
+                                                  [](eng::Handle<eng::GameObject>& h) {
+                                                      if (eng::GameObject* o = h.Get())
+                                                          o->GetTransform().SetLocalPosition(DamageText::IdlePosition);
+                                                  },
+                                                  [](eng::Handle<eng::GameObject>& h) {
+                                                      if (eng::GameObject* o = h.Get()) eng::Object::Destroy(o);
+                                                  });
     if (Map* map = eng::FindObjectOfType<Map>(true)) {
         _map = eng::Handle<Map>(map);
         eng::GameObject* mapObject = map->GetGameObject();
         if (eng::Transform* preview = mapObject->GetTransform().TryFind("Preview"))
-            for (int i = preview->ChildCount() - 1; i >= 0; --i) eng::Object::Destroy(preview->GetChild(i)->GetGameObject());
+            for (int i = preview->ChildCount() - 1; i >= 0; --i)
+                eng::Object::Destroy(preview->GetChild(i)->GetGameObject());
         _mapIsOldActive = mapObject->ActiveSelf();
         if (!_mapIsOldActive) mapObject->SetActive(true);
         if (eng::Transform* fight = mapObject->GetTransform().TryFind("Fight")) fight->GetGameObject()->SetActive(true);
@@ -125,7 +124,8 @@ void FightManager::OnDestroy() {
     if (Map* map = _map.Get()) {
         eng::GameObject* mapObject = map->GetGameObject();
         if (!_mapIsOldActive) mapObject->SetActive(false);
-        if (eng::Transform* fight = mapObject->GetTransform().TryFind("Fight")) fight->GetGameObject()->SetActive(false);
+        if (eng::Transform* fight = mapObject->GetTransform().TryFind("Fight"))
+            fight->GetGameObject()->SetActive(false);
     }
     if (eng::Camera* camera = eng::Camera::Main())
         if (auto* fog = camera->GetComponent<eng::FogOfWar>()) fog->SetOn(false);
@@ -140,7 +140,8 @@ FightManager* FightManager::StartFight(std::shared_ptr<IFightMode> fightMode, Fi
     manager->_fightMode = fightMode ? std::move(fightMode) : std::make_shared<IFightMode>();
     manager->SetUpFight();
     if (FightScreenSlot* screen = FightScreen()) {
-        manager->_fightPanel = eng::Handle<eng::GameObject>(screen->ShowPanel("Prefabs/UIPanel/FightPanel", animDuration));
+        manager->_fightPanel =
+            eng::Handle<eng::GameObject>(screen->ShowPanel("Prefabs/UIPanel/FightPanel", animDuration));
         if (animDuration > 0) {
             screen->SlideIn("Top", {0, 220}, animDuration, 1.5f);
             screen->SlideIn("Weapon", {160, 0}, animDuration, 1.5f);
@@ -204,8 +205,10 @@ void FightManager::SetUpFight() {
         hero->GetTransform().SetLocalPosition({0, -10, 0});
         RoleHealtherInst->Transform = eng::Handle<eng::GameObject>(hero);
         heroController = hero->GetComponent<HealtherController>();
-        if (heroController) heroController->healther = RoleHealtherInst;
-        else eng::Log::Error("FightManager: \"Prefabs/Fight/Role/Role\" has no fighting-unit controller");
+        if (heroController)
+            heroController->healther = RoleHealtherInst;
+        else
+            eng::Log::Error("FightManager: \"Prefabs/Fight/Role/Role\" has no fighting-unit controller");
     } else {
         eng::Log::Error("FightManager: missing template \"Prefabs/Fight/Role/Role\"");
     }
@@ -385,24 +388,28 @@ void FightManager::DropIn(ZombieInst& zombie, eng::GameObject& object) {
     eng::Handle<ZombieController> unit(controller);
     eng::Handle<FightManager> self(this);
     (void)zombie;
-    auto tween = eng::Tweens::LocalMoveY(skin->GetGameObject(), 0, 1)->SetEase(eng::Ease::InSine)->OnComplete([unit, self] {
-        if (ZombieController* c = unit.Get()) c->SetStopMove("enter", false);
-        if (eng::Camera* camera = eng::Camera::Main()) GM::GameHelper::MyShakeCamera(*camera, 0.3f, 0.7f);
-        Audio::PlayAudioEffect("BOSS出场落地瞬间音效", true);
-        if (FightManager* m = self.Get()) m->PlayDfyAudio();
-    });
+    auto tween =
+        eng::Tweens::LocalMoveY(skin->GetGameObject(), 0, 1)->SetEase(eng::Ease::InSine)->OnComplete([unit, self] {
+            if (ZombieController* c = unit.Get()) c->SetStopMove("enter", false);
+            if (eng::Camera* camera = eng::Camera::Main()) GM::GameHelper::MyShakeCamera(*camera, 0.3f, 0.7f);
+            Audio::PlayAudioEffect("BOSS出场落地瞬间音效", true);
+            if (FightManager* m = self.Get()) m->PlayDfyAudio();
+        });
     controller->ManageTween(tween);
 }
 
 void FightManager::ZombieDead(ZombieInst& zombieInst, float destoryDelay) {
-    auto it = std::find_if(ZombieInsts.begin(), ZombieInsts.end(), [&](const ZombieInstPtr& z) { return z.get() == &zombieInst; });
+    auto it = std::find_if(ZombieInsts.begin(), ZombieInsts.end(),
+                           [&](const ZombieInstPtr& z) { return z.get() == &zombieInst; });
     if (it == ZombieInsts.end()) return;
     ZombieInstPtr zombie = *it;
     ZombieInsts.erase(it);
     if (zombie->IsJingYing || zombie->IsBoss) std::erase(JingYingBossZombieInsts, zombie);
     if (eng::GameObject* object = zombie->Transform.Get()) eng::Object::Destroy(object, destoryDelay);
-    if (destoryDelay <= 0) PlayZombieDeadAudio(*zombie);
-    else StartCoroutine(DelayPlayZombieDeadAudio(zombie, destoryDelay));
+    if (destoryDelay <= 0)
+        PlayZombieDeadAudio(*zombie);
+    else
+        StartCoroutine(DelayPlayZombieDeadAudio(zombie, destoryDelay));
     ++KillZombieCount;
     _fightMode->OnZombieDead(*zombie);
 }
@@ -439,7 +446,9 @@ ZombieInstPtr FightManager::RandomZombie(const Predicate& predicate) {
     return DrawOne(pool, _random);
 }
 
-std::vector<ZombieInstPtr> FightManager::RandomZombies(int count) { return DrawDistinct(InMapZombies(), count, _random); }
+std::vector<ZombieInstPtr> FightManager::RandomZombies(int count) {
+    return DrawDistinct(InMapZombies(), count, _random);
+}
 
 ZombieInstPtr FightManager::RandomZombieMaxY(float maxY) {
     return RandomZombie([maxY](const ZombieInst& z) { return LocalY(z) <= maxY; });
@@ -464,7 +473,8 @@ ZombieInstPtr FightManager::RandomJingYingBossMaxY(float maxY) {
 
 std::vector<ZombieInstPtr> FightManager::SortedZombies() const {
     auto out = InMapZombies();
-    std::stable_sort(out.begin(), out.end(), [](const ZombieInstPtr& a, const ZombieInstPtr& b) { return LocalY(*a) < LocalY(*b); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ZombieInstPtr& a, const ZombieInstPtr& b) { return LocalY(*a) < LocalY(*b); });
     return out;
 }
 
@@ -511,7 +521,8 @@ ZombieInstPtr FightManager::NearlyestZombieWhere(eng::Vector3 center, const Pred
     return best ? *best : nullptr;
 }
 
-std::vector<ZombieInstPtr> FightManager::NearlyestZombies(eng::Vector3 center, int count, const Healther* exclude) const {
+std::vector<ZombieInstPtr> FightManager::NearlyestZombies(eng::Vector3 center, int count,
+                                                          const Healther* exclude) const {
     std::vector<ZombieInstPtr> pool;
     for (auto& z : InMapZombies())
         if (!exclude || z->Id != exclude->Id) pool.push_back(z);
@@ -590,7 +601,9 @@ void FightManager::HideRange() {
     if (eng::GameObject* marker = _circleRange.Get()) marker->SetActive(false);
 }
 
-void FightManager::PlayBossDeadAudio() { Audio::PlayAudioEffectNoPause("BOSS死亡" + std::to_string(_random.Range(1, 3))); }
+void FightManager::PlayBossDeadAudio() {
+    Audio::PlayAudioEffectNoPause("BOSS死亡" + std::to_string(_random.Range(1, 3)));
+}
 
 void FightManager::PlayDfyAudio() {
     Audio::PlayAudioEffect("戴夫语" + std::to_string(_random.Range(2, 7)), true);
@@ -599,16 +612,20 @@ void FightManager::PlayDfyAudio() {
 
 void FightManager::PlayYongBingTalk() {
     if (YongBingHealthers.empty()) return;
-    const HealtherPtr& one = YongBingHealthers[static_cast<size_t>(_random.Range(0, static_cast<int>(YongBingHealthers.size())))];
+    const HealtherPtr& one =
+        YongBingHealthers[static_cast<size_t>(_random.Range(0, static_cast<int>(YongBingHealthers.size())))];
     if (one) EffectTalk::Show(one.get(), {0, 2, 0}, TalkType::Yb);
 }
 
 void FightManager::PlayZombieDeadAudio(const ZombieInst& zombieInst) {
     if (zombieInst.IsJingYing || zombieInst.IsBoss) return;
     const int id = zombieInst.ConfigDataId();
-    if (id == 5 || id == 8 || id == 49) Audio::PlayAudioEffect("肌霸电锯死亡音效", true);
-    else if (id == 9) Audio::PlayAudioEffect("双头僵尸死亡瞬间", true);
-    else Audio::PlayAudioEffect("男女僵尸死亡随机" + std::to_string(_random.Range(1, 8)), true);
+    if (id == 5 || id == 8 || id == 49)
+        Audio::PlayAudioEffect("肌霸电锯死亡音效", true);
+    else if (id == 9)
+        Audio::PlayAudioEffect("双头僵尸死亡瞬间", true);
+    else
+        Audio::PlayAudioEffect("男女僵尸死亡随机" + std::to_string(_random.Range(1, 8)), true);
 }
 
 // ---- The battle-state seam ----
@@ -627,7 +644,9 @@ void FightManager::AddHealthModifier(HealtherController& unit, FloatNumeric& amo
     AddHealthModifierEvent.Invoke(unit, amount);
 }
 
-void FightManager::HouseEquipCoolDownModifier(FloatNumeric& coolDown) { HouseEquipCoolDownModifierEvent.Invoke(coolDown); }
+void FightManager::HouseEquipCoolDownModifier(FloatNumeric& coolDown) {
+    HouseEquipCoolDownModifierEvent.Invoke(coolDown);
+}
 
 void FightManager::OnSkillCoolDown(int skillId, float full, float remaining) {
     OnSkillCoolDownEvent.Invoke(skillId, full, remaining);
@@ -641,8 +660,10 @@ void FightManager::ShowDamageNumber(const eng::Vector3& worldPos, int damage, bo
 
 void FightManager::ShowTipText(const eng::Vector3& worldPos, const std::string& textId) {
     const std::string text = Base::Util::i18n::I18NTranslation::FormatText(textId);
-    if (textId == "1488") DamageText::CreateEx(worldPos, text, eng::Color{1, 235.0f / 255, 4.0f / 255, 1}, 5, false);
-    else DamageText::Create(worldPos, text, true);
+    if (textId == "1488")
+        DamageText::CreateEx(worldPos, text, eng::Color{1, 235.0f / 255, 4.0f / 255, 1}, 5, false);
+    else
+        DamageText::Create(worldPos, text, true);
 }
 
 void FightManager::ShowDamageText(const eng::Vector3& pos, const std::string& textId, bool isBaoji) {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/Fight/BattleState.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Main/Fight/BattleState.h"
 #include "Main/Fight/CoolDown.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "Main/Fight/Role/RoleInst.h"

@@ -43,8 +43,10 @@ void Append(std::vector<int>& list, const std::vector<int>& more) { list.insert(
 }  // namespace
 
 void FightManager::WaitChooseSkill(float delay) {
-    if (delay > 0) Invoke("WaitChooseSkill", delay);
-    else ShowChooseSkill();
+    if (delay > 0)
+        Invoke("WaitChooseSkill", delay);
+    else
+        ShowChooseSkill();
 }
 
 void FightManager::ShowChooseSkill() {
@@ -61,8 +63,7 @@ void FightManager::ShowChooseSkill() {
 std::vector<int> FightManager::NotChosenMainSkills() const {
     std::vector<int> out;
     for (auto& skill : GameRuntimeData::Instance().SkillInsts)
-        if (skill && !SkillChooseInfo(skill->DataId) &&
-            std::find(out.begin(), out.end(), skill->DataId) == out.end())
+        if (skill && !SkillChooseInfo(skill->DataId) && std::find(out.begin(), out.end(), skill->DataId) == out.end())
             out.push_back(skill->DataId);
     return out;
 }
@@ -88,7 +89,8 @@ std::vector<int> FightManager::GenerateChooseSkillIds() {
         for (auto& [id, entry] : SkillChooseInfos)
             if (id != WeaponLineSkillId) Append(pool, entry->CanChooseSubSkillIds());
         std::vector<int> fixed = Pick(_random, pool, _random.Range(1, 3));
-        if (Main::Fight::SkillChooseInfo* gun = SkillChooseInfo(WeaponLineSkillId)) Append(pool, gun->CanChooseSubSkillIds());
+        if (Main::Fight::SkillChooseInfo* gun = SkillChooseInfo(WeaponLineSkillId))
+            Append(pool, gun->CanChooseSubSkillIds());
         Remove(pool, fixed);
         offers = Pick(_random, pool, 3 - static_cast<int>(fixed.size()));
         Append(offers, fixed);
@@ -106,8 +108,10 @@ std::vector<int> FightManager::GenerateChooseSkillIds() {
         if (!ExtendSkillChooseInfos.contains(id)) candidates.push_back(id);
     std::vector<int> list;
     for (int id : candidates) {
-        if (Main::Fight::SkillChooseInfo* entry = SkillChooseInfo(id)) Append(list, entry->CanChooseSubSkillIds());
-        else list.push_back(id);
+        if (Main::Fight::SkillChooseInfo* entry = SkillChooseInfo(id))
+            Append(list, entry->CanChooseSubSkillIds());
+        else
+            list.push_back(id);
     }
     return Pick(_random, list, 3);
 }
@@ -117,8 +121,10 @@ void FightManager::ChooseSkill(int skillId, float elapsedCoolDownTime) {
         ExtendSkillChooseInfos[skillId] = std::make_unique<Main::Fight::SkillChooseInfo>(skillId);
         if (skillId == WallRepairSkillId && HouseHealtherInst) {
             const int add = static_cast<int>(std::nearbyint(static_cast<float>(HouseHealtherInst->HealthMax) * 0.3f));
-            if (HouseController* house = House()) house->AddHealth(add);
-            else HouseHealtherInst->Health = std::min(HouseHealtherInst->HealthMax, HouseHealtherInst->Health + add);
+            if (HouseController* house = House())
+                house->AddHealth(add);
+            else
+                HouseHealtherInst->Health = std::min(HouseHealtherInst->HealthMax, HouseHealtherInst->Health + add);
         }
     } else if (const cfg::CfgSkill* row = Base::Util::TablesUtil::Tables().TbSkill().GetOrDefault(skillId)) {
         const int main = row->MainId;

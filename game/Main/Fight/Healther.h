@@ -44,7 +44,7 @@ public:
     int HealthMax = 0;
     int Health = 0;
     int Shield = 0;
-    int Armor = 0;    // 0 and below: no armour
+    int Armor = 0;  // 0 and below: no armour
     int Defense = 0;
     float Attack = 0.0f;
     bool IsDead = false;
@@ -60,7 +60,7 @@ public:
     float FinalSpeed = 0.0f;
     std::vector<std::shared_ptr<ISkillHandler>> SkillHandlers;
     std::map<std::string, bool> KeyToBoolValues;
-    std::optional<std::set<int>> EnterSkillIds;                 // created on first use
+    std::optional<std::set<int>> EnterSkillIds;                    // created on first use
     std::optional<std::set<std::string>> ContinusTreatEffectKeys;  // created on first use
     float YinRanAddPct = 0.0f;
 };

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectModifer.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
 #include "engine/log/Log.h"
@@ -40,7 +40,8 @@ HealtherController::~HealtherController() = default;
 
 void HealtherController::Awake() {
     if (eng::Transform* skin = GetTransform().TryFind(SkinChild))
-        _skeletonAnimation = eng::Handle<eng::SkeletonAnimation>(skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>());
+        _skeletonAnimation =
+            eng::Handle<eng::SkeletonAnimation>(skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>());
     if (!EffectHolder())
         eng::Log::Warning("HealtherController on '" + GetGameObject()->Name() + "': no child \"Effect\"");
 }
@@ -90,8 +91,10 @@ void HealtherController::SetStopMove(const std::string& fromKey, bool bStop) {
     if (before == after) return;
     for (auto& handler : Handlers(healther)) {
         if (!handler) continue;
-        if (after) handler->OnStopMove(*this);
-        else handler->OnRecoveryMove(*this);
+        if (after)
+            handler->OnStopMove(*this);
+        else
+            handler->OnRecoveryMove(*this);
     }
 }
 
@@ -99,8 +102,10 @@ void HealtherController::SetStopAttack(const std::string& fromKey, bool bStop) {
     const bool before = _isStopAttack.Get();
     const bool after = _isStopAttack.Set(fromKey, bStop);
     if (before == after) return;
-    if (after) OnStopAttack();
-    else OnResumeAttack();
+    if (after)
+        OnStopAttack();
+    else
+        OnResumeAttack();
 }
 
 // ---- Health ----

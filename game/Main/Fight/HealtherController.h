@@ -119,9 +119,11 @@ public:
     bool HasEffectObject(const std::string& key) const;
     // The first T anywhere under the holder, whatever its child's name; only when none, a new child named
     // key with a T.
-    template <class T> T* AddEffectComponent(const std::string& key);
+    template <class T>
+    T* AddEffectComponent(const std::string& key);
     // The T on the holder's child named key, or null.
-    template <class T> T* GetEffectComponent(const std::string& key) const;
+    template <class T>
+    T* GetEffectComponent(const std::string& key) const;
 
     // Keeps the tween until it completes or is killed; the destroy step kills the live ones.
     void ManageTween(const eng::TweenPtr& tween);

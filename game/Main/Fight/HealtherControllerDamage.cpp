@@ -3,12 +3,12 @@
 #include <limits>
 #include <optional>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectModifer.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
@@ -252,7 +252,8 @@ private:
         if (_attacker.Get()) {
             bool intercepted = false;
             for (auto& group : JingShiCombineList(BattleState::CurrentJingShiCombines()))
-                if (group && group->JingShiModifier && group->JingShiModifier->OnInterceptModifyDefense(*group, _unit)) {
+                if (group && group->JingShiModifier &&
+                    group->JingShiModifier->OnInterceptModifyDefense(*group, _unit)) {
                     intercepted = true;
                     break;
                 }
@@ -286,7 +287,8 @@ private:
         if (_hit.IsFromZombie()) return;
         if (_hit.IsFromWeapon()) {
             std::optional<SkillChooseInfo> fresh;
-            SkillFactory::WeaponSkill().OnCauseDamageAfter(ChosenOrFresh(DamageContext::GunSkillId, fresh), _hit, damage);
+            SkillFactory::WeaponSkill().OnCauseDamageAfter(ChosenOrFresh(DamageContext::GunSkillId, fresh), _hit,
+                                                           damage);
         }
         EachCrystal([&](JingShiModifier& m, JingShiCombineInst& g) { m.OnCauseDamageAfter(g, _hit, damage); });
         if (auto* battle = BattleState::Current()) {

@@ -1,9 +1,9 @@
 // Status effects and status flags of a unit.
 #include <algorithm>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Effect/EffectModifer.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
@@ -48,7 +48,8 @@ void HealtherController::StopExpiry(EffectInfo& info) {
     info.expiryTimer.clear();
 }
 
-void HealtherController::AddEffect(const std::string& key, float duration, std::shared_ptr<EffectModifer> effectModifer) {
+void HealtherController::AddEffect(const std::string& key, float duration,
+                                   std::shared_ptr<EffectModifer> effectModifer) {
     if (!effectModifer || !healther) return;
     const bool negative = effectModifer->IsNegative();
     if (negative && healther->IsIgnoreNagetiveEffect) return;
@@ -72,8 +73,10 @@ void HealtherController::AddEffect(const std::string& key, float duration, std::
     info->effectModifer = effectModifer;
     info->duration = d.Update();
     auto slot = std::find_if(_mapEffectInfos.begin(), _mapEffectInfos.end(), [&](auto& e) { return e.first == key; });
-    if (slot != _mapEffectInfos.end()) slot->second = info;
-    else _mapEffectInfos.emplace_back(key, info);
+    if (slot != _mapEffectInfos.end())
+        slot->second = info;
+    else
+        _mapEffectInfos.emplace_back(key, info);
 
     effectModifer->OnStartEffect(*info, *this);
 

@@ -35,7 +35,9 @@ I18NTextMeshProUGUI* Translated(const Base::UI::BaseUi& ui, const char* path) {
     return i18n ? i18n : go->AddComponent<I18NTextMeshProUGUI>();
 }
 
-void LimitTip() { Base::Util::TipHook::ShowTip(Base::Util::i18n::I18NTranslation::FormatText(Buy2Modal::LimitTipId) + ":0"); }
+void LimitTip() {
+    Base::Util::TipHook::ShowTip(Base::Util::i18n::I18NTranslation::FormatText(Buy2Modal::LimitTipId) + ":0");
+}
 
 }  // namespace
 
@@ -67,10 +69,13 @@ void Buy2Modal::Awake() {
     // The remain tips read "left today" followed by the count.
     for (const char* path : {"Content/Left/RemainTip", "Content/Right/RemainTip"})
         if (auto* tip = Translated(*this, path); tip && tip->ID().empty()) tip->SetID(LimitTipId);
-    AddEventListener("Content/Left/PriceBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { BuyWithZuanShi(); });
+    AddEventListener("Content/Left/PriceBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        BuyWithZuanShi();
+    });
     // Clicked even when not interactable, so that a spent limit still shows its tip.
-    AddEventListener("Content/Right/AdFreeBtn")->SetIgnoreButtonStatus()->OnClick.AddListener(
-        [this](eng::GameObject*, eng::PointerEventData&) { BuyWithAd(); });
+    AddEventListener("Content/Right/AdFreeBtn")
+        ->SetIgnoreButtonStatus()
+        ->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { BuyWithAd(); });
 }
 
 void Buy2Modal::Set(int materialId, int zuanshiBuyNum, int adBuyNum) {
@@ -79,7 +84,8 @@ void Buy2Modal::Set(int materialId, int zuanshiBuyNum, int adBuyNum) {
     _materialId = materialId;
     _zuanshiBuyNum = zuanshiBuyNum;
     _adBuyNum = adBuyNum;
-    for (const char* path : {"Content/Left/Image/1", "Content/Left/Image/2", "Content/Left/Image/3", "Content/Right/Image/1"}) {
+    for (const char* path :
+         {"Content/Left/Image/1", "Content/Left/Image/2", "Content/Left/Image/3", "Content/Right/Image/1"}) {
         if (auto* image = ChildComponent<eng::Image>(path)) {
             image->SetSprite(GameUtils::MaterialSpritePath(materialId));
             image->SetNativeSize();

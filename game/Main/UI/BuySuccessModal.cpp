@@ -76,7 +76,9 @@ BuySuccessModal* BuySuccessModal::Show(int materialId, int num) {
 }
 
 void BuySuccessModal::Awake() {
-    AddEventListener(GetGameObject())->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { Close(); });
+    AddEventListener(GetGameObject())->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        Close();
+    });
 }
 
 void BuySuccessModal::Start() { Base::UI::UiSound::Play(GrantSound, true); }
@@ -99,9 +101,12 @@ std::vector<GoodsItem> BuySuccessModal::Grant(const std::vector<GoodsItem>& item
             granted.emplace_back(std::monostate{});
             return;
         }
-        if (m.DataId == MaterialInst::ID_JinBi) jinBi += m.Num;
-        else if (m.DataId == MaterialInst::ID_ZuanShi) zuanShi += m.Num;
-        else materials.push_back(m);
+        if (m.DataId == MaterialInst::ID_JinBi)
+            jinBi += m.Num;
+        else if (m.DataId == MaterialInst::ID_ZuanShi)
+            zuanShi += m.Num;
+        else
+            materials.push_back(m);
         granted.emplace_back(m);
     };
     for (const GoodsItem& item : items) {
@@ -175,7 +180,8 @@ void BuySuccessModal::FillTile(eng::GameObject& tile, const GoodsItem& item) {
     }
     if (const auto* m = std::get_if<MaterialInst>(&item)) {
         if (!KnownMaterial(m->DataId)) {
-            eng::Log::Error("BuySuccessModal: no material " + std::to_string(m->DataId) + " in the table; its tile stays empty");
+            eng::Log::Error("BuySuccessModal: no material " + std::to_string(m->DataId) +
+                            " in the table; its tile stays empty");
             return;
         }
         widget->Set(*m, true, false);
@@ -198,11 +204,13 @@ void BuySuccessModal::Close() {
     const eng::Vector2 size = rect ? eng::Vector2{rect->Rect().Width, rect->Rect().Height} : eng::Vector2{0, 0};
     const eng::Vector2 centre{size.X / 2, size.Y / 2};
     if (_flyJinBi > 0)
-        PlayAddAnim({centre.X - FlyOffsetX, centre.Y}, MainTopUI::JinBiPos(), _flyJinBi, JinBiIcon,
-                    [](int n) { GameRuntimeData::OnJinBiAdd(n); }, nullptr);
+        PlayAddAnim(
+            {centre.X - FlyOffsetX, centre.Y}, MainTopUI::JinBiPos(), _flyJinBi, JinBiIcon,
+            [](int n) { GameRuntimeData::OnJinBiAdd(n); }, nullptr);
     if (_flyZuanShi > 0)
-        PlayAddAnim({centre.X + FlyOffsetX, centre.Y}, MainTopUI::ZuanShiPos(), _flyZuanShi, ZuanShiIcon,
-                    [](int n) { GameRuntimeData::OnZuanShiAdd(n); }, nullptr);
+        PlayAddAnim(
+            {centre.X + FlyOffsetX, centre.Y}, MainTopUI::ZuanShiPos(), _flyZuanShi, ZuanShiIcon,
+            [](int n) { GameRuntimeData::OnZuanShiAdd(n); }, nullptr);
 }
 
 }  // namespace GM

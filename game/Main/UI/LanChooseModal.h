@@ -15,7 +15,8 @@ public:
     static constexpr const char* ItemPath = "Prefabs/UIMain/Setup/LanItem";
     static constexpr const char* ListPath = "Content/List/Viewport/Content";
     static constexpr Base::UI::UiBinding Bindings[] = {{ListPath, Base::UI::UiKind::Rect}};
-    static constexpr Base::UI::UiBinding ItemBindings[] = {{"", Base::UI::UiKind::Button}, {"Text", Base::UI::UiKind::Text}};
+    static constexpr Base::UI::UiBinding ItemBindings[] = {{"", Base::UI::UiKind::Button},
+                                                           {"Text", Base::UI::UiKind::Text}};
     // The list's codes in order.
     static constexpr const char* Codes[] = {"zh", "zhTw", "en", "pty", "han", "ja", "ew", "fa", "xby", "de"};
 

@@ -50,7 +50,6 @@ void Guarded(const char* name, F&& part) {
     }
 }
 
-
 }  // namespace
 
 MainPanel* MainPanel::Instance() { return gInstance.Get(); }
@@ -61,14 +60,22 @@ void MainPanel::Awake() {
         if (Main::Fight::Map* map = _map.Get()) map->GetGameObject()->SetActive(true);
         SetToggleOn("FightTab");
     });
-    const std::pair<const char*, const char*> tabs[] = {
-        {"Bottom/StoreBtn", "StoreTab"}, {"Bottom/WeaponBtn", "WeaponTab"}, {"Bottom/RoleBtn", "RoleTab"}, {"Bottom/YaoSaiBtn", "YaoSaiTab"}};
+    const std::pair<const char*, const char*> tabs[] = {{"Bottom/StoreBtn", "StoreTab"},
+                                                        {"Bottom/WeaponBtn", "WeaponTab"},
+                                                        {"Bottom/RoleBtn", "RoleTab"},
+                                                        {"Bottom/YaoSaiBtn", "YaoSaiTab"}};
     for (const auto& entry : tabs) {
         const char* tab = entry.second;
-        AddEventListener(entry.first)->OnClick.AddListener([this, tab](eng::GameObject*, eng::PointerEventData&) { SwitchTab(tab); });
+        AddEventListener(entry.first)->OnClick.AddListener([this, tab](eng::GameObject*, eng::PointerEventData&) {
+            SwitchTab(tab);
+        });
     }
-    AddEventListener("Top/JinBi")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnTopButton(true); });
-    AddEventListener("Top/Zuan")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnTopButton(false); });
+    AddEventListener("Top/JinBi")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        OnTopButton(true);
+    });
+    AddEventListener("Top/Zuan")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        OnTopButton(false);
+    });
     if (eng::GameObject* fightTab = Child("FightTab")) {
         fightTab->SetActive(true);
         fightTab->SendMessage("OnActivePanel");
@@ -103,8 +110,10 @@ void MainPanel::OnDestroy() {
 void MainPanel::Start() {
     StartStep("SetStart");
     Guarded("SetStart", [] {
-        if (GameApp* app = GameApp::Instance) app->SetStart();
-        else eng::Log::Info("MainPanel: no application object to start");
+        if (GameApp* app = GameApp::Instance)
+            app->SetStart();
+        else
+            eng::Log::Info("MainPanel: no application object to start");
     });
     Guarded("ShouCong", [this] { OfferShouCong(); });
     Guarded("FightData", [this] { SettleFightData(); });
@@ -227,8 +236,10 @@ void MainPanel::SwitchTab(const char* tab) {
 void MainPanel::OnTopButton(bool jinBi) {
     eng::GameObject* second = Child("SecondPanel");
     if (second && second->GetTransform().ChildCount() > 0) {
-        if (jinBi) BuyJinBiModal::Show();
-        else BuyZuanShiModal::Show();
+        if (jinBi)
+            BuyJinBiModal::Show();
+        else
+            BuyZuanShiModal::Show();
         return;
     }
     SetToggleOn("Bottom/StoreBtn");

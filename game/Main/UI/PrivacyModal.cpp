@@ -9,8 +9,12 @@
 namespace GM {
 
 void PrivacyModal::Awake() {
-    AddEventListener("Content/OkBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnOk(); });
-    AddEventListener("Content/CancelBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnCancel(); });
+    AddEventListener("Content/OkBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        OnOk();
+    });
+    AddEventListener("Content/CancelBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        OnCancel();
+    });
 }
 
 void PrivacyModal::OnOk() {

@@ -23,8 +23,10 @@ void PrivacyText::OpenLink(const std::string& id) {
             return;
         }
         if (id == "yhxy") {
-            if (eng::Transform* desc = modal->GetTransform().TryFind("Content/Desc")) desc->GetGameObject()->SetActive(false);
-            if (eng::Transform* desc2 = modal->GetTransform().TryFind("Content/Desc2")) desc2->GetGameObject()->SetActive(true);
+            if (eng::Transform* desc = modal->GetTransform().TryFind("Content/Desc"))
+                desc->GetGameObject()->SetActive(false);
+            if (eng::Transform* desc2 = modal->GetTransform().TryFind("Content/Desc2"))
+                desc2->GetGameObject()->SetActive(true);
         }
         return;
     }

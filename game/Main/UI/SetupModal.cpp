@@ -37,22 +37,31 @@ std::string SetupModal::GenerateRandomString() {
 }
 
 void SetupModal::Awake() {
-    AddEventListener("Content/ZhiZuoBtn")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) { OpenModal(ZhiZuoModalPath); });
-    AddEventListener("Content/PrivateBtn")->OnClick.AddListener(
-        [](eng::GameObject*, eng::PointerEventData&) { WebPages::Open(WebPages::PrivacyKey); });
-    AddEventListener("Content/MoreBtn")->OnClick.AddListener(
-        [](eng::GameObject*, eng::PointerEventData&) { WebPages::Open(WebPages::MoreGamesKey); });
-    AddEventListener("Content/List/Lan")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) { OpenModal(LanChooseModalPath); });
-    AddEventListener("Content/DescTap")->OnClick.AddListener(
-        [](eng::GameObject*, eng::PointerEventData&) { WebPages::Open(WebPages::CommunityKey); });
+    AddEventListener("Content/ZhiZuoBtn")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+        OpenModal(ZhiZuoModalPath);
+    });
+    AddEventListener("Content/PrivateBtn")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+        WebPages::Open(WebPages::PrivacyKey);
+    });
+    AddEventListener("Content/MoreBtn")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+        WebPages::Open(WebPages::MoreGamesKey);
+    });
+    AddEventListener("Content/List/Lan")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+        OpenModal(LanChooseModalPath);
+    });
+    AddEventListener("Content/DescTap")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+        WebPages::Open(WebPages::CommunityKey);
+    });
     struct Row {
         const char* Path;
         const char* Key;
         void (*Apply)(bool on);
     };
     const Row rows[] = {
-        {"Content/List/Sound/Toggle", PlayerPrefDefine::Sound, [](bool on) { Base::Util::AudioManager::SetSoundOn(on); }},
-        {"Content/List/Music/Toggle", PlayerPrefDefine::Music, [](bool on) { Base::Util::AudioManager::SetMusicOn(on); }},
+        {"Content/List/Sound/Toggle", PlayerPrefDefine::Sound,
+         [](bool on) { Base::Util::AudioManager::SetSoundOn(on); }},
+        {"Content/List/Music/Toggle", PlayerPrefDefine::Music,
+         [](bool on) { Base::Util::AudioManager::SetMusicOn(on); }},
         // Read by the battle when it starts.
         {"Content/List/Shake/Toggle", PlayerPrefDefine::Vibrate, [](bool) {}},
     };

@@ -45,14 +45,17 @@ eng::Routine Fill(eng::Image* bar, float to, float seconds) {
 }  // namespace
 
 void StartPanel::Awake() {
-    AddEventListener("StartBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnStartClick(); });
+    AddEventListener("StartBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        OnStartClick();
+    });
     // The agreement links: on Android the user agreement and the privacy policy; elsewhere both the policy.
     const bool android = eng::Application::PlatformName() == "Android";
     AddEventListener("Zh/XieYi/Text1")->OnClick.AddListener([android](eng::GameObject*, eng::PointerEventData&) {
         WebPages::Open(android ? WebPages::AgreementKey : WebPages::PrivacyKey);
     });
-    AddEventListener("Zh/XieYi/Text3")->OnClick.AddListener(
-        [](eng::GameObject*, eng::PointerEventData&) { WebPages::Open(WebPages::PrivacyKey); });
+    AddEventListener("Zh/XieYi/Text3")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+        WebPages::Open(WebPages::PrivacyKey);
+    });
 }
 
 void StartPanel::Start() {

@@ -86,8 +86,9 @@ std::string WuPinDetModal::ChanceLines(const cfg::CfgLevel& level) {
                            level.JingheQuality4Prob, level.JingheQuality5Prob};
     std::string lines;
     for (int q = 1; q <= 5; ++q) {
-        std::string line = I18NTranslation::FormatText(GameUtils::QualityTextId(q)) + I18NTranslation::FormatText(ChanceId) +
-                           ": " + GameHelper::FormatDecimals(static_cast<double>(probs[q - 1]) * 100, 2) + "%";
+        std::string line = I18NTranslation::FormatText(GameUtils::QualityTextId(q)) +
+                           I18NTranslation::FormatText(ChanceId) + ": " +
+                           GameHelper::FormatDecimals(static_cast<double>(probs[q - 1]) * 100, 2) + "%";
         if (q > 1) line = MyUtil::WrapColor(line, GameUtils::QualityColorHex(q));
         lines += "<br>" + line;
     }
@@ -95,7 +96,8 @@ std::string WuPinDetModal::ChanceLines(const cfg::CfgLevel& level) {
 }
 
 void WuPinDetModal::Set(const cfg::CfgMaterial& material, const cfg::CfgLevel* level) {
-    if (auto* bg = ChildComponent<eng::Image>("Content")) bg->SetSprite("Material/b" + std::to_string(material.Quality));
+    if (auto* bg = ChildComponent<eng::Image>("Content"))
+        bg->SetSprite("Material/b" + std::to_string(material.Quality));
     if (auto* icon = ChildComponent<eng::Image>("Content/Icon/Image")) {
         icon->SetSprite(GameUtils::MaterialSpritePath(material.Id));
         icon->SetNativeSize();
@@ -105,7 +107,8 @@ void WuPinDetModal::Set(const cfg::CfgMaterial& material, const cfg::CfgLevel* l
     const bool shard = std::find(shards.begin(), shards.end(), material.Id) != shards.end();
     if (auto* quality = Translated(*this, "Content/Quality")) {
         quality->SetID(shard ? ShardQualityId : GameUtils::QualityTextId(material.Quality));
-        if (auto* text = quality->GetGameObject()->GetComponent<eng::Text>()) GameHelper::SetQualityColor(*text, material.Quality);
+        if (auto* text = quality->GetGameObject()->GetComponent<eng::Text>())
+            GameHelper::SetQualityColor(*text, material.Quality);
     }
     if (auto* desc = Translated(*this, DescPath)) {
         desc->SetID(material.Desc);

@@ -53,12 +53,36 @@ TEST_F(SkeletonTest, QueuedAnimationAndCompletionsComeAtTheRightFrames) {
         std::vector<Event> Expected;
     };
     const Case cases[] = {
-        {"normal speed", 1.0f, 0, 61,
-         {{0, "tanchu start"}, {30, "tanchu complete"}, {30, "tanchu end"}, {30, "xunhuan start"}, {45, "xunhuan complete"}, {60, "xunhuan complete"}}},
-        {"skeleton at half speed", 0.5f, 0, 121,
-         {{0, "tanchu start"}, {60, "tanchu complete"}, {60, "tanchu end"}, {60, "xunhuan start"}, {90, "xunhuan complete"}, {120, "xunhuan complete"}}},
-        {"engine paused for 30 frames", 1.0f, 30, 61,
-         {{0, "tanchu start"}, {60, "tanchu complete"}, {60, "tanchu end"}, {60, "xunhuan start"}, {75, "xunhuan complete"}, {90, "xunhuan complete"}}},
+        {"normal speed",
+         1.0f,
+         0,
+         61,
+         {{0, "tanchu start"},
+          {30, "tanchu complete"},
+          {30, "tanchu end"},
+          {30, "xunhuan start"},
+          {45, "xunhuan complete"},
+          {60, "xunhuan complete"}}},
+        {"skeleton at half speed",
+         0.5f,
+         0,
+         121,
+         {{0, "tanchu start"},
+          {60, "tanchu complete"},
+          {60, "tanchu end"},
+          {60, "xunhuan start"},
+          {90, "xunhuan complete"},
+          {120, "xunhuan complete"}}},
+        {"engine paused for 30 frames",
+         1.0f,
+         30,
+         61,
+         {{0, "tanchu start"},
+          {60, "tanchu complete"},
+          {60, "tanchu end"},
+          {60, "xunhuan start"},
+          {75, "xunhuan complete"},
+          {90, "xunhuan complete"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -89,7 +113,8 @@ TEST_F(SkeletonTest, OneOffAnimationFallsBackToTheQueuedLoopAndReplacingEndsIt) 
     // Replaced before it ends: no completion, the queue goes with it.
     Record(skeleton->SetAnimation(0, "tanchu", false));
     Engine::RunFrames(40);
-    EXPECT_EQ(Events, (std::vector<Event>{{0, "gongji start"}, {10, "gongji end"}, {10, "tanchu start"}, {40, "tanchu complete"}}));
+    EXPECT_EQ(Events, (std::vector<Event>{
+                          {0, "gongji start"}, {10, "gongji end"}, {10, "tanchu start"}, {40, "tanchu complete"}}));
     EXPECT_FALSE(idle->IsCurrent());
     // A finished one-off stays on its last moment.
     EXPECT_EQ(skeleton->Current(0)->Animation(), "tanchu");
@@ -209,7 +234,8 @@ TEST_F(SkeletonTest, AttachmentsCarryTheirOutlineAndColourAndABadOneIsNamed) {
     for (const char* bad : {R"("Shape": "blob")", R"("Color": "red")"}) {
         auto broken = nlohmann::json::parse(std::string(R"({ "Bones": [ { "Name": "root" } ],
             "Slots": [ { "Name": "body", "Bone": "root" } ],
-            "Skins": { "default": { "body": { "a": { "Size": [1, 1], )") + bad + "} } } } }");
+            "Skins": { "default": { "body": { "a": { "Size": [1, 1], )") +
+                                            bad + "} } } } }");
         try {
             SkeletonData::Parse(broken, "Spine/Test/Bad");
             FAIL() << "expected an error for " << bad;
@@ -225,7 +251,8 @@ TEST_F(SkeletonTest, BrokenSkeletonDataNamesFileAndElement) {
         SkeletonData::Parse(doc, "Spine/Test/Bad");
         FAIL() << "expected an error";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Spine/Test/Bad\", bone \"gun\": parent \"arm\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"Spine/Test/Bad\", bone \"gun\": parent \"arm\""), std::string::npos)
+            << e.what();
     }
     GameObject* go = GameObject::Create("Skin");
     auto* skeleton = go->AddComponent<SkeletonAnimation>();
@@ -239,7 +266,8 @@ TEST_F(SkeletonTest, SpriteAnimatorClipsTriggersAndEnabledFlag) {
     auto tpl = Templates::Parse(nlohmann::json::parse(R"({ "Components": [ { "Type": "SpriteAnimator",
         "Clips": [ { "Name": "idle", "Length": 1, "Loop": true }, { "Name": "Explosion_1", "Length": 0.5 },
                    { "Name": "huo", "Length": 0.25 } ],
-        "Triggers": { "Huo": "huo" } } ] })"), "Prefabs/Test/Animated");
+        "Triggers": { "Huo": "huo" } } ] })"),
+                                "Prefabs/Test/Animated");
     GameObject* go = tpl->Instantiate();
     auto* animator = go->GetComponent<SpriteAnimator>();
     ASSERT_NE(animator, nullptr);

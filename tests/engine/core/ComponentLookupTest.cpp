@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
 
 namespace probe {
 int CountLookups(const eng::Component& from);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
@@ -70,7 +70,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAnotherStartStartsInTheSamePassBeforeUp
     EXPECT_EQ(g_events, (Events{"A.Awake", "A.OnEnable"}));  // created at once, started later
     g_events.clear();
     Engine::RunFrames(1);
-    EXPECT_EQ(g_events, (Events{"A.Start", "B.Awake", "B.OnEnable", "A.Start returns", "B.Start", "A.Update", "B.Update"}));
+    EXPECT_EQ(g_events,
+              (Events{"A.Start", "B.Awake", "B.OnEnable", "A.Start returns", "B.Start", "A.Update", "B.Update"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Pool.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
@@ -14,9 +14,18 @@ using PoolTest = EngineTest;
 TEST_F(PoolTest, ReleasedObjectsAreReusedAndCounted) {
     int created = 0, taken = 0, released = 0;
     ObjectPool<Handle<GameObject>> pool(
-        [&] { ++created; return Handle<GameObject>(GameObject::Create("Puff")); },
-        [&](Handle<GameObject>& h) { ++taken; h->SetActive(true); },
-        [&](Handle<GameObject>& h) { ++released; h->SetActive(false); });
+        [&] {
+            ++created;
+            return Handle<GameObject>(GameObject::Create("Puff"));
+        },
+        [&](Handle<GameObject>& h) {
+            ++taken;
+            h->SetActive(true);
+        },
+        [&](Handle<GameObject>& h) {
+            ++released;
+            h->SetActive(false);
+        });
     auto a = pool.Get();
     auto b = pool.Get();
     EXPECT_EQ(pool.CountActive(), 2);
@@ -66,11 +75,12 @@ TEST_F(PoolTest, IdleObjectsBeyondTheCapAreDestroyed) {
 TEST_F(PoolTest, AnIdleObjectDestroyedElsewhereIsNotTouched) {
     GameObject* holder = GameObject::Create("Holder");
     int destroyCalls = 0;
-    ObjectPool<Handle<GameObject>> pool([&] { return Handle<GameObject>(GameObject::Create("Bullet", &holder->GetTransform())); },
-                                        {}, {}, [&](Handle<GameObject>& h) {
-                                            ++destroyCalls;
-                                            if (h) Object::Destroy(h.Get());
-                                        });
+    ObjectPool<Handle<GameObject>> pool(
+        [&] { return Handle<GameObject>(GameObject::Create("Bullet", &holder->GetTransform())); }, {}, {},
+        [&](Handle<GameObject>& h) {
+            ++destroyCalls;
+            if (h) Object::Destroy(h.Get());
+        });
     pool.Release(pool.Get());
     Object::Destroy(holder);
     Engine::RunFrames(1);
@@ -80,7 +90,10 @@ TEST_F(PoolTest, AnIdleObjectDestroyedElsewhereIsNotTouched) {
 
 TEST_F(PoolTest, DestroyedObjectsAreNeverHandedOutNorCounted) {
     int created = 0;
-    ObjectPool<Handle<GameObject>> pool([&] { ++created; return Handle<GameObject>(GameObject::Create("Puff")); });
+    ObjectPool<Handle<GameObject>> pool([&] {
+        ++created;
+        return Handle<GameObject>(GameObject::Create("Puff"));
+    });
     auto idleFreed = pool.Get();
     auto idleDestroying = pool.Get();
     auto inUse = pool.Get();

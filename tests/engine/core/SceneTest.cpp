@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
@@ -15,7 +15,9 @@ public:
     int Messages = 0;
 
 protected:
-    void Awake() override { Bind("OnActivePanel", [this] { ++Messages; }); }
+    void Awake() override {
+        Bind("OnActivePanel", [this] { ++Messages; });
+    }
 };
 }  // namespace
 
@@ -30,7 +32,8 @@ protected:
 
 TEST_F(SceneTest, HooksRunAroundTheFirstLoadAndLoadedRunsForEveryLoad) {
     std::vector<std::string> events;
-    SceneManager::AddBeforeFirstSceneLoad([&] { events.push_back("before:" + std::to_string(SceneManager::GetActiveScene().RootCount())); });
+    SceneManager::AddBeforeFirstSceneLoad(
+        [&] { events.push_back("before:" + std::to_string(SceneManager::GetActiveScene().RootCount())); });
     SceneManager::AddAfterFirstSceneLoad([&] { events.push_back("after:" + SceneManager::GetActiveScene().Name()); });
     SceneManager::AddSceneLoaded([&](Scene& s) { events.push_back("loaded:" + s.Name()); });
     SceneManager::LoadScene("Start");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tags.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
@@ -32,8 +32,7 @@ Placed Compose(const Transform& t) {
     Placed p = Compose(*t.Parent());
     bool mirrored = p.Scale.X * p.Scale.Y < 0;
     return {p.Position + Turn(Vector3::Scale(p.Scale, t.LocalPosition()), p.Rotation),
-            Vector3::Scale(p.Scale, t.LocalScale()),
-            p.Rotation + (mirrored ? -t.LocalRotation() : t.LocalRotation())};
+            Vector3::Scale(p.Scale, t.LocalScale()), p.Rotation + (mirrored ? -t.LocalRotation() : t.LocalRotation())};
 }
 
 void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
@@ -59,23 +58,47 @@ TEST_F(TransformCacheTest, CachedWorldValuesFollowEveryKindOfChange) {
         std::function<void()> Do;
     };
     const std::vector<Change> changes{
-        {"parent moved", [&] { root->GetTransform().SetPosition({-2, 7, 0}); }},
+        {"parent moved",
+         [&] {
+             root->GetTransform().SetPosition({-2, 7, 0});
+         }},
         {"grandparent turned", [&] { root->GetTransform().SetLocalRotation(90); }},
-        {"parent translated", [&] { mid->GetTransform().Translate({0.5f, -1, 0}); }},
-        {"scale flip", [&] { root->GetTransform().SetLocalScale({-1, 1, 1}); }},
-        {"scale flip of the parent", [&] { mid->GetTransform().SetLocalScale({1, -2, 1}); }},
+        {"parent translated",
+         [&] {
+             mid->GetTransform().Translate({0.5f, -1, 0});
+         }},
+        {"scale flip",
+         [&] {
+             root->GetTransform().SetLocalScale({-1, 1, 1});
+         }},
+        {"scale flip of the parent",
+         [&] {
+             mid->GetTransform().SetLocalScale({1, -2, 1});
+         }},
         {"world rotation under a mirror", [&] { leaf->GetTransform().SetRotation(45); }},
         {"re-parented, world kept", [&] { mid->GetTransform().SetParent(&other->GetTransform()); }},
-        {"new parent moved", [&] { other->GetTransform().SetLocalPosition({6, -3, 0}); }},
+        {"new parent moved",
+         [&] {
+             other->GetTransform().SetLocalPosition({6, -3, 0});
+         }},
         {"re-parented, local kept", [&] { leaf->GetTransform().SetParent(&root->GetTransform(), false); }},
         {"to the scene root", [&] { mid->GetTransform().SetParent(nullptr); }},
         {"deactivated", [&] { root->SetActive(false); }},
-        {"moved while inactive", [&] { root->GetTransform().SetPosition({9, 9, 0}); }},
+        {"moved while inactive",
+         [&] {
+             root->GetTransform().SetPosition({9, 9, 0});
+         }},
         {"reactivated", [&] { root->SetActive(true); }},
         {"moved after reactivation", [&] { root->GetTransform().SetLocalRotation(-120); }},
-        {"world position set under a turned parent", [&] { leaf->GetTransform().SetPosition({1, 1, 0}); }},
+        {"world position set under a turned parent",
+         [&] {
+             leaf->GetTransform().SetPosition({1, 1, 0});
+         }},
         {"back under the old parent", [&] { mid->GetTransform().SetParent(&leaf->GetTransform()); }},
-        {"top of the chain scaled", [&] { root->GetTransform().SetLocalScale({2, 2, 1}); }},
+        {"top of the chain scaled",
+         [&] {
+             root->GetTransform().SetLocalScale({2, 2, 1});
+         }},
     };
     // Every value is read before each change, so every cache is warm when the change comes.
     for (const Change& change : changes) {
@@ -88,8 +111,8 @@ TEST_F(TransformCacheTest, CachedWorldValuesFollowEveryKindOfChange) {
             ExpectNear(t.Position(), want.Position, what + " position");
             ExpectNear(t.LossyScale(), want.Scale, what + " scale");
             EXPECT_NEAR(std::remainder(t.Rotation() - want.Rotation, 360.0f), 0, 1e-3f) << what << " rotation";
-            ExpectNear(t.TransformPoint({1, 0, 0}), want.Position + Turn(Vector3::Scale(want.Scale, {1, 0, 0}), want.Rotation),
-                       what + " point");
+            ExpectNear(t.TransformPoint({1, 0, 0}),
+                       want.Position + Turn(Vector3::Scale(want.Scale, {1, 0, 0}), want.Rotation), what + " point");
         }
     }
 }

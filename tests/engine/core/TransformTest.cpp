@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
@@ -67,7 +67,8 @@ TEST_F(TransformTest, ChildPathsSiblingOrderAndMissingChildren) {
     EXPECT_EQ(root.Find("Content/CancelBtn"), &cancel);  // inactive children are found too
     EXPECT_EQ(GameObject::Find("Dialog/Content/OkBtn"), ok.GetGameObject());
     EXPECT_EQ(CountLogged(LogType::Warning), 0);
-    for (const char* missing : {"Content/Nope", "Nope", "Content//OkBtn", ""}) EXPECT_EQ(root.Find(missing), nullptr) << missing;
+    for (const char* missing : {"Content/Nope", "Nope", "Content//OkBtn", ""})
+        EXPECT_EQ(root.Find(missing), nullptr) << missing;
     EXPECT_EQ(CountLogged(LogType::Warning), 4);
     EXPECT_EQ(root.TryFind("Nope"), nullptr);
     EXPECT_EQ(CountLogged(LogType::Warning), 4);

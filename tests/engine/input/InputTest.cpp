@@ -17,10 +17,7 @@ namespace {
 
 std::vector<std::string> g_log;
 
-class Tappable : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler {
+class Tappable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     void OnPointerDown(PointerEventData&) override { g_log.push_back(GetGameObject()->Name() + " down"); }
     void OnPointerUp(PointerEventData&) override { g_log.push_back(GetGameObject()->Name() + " up"); }

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engine/io/DeploymentSettings.h"
+#include "holdout_paths.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 using eng::DeploymentSettings;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <condition_variable>
-#include <stdexcept>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/io/FileWriter.h"
@@ -15,8 +15,8 @@
 #include "support/TempDirs.h"
 
 namespace fs = std::filesystem;
-using eng::FileWriter;
 using eng::Files;
+using eng::FileWriter;
 
 namespace {
 
@@ -172,7 +172,7 @@ TEST_F(FileWriterTest, AFailedBackgroundWriteIsReportedByTheFlushAndKeepsTheLast
     Files::SetFailBeforeRename(false);
     EXPECT_EQ(eng::SaveFile::Read("Game-Save"), (nlohmann::json{{"v", 1}}));
     // A write whose content cannot be made fails the same way, logged on this thread.
-    FileWriter::Write(Dirs.DataDir() / "Game-Save", [] () -> std::string { throw std::runtime_error("no text"); });
+    FileWriter::Write(Dirs.DataDir() / "Game-Save", []() -> std::string { throw std::runtime_error("no text"); });
     EXPECT_FALSE(eng::SaveFile::Flush());
     EXPECT_TRUE(log.Contains("no text", eng::LogType::Error));
     EXPECT_EQ(eng::SaveFile::Read("Game-Save"), (nlohmann::json{{"v", 1}}));

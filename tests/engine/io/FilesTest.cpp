@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/io/Files.h"
@@ -83,10 +83,9 @@ TEST_F(FilesTest, TheFaultHookSeesEveryStepOfAWriteAndARemove) {
     EXPECT_TRUE(Files::Remove(file));
     EXPECT_FALSE(Files::Remove(file));  // gone: no second removal
     Files::SetFaultHook(nullptr);
-    const std::vector<Files::Step> expected = {Files::Step::TempOpened,  Files::Step::HalfWritten,
-                                               Files::Step::BeforeRename, Files::Step::AfterRename,
-                                               Files::Step::BeforeRemove, Files::Step::AfterRemove,
-                                               Files::Step::BeforeRemove};
+    const std::vector<Files::Step> expected = {
+        Files::Step::TempOpened,   Files::Step::HalfWritten, Files::Step::BeforeRename, Files::Step::AfterRename,
+        Files::Step::BeforeRemove, Files::Step::AfterRemove, Files::Step::BeforeRemove};
     EXPECT_EQ(steps, expected);
 
     // A hook that throws stands for a kill: the old content stays, the half-written temporary is left over.
@@ -151,9 +150,13 @@ TEST_F(FilesTest, WritesKilledAtEveryStepLeaveOnlyTemporariesThatTheCleanUpRemov
     const fs::path file = Dirs.DataDir() / "Game-Save";
     ASSERT_TRUE(Files::WriteAtomic(file, "kept"));
     // Files of other names, some close to the pattern, stay whatever happens.
-    const std::vector<std::string> others = {"notes.tmp", ".wr-notes.tmp", ".wr-0123456789abcdef-12.tmp",
-                                             ".wr-0123456789ABCDEF-1-2.tmp", ".wr-0123456789abcdef-1-2.tmp.bak",
-                                             "Game-Save.corrupt", ".holdout.lock"};
+    const std::vector<std::string> others = {"notes.tmp",
+                                             ".wr-notes.tmp",
+                                             ".wr-0123456789abcdef-12.tmp",
+                                             ".wr-0123456789ABCDEF-1-2.tmp",
+                                             ".wr-0123456789abcdef-1-2.tmp.bak",
+                                             "Game-Save.corrupt",
+                                             ".holdout.lock"};
     for (const auto& name : others) ASSERT_TRUE(Files::WriteAtomic(Dirs.DataDir() / name, name));
     fs::create_directory(Dirs.DataDir() / ".wr-0123456789abcdef-1-9.tmp");  // a folder of that name is not a write's
     for (int round = 0; round < 50; ++round)

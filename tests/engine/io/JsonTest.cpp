@@ -99,8 +99,8 @@ TEST_F(JsonFileTest, AFileIsRefusedByItsSizeBeforeItIsRead) {
 
 TEST(JsonTest, ATolerantParseMarksNumbersBeyondRangeAndKeepsTheLastOfADuplicatedKey) {
     eng::JsonMends mends;
-    const auto j = Json::ParseTolerant(R"({"a": 1e400, "b": [1, -1E+400, 3, 1e-400], "c": {"d": 1e400, "e": 2}, "f": "1e400"})",
-                                       "t", {}, &mends);
+    const auto j = Json::ParseTolerant(
+        R"({"a": 1e400, "b": [1, -1E+400, 3, 1e-400], "c": {"d": 1e400, "e": 2}, "f": "1e400"})", "t", {}, &mends);
     EXPECT_TRUE(Json::IsOutOfRange(j["a"]));
     ASSERT_EQ(j["b"].size(), 4u);
     EXPECT_EQ(j["b"][0], 1);
@@ -117,7 +117,8 @@ TEST(JsonTest, ATolerantParseMarksNumbersBeyondRangeAndKeepsTheLastOfADuplicated
     // The plain parse still refuses such a number.
     EXPECT_THROW(Json::Parse(R"({"a": 1e400})", "t"), BrokenFile);
 
-    const auto dup = Json::ParseTolerant(R"({"JinBi": 1, "List": [{"x": 1}, {"x": 2, "x": 3}], "JinBi": 2})", "t", {}, &mends);
+    const auto dup =
+        Json::ParseTolerant(R"({"JinBi": 1, "List": [{"x": 1}, {"x": 2, "x": 3}], "JinBi": 2})", "t", {}, &mends);
     EXPECT_EQ(dup["JinBi"], 2);
     EXPECT_EQ(dup["List"][1]["x"], 3);
     EXPECT_EQ(mends.DuplicateKeys, (std::vector<std::string>{"List[1].x", "JinBi"}));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <optional>
-#include <unistd.h>
 
 #include "engine/io/Paths.h"
 #include "support/TempDirs.h"

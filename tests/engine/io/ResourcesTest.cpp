@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
+#include "holdout_paths.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 namespace fs = std::filesystem;
 using eng::Resources;

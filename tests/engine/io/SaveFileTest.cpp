@@ -36,8 +36,20 @@ TEST_F(SaveFileTest, RoundTripKeepsTheJsonInAFileNamedByTheId) {
 }
 
 TEST_F(SaveFileTest, RefusedIdsNeitherWriteNorReadAnything) {
-    const std::string ids[] = {"", ".", "..", "../x", "a/b", "a\\b", "/etc/passwd", "x/../../y",
-                               "a..b", ".hidden", std::string("a\0b", 3), "line\nbreak", "tab\t", "del\x7f",
+    const std::string ids[] = {"",
+                               ".",
+                               "..",
+                               "../x",
+                               "a/b",
+                               "a\\b",
+                               "/etc/passwd",
+                               "x/../../y",
+                               "a..b",
+                               ".hidden",
+                               std::string("a\0b", 3),
+                               "line\nbreak",
+                               "tab\t",
+                               "del\x7f",
                                std::string(201, 'a')};
     support::LogCapture log;
     for (const auto& id : ids) {
@@ -76,8 +88,9 @@ TEST_F(SaveFileTest, ListIsNewestFirstAndSkipsEverythingButSaves) {
     EXPECT_EQ(list[1].Id, "c-Save");
     EXPECT_EQ(list[2].Id, "a-Save");
     EXPECT_GT(list[0].LastWriteUnixMs, list[1].LastWriteUnixMs);
-    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(list[2].LastWriteUnixMs), static_cast<double>(nowMs - 300'000), 5'000);
     EXPECT_EQ(SaveFile::Read("b-Save"), (nlohmann::json{{"id", "b-Save"}}));
 }
@@ -103,7 +116,8 @@ TEST_F(SaveFileTest, CopiesKeptAsideAreBoundedAndNeverRepeatTheNewest) {
     auto aside = [&] {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(Dirs.DataDir()))
-            if (e.path().filename().string().rfind("Game-Save.corrupt", 0) == 0) names.push_back(e.path().filename().string());
+            if (e.path().filename().string().rfind("Game-Save.corrupt", 0) == 0)
+                names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -112,7 +126,9 @@ TEST_F(SaveFileTest, CopiesKeptAsideAreBoundedAndNeverRepeatTheNewest) {
     // The same text again is kept already: no second copy.
     EXPECT_EQ(SaveFile::CopyAside("Game-Save", "text 0"), "Game-Save.corrupt");
     EXPECT_EQ(aside().size(), 1u);
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(SaveFile::CopyAside("Game-Save", "text " + std::to_string(i)), "Game-Save.corrupt." + std::to_string(i));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(SaveFile::CopyAside("Game-Save", "text " + std::to_string(i)),
+                  "Game-Save.corrupt." + std::to_string(i));
     // The newest five stay.
     EXPECT_EQ(aside(), (std::vector<std::string>{"Game-Save.corrupt.4", "Game-Save.corrupt.5", "Game-Save.corrupt.6",
                                                  "Game-Save.corrupt.7", "Game-Save.corrupt.8"}));

@@ -9,7 +9,8 @@
 TEST(Log, CallbacksReceiveEveryTypeAndCanBeRemoved) {
     eng::Log::SetEcho(false);
     std::vector<std::pair<std::string, eng::LogType>> seen;
-    int id = eng::Log::AddCallback([&](const std::string& c, const std::string&, eng::LogType t) { seen.emplace_back(c, t); });
+    int id = eng::Log::AddCallback(
+        [&](const std::string& c, const std::string&, eng::LogType t) { seen.emplace_back(c, t); });
     eng::Log::Info("a");
     eng::Log::Warning("b");
     eng::Log::Error("c");

@@ -61,7 +61,7 @@ TEST(SntpClient, BadAddressesFailWithoutSending) {
 
 TEST(SntpClient, NtpEraConversion) {
     // 1900 + 0xE9A1_0000 s lies in 2024; a value with the top bit clear belongs after 2036.
-    EXPECT_EQ(SntpClient::NtpToUnixMs(3918556800u, 0), 1709568000000);   // 2024-03-05 00:00 UTC
+    EXPECT_EQ(SntpClient::NtpToUnixMs(3918556800u, 0), 1709568000000);  // 2024-03-05 00:00 UTC
     EXPECT_EQ(SntpClient::NtpToUnixMs(3918556800u, 0x80000000u), 1709568000500);
     EXPECT_EQ(SntpClient::NtpToUnixMs(0u, 0), (int64_t(1) << 32) * 1000 - 2208988800LL * 1000);  // 2036-02-07
     EXPECT_GT(SntpClient::NtpToUnixMs(1000u, 0), SntpClient::NtpToUnixMs(0xFFFFFFFFu, 0));

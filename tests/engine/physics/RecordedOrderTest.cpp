@@ -19,8 +19,8 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
-#include "support/TestLayers.h"
 #include "holdout_paths.h"
+#include "support/TestLayers.h"
 
 using namespace eng;
 using L = support::TestLayers;

@@ -8,8 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
-#include "support/TestLayers.h"
 #include "engine/time/Time.h"
+#include "support/TestLayers.h"
 
 using namespace eng;
 using L = support::TestLayers;
@@ -58,7 +58,8 @@ protected:
         L::Clear();
     }
 
-    static GameObject* Circle(const std::string& name, Vector2 at, float radius, bool trigger, int layer = Layers::Default) {
+    static GameObject* Circle(const std::string& name, Vector2 at, float radius, bool trigger,
+                              int layer = Layers::Default) {
         GameObject* go = GameObject::Create(name);
         go->GetTransform().SetPosition(at);
         go->SetLayer(layer);
@@ -92,27 +93,38 @@ struct TriggerCase {
 TEST_F(TriggerTest, TableOfTriggerCases) {
     const std::vector<TriggerCase> cases = {
         {"enter, then staying inside is silent", nullptr, nullptr, {"A+B", "B+A"}, {}},
-        {"exit on move", nullptr,
-         [](GameObject*, GameObject* b) { b->GetTransform().SetPosition({5, 0}); }, {"A+B", "B+A"}, {"A-B", "B-A"}},
-        {"exit at once on disabling the collider", nullptr,
+        {"exit on move",
+         nullptr,
+         [](GameObject*, GameObject* b) {
+             b->GetTransform().SetPosition({5, 0});
+         },
+         {"A+B", "B+A"},
+         {"A-B", "B-A"}},
+        {"exit at once on disabling the collider",
+         nullptr,
          [](GameObject*, GameObject* b) {
              b->GetComponent<Collider2D>()->SetEnabled(false);
              EXPECT_EQ(Take(), (Events{"A-B", "B-A"}));
          },
-         {"A+B", "B+A"}, {}},
-        {"exit at once on deactivating the object", nullptr,
+         {"A+B", "B+A"},
+         {}},
+        {"exit at once on deactivating the object",
+         nullptr,
          [](GameObject*, GameObject* b) {
              b->SetActive(false);
              EXPECT_EQ(Take(), (Events{"A-B", "B-A"}));
          },
-         {"A+B", "B+A"}, {}},
+         {"A+B", "B+A"},
+         {}},
         {"layers the matrix keeps apart never meet",
          [](GameObject* a, GameObject* b) {
              a->SetLayer(L::Zombie);
              b->SetLayer(L::Bullet);
              Physics2D::IgnoreLayerCollision(L::Zombie, L::Bullet);
          },
-         nullptr, {}, {}},
+         nullptr,
+         {},
+         {}},
         {"an include set overrides the matrix",
          [](GameObject* a, GameObject* b) {
              a->SetLayer(L::Zombie);
@@ -120,20 +132,26 @@ TEST_F(TriggerTest, TableOfTriggerCases) {
              Physics2D::IgnoreLayerCollision(L::Zombie, L::Bullet);
              b->GetComponent<Collider2D>()->SetIncludeLayers(Layers::MaskOf(L::Zombie));
          },
-         nullptr, {"A+B", "B+A"}, {}},
+         nullptr,
+         {"A+B", "B+A"},
+         {}},
         {"an exclude set wins over an include set",
          [](GameObject* a, GameObject* b) {
              a->SetLayer(L::Zombie);
              b->GetComponent<Collider2D>()->SetIncludeLayers(Layers::MaskOf(L::Zombie));
              a->GetComponent<Collider2D>()->SetExcludeLayers(Layers::MaskOf(Layers::Default));
          },
-         nullptr, {}, {}},
-        {"a layer change at run time ends the pair at the next step", nullptr,
+         nullptr,
+         {},
+         {}},
+        {"a layer change at run time ends the pair at the next step",
+         nullptr,
          [](GameObject*, GameObject* b) {
              Physics2D::IgnoreLayerCollision(Layers::Default, L::BulletToPlayer);
              b->SetLayer(L::BulletToPlayer);
          },
-         {"A+B", "B+A"}, {"A-B", "B-A"}},
+         {"A+B", "B+A"},
+         {"A-B", "B-A"}},
         {"a pooled collider restoring its saved include and exclude sets ends the pair they allowed",
          [](GameObject* a, GameObject* b) {
              a->SetLayer(L::Zombie);
@@ -148,13 +166,16 @@ TEST_F(TriggerTest, TableOfTriggerCases) {
              c->SetIncludeLayers(Layers::NoneMask);
              c->SetExcludeLayers(Layers::NoneMask);
          },
-         {"A+B", "B+A"}, {"A-B", "B-A"}},
+         {"A+B", "B+A"},
+         {"A-B", "B-A"}},
         {"a layer change can also start a pair",
          [](GameObject*, GameObject* b) {
              Physics2D::IgnoreLayerCollision(Layers::Default, L::Zombie);
              b->SetLayer(L::Zombie);
          },
-         [](GameObject*, GameObject* b) { b->SetLayer(L::House); }, {}, {"A+B", "B+A"}},
+         [](GameObject*, GameObject* b) { b->SetLayer(L::House); },
+         {},
+         {"A+B", "B+A"}},
     };
     for (const TriggerCase& c : cases) {
         SCOPED_TRACE(c.Name);

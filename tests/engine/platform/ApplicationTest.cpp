@@ -13,8 +13,16 @@ TEST(Application, LanguageComesFromLang) {
         const char* Lang;
         const char* Language;
     } cases[] = {
-        {"zh_CN.UTF-8", "zh-CN"}, {"en_US", "en-US"}, {"de_DE@euro", "de-DE"}, {"ja", "ja"},
-        {"C", "en"},  {"POSIX", "en"}, {"C.UTF-8", "en"}, {"", "en"}, {nullptr, "en"}, {"x;rm -rf", "en"},
+        {"zh_CN.UTF-8", "zh-CN"},
+        {"en_US", "en-US"},
+        {"de_DE@euro", "de-DE"},
+        {"ja", "ja"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"C.UTF-8", "en"},
+        {"", "en"},
+        {nullptr, "en"},
+        {"x;rm -rf", "en"},
     };
     const char* old = std::getenv("LANG");
     std::string saved = old ? old : "";

@@ -182,11 +182,13 @@ TEST_F(RenderTest, ASortingGroupDrawsItsRenderersAtItsOrderKeepingTheirOwnInside
     group->SetEnabled(false);
     EXPECT_EQ(Renderer::InDrawOrder(), (std::vector<Renderer*>{under, over, ground, top}));
     // From a template, on a nested object.
-    auto doc = nlohmann::json::parse(R"({"Name": "T", "Children": [{"Name": "G", "Components": [{"Type": "SortingGroup", "SortingOrder": 4}],
+    auto doc = nlohmann::json::parse(
+        R"({"Name": "T", "Children": [{"Name": "G", "Components": [{"Type": "SortingGroup", "SortingOrder": 4}],
         "Children": [{"Name": "S", "Components": [{"Type": "SpriteRenderer", "SortingOrder": 100}]}]}]})");
     GameObject* copy = Templates::Parse(doc, "Prefabs/Test/Group")->Instantiate();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetTransform().Find("G/S")->GetGameObject()->GetComponent<SpriteRenderer>()->EffectiveSortingOrder(), 4);
+    EXPECT_EQ(
+        copy->GetTransform().Find("G/S")->GetGameObject()->GetComponent<SpriteRenderer>()->EffectiveSortingOrder(), 4);
 }
 
 TEST_F(RenderTest, FillCutsTheQuadFromItsStartEdge) {

@@ -28,10 +28,11 @@ TEST_F(CatalogueTest, SpritesGiveSizeAndColourAndMissingOnesAPlaceholder) {
 
 TEST_F(CatalogueTest, BrokenEntriesAreNamedAndSkippedWhileTheRestLoads) {
     EXPECT_EQ(Catalogues::ErrorCount(), 4);
-    EXPECT_TRUE(Log.Contains("Catalogues/Sprites/a_icons.json\": entry \"Broken/NoSize\": missing \"Size\"", LogType::Error));
+    EXPECT_TRUE(
+        Log.Contains("Catalogues/Sprites/a_icons.json\": entry \"Broken/NoSize\": missing \"Size\"", LogType::Error));
     EXPECT_TRUE(Log.Contains("entry \"Broken/BadColor\": \"Color\"", LogType::Error));
-    EXPECT_TRUE(Log.Contains("b_more.json\": entry \"IconHE/1\" is already defined in \"Catalogues/Sprites/a_icons.json\"",
-                             LogType::Error));
+    EXPECT_TRUE(Log.Contains(
+        "b_more.json\": entry \"IconHE/1\" is already defined in \"Catalogues/Sprites/a_icons.json\"", LogType::Error));
     EXPECT_TRUE(Log.Contains("entry \"Audio/Bad\": \"Length\"", LogType::Error));
     EXPECT_FALSE(Sprites::Exists("Broken/NoSize"));
     EXPECT_EQ(Sprites::Find("IconHE/1")->Width, 128);  // the first definition stays

@@ -28,7 +28,8 @@ namespace {
 
 class CloneTest : public ResTest {};
 
-template <class T> T& Get(GameObject& o) {
+template <class T>
+T& Get(GameObject& o) {
     T* c = o.GetComponent<T>();
     if (!c) throw std::runtime_error("no component on " + o.Name());
     return *c;
@@ -42,7 +43,8 @@ struct Case {
 };
 
 const Case Cases[] = {
-    {"Animator", R"({"Components": [{"Type": "Animator", "Clip": "Bob", "Amplitude": 3, "Period": 2, "UnscaledTime": true}]})",
+    {"Animator",
+     R"({"Components": [{"Type": "Animator", "Clip": "Bob", "Amplitude": 3, "Period": 2, "UnscaledTime": true}]})",
      [](GameObject& a, GameObject& b) {
          auto &x = Get<Animator>(a), &y = Get<Animator>(b);
          EXPECT_EQ(y.Clip, x.Clip);
@@ -50,7 +52,8 @@ const Case Cases[] = {
          EXPECT_EQ(y.Period, x.Period);
          EXPECT_EQ(y.UnscaledTime, x.UnscaledTime);
      }},
-    {"Scroller", R"({"Rect": {}, "Components": [{"Type": "Scroller", "Viewport": "View", "ScrollDirection": "Horizontal",
+    {"Scroller",
+     R"({"Rect": {}, "Components": [{"Type": "Scroller", "Viewport": "View", "ScrollDirection": "Horizontal",
        "MovementType": "Clamped", "Elasticity": 0.4, "ScrollSensitivity": 3, "Inertia": false, "DecelerationRate": 0.5,
        "Snap": false, "SnapVelocityThreshold": 2, "SnapDuration": 0.7, "SnapEasing": "Linear", "Draggable": false,
        "UnscaledTime": false, "DragUnit": 40}],
@@ -73,7 +76,8 @@ const Case Cases[] = {
          ASSERT_TRUE(y.Viewport);
          EXPECT_EQ(y.Viewport->GetGameObject(), b.GetTransform().TryFind("View")->GetGameObject());
      }},
-    {"ScrollRect", R"({"Rect": {}, "Components": [{"Type": "ScrollRect", "Horizontal": false, "MovementType": "Unrestricted",
+    {"ScrollRect",
+     R"({"Rect": {}, "Components": [{"Type": "ScrollRect", "Horizontal": false, "MovementType": "Unrestricted",
        "Elasticity": 0.3, "Inertia": false, "DecelerationRate": 0.2, "ScrollSensitivity": 9, "Viewport": "V",
        "Content": "V/C"}],
        "Children": [{"Name": "V", "Rect": {}, "Children": [{"Name": "C", "Rect": {}}]}]})",
@@ -152,7 +156,8 @@ const Case Cases[] = {
          EXPECT_EQ(Get<FogOfWar>(b).PartialFog(), Get<FogOfWar>(a).PartialFog());
          EXPECT_EQ(Get<FogOfWarUnit>(*b.GetTransform().TryFind("U")->GetGameObject()).Radius(), 4);
      }},
-    {"SpriteAnimator", R"({"Components": [{"Type": "SpriteAnimator", "Clips": [{"Name": "idle", "Length": 1, "Loop": true},
+    {"SpriteAnimator",
+     R"({"Components": [{"Type": "SpriteAnimator", "Clips": [{"Name": "idle", "Length": 1, "Loop": true},
        {"Name": "hit", "Length": 0.5}], "Triggers": {"Hit": "hit"}, "Default": "hit", "Speed": 2}]})",
      [](GameObject& a, GameObject& b) {
          auto &x = Get<SpriteAnimator>(a), &y = Get<SpriteAnimator>(b);
@@ -162,7 +167,8 @@ const Case Cases[] = {
          EXPECT_EQ(y.DefaultClip, x.DefaultClip);
          EXPECT_EQ(y.Speed, x.Speed);
      }},
-    {"SkeletonAnimation", R"({"Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Test/Hero_SkeletonData",
+    {"SkeletonAnimation",
+     R"({"Components": [{"Type": "SkeletonAnimation", "SkeletonData": "Spine/Test/Hero_SkeletonData",
        "Animation": "gongji", "Loop": false, "Skin": "Mossbeard", "TimeScale": 2, "Color": "#FF000080",
        "UnscaledTime": true, "Material": "FontMaterials/Outline", "SortingOrder": 7}]})",
      [](GameObject& a, GameObject& b) {
@@ -190,8 +196,9 @@ const Case Cases[] = {
          EXPECT_EQ(y.EffectiveSortingOrder(), 9);
          const auto drawn = Renderer::InDrawOrder();
          EXPECT_NE(std::find(drawn.begin(), drawn.end(), &y), drawn.end());
-         EXPECT_NE(std::find(drawn.begin(), drawn.end(),
-                             &Get<WorldText>(*b.GetTransform().TryFind("W")->GetGameObject())), drawn.end());
+         EXPECT_NE(
+             std::find(drawn.begin(), drawn.end(), &Get<WorldText>(*b.GetTransform().TryFind("W")->GetGameObject())),
+             drawn.end());
          EXPECT_EQ(Get<Camera>(b).OrthographicSize(), 5);
      }},
 };

@@ -9,9 +9,9 @@
 #include "engine/io/Resources.h"
 #include "engine/res/Catalogues.h"
 #include "engine/res/Template.h"
+#include "holdout_paths.h"
 #include "support/LogCapture.h"
 #include "support/TestLayers.h"
-#include "holdout_paths.h"
 
 class ResTest : public ::testing::Test {
 protected:

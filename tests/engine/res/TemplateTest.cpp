@@ -82,8 +82,8 @@ TEST_F(TemplateTest, NestedTemplateAndRepeatInstantiateToTheExpectedPaths) {
     EXPECT_EQ(&zombie->GetTransform(), manager->GetTransform().GetChild(0));
     EXPECT_EQ(ChildPaths(zombie->GetTransform()),
               (std::vector<std::string>{"Skin", "Skin/TouDing", "Health", "Health/Bg", "Health/Bg/Value",
-                                        "Health/Bg/Value1", "Health/Bg/Value2", "Health/Bg/Value3",
-                                        "Health/Bg/Num", "Effect", "Mark0", "Mark1"}));
+                                        "Health/Bg/Value1", "Health/Bg/Value2", "Health/Bg/Value3", "Health/Bg/Num",
+                                        "Effect", "Mark0", "Mark1"}));
 
     // Values given where the nested template is used replace its own; repeats step by the offset.
     Transform* health = zombie->GetTransform().TryFind("Health");
@@ -129,10 +129,12 @@ TEST_F(TemplateTest, BrokenTemplatesNameTheirFileAndNode) {
     };
     const Case cases[] = {
         {"Prefabs/Test/Broken/UnknownKind",
-         {"Prefabs/Test/Broken/UnknownKind.json", "node \"UnknownKind/Skin/Gun\"", "unknown component kind \"NoSuchBehaviour\""}},
+         {"Prefabs/Test/Broken/UnknownKind.json", "node \"UnknownKind/Skin/Gun\"",
+          "unknown component kind \"NoSuchBehaviour\""}},
         {"Prefabs/Test/Broken/BadPosition", {"BadPosition.json", "node \"BadPosition/Arm\"", "\"Position\""}},
         {"Prefabs/Test/Broken/Cycle", {"Cycle.json", "node \"Cycle/Loop\"", "includes itself"}},
-        {"Prefabs/Test/Broken/MissingNested", {"MissingNested.json", "node \"MissingNested/Part\"", "\"Prefabs/Test/Missing\""}},
+        {"Prefabs/Test/Broken/MissingNested",
+         {"MissingNested.json", "node \"MissingNested/Part\"", "\"Prefabs/Test/Missing\""}},
         {"Prefabs/Test/Broken/UnknownKey", {"UnknownKey.json", "node \"UnknownKey/Typo\"", "unknown key \"Posiiton\""}},
         {"Prefabs/Test/Broken/Malformed", {"Prefabs/Test/Broken/Malformed.json", "malformed"}},
     };

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/sched/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/sched/Routine.h"
 #include "engine/time/Time.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

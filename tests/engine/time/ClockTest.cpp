@@ -24,8 +24,9 @@ TEST_F(ClockTest, FakeTimeIsSetAdvancedAndCleared) {
     EXPECT_EQ(Clock::NowSeconds(), -1);
 
     Clock::ClearFake();
-    const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto real =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(Clock::NowMs()), static_cast<double>(real), 2'000);
 }
 

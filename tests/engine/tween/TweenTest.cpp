@@ -42,7 +42,6 @@ protected:
     }
 };
 
-
 // Component is not the first base: pointers to it and to the class differ.
 struct Listener {
     virtual ~Listener() = default;
@@ -57,9 +56,7 @@ TEST_F(TweenTest, KillingByComponentObjectOrTransformKillsExactlyThose) {
     GameObject* go = GameObject::Create("Unit");
     auto* a = go->AddComponent<Glow>();
     auto* b = go->AddComponent<Glow>();
-    auto tweenOf = [](Glow* g) {
-        return Tweens::Value(0, 1, 1, [g](float v) { g->Value = v; })->SetTarget(g, g);
-    };
+    auto tweenOf = [](Glow* g) { return Tweens::Value(0, 1, 1, [g](float v) { g->Value = v; })->SetTarget(g, g); };
     auto ta = tweenOf(a);
     auto tb = tweenOf(b);
     auto move = Tweens::LocalMoveX(go, 5, 1);
@@ -101,11 +98,27 @@ TEST_F(TweenTest, SequenceTimelineOnTheHeadlessRunner) {
     };
     const Case cases[] = {
         {1.0f,
-         {{1, "move start"}, {15, "scale complete"}, {15, "value start"}, {30, "move complete"}, {30, "value complete"},
-          {30, "callback 0.5"}, {45, "callback 0.75"}, {60, "moveY start"}, {75, "moveY complete"}, {75, "sequence complete"}}},
+         {{1, "move start"},
+          {15, "scale complete"},
+          {15, "value start"},
+          {30, "move complete"},
+          {30, "value complete"},
+          {30, "callback 0.5"},
+          {45, "callback 0.75"},
+          {60, "moveY start"},
+          {75, "moveY complete"},
+          {75, "sequence complete"}}},
         {2.0f,
-         {{1, "move start"}, {8, "scale complete"}, {8, "value start"}, {15, "move complete"}, {15, "value complete"},
-          {15, "callback 0.5"}, {23, "callback 0.75"}, {30, "moveY start"}, {38, "moveY complete"}, {38, "sequence complete"}}},
+         {{1, "move start"},
+          {8, "scale complete"},
+          {8, "value start"},
+          {15, "move complete"},
+          {15, "value complete"},
+          {15, "callback 0.5"},
+          {23, "callback 0.75"},
+          {30, "moveY start"},
+          {38, "moveY complete"},
+          {38, "sequence complete"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.TimeScale);
@@ -115,15 +128,21 @@ TEST_F(TweenTest, SequenceTimelineOnTheHeadlessRunner) {
         GameObject* go = GameObject::Create("Toast");
         float value = 0;
         auto seq = Tweens::NewSequence();
-        seq->Append(Tweens::LocalMove(go, {1, 0, 0}, 0.5f)->SetEase(Ease::Linear)->OnStart(Note("move start"))
+        seq->Append(Tweens::LocalMove(go, {1, 0, 0}, 0.5f)
+                        ->SetEase(Ease::Linear)
+                        ->OnStart(Note("move start"))
                         ->OnComplete(Note("move complete")))
             ->Join(Tweens::Scale(go, 2.0f, 0.25f)->OnComplete(Note("scale complete")))
-            ->Insert(0.25f, Tweens::Value(0, 10, 0.25f, [&](float v) { value = v; })->SetEase(Ease::Linear)
-                                ->OnStart(Note("value start"))->OnComplete(Note("value complete")))
+            ->Insert(0.25f, Tweens::Value(0, 10, 0.25f, [&](float v) { value = v; })
+                                ->SetEase(Ease::Linear)
+                                ->OnStart(Note("value start"))
+                                ->OnComplete(Note("value complete")))
             ->AppendCallback(Note("callback 0.5"))
             ->AppendInterval(0.25f)
             ->AppendCallback(Note("callback 0.75"))
-            ->Append(Tweens::LocalMoveY(go, 2, 0.25f)->SetDelay(0.25f)->OnStart(Note("moveY start"))
+            ->Append(Tweens::LocalMoveY(go, 2, 0.25f)
+                         ->SetDelay(0.25f)
+                         ->OnStart(Note("moveY start"))
                          ->OnComplete(Note("moveY complete")));
         seq->OnComplete(Note("sequence complete"));
         EXPECT_FLOAT_EQ(seq->Duration(), 1.25f);
@@ -170,7 +189,8 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     EXPECT_FALSE(Tweens::IsTweening(a));
     EXPECT_EQ(Tweens::ActiveCount(), 0);
     Engine::RunFrames(60);
-    EXPECT_EQ(Events, (std::vector<Event>{{30, "a kill"}, {30, "b complete"}, {30, "b kill"}, {30, "b sequence callback"}}));
+    EXPECT_EQ(Events,
+              (std::vector<Event>{{30, "a kill"}, {30, "b complete"}, {30, "b kill"}, {30, "b sequence callback"}}));
 
     // A natural end runs the completion, then the kill callbacks (so managed lists can drop it).
     Events.clear();
@@ -234,7 +254,8 @@ TEST_F(TweenTest, LoopsYoyoRotationDelayAndPause) {
     GameObject* spin = GameObject::Create("Spin");
     GameObject* turn = GameObject::Create("Turn");
     GameObject* wheel = GameObject::Create("Wheel");
-    auto endless = Tweens::LocalRotate(spin, -360, 0.5f, RotateMode::FastBeyond360)->SetEase(Ease::Linear)->SetLoops(-1);
+    auto endless =
+        Tweens::LocalRotate(spin, -360, 0.5f, RotateMode::FastBeyond360)->SetEase(Ease::Linear)->SetLoops(-1);
     Tweens::LocalRotate(turn, 270, 0.5f);
     Tweens::LocalRotate(wheel, 2880, 8, RotateMode::FastBeyond360)->SetEase(Ease::Linear);
     Engine::RunFrames(15);
@@ -302,9 +323,17 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndBendAsNamed) {
         float Half;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},    {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},     {Ease::InOutQuad, 0.5f},
-        {Ease::InCubic, 0.125f}, {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f},  {Ease::InOutSine, 0.5f},
-        {Ease::OutQuint, 0.96875f}, {Ease::OutBack, 1.0876975f}, {Ease::InSine, 1 - std::cos(0.25f * 3.14159265f)},
+        {Ease::Linear, 0.5f},
+        {Ease::InQuad, 0.25f},
+        {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},
+        {Ease::InCubic, 0.125f},
+        {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f},
+        {Ease::InOutSine, 0.5f},
+        {Ease::OutQuint, 0.96875f},
+        {Ease::OutBack, 1.0876975f},
+        {Ease::InSine, 1 - std::cos(0.25f * 3.14159265f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.E));
@@ -323,7 +352,8 @@ TEST_F(TweenTest, SequenceLoopsRestartOrPlayBack) {
         std::vector<Event> Expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, {{15, 0.5f}, {30, 1}, {31, 1.0f / 30}, {45, 0.5f}, {60, 1}},
+        {LoopType::Restart,
+         {{15, 0.5f}, {30, 1}, {31, 1.0f / 30}, {45, 0.5f}, {60, 1}},
          {{15, "callback"}, {45, "callback"}, {60, "complete"}}},
         {LoopType::Yoyo, {{15, 0.5f}, {30, 1}, {45, 0.5f}, {60, 0}}, {{15, "callback"}, {60, "complete"}}},
     };
@@ -366,10 +396,10 @@ TEST_F(TweenTest, CallbacksMayKillCompleteOrStartTweens) {
     std::vector<float> seen;
     TweenPtr count;
     count = Tweens::Value(0, 10, 1, [&](float v) {
-        seen.push_back(v);
-        if (v > 1) count->Kill();
-        seen.push_back(v);
-    })->SetEase(Ease::Linear);
+                seen.push_back(v);
+                if (v > 1) count->Kill();
+                seen.push_back(v);
+            })->SetEase(Ease::Linear);
     Engine::RunFrames(12);
     EXPECT_EQ(ends, 1);
     EXPECT_FLOAT_EQ(X(go), 1);
@@ -400,7 +430,8 @@ TEST_F(TweenTest, CallbacksMayKillCompleteOrStartTweens) {
     EXPECT_FLOAT_EQ(go->GetTransform().LocalPosition().Y, 0);
     EXPECT_FLOAT_EQ(X(go), 3);
     int64_t f = 12;
-    EXPECT_EQ(Events, (std::vector<Event>{{f + 1, "a"}, {f + 6, "b"}, {f + 6, "c"}, {f + 6, "done"}, {f + 9, "killed"}}))
+    EXPECT_EQ(Events,
+              (std::vector<Event>{{f + 1, "a"}, {f + 6, "b"}, {f + 6, "c"}, {f + 6, "done"}, {f + 9, "killed"}}))
         << "the sequence killed by its child's step ends a few frames after the other";
 
     // A completion that starts the next tween: it runs from the next frame.
@@ -416,7 +447,8 @@ TEST_F(TweenTest, CallbacksMayKillCompleteOrStartTweens) {
 TEST_F(TweenTest, IncrementalLoopsKeepAddingAndColourOfAnyObject) {
     GameObject* blade = GameObject::Create("SkillXzdj");
     // +360 every 0.2 s, endless, each turn added to the last.
-    auto spin = Tweens::LocalRotate(blade, 360, 0.2f, RotateMode::FastBeyond360)->SetEase(Ease::Linear)
+    auto spin = Tweens::LocalRotate(blade, 360, 0.2f, RotateMode::FastBeyond360)
+                    ->SetEase(Ease::Linear)
                     ->SetLoops(-1, LoopType::Incremental);
     Engine::RunFrames(30);
     EXPECT_NEAR(blade->GetTransform().LocalRotation(), 900, 0.05f);
@@ -429,13 +461,15 @@ TEST_F(TweenTest, IncrementalLoopsKeepAddingAndColourOfAnyObject) {
     // Colour and alpha of anything through its getter and setter; the object is the target.
     auto* sprite = bar->AddComponent<SkeletonAnimation>();
     Color colour = Color::White();
-    Tweens::ColorTo(sprite, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 0, 0, 1}, 0.5f)
+    Tweens::ColorTo(
+        sprite, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color{0, 0, 0, 1}, 0.5f)
         ->SetEase(Ease::Linear);
     Engine::RunFrames(15);
     EXPECT_NEAR(colour.R, 0.5f, 1e-4);
     EXPECT_TRUE(Tweens::IsTweening(sprite));
     Tweens::Kill(sprite);
-    Tweens::FadeTo(sprite, [&] { return colour; }, [&](const Color& c) { colour = c; }, 0.25f, 0.1f);
+    Tweens::FadeTo(
+        sprite, [&] { return colour; }, [&](const Color& c) { colour = c; }, 0.25f, 0.1f);
     Engine::RunFrames(6);
     EXPECT_FLOAT_EQ(colour.A, 0.25f);
     EXPECT_NEAR(colour.R, 0.5f, 1e-4);

@@ -62,7 +62,8 @@ TEST_F(DrawBudgetTest, ASubtreeOutsideItsMaskIsNeitherDrawnNorHit) {
     view->AddComponent<Mask>();
     // Rows of 100 pixels going down from the view's top: two inside, one across the edge, one outside.
     for (int i = 0; i < 4; ++i) {
-        GameObject* row = ImageNode("Row" + std::to_string(i), view, {0, 50 - 100.0f * i + (i == 2 ? 40 : 0)}, {180, 90});
+        GameObject* row =
+            ImageNode("Row" + std::to_string(i), view, {0, 50 - 100.0f * i + (i == 2 ? 40 : 0)}, {180, 90});
         ImageNode("Icon", row, {0, 0}, {40, 40});
     }
     const auto items = DrawList::Collect();
@@ -107,14 +108,19 @@ TEST_F(DrawBudgetTest, TheKeptHitListFollowsChangesOfTheTree) {
 }
 
 TEST_F(DrawBudgetTest, AutoSizeByBisectionPicksTheSizeOfTheDownwardSearch) {
-    const char* texts[] = {"a", "aaaaaaaaaaaaaaaaaaaa", "ab cd ef gh ij kl mn op qr st uv wx", "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C",
-                           "Level 12 <color=#FF0000>3/5</color>", "one\ntwo\nthree"};
+    const char* texts[] = {"a",
+                           "aaaaaaaaaaaaaaaaaaaa",
+                           "ab cd ef gh ij kl mn op qr st uv wx",
+                           "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C",
+                           "Level 12 <color=#FF0000>3/5</color>",
+                           "one\ntwo\nthree"};
     const Vector2 boxes[] = {{2000, 300}, {440, 100}, {300, 30}, {120, 400}, {50, 10}};
     for (const char* s : texts)
         for (Vector2 box : boxes)
             for (bool wrap : {false, true})
                 for (float max : {72.0f, 40.5f}) {
-                    SCOPED_TRACE(std::string(s) + " " + std::to_string(box.X) + "x" + std::to_string(box.Y) + (wrap ? " wrapped" : ""));
+                    SCOPED_TRACE(std::string(s) + " " + std::to_string(box.X) + "x" + std::to_string(box.Y) +
+                                 (wrap ? " wrapped" : ""));
                     Text* t = Node("T", nullptr, {}, box).GetGameObject()->AddComponent<Text>();
                     t->SetText(s);
                     t->AutoSize = true;

@@ -62,11 +62,12 @@ TEST_F(DrawListTest, ItemsComeInTheDocumentedOrder) {
     hidden->SetActive(false);
     ImageNode("Button");
 
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"SpriteEarly", "Zombie", "Ring", "Bubble/Back", "SpriteLate",
-                                                 "Canvas/Panel", "Canvas/Panel/Icon", "Canvas/Panel/Label",
-                                                 "Canvas/Button", "Top/Toast"}));
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"SpriteEarly", "Zombie", "Ring", "Bubble/Back", "SpriteLate", "Canvas/Panel",
+                                        "Canvas/Panel/Icon", "Canvas/Panel/Label", "Canvas/Button", "Top/Toast"}));
     std::string report = DrawList::Report(DrawList::Collect());
-    EXPECT_NE(report.find("0 sprite world SpriteEarly [0.0,0.0 0.0,1.0 1.0,1.0 1.0,0.0] #FFFFFFFF sprite=IconHE/1 order=-1\n"),
+    EXPECT_NE(report.find(
+                  "0 sprite world SpriteEarly [0.0,0.0 0.0,1.0 1.0,1.0 1.0,0.0] #FFFFFFFF sprite=IconHE/1 order=-1\n"),
               std::string::npos)
         << report;
     EXPECT_NE(report.find("text screen Canvas/Panel/Label"), std::string::npos);

@@ -62,8 +62,9 @@ TEST_F(EventSystemTest, ABlockingGroupOrAMaskHidesWhatIsBelowOrOutside) {
     Engine::RunFrames(1);
     Tap({540 + 80, 1170});   // inside the mask and the item
     Tap({540 + 200, 1170});  // on the item, outside the mask
-    EXPECT_EQ(Events, "Item:enter Item:down Item:up Item:click Item:exit Background:enter Background:down "
-                      "Background:up Background:click ");
+    EXPECT_EQ(Events,
+              "Item:enter Item:down Item:up Item:click Item:exit Background:enter Background:down "
+              "Background:up Background:click ");
 }
 
 TEST_F(EventSystemTest, AChildWithoutHandlerPassesToItsParent) {

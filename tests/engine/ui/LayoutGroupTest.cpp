@@ -48,7 +48,8 @@ protected:
     }
     std::vector<GameObject*> Kids(GameObject* g) {
         std::vector<GameObject*> out;
-        for (int i = 0; i < g->GetTransform().ChildCount(); ++i) out.push_back(g->GetTransform().GetChild(i)->GetGameObject());
+        for (int i = 0; i < g->GetTransform().ChildCount(); ++i)
+            out.push_back(g->GetTransform().GetChild(i)->GetGameObject());
         return out;
     }
 };
@@ -62,51 +63,64 @@ struct LineCase {
 
 TEST_F(LayoutGroupTest, HorizontalAndVerticalGroupsPlaceByCase) {
     const LineCase cases[] = {
-        {"row from the upper left with padding and spacing", false,
+        {"row from the upper left with padding and spacing",
+         false,
          [](auto& g) {
              g.Padding = {5, 0, 7, 0};
              g.Spacing = 10;
          },
-         {5, 7, 50, 40}, {65, 7, 80, 60}},
-        {"row centred", false,
+         {5, 7, 50, 40},
+         {65, 7, 80, 60}},
+        {"row centred",
+         false,
          [](auto& g) {
              g.Spacing = 10;
              g.ChildAlignment = TextAnchor::MiddleCenter;
          },
-         {80, 80, 50, 40}, {140, 70, 80, 60}},
-        {"row of controlled sizes sharing the room left", false,
+         {80, 80, 50, 40},
+         {140, 70, 80, 60}},
+        {"row of controlled sizes sharing the room left",
+         false,
          [](auto& g) {
              g.Spacing = 10;
              g.ChildControlWidth = g.ChildControlHeight = true;
              g.ChildForceExpandWidth = true;
          },
-         {0, 0, 130, 20}, {140, 0, 160, 40}},
-        {"row of own sizes in expanded slots, centred in them", false,
+         {0, 0, 130, 20},
+         {140, 0, 160, 40}},
+        {"row of own sizes in expanded slots, centred in them",
+         false,
          [](auto& g) {
              g.ChildForceExpandWidth = true;
              g.ChildAlignment = TextAnchor::UpperCenter;
          },
-         {42.5f, 0, 50, 40}, {177.5f, 0, 80, 60}},
-        {"column to the lower right, heights controlled", true,
+         {42.5f, 0, 50, 40},
+         {177.5f, 0, 80, 60}},
+        {"column to the lower right, heights controlled",
+         true,
          [](auto& g) {
              g.Spacing = 5;
              g.ChildControlHeight = true;
              g.ChildAlignment = TextAnchor::LowerRight;
          },
-         {250, 135, 50, 20}, {220, 160, 80, 40}},
-        {"column of widths stretched across", true,
+         {250, 135, 50, 20},
+         {220, 160, 80, 40}},
+        {"column of widths stretched across",
+         true,
          [](auto& g) {
              g.Padding = {10, 20, 0, 0};
              g.ChildControlWidth = true;
              g.ChildForceExpandWidth = true;
          },
-         {10, 0, 270, 40}, {10, 40, 270, 60}},
+         {10, 0, 270, 40},
+         {10, 40, 270, 60}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.Name);
         GameObject* g = Group({{{50, 40}, {30, 20}}, {{80, 60}, {60, 40}}});
-        HorizontalOrVerticalLayoutGroup* group = c.Vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(g->AddComponent<VerticalLayoutGroup>())
-                                                            : g->AddComponent<HorizontalLayoutGroup>();
+        HorizontalOrVerticalLayoutGroup* group =
+            c.Vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(g->AddComponent<VerticalLayoutGroup>())
+                       : g->AddComponent<HorizontalLayoutGroup>();
         c.Set(*group);
         LayoutRebuilder::ForceRebuildLayoutImmediate(*RectTransform::Of(*g));
         ExpectRect(Placed(Kids(g)[0]), c.First);
@@ -133,7 +147,8 @@ TEST_F(LayoutGroupTest, GridPlacesCellsByCase) {
              g.StartCorner = GridCorner::LowerRight;
              g.ChildAlignment = TextAnchor::MiddleCenter;
          },
-         0, {210, 105, 100, 50}},
+         0,
+         {210, 105, 100, 50}},
         {"three columns from the lower right, the last",
          [](auto& g) {
              g.Constraint = GridConstraint::FixedColumnCount;
@@ -141,15 +156,22 @@ TEST_F(LayoutGroupTest, GridPlacesCellsByCase) {
              g.StartCorner = GridCorner::LowerRight;
              g.ChildAlignment = TextAnchor::MiddleCenter;
          },
-         4, {100, 45, 100, 50}},
+         4,
+         {100, 45, 100, 50}},
         {"two rows filled column by column",
          [](auto& g) {
              g.StartAxis = RectAxis::Vertical;
              g.Constraint = GridConstraint::FixedRowCount;
              g.ConstraintCount = 2;
          },
-         3, {110, 60, 100, 50}},
-        {"padding", [](auto& g) { g.Padding = {20, 0, 30, 0}; }, 1, {130, 30, 100, 50}},
+         3,
+         {110, 60, 100, 50}},
+        {"padding",
+         [](auto& g) {
+             g.Padding = {20, 0, 30, 0};
+         },
+         1,
+         {130, 30, 100, 50}},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -226,7 +248,7 @@ TEST_F(LayoutGroupTest, TemplateKindsReadTheirFields) {
                       "Constraint": "FixedColumnCount", "ConstraintCount": 4, "ChildAlignment": "MiddleRight"},
                      {"Type": "ContentSizeFitter", "HorizontalFit": "PreferredSize"}]
     })"),
-                               "Prefabs/Test/Grid");
+                                "Prefabs/Test/Grid");
     GameObject* go = tpl->Instantiate(&CanvasObject->GetTransform());
     auto* grid = go->GetComponent<GridLayoutGroup>();
     ASSERT_NE(grid, nullptr);
@@ -236,8 +258,9 @@ TEST_F(LayoutGroupTest, TemplateKindsReadTheirFields) {
     EXPECT_EQ(grid->Padding, (LayoutPadding{1, 2, 3, 4}));
     EXPECT_EQ(go->GetComponent<ContentSizeFitter>()->HorizontalFit, FitMode::PreferredSize);
     try {
-        auto bad = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "VerticalLayoutGroup", "ChildAlignment": "Middle"}]})"),
-                                    "Prefabs/Test/Bad");
+        auto bad = Templates::Parse(
+            nlohmann::json::parse(R"({"Components": [{"Type": "VerticalLayoutGroup", "ChildAlignment": "Middle"}]})"),
+            "Prefabs/Test/Bad");
         EXPECT_EQ(bad->Instantiate(&CanvasObject->GetTransform()), nullptr);
         EXPECT_TRUE(Log.Contains("ChildAlignment", LogType::Error));
     } catch (const TemplateError& e) {

@@ -187,9 +187,10 @@ TEST_F(ListViewTest, ADragEndsSnappedOnTheNearestItem) {
 }
 
 TEST_F(ListViewTest, TemplateScrollerReadsItsFields) {
-    auto tpl = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Scroller", "ScrollDirection": "Horizontal",
+    auto tpl =
+        Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Scroller", "ScrollDirection": "Horizontal",
         "MovementType": "Unrestricted", "Snap": false, "SnapDuration": 0.5, "SnapEasing": "OutBack", "UnscaledTime": false}]})"),
-                                "Prefabs/Test/Scroller");
+                         "Prefabs/Test/Scroller");
     auto* s = tpl->Instantiate(&CanvasObject->GetTransform())->GetComponent<Scroller>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ScrollDirection, RectAxis::Horizontal);
@@ -199,8 +200,9 @@ TEST_F(ListViewTest, TemplateScrollerReadsItsFields) {
     EXPECT_EQ(s->SnapEasing, Ease::OutBack);
     EXPECT_FALSE(s->UnscaledTime);
     try {
-        auto bad = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Scroller", "SnapEasing": "Bouncy"}]})"),
-                                    "Prefabs/Test/BadScroller");
+        auto bad =
+            Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Scroller", "SnapEasing": "Bouncy"}]})"),
+                             "Prefabs/Test/BadScroller");
         EXPECT_EQ(bad->Instantiate(&CanvasObject->GetTransform()), nullptr);
         EXPECT_TRUE(Log.Contains("Bouncy", LogType::Error));
     } catch (const TemplateError& e) {
@@ -221,8 +223,9 @@ TEST_F(ListViewTest, AConcreteViewReadsTheListFieldsFromItsTemplate) {
     EXPECT_FLOAT_EQ(cards->Spacing(), 5);
     EXPECT_EQ(cards->ReuseCellMarginCount, 1);
     try {
-        auto bad = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "TestCards", "CellInterval": 0}]})"),
-                                    "Prefabs/Test/BadCards");
+        auto bad =
+            Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "TestCards", "CellInterval": 0}]})"),
+                             "Prefabs/Test/BadCards");
         EXPECT_EQ(bad->Instantiate(&CanvasObject->GetTransform()), nullptr);
         EXPECT_TRUE(Log.Contains("CellInterval", LogType::Error));
     } catch (const TemplateError& e) {

@@ -44,8 +44,8 @@ TEST(PixelsTest, APngIsWrittenAtomicallyAndReadBack) {
     support::TempDirs dirs;
     // Larger than one stored deflate block (65535 bytes) so the stream has several.
     Texture2D picture(200, 90, {10, 20, 30, 255});
-    picture.SetPixel(0, 0, {255, 0, 0, 255});      // bottom-left
-    picture.SetPixel(199, 89, {0, 255, 0, 128});   // top-right
+    picture.SetPixel(0, 0, {255, 0, 0, 255});     // bottom-left
+    picture.SetPixel(199, 89, {0, 255, 0, 128});  // top-right
     auto file = dirs.DataDir() / "share.png";
     ASSERT_TRUE(Files::WriteAtomic(file, "old"));
     ASSERT_TRUE(picture.WritePNG(file));
@@ -72,8 +72,9 @@ TEST(PixelsTest, ACompressedAndAStoredPngDecodeToTheSamePixels) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             r = r * 1103515245u + 12345u;
-            picture.SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(r >> 24),
-                                    static_cast<uint8_t>(x < 150 ? 255 : (r >> 16) & 0xFF)});
+            picture.SetPixel(x, y,
+                             {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(r >> 24),
+                              static_cast<uint8_t>(x < 150 ? 255 : (r >> 16) & 0xFF)});
         }
     for (int x = 0; x < 300; ++x)
         for (int y = 0; y < 100; ++y) picture.SetPixel(x, y, {40, 90, 40, 255});  // a flat field

@@ -32,9 +32,13 @@ struct ScreenCase {
 TEST_F(RectTransformTest, AnchorsFollowTheScreenSize) {
     const ScreenCase cases[] = {
         {1080, 2340, 0, {1060, 2320}, {1040, 2300}},
-        {540, 1170, 0, {530, 1160}, {1040, 2300}},      // half size: scale 0.5
-        {1080, 1920, 0, {1060, 1900}, {1040, 1880}},    // shorter screen, width matched
-        {1080, 1920, 1, {1080 - 20 * 1920 / 2340.0f, 1920 - 20 * 1920 / 2340.0f}, {1080 * 2340 / 1920.0f - 40, 2300}},  // height matched
+        {540, 1170, 0, {530, 1160}, {1040, 2300}},    // half size: scale 0.5
+        {1080, 1920, 0, {1060, 1900}, {1040, 1880}},  // shorter screen, width matched
+        {1080,
+         1920,
+         1,
+         {1080 - 20 * 1920 / 2340.0f, 1920 - 20 * 1920 / 2340.0f},
+         {1080 * 2340 / 1920.0f - 40, 2300}},  // height matched
         {904, 2316, 0, {904 - 20 * 904 / 1080.0f, 2316 - 20 * 904 / 1080.0f}, {1040, 2316 * 1080 / 904.0f - 40}},
     };
     RectTransform& node = Node("TopRight", nullptr, {-20, -20}, {100, 50}, {1, 1});

@@ -110,7 +110,7 @@ TEST_F(ScrollViewTest, TemplateScrollViewFindsItsViewportAndContent) {
       "Children": [{"Name": "Viewport", "Rect": {"SizeDelta": [300, 300]}, "Components": [{"Type": "Image"}],
                     "Children": [{"Name": "Content", "Rect": {"SizeDelta": [300, 900]}}]}]
     })"),
-                               "Prefabs/Test/List");
+                                "Prefabs/Test/List");
     GameObject* go = tpl->Instantiate(&CanvasObject->GetTransform());
     auto* s = go->GetComponent<ScrollRect>();
     ASSERT_NE(s, nullptr);
@@ -145,8 +145,10 @@ TEST_F(AnimatorTest, LoopsWhileEnabledAndRestoresItsRestPoseWhenDisabled) {
     EXPECT_NEAR(chest->GetTransform().LocalScale().X, 1.1f, 0.005f);
     Time::SetTimeScale(1);
 
-    auto tpl = Templates::Parse(nlohmann::json::parse(R"({"Components": [{"Type": "Animator", "Enabled": false, "Clip": "Bob", "Amplitude": 8}]})"),
-                               "Prefabs/Test/Chest");
+    auto tpl = Templates::Parse(
+        nlohmann::json::parse(
+            R"({"Components": [{"Type": "Animator", "Enabled": false, "Clip": "Bob", "Amplitude": 8}]})"),
+        "Prefabs/Test/Chest");
     GameObject* copy = tpl->Instantiate(&CanvasObject->GetTransform());
     auto* b = copy->GetComponent<Animator>();
     EXPECT_FALSE(b->Enabled());

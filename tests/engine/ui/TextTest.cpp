@@ -59,12 +59,12 @@ TEST_F(TextTest, AutoSizeStaysWithinItsBounds) {
     // 20 characters of 0.55 x size; one line is 1.2 x size high.
     const char* twenty = "aaaaaaaaaaaaaaaaaaaa";
     const Case cases[] = {
-        {twenty, {2000, 200}, false, 72},  // room for the maximum
-        {twenty, {440, 200}, false, 40},   // 20 x 0.55 x 40 = 440
-        {twenty, {440, 30}, false, 25},    // 1.2 x 25 = 30
-        {twenty, {50, 10}, false, 18},     // nothing fits: the minimum
-        {twenty, {440, 200}, true, 72},    // wrapped: two lines of 11 fit at the maximum
-        {twenty, {440, 100}, true, 41},    // two lines of 19 and 1; 42 would be 100.8 high
+        {twenty, {2000, 200}, false, 72},                     // room for the maximum
+        {twenty, {440, 200}, false, 40},                      // 20 x 0.55 x 40 = 440
+        {twenty, {440, 30}, false, 25},                       // 1.2 x 25 = 30
+        {twenty, {50, 10}, false, 18},                        // nothing fits: the minimum
+        {twenty, {440, 200}, true, 72},                       // wrapped: two lines of 11 fit at the maximum
+        {twenty, {440, 100}, true, 41},                       // two lines of 19 and 1; 42 would be 100.8 high
         {"\xE4\xBD\xA0\xE5\xA5\xBD", {100, 100}, false, 50},  // two CJK characters of the font size each
     };
     for (const Case& c : cases) {

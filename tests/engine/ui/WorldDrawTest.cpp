@@ -66,7 +66,7 @@ TEST_F(WorldDrawTest, WorldItemsWhollyOutsideTheViewAreLeftOut) {
         t->GetTransform().SetPosition(at);
     };
     text("Parked", {10000, 10000, 0});
-    text("Edge", {5.6f, 0, 0});   // 999 at size 4: about 0.66 wide, so its left part shows
+    text("Edge", {5.6f, 0, 0});  // 999 at size 4: about 0.66 wide, so its left part shows
     text("Below", {0, -12.5f, 0});
     text("Seen", {0, 3, 0});
     auto* s = GameObject::Create("Far")->AddComponent<SpriteRenderer>();

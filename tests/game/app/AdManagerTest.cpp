@@ -56,9 +56,9 @@ struct AdCase {
     int Card;
     AdType Type;
     int DayAdCount;
-    bool Video;     // a video is shown
-    bool Granted;   // okAction runs (once)
-    bool Tip;       // the daily-cap tip
+    bool Video;    // a video is shown
+    bool Granted;  // okAction runs (once)
+    bool Tip;      // the daily-cap tip
 };
 
 TEST_F(AdTest, Matrix) {
@@ -89,11 +89,13 @@ TEST_F(AdTest, Matrix) {
         int granted = 0;
         bool musicPlayingAtGrant = false;
         std::thread::id grantThread;
-        AdManager::Show([&] {
-            ++granted;
-            grantThread = std::this_thread::get_id();
-            musicPlayingAtGrant = AudioManager::BackgroundSource()->IsPlaying();
-        }, c.Type);
+        AdManager::Show(
+            [&] {
+                ++granted;
+                grantThread = std::this_thread::get_id();
+                musicPlayingAtGrant = AudioManager::BackgroundSource()->IsPlaying();
+            },
+            c.Type);
         if (c.Video) {
             EXPECT_TRUE(TakuManager::IsShowing());
             EXPECT_TRUE(AudioManager::BackgroundSource()->IsPaused());
@@ -127,9 +129,15 @@ TEST_F(AdTest, Matrix) {
 TEST_F(AdTest, TheVideoCallsBackFromItsOwnThreadAndTheAnswerArrivesOnTheMainThread) {
     StartGame(Mode::Success);
     std::vector<std::thread::id> answers;
-    TakuManager::Show([&](bool ok) { EXPECT_TRUE(ok); answers.push_back(std::this_thread::get_id()); });
+    TakuManager::Show([&](bool ok) {
+        EXPECT_TRUE(ok);
+        answers.push_back(std::this_thread::get_id());
+    });
     // A second request while the first video shows is answered "not rewarded"; the first keeps its answer.
-    TakuManager::Show([&](bool ok) { EXPECT_FALSE(ok); answers.push_back(std::this_thread::get_id()); });
+    TakuManager::Show([&](bool ok) {
+        EXPECT_FALSE(ok);
+        answers.push_back(std::this_thread::get_id());
+    });
     ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2 && !TakuManager::IsShowing(); }));
     Pump(0.2);
     ASSERT_EQ(answers.size(), 2u);
@@ -214,7 +222,8 @@ TEST_F(AdTest, TheAdvertisingIdsComeFromTheDeploymentSettingsAndAreNeverLogged) 
     AdManager::Show(nullptr, AdType::Level1);
     ASSERT_TRUE(PumpUntil([] { return !TakuManager::IsShowing(); }));
     for (const auto& e : Logs.Entries())
-        for (const char* secret : {"a0a0a0", "k1k1k1", "p2p2p2"}) EXPECT_EQ(e.Message.find(secret), std::string::npos) << e.Message;
+        for (const char* secret : {"a0a0a0", "k1k1k1", "p2p2p2"})
+            EXPECT_EQ(e.Message.find(secret), std::string::npos) << e.Message;
 }
 
 }  // namespace

@@ -25,10 +25,10 @@
 #include "engine/platform/Application.h"
 #include "engine/res/Catalogues.h"
 #include "engine/res/Template.h"
+#include "holdout_paths.h"
 #include "support/FakeSntpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 class AppTest : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@ using Base::Util::AudioManager;
 
 namespace {
 
-const char* const Boom = "爆炸通用音效1";       // 0.5 s
+const char* const Boom = "爆炸通用音效1";  // 0.5 s
 const char* const Fire = "火焰喷射循环";
 const char* const Spark = "电流循环";
 const char* const MainMusic = "主界面背景音乐";
@@ -37,35 +37,81 @@ struct PoolCase {
 TEST_F(AudioTest, PoolRules) {
     const std::vector<PoolCase> cases = {
         {"the same clip does not start twice without overlay",
-         [] { AudioManager::PlayAudioEffect(Boom, false); AudioManager::PlayAudioEffect(Boom, false); }, 1, 0, 0},
+         [] {
+             AudioManager::PlayAudioEffect(Boom, false);
+             AudioManager::PlayAudioEffect(Boom, false);
+         },
+         1, 0, 0},
         {"with overlay it plays a second copy",
-         [] { AudioManager::PlayAudioEffect(Boom, false); AudioManager::PlayAudioEffect(Boom, true); }, 2, 0, 0},
-        {"a 21st effect is dropped", [] { for (int i = 0; i < 21; ++i) AudioManager::PlayAudioEffect(Boom, true); }, 20, 0, 0},
-        {"a missing clip plays nothing", [] { AudioManager::PlayAudioEffect("no such clip", true); AudioManager::PlayAudioEffectLoop("no such clip", "k"); }, 0, 0, 0},
+         [] {
+             AudioManager::PlayAudioEffect(Boom, false);
+             AudioManager::PlayAudioEffect(Boom, true);
+         },
+         2, 0, 0},
+        {"a 21st effect is dropped",
+         [] {
+             for (int i = 0; i < 21; ++i) AudioManager::PlayAudioEffect(Boom, true);
+         },
+         20, 0, 0},
+        {"a missing clip plays nothing",
+         [] {
+             AudioManager::PlayAudioEffect("no such clip", true);
+             AudioManager::PlayAudioEffectLoop("no such clip", "k");
+         },
+         0, 0, 0},
         {"finished sources are reused",
          [] {
              for (int i = 0; i < 20; ++i) AudioManager::PlayAudioEffect(Boom, true);
              eng::Engine::RunSeconds(0.6);
              AudioManager::PlayAudioEffect(Boom, true);
-         }, 1, 0, 0},
-        {"no-pause effects have two sources", [] { for (int i = 0; i < 3; ++i) AudioManager::PlayAudioEffectNoPause(Boom); }, 0, 2, 0},
+         },
+         1, 0, 0},
+        {"no-pause effects have two sources",
+         [] {
+             for (int i = 0; i < 3; ++i) AudioManager::PlayAudioEffectNoPause(Boom);
+         },
+         0, 2, 0},
         {"StopAudioEffect stops that clip only",
-         [] { AudioManager::PlayAudioEffect(Boom, true); AudioManager::PlayAudioEffect("升级和进阶音效", true); AudioManager::StopAudioEffect(Boom); }, 1, 0, 0},
+         [] {
+             AudioManager::PlayAudioEffect(Boom, true);
+             AudioManager::PlayAudioEffect("升级和进阶音效", true);
+             AudioManager::StopAudioEffect(Boom);
+         },
+         1, 0, 0},
         {"a loop under a key already playing replaces it, no second source",
-         [] { AudioManager::PlayAudioEffectLoop(Fire, "k"); AudioManager::PlayAudioEffectLoop(Spark, "k"); }, 0, 0, 1},
+         [] {
+             AudioManager::PlayAudioEffectLoop(Fire, "k");
+             AudioManager::PlayAudioEffectLoop(Spark, "k");
+         },
+         0, 0, 1},
         {"a sixth loop key is dropped",
-         [] { for (int i = 0; i < 6; ++i) AudioManager::PlayAudioEffectLoop(Fire, "k" + std::to_string(i)); }, 0, 0, 5},
+         [] {
+             for (int i = 0; i < 6; ++i) AudioManager::PlayAudioEffectLoop(Fire, "k" + std::to_string(i));
+         },
+         0, 0, 5},
         {"stopping a key stops only its loop",
-         [] { AudioManager::PlayAudioEffectLoop(Fire, "a"); AudioManager::PlayAudioEffectLoop(Spark, "b"); AudioManager::StopAudioEffectLoop("a"); }, 0, 0, 1},
+         [] {
+             AudioManager::PlayAudioEffectLoop(Fire, "a");
+             AudioManager::PlayAudioEffectLoop(Spark, "b");
+             AudioManager::StopAudioEffectLoop("a");
+         },
+         0, 0, 1},
         {"after StopAll an old key cannot stop the loop that reused its source",
          [] {
              AudioManager::PlayAudioEffectLoop(Fire, "old");
              AudioManager::StopAllAudioEffect();
              AudioManager::PlayAudioEffectLoop(Spark, "new");
              AudioManager::StopAudioEffectLoop("old");
-         }, 0, 0, 1},
+         },
+         0, 0, 1},
         {"StopAll leaves the no-pause sources playing",
-         [] { AudioManager::PlayAudioEffect(Boom, true); AudioManager::PlayAudioEffectNoPause(Boom); AudioManager::PlayAudioEffectLoop(Fire, "k"); AudioManager::StopAllAudioEffect(); }, 0, 1, 0},
+         [] {
+             AudioManager::PlayAudioEffect(Boom, true);
+             AudioManager::PlayAudioEffectNoPause(Boom);
+             AudioManager::PlayAudioEffectLoop(Fire, "k");
+             AudioManager::StopAllAudioEffect();
+         },
+         0, 1, 0},
     };
     for (const PoolCase& c : cases) {
         AudioManager::StopAllAudioEffect();
@@ -139,14 +185,19 @@ TEST_F(AudioTest, MusicKeepsPlayingTheSameClipAndSwitchesWithAFade) {
 }
 
 TEST_F(AudioTest, SettingsMuteMusicAndSoundSeparately) {
-    struct Case { int Music, Sound; bool MusicMuted, SoundMuted; };
-    for (const Case& c : {Case{1, 1, false, false}, Case{0, 1, true, false}, Case{1, 0, false, true}, Case{0, 0, true, true}}) {
+    struct Case {
+        int Music, Sound;
+        bool MusicMuted, SoundMuted;
+    };
+    for (const Case& c :
+         {Case{1, 1, false, false}, Case{0, 1, true, false}, Case{1, 0, false, true}, Case{0, 0, true, true}}) {
         eng::Engine::Reset();
         eng::Settings::SetInt("music", c.Music);
         eng::Settings::SetInt("sound", c.Sound);
         AudioManager::Create();
         EXPECT_EQ(AudioManager::BackgroundSource()->Mute(), c.MusicMuted);
-        for (auto* pool : {&AudioManager::EffectSources(), &AudioManager::NoPauseSources(), &AudioManager::LoopSources()})
+        for (auto* pool :
+             {&AudioManager::EffectSources(), &AudioManager::NoPauseSources(), &AudioManager::LoopSources()})
             for (auto* s : *pool) EXPECT_EQ(s->Mute(), c.SoundMuted);
     }
     // Music off: a switch with a fade does not bring the music back.

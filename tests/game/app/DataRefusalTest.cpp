@@ -13,8 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A resources folder holding the shipped tables, with one row's column of one table replaced.
-fs::path BrokenResources(const fs::path& real, const fs::path& root, const std::string& file, int row, const char* column,
-                         const nlohmann::json& value) {
+fs::path BrokenResources(const fs::path& real, const fs::path& root, const std::string& file, int row,
+                         const char* column, const nlohmann::json& value) {
     const fs::path from = real / "GenerateDatas" / "json";
     const fs::path to = root / "resources" / "GenerateDatas" / "json";
     fs::create_directories(to);

@@ -16,9 +16,13 @@ TEST(GameLayers, RegistrationNamesTheLayersTheTagAndTheMatrix) {
         const char* Text;
         int Layer;
     };
-    for (const Name& n : {Name{"Zombie", GameLayers::Zombie}, {"House", GameLayers::House}, {"Player", GameLayers::Player},
-                          {"Skill", GameLayers::Skill}, {"Bullet", GameLayers::Bullet},
-                          {"BulletToPlayer", GameLayers::BulletToPlayer}, {"PlayerBody", GameLayers::PlayerBody}}) {
+    for (const Name& n : {Name{"Zombie", GameLayers::Zombie},
+                          {"House", GameLayers::House},
+                          {"Player", GameLayers::Player},
+                          {"Skill", GameLayers::Skill},
+                          {"Bullet", GameLayers::Bullet},
+                          {"BulletToPlayer", GameLayers::BulletToPlayer},
+                          {"PlayerBody", GameLayers::PlayerBody}}) {
         EXPECT_EQ(eng::Layers::NameToLayer(n.Text), n.Layer) << n.Text;
     }
     EXPECT_TRUE(eng::Tags::IsRegistered("Obslacle"));

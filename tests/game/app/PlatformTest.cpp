@@ -90,11 +90,15 @@ TEST_F(LoginTest, ComplianceCanAnswerAnotherCode) {
 }
 
 TEST_F(LoginTest, StoreCredentialsComeFromTheDeploymentSettingsAndAreNeverLogged) {
-    std::ofstream(Dirs.Root() / "holdout.json") << R"({"storeClientId": "abc123def456ghi789", "storeClientToken": "TokenValue0123456789TokenValue0123456789"})";
+    std::ofstream(Dirs.Root() / "holdout.json")
+        << R"({"storeClientId": "abc123def456ghi789", "storeClientToken": "TokenValue0123456789TokenValue0123456789"})";
     eng::DeploymentSettings::Reload();
     class Capturing : public LocalStoreSdk {
     public:
-        void Init(const Base::Util::StoreSdkOptions& o) override { Options = o; LocalStoreSdk::Init(o); }
+        void Init(const Base::Util::StoreSdkOptions& o) override {
+            Options = o;
+            LocalStoreSdk::Init(o);
+        }
         Base::Util::StoreSdkOptions Options;
     };
     auto sdk = std::make_shared<Capturing>();
@@ -109,9 +113,18 @@ TEST_F(LoginTest, StoreCredentialsComeFromTheDeploymentSettingsAndAreNeverLogged
 
 class RecordingBoards : public Base::Util::ILeaderboardPlatform {
 public:
-    void Authenticate(Done done) override { ++Authentications; done(false); }
-    void ReportScore(const std::string& id, int64_t score, Done done) override { Scores.emplace_back(id, score); done(true); }
-    void ReportProgress(const std::string& id, double percent, Done done) override { Progress.emplace_back(id, percent); done(true); }
+    void Authenticate(Done done) override {
+        ++Authentications;
+        done(false);
+    }
+    void ReportScore(const std::string& id, int64_t score, Done done) override {
+        Scores.emplace_back(id, score);
+        done(true);
+    }
+    void ReportProgress(const std::string& id, double percent, Done done) override {
+        Progress.emplace_back(id, percent);
+        done(true);
+    }
     void ShowLeaderboardUI() override { ++Shown; }
     int Authentications = 0, Shown = 0;
     std::vector<std::pair<std::string, int64_t>> Scores;

@@ -39,11 +39,11 @@ TEST_F(AppTest, StartUpRunsInTheOrderOfTheApplicationFrame) {
     eng::Application::SetSystemLanguage("zh-CN");
     GameApp& app = Boot();
     app.SetStart();  // the main screen starts after the clock is ready
-    const std::vector<std::string> expected = {
-        "AnalyticsOff", "LogHandler", "Tables", "SkillFactory", "Language", "ClearRuntimeData", "AudioManager",
-        "GameAppAwake", "GameAppObject", "ResourceBinder",
-        "Dispatcher", "RankManager", "SeedRandom", "SyncNetworkTime", "ClockSynced", "InitFinish",
-        "AdInit", "CrashReport", "Started", "CheckReward"};
+    const std::vector<std::string> expected = {"AnalyticsOff",  "LogHandler",       "Tables",       "SkillFactory",
+                                               "Language",      "ClearRuntimeData", "AudioManager", "GameAppAwake",
+                                               "GameAppObject", "ResourceBinder",   "Dispatcher",   "RankManager",
+                                               "SeedRandom",    "SyncNetworkTime",  "ClockSynced",  "InitFinish",
+                                               "AdInit",        "CrashReport",      "Started",      "CheckReward"};
     EXPECT_EQ(Steps, expected);
     EXPECT_EQ(GameApp::NowTime(), ServerMs / 1000);
     EXPECT_EQ(Base::Util::i18n::I18NTranslation::lanCode, "zh");

@@ -1,7 +1,7 @@
 // The shipped placeholder assets cover every resource path the helpers build for the shipped tables,
 // and every clip the game plays; and they are exactly what the asset generator writes.
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,12 +13,12 @@
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameHelper.h"
 #include "Main/Common/GameLayers.h"
-#include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Common/GameUtils.h"
+#include "Main/Fight/Utils/FightComponents.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/Resources.h"
-#include "engine/res/Template.h"
 #include "engine/res/Catalogues.h"
+#include "engine/res/Template.h"
 #include "holdout_paths.h"
 
 namespace {
@@ -126,11 +126,11 @@ TEST_F(ShippedAssets, EveryZombieAbilityFindsTheAnimationsItPlays) {
     // The shots, aura looks and summons the abilities make, loaded as the battle does.
     GM::GameLayers::Register();
     Main::Fight::RegisterFightComponents();
-    for (const char* path : {"ZombieSkill/26", "ZombieSkill/36_2", "ZombieSkill/53", "ZombieSkill/62", "ZombieSkill/BoShi",
-                             "ZombieSkill/ZhiLiaoBig", "ZombieSkill/Dun", "ZombieSkill/48_shouji",
-                             "ZombieSkill/62_shouji", "Zombie/7", "Zombie/64_2", "ZombieSkill/65",
-                             "ZombieSkill/66_chuansong", "ZombieSkill/66_2", "ZombieSkill/67_jg", "ZombieSkill/69",
-                             "ZombieSkill/71"}) {
+    for (const char* path :
+         {"ZombieSkill/26", "ZombieSkill/36_2", "ZombieSkill/53", "ZombieSkill/62", "ZombieSkill/BoShi",
+          "ZombieSkill/ZhiLiaoBig", "ZombieSkill/Dun", "ZombieSkill/48_shouji", "ZombieSkill/62_shouji", "Zombie/7",
+          "Zombie/64_2", "ZombieSkill/65", "ZombieSkill/66_chuansong", "ZombieSkill/66_2", "ZombieSkill/67_jg",
+          "ZombieSkill/69", "ZombieSkill/71"}) {
         SCOPED_TRACE(path);
         auto tpl = eng::Templates::Load(std::string("Prefabs/Fight/") + path);
         ASSERT_TRUE(tpl);
@@ -171,11 +171,12 @@ TEST_F(ShippedAssets, EveryWeaponHasItsGunOrCloud) {
 }
 
 TEST_F(ShippedAssets, EveryPlayedClipAndNamedFontExists) {
-    std::vector<std::string> clips = {"升级和进阶音效", "通用按钮音效", "关闭按钮音效", "主界面背景音乐",
-                                      "失败界面背景音乐", "胜利音乐", "进入关卡背景音效循环播放", "爆炸通用音效1",
-                                      "冰暴技能", "绞肉机音效"};
+    std::vector<std::string> clips = {
+        "升级和进阶音效",           "通用按钮音效",  "关闭按钮音效", "主界面背景音乐", "失败界面背景音乐", "胜利音乐",
+        "进入关卡背景音效循环播放", "爆炸通用音效1", "冰暴技能",     "绞肉机音效"};
     // The turrets'.
-    for (const char* id : {"流星锤", "拳击音效", "火焰喷射器循环", "装置电磁炮", "重机枪", "雪人攻击瞬间", "weapon6", "装置驽"})
+    for (const char* id :
+         {"流星锤", "拳击音效", "火焰喷射器循环", "装置电磁炮", "重机枪", "雪人攻击瞬间", "weapon6", "装置驽"})
         clips.push_back(id);
     for (int i = 2; i <= 6; ++i) clips.push_back("戴夫语" + std::to_string(i));  // PlayRandomDfy
     for (int i = 1; i <= 3; ++i) clips.push_back("战斗音乐随机调用" + std::to_string(i));
@@ -234,22 +235,80 @@ TEST_F(ShippedAssets, EveryUnitKindHasAFigureOfItsOwn) {
 // Every template the battle code names by a fixed path is shipped (joined paths are caught by the
 // whole-level tests, which fail on any missing template logged).
 TEST_F(ShippedAssets, EveryTemplateTheBattleNamesExists) {
-    const char* paths[] = {
-        "BossWarning", "Bullet4_1", "DamageText", "EffectDead", "EffectFroze", "HeDan", "JinBiDrop", "ZuanShiDrop",
-        "LiuXue", "MaBi", "Vertigo", "YinRan", "ZhiMang", "Range", "Role/Role", "Role/WuRenJi",
-        "SkillWeapon/EffectHuoJianYanWu", "Weapon/fire1", "Weapon/shouji4", "Weapon/shouji13", "Zombie/2_tou",
-        "ZombieSkill/48_shouji", "ZombieSkill/62_shouji", "ZombieSkill/Dun", "ZombieSkill/PoDun", "ZombieSkill/JiaSu",
-        "ZombieSkill/Invincible", "ZombieSkill/ZhiLiao", "EffectExplosion", "EffectExplosionHeiDong", "电爆炸",
-        "Skill/SkillBb", "Skill/SkillBb_bd", "Skill/SkillBb_explosion", "Skill/SkillBb_jf", "Skill/SkillCdj",
-        "Skill/SkillCdj_dcc", "Skill/SkillCdj_dq", "Skill/SkillCdj_jh", "Skill/SkillDccd", "Skill/SkillDccd_dian",
-        "Skill/SkillDccd_dian2", "Skill/SkillDccd_xian", "Skill/SkillDjfd", "Skill/SkillDjfd_baodian",
-        "Skill/SkillHeiDong", "Skill/SkillHeiDongSmall", "Skill/SkillJiguang", "Skill/SkillJiguangJi",
-        "Skill/SkillJiguang_zgx", "Skill/SkillJiguang_zj", "Skill/SkillJiguang_zs", "Skill/SkillJjjg",
-        "Skill/SkillJjjgOrigin", "Skill/SkillJjjg_kaihuo", "Skill/SkillJjjg_zs", "Skill/SkillJuFeng",
-        "Skill/SkillJuFeng_xiao", "Skill/SkillPenHuo", "Skill/SkillPenHuo_dl", "Skill/SkillWeapon_fd", "Skill/SkillXf",
-        "Skill/SkillXfSmall", "Skill/SkillXzdj", "Skill/SkillXzdj_liren", "Skill/SkillXzdj_qiren", "Skill/SkillZc",
-        "Skill/SkillZc_chilun", "Skill/SkillZc_hj", "Skill/SkillZj", "Skill/SkillZj_dk", "Skill/SkillZsd",
-        "Skill/SkillZsdSmall", "Skill/SkillZsd_hw"};
+    const char* paths[] = {"BossWarning",
+                           "Bullet4_1",
+                           "DamageText",
+                           "EffectDead",
+                           "EffectFroze",
+                           "HeDan",
+                           "JinBiDrop",
+                           "ZuanShiDrop",
+                           "LiuXue",
+                           "MaBi",
+                           "Vertigo",
+                           "YinRan",
+                           "ZhiMang",
+                           "Range",
+                           "Role/Role",
+                           "Role/WuRenJi",
+                           "SkillWeapon/EffectHuoJianYanWu",
+                           "Weapon/fire1",
+                           "Weapon/shouji4",
+                           "Weapon/shouji13",
+                           "Zombie/2_tou",
+                           "ZombieSkill/48_shouji",
+                           "ZombieSkill/62_shouji",
+                           "ZombieSkill/Dun",
+                           "ZombieSkill/PoDun",
+                           "ZombieSkill/JiaSu",
+                           "ZombieSkill/Invincible",
+                           "ZombieSkill/ZhiLiao",
+                           "EffectExplosion",
+                           "EffectExplosionHeiDong",
+                           "电爆炸",
+                           "Skill/SkillBb",
+                           "Skill/SkillBb_bd",
+                           "Skill/SkillBb_explosion",
+                           "Skill/SkillBb_jf",
+                           "Skill/SkillCdj",
+                           "Skill/SkillCdj_dcc",
+                           "Skill/SkillCdj_dq",
+                           "Skill/SkillCdj_jh",
+                           "Skill/SkillDccd",
+                           "Skill/SkillDccd_dian",
+                           "Skill/SkillDccd_dian2",
+                           "Skill/SkillDccd_xian",
+                           "Skill/SkillDjfd",
+                           "Skill/SkillDjfd_baodian",
+                           "Skill/SkillHeiDong",
+                           "Skill/SkillHeiDongSmall",
+                           "Skill/SkillJiguang",
+                           "Skill/SkillJiguangJi",
+                           "Skill/SkillJiguang_zgx",
+                           "Skill/SkillJiguang_zj",
+                           "Skill/SkillJiguang_zs",
+                           "Skill/SkillJjjg",
+                           "Skill/SkillJjjgOrigin",
+                           "Skill/SkillJjjg_kaihuo",
+                           "Skill/SkillJjjg_zs",
+                           "Skill/SkillJuFeng",
+                           "Skill/SkillJuFeng_xiao",
+                           "Skill/SkillPenHuo",
+                           "Skill/SkillPenHuo_dl",
+                           "Skill/SkillWeapon_fd",
+                           "Skill/SkillXf",
+                           "Skill/SkillXfSmall",
+                           "Skill/SkillXzdj",
+                           "Skill/SkillXzdj_liren",
+                           "Skill/SkillXzdj_qiren",
+                           "Skill/SkillZc",
+                           "Skill/SkillZc_chilun",
+                           "Skill/SkillZc_hj",
+                           "Skill/SkillZj",
+                           "Skill/SkillZj_dk",
+                           "Skill/SkillZsd",
+                           "Skill/SkillZsdSmall",
+                           "Skill/SkillZsd_hw"};
     for (const char* p : paths) EXPECT_TRUE(eng::Resources::Exists(std::string("Prefabs/Fight/") + p)) << p;
 }
 

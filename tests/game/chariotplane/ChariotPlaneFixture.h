@@ -25,9 +25,9 @@ struct Hit {
     int Source = 0;      // the hit's source skill id
     float PctAdd = 0;    // the PctAdd bucket after the skill hooks
     bool Knockback = false;
-    bool Pjd = false;    // the source's armour-break flag
+    bool Pjd = false;  // the source's armour-break flag
     bool DirectKill = false;
-    double At = 0;       // scaled time
+    double At = 0;  // scaled time
 };
 
 class Spy : public JingShiModifier {
@@ -35,7 +35,8 @@ public:
     void OnModifyDamage(JingShiCombineInst&, DamageContext& hit) override {
         auto to = hit.To.lock();
         Hits.push_back({to ? to->Id : "", hit.SourceSkillId, hit.Damage.pctAdd, hit.Defeat.has_value(),
-                        hit.FromContext && hit.FromContext->BoolValue("pjd"), hit.IsDirectKill, eng::Time::ScaledTime()});
+                        hit.FromContext && hit.FromContext->BoolValue("pjd"), hit.IsDirectKill,
+                        eng::Time::ScaledTime()});
     }
     void OnModifySkillMoveSpeed(JingShiCombineInst&, const cfg::CfgSkill& skill, FloatNumeric& value) override {
         if (auto it = Speeds.find(skill.Id); it != Speeds.end()) value.SetBase(it->second);
@@ -97,7 +98,9 @@ protected:
     static HealtherController& Unit(const ZombieInstPtr& z) {
         return *z->Transform.Get()->GetComponent<HealtherController>();
     }
-    static void MoveTo(const ZombieInstPtr& z, eng::Vector3 pos) { z->Transform.Get()->GetTransform().SetLocalPosition(pos); }
+    static void MoveTo(const ZombieInstPtr& z, eng::Vector3 pos) {
+        z->Transform.Get()->GetTransform().SetLocalPosition(pos);
+    }
 
     FightManager* M = nullptr;
     std::shared_ptr<Spy> Recorder = std::make_shared<Spy>();

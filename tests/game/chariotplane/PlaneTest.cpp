@@ -3,8 +3,8 @@
 
 #include "ChariotPlaneFixture.h"
 #include "Main/Fight/Skill/SkillTrigger.h"
-#include "Main/Fight/Skill/SkillZj.h"
 #include "Main/Fight/Skill/SkillZc.h"
+#include "Main/Fight/Skill/SkillZj.h"
 #include "Main/Fight/Skill/SkillZjHuoYan.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -88,8 +88,10 @@ TEST_F(PlaneTest, AHoverPassDropsEveryBombOverTheTargetAndOnlyTheFirstBreaksArmo
     for (int tries = 0; tries < 40 && !plane; ++tries) {
         SkillZj* p = SkillZj::Trigger({1, 5, 0}, 0);
         ASSERT_NE(p, nullptr);
-        if (p->IsHoverPass()) plane = p;
-        else eng::Object::Destroy(p->GetGameObject());
+        if (p->IsHoverPass())
+            plane = p;
+        else
+            eng::Object::Destroy(p->GetGameObject());
     }
     ASSERT_NE(plane, nullptr) << "about one pass in three hovers";
     eng::Handle<SkillZj> alive(plane);
@@ -262,15 +264,16 @@ TEST_F(ChariotPlaneTest, BothSkillsFullyUpgradedFireTheirVolleysIntoAWaveSafely)
     SetLevel(10000, 31);
     std::vector<ZombieInstPtr> wave;
     for (int i = 0; i < 24; ++i) {
-        ZombieInstPtr z = Spawn(*M, i % 3 == 0 ? 1 : 2, {-4.5f + 0.4f * static_cast<float>(i), 4.0f + static_cast<float>(i % 4), 0});
+        ZombieInstPtr z =
+            Spawn(*M, i % 3 == 0 ? 1 : 2, {-4.5f + 0.4f * static_cast<float>(i), 4.0f + static_cast<float>(i % 4), 0});
         z->Health = z->HealthMax = 2000;
         z->Armor = i % 5;
         wave.push_back(z);
     }
     M->ChooseSkill(4000, 0);
     M->ChooseSkill(10000, 0);
-    for (int id : {4002, 4003, 4004, 4006, 4008, 4009, 4010, 4011, 4011, 4012, 4013, 10003, 10005, 10007, 10008,
-                   10009, 10010, 10011, 10012, 10013, 10014})
+    for (int id : {4002,  4003,  4004,  4006,  4008,  4009,  4010,  4011,  4011,  4012, 4013,
+                   10003, 10005, 10007, 10008, 10009, 10010, 10011, 10012, 10013, 10014})
         M->ChooseSkill(id, 0);
     Run(40);
     int dead = 0;

@@ -9,8 +9,8 @@
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
-#include "holdout_paths.h"
 #include "game/crystals/CrystalFixture.h"
+#include "holdout_paths.h"
 
 namespace crystals {
 namespace {

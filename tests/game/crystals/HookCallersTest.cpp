@@ -23,7 +23,10 @@ public:
     void OnModifyHouseHealth(JingShiCombineInst&, FloatNumeric& v) override { Num("HouseHealth", v); }
     void OnModifyHouseDefense(JingShiCombineInst&, FloatNumeric& v) override { Num("HouseDefense", v); }
     void OnModifyBaoji(JingShiCombineInst&, FloatNumeric& v) override { Num("Baoji", v); }
-    void OnModifyBaojiDamage(JingShiCombineInst&, FloatNumeric& v) override { Note("BaojiDamage"); v.AddBase(0); }
+    void OnModifyBaojiDamage(JingShiCombineInst&, FloatNumeric& v) override {
+        Note("BaojiDamage");
+        v.AddBase(0);
+    }
     void OnModifyNagativeEffectDuration(JingShiCombineInst&, FloatNumeric& v) override { Num("EffectDuration", v); }
     void OnModifyDamage(JingShiCombineInst&, DamageContext& hit) override { Hit("Damage", hit); }
     void OnModifyZombieDamage(JingShiCombineInst&, DamageContext& hit) override { Hit("ZombieDamage", hit); }

@@ -70,8 +70,8 @@ const LearnedHook CoolDown = static_cast<LearnedHook>(&JingShiModifier::OnModify
 // zombie hits, OnModifyZombieDamage first, as the pipeline asks them) and the damage it comes to.
 struct HitShape {
     Kind From = Kind::Plain;
-    int SkillRow = 0;       // a skill row as the hit's source (0: none)
-    int SourceId = 0;       // the source id without a row
+    int SkillRow = 0;  // a skill row as the hit's source (0: none)
+    int SourceId = 0;  // the source id without a row
     std::function<void(DamageContext&, Fighter&, PlainCrystalTest&)> Then;
     bool Mercenary = false;
 };
@@ -80,10 +80,12 @@ Getter Hit(HitShape shape) {
         t.B.Rng = eng::Random(20261229);
         Fighter unit = t.Make(1000, "Z", Kind::Zombie);
         HealtherPtr from;
-        if (shape.Mercenary) from = std::make_shared<YongBingHealther>(YongBingInst(1));
-        else from = CrystalTest::Record(shape.From);
-        DamageContext hit = shape.SkillRow ? DamageContext(t.Row(shape.SkillRow), from, 100)
-                                           : DamageContext(shape.SourceId, from, 100);
+        if (shape.Mercenary)
+            from = std::make_shared<YongBingHealther>(YongBingInst(1));
+        else
+            from = CrystalTest::Record(shape.From);
+        DamageContext hit =
+            shape.SkillRow ? DamageContext(t.Row(shape.SkillRow), from, 100) : DamageContext(shape.SourceId, from, 100);
         if (shape.Then) shape.Then(hit, unit, t);
         hit.SetTo(*unit.C);
         if (hit.IsFromZombie()) m.OnModifyZombieDamage(g, hit);
@@ -213,21 +215,21 @@ std::vector<Case> Cases() {
         {{146}, "a cooldown shorter than P1 stops at 0", Learned(CoolDown, 2000, 0.3f), 0},
         {{146}, "the value-only cooldown hook", Value(static_cast<ValueHook>(&M::OnModifySkillCoolDown)), 10},
     };
-    const std::pair<int, int> damage[] = {{9, 1000},   {10, 2000},  {11, 3000},  {26, 4000},   {27, 5000},
-                                          {48, 6000},  {49, 7000},  {78, 8000},  {79, 9000},   {101, 10000},
+    const std::pair<int, int> damage[] = {{9, 1000},    {10, 2000},   {11, 3000},  {26, 4000}, {27, 5000},
+                                          {48, 6000},   {49, 7000},   {78, 8000},  {79, 9000}, {101, 10000},
                                           {102, 11000}, {123, 12000}, {124, 13000}};
     for (auto [id, skill] : damage) {
         c.push_back({{id}, "its skill's hit", Hit(Source(skill)), 150});
         c.push_back({{id}, "another skill's hit", Hit(Source(skill == 1000 ? 2000 : 1000)), 100});
     }
-    const std::pair<int, DamageTypeEnum> types[] = {{14, DamageTypeEnum::Bing}, {15, DamageTypeEnum::Huo},
-                                                    {16, DamageTypeEnum::Dian}, {17, DamageTypeEnum::Feng},
-                                                    {18, DamageTypeEnum::WuLi}, {19, DamageTypeEnum::NengLiang},
+    const std::pair<int, DamageTypeEnum> types[] = {{14, DamageTypeEnum::Bing},  {15, DamageTypeEnum::Huo},
+                                                    {16, DamageTypeEnum::Dian},  {17, DamageTypeEnum::Feng},
+                                                    {18, DamageTypeEnum::WuLi},  {19, DamageTypeEnum::NengLiang},
                                                     {20, DamageTypeEnum::Weapon}};
     for (auto [id, type] : types) {
-        c.push_back({Run12(id), "its damage type", Hit(With([type](DamageContext& h, auto&, auto&) { h.DamageType = type; })), 150});
-        c.push_back({Run12(id), "another type",
-                     Hit(With([type](DamageContext& h, auto&, auto&) {
+        c.push_back({Run12(id), "its damage type",
+                     Hit(With([type](DamageContext& h, auto&, auto&) { h.DamageType = type; })), 150});
+        c.push_back({Run12(id), "another type", Hit(With([type](DamageContext& h, auto&, auto&) {
                          h.DamageType = type == DamageTypeEnum::Huo ? DamageTypeEnum::Bing : DamageTypeEnum::Huo;
                      })),
                      100});
@@ -259,9 +261,18 @@ std::vector<Case> Cases() {
         c.push_back({{id}, "another row's chance", Prop(2000), 10});
         c.push_back({{id}, "no row (the boss bolt)", Prop(0), 10});
     }
-    for (auto [id, skill] : std::vector<std::pair<int, int>>{{146, 2000},  {150, 3000},  {157, 4000}, {161, 5000},
-                                                             {167, 6000},  {173, 7000},  {179, 8000}, {185, 9000},
-                                                             {191, 10000}, {197, 11000}, {204, 12000}, {209, 13000},
+    for (auto [id, skill] : std::vector<std::pair<int, int>>{{146, 2000},
+                                                             {150, 3000},
+                                                             {157, 4000},
+                                                             {161, 5000},
+                                                             {167, 6000},
+                                                             {173, 7000},
+                                                             {179, 8000},
+                                                             {185, 9000},
+                                                             {191, 10000},
+                                                             {197, 11000},
+                                                             {204, 12000},
+                                                             {209, 13000},
                                                              {215, 15000}}) {
         c.push_back({{id}, "its skill's cooldown", Learned(CoolDown, skill), 9.5f});
         c.push_back({{id}, "another skill's cooldown", Learned(CoolDown, skill == 2000 ? 3000 : 2000), 10});

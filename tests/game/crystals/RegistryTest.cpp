@@ -21,18 +21,21 @@ std::map<int, std::string> ExpectedClasses() {
     for (int id = 137; id <= 226; ++id) own(id);
     for (int start : {35, 57, 80, 103, 125})
         for (int k = 0; k < 12; ++k) want[start + k] = "JingShi" + std::to_string(12 + k) + "Modifier";
-    const std::pair<int, int> shared[] = {{25, 1},  {50, 1},  {31, 4},  {54, 4},  {33, 6},  {55, 6},  {34, 7},
-                                          {56, 7},  {96, 73}, {119, 73}, {99, 76}, {121, 76}, {100, 77}, {122, 77}};
+    const std::pair<int, int> shared[] = {{25, 1}, {50, 1},  {31, 4},   {54, 4},  {33, 6},   {55, 6},   {34, 7},
+                                          {56, 7}, {96, 73}, {119, 73}, {99, 76}, {121, 76}, {100, 77}, {122, 77}};
     for (auto [id, kind] : shared) want[id] = "JingShi" + std::to_string(kind) + "Modifier";
     want[70] = "JingShiYongBingModifier";
     for (int id = 227; id <= 232; ++id) want[id] = "JingShiHouseHealthModifier";
     want[234] = "JingShiIgnoreRemoteAttackModifier";
-    const std::pair<const char*, std::vector<int>> none[] = {
-        {"JingShiBaoShangModifier", {24, 47}},        {"JingShiJYBossModifier", {28, 51}},
-        {"JingShiPunctureModifier", {29, 52}},        {"JingShiDirectKillModifier", {30, 53}},
-        {"JingShiSkillLaunchContinuousNumModifier", {32}}, {"JingShiSkillCoolDownModifier", {69, 92, 115}},
-        {"JingShiBoChiModifier", {71, 93, 116}},      {"JingShiNewSkillModifier", {72}},
-        {"JingShiHouseInvincibleModifier", {75, 98, 120}}};
+    const std::pair<const char*, std::vector<int>> none[] = {{"JingShiBaoShangModifier", {24, 47}},
+                                                             {"JingShiJYBossModifier", {28, 51}},
+                                                             {"JingShiPunctureModifier", {29, 52}},
+                                                             {"JingShiDirectKillModifier", {30, 53}},
+                                                             {"JingShiSkillLaunchContinuousNumModifier", {32}},
+                                                             {"JingShiSkillCoolDownModifier", {69, 92, 115}},
+                                                             {"JingShiBoChiModifier", {71, 93, 116}},
+                                                             {"JingShiNewSkillModifier", {72}},
+                                                             {"JingShiHouseInvincibleModifier", {75, 98, 120}}};
     for (const auto& [name, ids] : none)
         for (int id : ids) want[id] = name;
     return want;
@@ -74,11 +77,11 @@ std::vector<float> Battery(CrystalTest& t, JingShiModifier& m, JingShiCombineIns
         out.push_back(v.Update());
     }
     for (const auto& row : skills) {
-        for (OfRow hook : {&M::OnModifyLaunchNum, &M::OnModifySize, &M::OnModifyExplosionRange, &M::OnModifyDuration,
-                           &M::OnModifyPuncture, &M::OnModifyReduceSpeedTime, &M::OnModifyMaBiTime,
-                           &M::OnModifyZhiMangTime, &M::OnModifySkillMoveSpeed, &M::OnModifyJianSheRange,
-                           &M::OnModifyDefeatDistance, &M::OnModifyVertigoTime, &M::OnModifyEffectValue,
-                           &M::OnModifyIgnitionTime}) {
+        for (OfRow hook :
+             {&M::OnModifyLaunchNum, &M::OnModifySize, &M::OnModifyExplosionRange, &M::OnModifyDuration,
+              &M::OnModifyPuncture, &M::OnModifyReduceSpeedTime, &M::OnModifyMaBiTime, &M::OnModifyZhiMangTime,
+              &M::OnModifySkillMoveSpeed, &M::OnModifyJianSheRange, &M::OnModifyDefeatDistance, &M::OnModifyVertigoTime,
+              &M::OnModifyEffectValue, &M::OnModifyIgnitionTime}) {
             FloatNumeric v(10);
             (m.*hook)(g, row, v);
             out.push_back(v.Update());
@@ -146,8 +149,9 @@ TEST_F(CrystalTest, KindsWithoutHooksChangeNothing) {
                                     193, 196, 199, 202, 211, 212, 213, 214, 216, 221, 223, 225, 226, 234, 235};
     std::set<int> ids = ownLogic;
     for (const auto& [id, name] : want)
-        if (name.find("JingShi") == 0 && !std::isdigit(static_cast<unsigned char>(name[7])) && name != "JingShiYongBingModifier" &&
-            name != "JingShiHouseHealthModifier" && name != "JingShiIgnoreRemoteAttackModifier")
+        if (name.find("JingShi") == 0 && !std::isdigit(static_cast<unsigned char>(name[7])) &&
+            name != "JingShiYongBingModifier" && name != "JingShiHouseHealthModifier" &&
+            name != "JingShiIgnoreRemoteAttackModifier")
             ids.insert(id);
     EXPECT_EQ(ids.size(), ownLogic.size() + 19) << "the nineteen ids of the no-effect classes";
     for (int id : ids) {

@@ -24,10 +24,13 @@ MakeHit Plain(float damage, std::function<void(DamageContext&)> flags = {}, Heal
     };
 }
 MakeHit Fire(float damage, std::function<void(DamageContext&)> flags = {}, HealtherPtr from = nullptr) {
-    return Plain(damage, [flags](DamageContext& h) {
-        h.DamageType = DamageTypeEnum::Huo;
-        if (flags) flags(h);
-    }, from);
+    return Plain(
+        damage,
+        [flags](DamageContext& h) {
+            h.DamageType = DamageTypeEnum::Huo;
+            if (flags) flags(h);
+        },
+        from);
 }
 
 TEST_F(DamageTest, WhatAHitTakesOff) {
@@ -41,35 +44,100 @@ TEST_F(DamageTest, WhatAHitTakesOff) {
     };
     const std::vector<Case> cases = {
         {"100 against 40 defence deals 60", [](Healther& t) { t.Defense = 40; }, {Plain(100)}, 40, 0, 0, false},
-        {"100 against 100 defence deals the floor of 10", [](Healther& t) { t.Defense = 100; }, {Plain(100)}, 90, 0, 0,
+        {"100 against 100 defence deals the floor of 10",
+         [](Healther& t) { t.Defense = 100; },
+         {Plain(100)},
+         90,
+         0,
+         0,
          false},
-        {"100 against 150 defence deals the floor of 10", [](Healther& t) { t.Defense = 150; }, {Plain(100)}, 90, 0, 0,
+        {"100 against 150 defence deals the floor of 10",
+         [](Healther& t) { t.Defense = 150; },
+         {Plain(100)},
+         90,
+         0,
+         0,
          false},
         {"0 against no defence deals 0", [](Healther&) {}, {Plain(0)}, 100, 0, 0, false},
         {"0 against 5 defence deals 10", [](Healther& t) { t.Defense = 5; }, {Plain(0)}, 90, 0, 0, false},
-        {"a shield of 1 takes a hit of 500 whole; the next reaches health", [](Healther& t) { t.Shield = 1; },
-         {Plain(500), Plain(30)}, 70, 0, 0, false},
-        {"2 armour points block two hits of any size, the third lands", [](Healther& t) { t.Armor = 2; },
-         {Plain(5000), Plain(5000), Plain(30)}, 70, 0, 0, false},
-        {"a hit ignoring armour keeps the points", [](Healther& t) { t.Armor = 2; },
-         {Plain(30, [](DamageContext& h) { h.IsIgnoreArmor = true; })}, 70, 0, 2, false},
-        {"a direct kill deals the current health, through a shield", [](Healther& t) { t.Shield = 50; },
-         {Plain(1, [](DamageContext& h) { h.SetDirectKill(); })}, 0, 50, 0, true},
+        {"a shield of 1 takes a hit of 500 whole; the next reaches health",
+         [](Healther& t) { t.Shield = 1; },
+         {Plain(500), Plain(30)},
+         70,
+         0,
+         0,
+         false},
+        {"2 armour points block two hits of any size, the third lands",
+         [](Healther& t) { t.Armor = 2; },
+         {Plain(5000), Plain(5000), Plain(30)},
+         70,
+         0,
+         0,
+         false},
+        {"a hit ignoring armour keeps the points",
+         [](Healther& t) { t.Armor = 2; },
+         {Plain(30, [](DamageContext& h) { h.IsIgnoreArmor = true; })},
+         70,
+         0,
+         2,
+         false},
+        {"a direct kill deals the current health, through a shield",
+         [](Healther& t) { t.Shield = 50; },
+         {Plain(1, [](DamageContext& h) { h.SetDirectKill(); })},
+         0,
+         50,
+         0,
+         true},
         {"a direct kill on a boss deals the computed damage past dodge, armour and resistance",
          [](Healther& t) { t.IsBoss = true, t.Armor = 1, t.fireProof = 0.5f; },
-         {Fire(30, [](DamageContext& h) { h.SetDirectKill(), h.IsShanBi = true; }, hero)}, 70, 0, 1, false},
-        {"an elite takes a direct kill as a boss does", [](Healther& t) { t.IsJingYing = true; },
-         {Plain(30, [](DamageContext& h) { h.SetDirectKill(); })}, 70, 0, 0, false},
-        {"fire against 25 % fire resistance loses 25 %", [](Healther& t) { t.HealthMax = t.Health = 200, t.fireProof = 0.25f; },
-         {Fire(100)}, 125, 0, 0, false},
+         {Fire(
+             30, [](DamageContext& h) { h.SetDirectKill(), h.IsShanBi = true; }, hero)},
+         70,
+         0,
+         1,
+         false},
+        {"an elite takes a direct kill as a boss does",
+         [](Healther& t) { t.IsJingYing = true; },
+         {Plain(30, [](DamageContext& h) { h.SetDirectKill(); })},
+         70,
+         0,
+         0,
+         false},
+        {"fire against 25 % fire resistance loses 25 %",
+         [](Healther& t) { t.HealthMax = t.Health = 200, t.fireProof = 0.25f; },
+         {Fire(100)},
+         125,
+         0,
+         0,
+         false},
         {"fire listed among the ignored resistances keeps its full damage",
          [](Healther& t) { t.HealthMax = t.Health = 200, t.fireProof = 0.25f; },
-         {Fire(100, [](DamageContext& h) { h.AddIgnoreDamageTypeProof(DamageTypeEnum::Huo); })}, 100, 0, 0, false},
-        {"another type's resistance does not count", [](Healther& t) { t.HealthMax = t.Health = 200, t.iceProof = 0.5f; },
-         {Fire(100, [](DamageContext& h) { h.AddIgnoreDamageTypeProof(DamageTypeEnum::Bing); })}, 100, 0, 0, false},
-        {"resistance comes before defence", [](Healther& t) { t.fireProof = 0.5f, t.Defense = 20; }, {Fire(100)}, 70, 0,
-         0, false},
-        {"rounding half to even: 2.5 deals 2, 3.5 deals 4", [](Healther&) {}, {Plain(2.5f), Plain(3.5f)}, 94, 0, 0, false},
+         {Fire(100, [](DamageContext& h) { h.AddIgnoreDamageTypeProof(DamageTypeEnum::Huo); })},
+         100,
+         0,
+         0,
+         false},
+        {"another type's resistance does not count",
+         [](Healther& t) { t.HealthMax = t.Health = 200, t.iceProof = 0.5f; },
+         {Fire(100, [](DamageContext& h) { h.AddIgnoreDamageTypeProof(DamageTypeEnum::Bing); })},
+         100,
+         0,
+         0,
+         false},
+        {"resistance comes before defence",
+         [](Healther& t) { t.fireProof = 0.5f, t.Defense = 20; },
+         {Fire(100)},
+         70,
+         0,
+         0,
+         false},
+        {"rounding half to even: 2.5 deals 2, 3.5 deals 4",
+         [](Healther&) {},
+         {Plain(2.5f), Plain(3.5f)},
+         94,
+         0,
+         0,
+         false},
         {"a hit leaving exactly 0 kills", [](Healther&) {}, {Plain(100)}, 0, 0, 0, true},
         {"a hit leaving 1 does not", [](Healther&) {}, {Plain(99)}, 1, 0, 0, false},
         {"a hit on the dead does nothing", [](Healther&) {}, {Plain(100), Plain(100)}, 0, 0, 0, true},
@@ -189,7 +257,9 @@ TEST_F(DamageTest, TheHerosJitterMovesAHitOf100OffByOneToThreeAndLeaves20Alone) 
 
 TEST_F(DamageTest, EveryHitRollsTheHeroWeaponsCritAndACritAddsThirtyToFiftyPercentBeforeCrystals) {
     struct Bonus : JingShiModifier {
-        void OnModifyBaojiDamage(JingShiCombineInst&, FloatNumeric& b) override { b.AddModifier(ModifierType::Add, 0.5f); }
+        void OnModifyBaojiDamage(JingShiCombineInst&, FloatNumeric& b) override {
+            b.AddModifier(ModifierType::Add, 0.5f);
+        }
     };
     const HealtherPtr from = Record(Kind::Zombie);  // no jitter
     auto lossOf = [&](uint64_t seed, bool crit = true) {

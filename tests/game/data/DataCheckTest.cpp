@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/BrokenCopy.h"
 #include "Gen/DataCheck.h"
 #include "Gen/LoadError.h"
 #include "Gen/Tables.h"
+#include "support/BrokenCopy.h"
 
 namespace {
 
@@ -22,52 +22,70 @@ using namespace brokencopy;
 
 const std::vector<BrokenCopy>& Cases() {
     static const std::vector<BrokenCopy> cases = {
-        {"StartWeaponMissing", "common_tbweapon", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 8; }); },
+        {"StartWeaponMissing", "common_tbweapon",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 8; }); },
          "common_tbweapon: missing weapon 8"},
-        {"SubSkillMissing", "common_tbskill", [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 14025; }); },
-         "missing sub-skill 14025"},
+        {"SubSkillMissing", "common_tbskill",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 14025; }); }, "missing sub-skill 14025"},
         {"SignDaysOutOfOrder", "common_tbsign", [](json& d) { std::swap(d[0], d[1]); },
          "common_tbsign: row 0 must be sign-in day 0"},
-        {"DiamondOfferMissing", "common_tbstore", [](json& d) { RowWhere(d, "zuanshi_store_id", 3)["zuanshi_store_id"] = 0; },
-         "missing diamond offer 3"},
+        {"DiamondOfferMissing", "common_tbstore",
+         [](json& d) { RowWhere(d, "zuanshi_store_id", 3)["zuanshi_store_id"] = 0; }, "missing diamond offer 3"},
         {"CumulativeEventWithoutCap", "common_tbhuodong",
-         [](json& d) { for (auto& r : d) if (r["name"] == "1502") r["condition"] = 0; }, "condition above 0"},
+         [](json& d) {
+             for (auto& r : d)
+                 if (r["name"] == "1502") r["condition"] = 0;
+         },
+         "condition above 0"},
         {"DailyTopUpDayMissing", "common_tbhuodong",
-         [](json& d) { EraseWhere(d, [](const json& r) { return r["name"] == "1495" && r["condition"] == 300 && r["day"] == 7; }); },
+         [](json& d) {
+             EraseWhere(d, [](const json& r) { return r["name"] == "1495" && r["condition"] == 300 && r["day"] == 7; });
+         },
          "no \"1495\" row for tier 300 day 7"},
         {"LevelIdsNotInFileOrder", "common_tblevel", [](json& d) { d[1]["Id"] = 99; },
          "common_tblevel: row 1 (Id 99): level ids must run 1..N in file order"},
-        {"PlayerLevelRunBroken", "common_tblevelup", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 5; }); },
-         "player level run breaks at 5"},
-        {"StrengtheningRunBroken", "common_tbequiplevelup", [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 100; }); },
+        {"PlayerLevelRunBroken", "common_tblevelup",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 5; }); }, "player level run breaks at 5"},
+        {"StrengtheningRunBroken", "common_tbequiplevelup",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 100; }); },
          "strengthening run breaks at 100"},
-        {"DeviceLevelRowMissing", "common_tbhouseequip", [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 150; }); },
-         "no device level row 150"},
-        {"StartQualityWithoutStage", "common_tbyongbing", [](json& d) { RowWhere(d, "id", 1)["start_quality"] = "1_0"; },
+        {"DeviceLevelRowMissing", "common_tbhouseequip",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 150; }); }, "no device level row 150"},
+        {"StartQualityWithoutStage", "common_tbyongbing",
+         [](json& d) { RowWhere(d, "id", 1)["start_quality"] = "1_0"; },
          "start_quality \"1_0\" matches no quality_star"},
-        {"StageSkipped", "common_tbyongbinglevelup", [](json& d) { RowWhere(d, "quality_star", "3_2")["quality_star"] = ""; },
-         "stage 3_3 does not follow 3_1"},
+        {"StageSkipped", "common_tbyongbinglevelup",
+         [](json& d) { RowWhere(d, "quality_star", "3_2")["quality_star"] = ""; }, "stage 3_3 does not follow 3_1"},
         {"SkillLevelGap", "common_tbskilllevel",
          [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 5000 && r["level"] == 10; }); },
          "level 11 follows level 9"},
-        {"BossIsNoZombie", "common_tblevel", [](json& d) { d[4]["boss"] = 999; }, "row 4 (Id 5): boss 999 is no zombie"},
+        {"BossIsNoZombie", "common_tblevel", [](json& d) { d[4]["boss"] = 999; },
+         "row 4 (Id 5): boss 999 is no zombie"},
         {"LevelEasedToNothing", "common_tblevel", [](json& d) { d[0]["health_addition"] = -1.0; },
          "row 0 (Id 1): health_addition must be above -1"},
-        {"PackDeviceIsNoDevice", "common_tblibao", [](json& d) { RowWhere(d, "id", 2)["devicel4"] = json::array({17}); },
-         "devicel4 17 is no device"},
-        {"WeaponUnlockLevelMissing", "common_tbweapon", [](json& d) { RowWhere(d, "id", 1)["unlock_pass_level"] = "999"; },
-         "unlock_pass_level \"999\" is no level"},
+        {"PackDeviceIsNoDevice", "common_tblibao",
+         [](json& d) { RowWhere(d, "id", 2)["devicel4"] = json::array({17}); }, "devicel4 17 is no device"},
+        {"WeaponUnlockLevelMissing", "common_tbweapon",
+         [](json& d) { RowWhere(d, "id", 1)["unlock_pass_level"] = "999"; }, "unlock_pass_level \"999\" is no level"},
         {"WaveZombieMissing", "common_tblevel",
-         [](json& d) { d[2]["level4_monster_id"] = "999"; d[2]["level4_monster_num"] = "5"; },
+         [](json& d) {
+             d[2]["level4_monster_id"] = "999";
+             d[2]["level4_monster_num"] = "5";
+         },
          "row 2 (Id 3): wave 4 zombie \"999\" is no zombie"},
         {"TableTextIdMissing", "common_tbzombie", [](json& d) { RowWhere(d, "Id", 5)["name"] = "99999"; },
          "common_tbzombie: row 4 (Id 5): name text id \"99999\" is not in common_tblanguage"},
-        {"CodeTextIdMissing", "common_tblanguage", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == "1487"; }); },
+        {"CodeTextIdMissing", "common_tblanguage",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == "1487"; }); },
          "missing text id \"1487\" used by the code"},
         {"SlotQualityWithoutCrystal", "common_tbjingshi",
-         [](json& d) { for (auto& r : d) if (r["equip_type"] == 3) r["quality_7"] = ""; },
+         [](json& d) {
+             for (auto& r : d)
+                 if (r["equip_type"] == 3) r["quality_7"] = "";
+         },
          "no crystal for slot 3 at quality 7"},
-        {"CrystalSingleValueAsPercentage", "common_tbjingshi", [](json& d) { RowWhere(d, "id", 12)["quality_2"] = "6%"; },
+        {"CrystalSingleValueAsPercentage", "common_tbjingshi",
+         [](json& d) { RowWhere(d, "id", 12)["quality_2"] = "6%"; },
          "row 11 (id 12): quality_2 \"6%\" is a single value but no plain number"},
         {"CrystalGroupOfOne", "common_tbjingshi", [](json& d) { RowWhere(d, "id", 5)["same_id"] = 905; },
          "row 4 (id 5): same_id 905 groups only this crystal"},
@@ -81,14 +99,14 @@ const std::vector<BrokenCopy>& Cases() {
          "common_tbhouseequip: row 21 (id 22): quality3: \"7\" has 1 element(s), its class reads 2"},
         {"DevicePercentWithoutSign", "common_tbhouseequip", [](json& d) { RowWhere(d, "id", 21)["quality1"] = "6"; },
          "(id 21): quality1: element 0 \"6\" of \"6\" is no percentage with %"},
-        {"DevicePlainNumberWithSign", "common_tbhouseequip", [](json& d) { RowWhere(d, "id", 22)["quality7"] = "4,42%"; },
+        {"DevicePlainNumberWithSign", "common_tbhouseequip",
+         [](json& d) { RowWhere(d, "id", 22)["quality7"] = "4,42%"; },
          "(id 22): quality7: element 1 \"42%\" of \"4,42%\" is no plain number"},
         {"CoreHealthNotAnInteger", "common_tbhouseequip", [](json& d) { RowWhere(d, "id", 19)["quality2"] = "600.5"; },
          "(id 19): quality2: the whole text \"600.5\" is not an integer"},
         {"TrialRewardListsDiffer", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["reward_num"] = "5000"; },
          "trial 2 would grant nothing"},
-        {"SkillLevelDuplicated", "common_tbskilllevel", [](json& d) { d.push_back(d[0]); },
-         "level 1 appears twice"},
+        {"SkillLevelDuplicated", "common_tbskilllevel", [](json& d) { d.push_back(d[0]); }, "level 1 appears twice"},
         {"WaveIntervalNegative", "common_tblevel", [](json& d) { d[0]["wave_interval"] = "14，-5"; },
          "common_tblevel: row 0 (Id 1): wave_interval -5 is negative"},
         {"BuildTimeNegative", "common_tbbuild", [](json& d) { RowWhere(d, "id", 3)["build_time"] = -2; },
@@ -100,11 +118,18 @@ const std::vector<BrokenCopy>& Cases() {
         {"WeaponShootCountNegative", "common_tbweapon", [](json& d) { RowWhere(d, "id", 2)["shoot_num"] = -1; },
          "common_tbweapon: row 1 (id 2): shoot_num -1 must be above 0"},
         {"CrystalChancesAllZero", "common_tblevel",
-         [](json& d) { for (int q = 1; q <= 5; ++q) d[6]["jinghe_quality" + std::to_string(q) + "_prob"] = 0.0; },
+         [](json& d) {
+             for (int q = 1; q <= 5; ++q) d[6]["jinghe_quality" + std::to_string(q) + "_prob"] = 0.0;
+         },
          "common_tblevel: row 6 (Id 7): no crystal quality can be drawn"},
         {"EarlyLevelChancesOnlyInUnusedQualities", "common_tblevel",
-         [](json& d) { d[0]["jinghe_quality1_prob"] = 0.0; d[0]["jinghe_quality2_prob"] = 0.0; d[0]["jinghe_quality3_prob"] = 1.0; },
-         "common_tblevel: row 0 (Id 1): no crystal quality can be drawn (jinghe_quality1_prob to jinghe_quality2_prob are all 0)"},
+         [](json& d) {
+             d[0]["jinghe_quality1_prob"] = 0.0;
+             d[0]["jinghe_quality2_prob"] = 0.0;
+             d[0]["jinghe_quality3_prob"] = 1.0;
+         },
+         "common_tblevel: row 0 (Id 1): no crystal quality can be drawn (jinghe_quality1_prob to jinghe_quality2_prob "
+         "are all 0)"},
         {"WeaponQualityUnknown", "common_tbweapon", [](json& d) { RowWhere(d, "id", 4)["quality"] = 9; },
          "common_tbweapon: row 3 (id 4): quality 9 is outside the qualities 1..7"},
         {"MaterialQualityUnknown", "common_tbmaterial", [](json& d) { RowWhere(d, "id", 6)["quality"] = 0; },
@@ -117,7 +142,8 @@ const std::vector<BrokenCopy>& Cases() {
          "common_tbskill: row 208 (Id 100001): duration 0 must be above 0 (WeaponJiMono reads it)"},
         {"ChickenWithoutSpeed", "common_tbskill", [](json& d) { RowWhere(d, "Id", 100001)["speed"] = -1.0; },
          "common_tbskill: row 208 (Id 100001): speed -1 must be above 0 (WeaponJiMono reads it)"},
-        {"GhostBulletWithoutDamage", "common_tbskill", [](json& d) { RowWhere(d, "Id", 100004)["damage_factor"] = 0.0; },
+        {"GhostBulletWithoutDamage", "common_tbskill",
+         [](json& d) { RowWhere(d, "Id", 100004)["damage_factor"] = 0.0; },
          "common_tbskill: row 211 (Id 100004): damage_factor 0 must be above 0 (WeaponYouLingMono reads it)"},
         {"GhostBulletPierceBelowNoLimit", "common_tbskill", [](json& d) { RowWhere(d, "Id", 100004)["puncture"] = -2; },
          "common_tbskill: row 211 (Id 100004): puncture -2 must be -1 (no limit) or more (WeaponYouLingMono reads it)"},
@@ -128,7 +154,8 @@ const std::vector<BrokenCopy>& Cases() {
         {"BurningGroundRowMissing", "common_tbskill",
          [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 100003; }); },
          "common_tbskill: no row with Id 100003 (WeaponChenFaZheMono reads it)"},
-        {"Weapon10WithoutExplosionRange", "common_tbweapon", [](json& d) { RowWhere(d, "id", 10)["explosion_range"] = 0.0; },
+        {"Weapon10WithoutExplosionRange", "common_tbweapon",
+         [](json& d) { RowWhere(d, "id", 10)["explosion_range"] = 0.0; },
          "common_tbweapon: row 9 (id 10): explosion_range 0 must be above 0 (WeaponYiFuLiTeSkill reads it)"},
         {"TrialDayCountNegative", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["day_num"] = -1; },
          "common_tblilian: row 1 (id 2): day_num -1 is negative"},
@@ -152,8 +179,11 @@ TEST(DataCheck, ShippedDataLoadsAndPassesEveryCheck) {
 TEST(DataCheck, ShippedCrystalKindsShareOneGroupAcrossSlots) {
     cfg::Tables tables([](const std::string& name) { return Shipped(name); });
     const auto& t = tables.TbJingShi();
-    const std::vector<std::vector<int>> kinds = {
-        {12, 35, 57, 80, 103, 125}, {13, 36, 58, 81, 104, 126}, {1, 25, 50}, {73, 96, 119}, {227, 228, 229, 230, 231, 232}};
+    const std::vector<std::vector<int>> kinds = {{12, 35, 57, 80, 103, 125},
+                                                 {13, 36, 58, 81, 104, 126},
+                                                 {1, 25, 50},
+                                                 {73, 96, 119},
+                                                 {227, 228, 229, 230, 231, 232}};
     for (const auto& kind : kinds) {
         std::set<int> slots;
         for (int id : kind) {

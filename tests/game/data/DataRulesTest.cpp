@@ -10,7 +10,9 @@ namespace {
 
 using namespace brokencopy;
 
-void Set(json& d, const char* key, const json& value, const char* column, const json& to) { RowWhere(d, key, value)[column] = to; }
+void Set(json& d, const char* key, const json& value, const char* column, const json& to) {
+    RowWhere(d, key, value)[column] = to;
+}
 
 const std::vector<BrokenCopy>& RuleCases() {
     static const std::vector<BrokenCopy> cases = {
@@ -35,11 +37,17 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tbstore: row 0: material_zuanshi -50 is negative"},
         {"NegativeBuildingCost", "common_tbbuild", [](json& d) { Set(d, "id", 7, "cost", -200); },
          "common_tbbuild: row 6 (id 7): cost -200 is negative"},
-        {"NegativePackAmount", "common_tblibao", [](json& d) { Set(d, "id", 1, "material1", json::array({1, -5000})); },
+        {"NegativePackAmount", "common_tblibao",
+         [](json& d) {
+             Set(d, "id", 1, "material1", json::array({1, -5000}));
+         },
          "common_tblibao: row 0 (id 1): material1 -5000 is negative"},
         {"NegativeSignInReward", "common_tbsign", [](json& d) { d[2]["senior_num"] = -5; },
          "common_tbsign: row 2 (day 2): senior_num -5 is negative"},
-        {"NegativeTaskReward", "common_tbtask", [](json& d) { Set(d, "id", 1, "material_num", json::array({2000, -20})); },
+        {"NegativeTaskReward", "common_tbtask",
+         [](json& d) {
+             Set(d, "id", 1, "material_num", json::array({2000, -20}));
+         },
          "common_tbtask: row 0 (id 1): material_num -20 is negative"},
         {"NegativeAchievementReward", "common_tbachievement", [](json& d) { Set(d, "id", 4, "reward", -300); },
          "common_tbachievement: row 3 (id 4): reward -300 is negative"},
@@ -47,7 +55,10 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tblevel: row 0 (Id 1): jinbi -1 is negative"},
         {"NegativeLevelUpGold", "common_tblevelup", [](json& d) { d[2]["jinbi"] = -700; },
          "common_tblevelup: row 2 (id 3): jinbi -700 is negative"},
-        {"NegativeEventReward", "common_tbhuodong", [](json& d) { d[0]["reward2"] = json::array({2, -15}); },
+        {"NegativeEventReward", "common_tbhuodong",
+         [](json& d) {
+             d[0]["reward2"] = json::array({2, -15});
+         },
          "common_tbhuodong: row 0 (id 1): reward2 -15 is negative"},
         {"NegativeBossWheelAmount", "common_tbbossreward", [](json& d) { d[2]["num"] = -20; },
          "common_tbbossreward: row 2: num -20 is negative"},
@@ -81,7 +92,10 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tblevel: row 9 (Id 10): jingyin1 64 is of zombie type 3, not an elite (2)"},
         {"EliteIsNoZombie", "common_tblevel", [](json& d) { d[9]["jingyin2"] = 999; },
          "common_tblevel: row 9 (Id 10): jingyin2 999 is no zombie"},
-        {"PreviewIsNoZombie", "common_tblevel", [](json& d) { d[0]["preview_monster"] = json::array({2, 999}); },
+        {"PreviewIsNoZombie", "common_tblevel",
+         [](json& d) {
+             d[0]["preview_monster"] = json::array({2, 999});
+         },
          "common_tblevel: row 0 (Id 1): preview_monster 999 is no zombie"},
         {"PreviewOfZero", "common_tblevel", [](json& d) { d[0]["preview_monster"] = json::array({0}); },
          "common_tblevel: row 0 (Id 1): preview_monster 0 is no zombie"},
@@ -109,35 +123,44 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tblevel: row 0 (Id 1): wave_interval \"1e40\" overflows a float"},
         {"SkillLevelDurationOverflows", "common_tbskilllevel", [](json& d) { d[0]["duration"] = "5e38"; },
          "common_tbskilllevel: row 0 (id 1000): duration \"5e38\" overflows a float"},
-        {"DeviceParameterOverflows", "common_tbhouseequip", [](json& d) { Set(d, "id", 12, "quality2", "1.75,-4e41%"); },
+        {"DeviceParameterOverflows", "common_tbhouseequip",
+         [](json& d) { Set(d, "id", 12, "quality2", "1.75,-4e41%"); },
          "common_tbhouseequip: row 11 (id 12): quality2 \"-4e41%\" overflows a float"},
         // chest draws
         {"ChestWeightNegative", "common_tbbaoxiang", [](json& d) { Set(d, "Id", 1, "quality2_prob", -5.0); },
          "common_tbbaoxiang: row 0 (Id 1): quality2_prob -5 is negative"},
         {"ChestDrawsNothing", "common_tbbaoxiang",
-         [](json& d) { for (int q = 1; q <= 6; ++q) RowWhere(d, "Id", 3)["quality" + std::to_string(q) + "_prob"] = 0.0; },
+         [](json& d) {
+             for (int q = 1; q <= 6; ++q) RowWhere(d, "Id", 3)["quality" + std::to_string(q) + "_prob"] = 0.0;
+         },
          "common_tbbaoxiang: row 2 (Id 3): no quality can be drawn"},
-        {"ChestQualityNeverDrawn", "common_tbbaoxiang", [](json& d) { for (auto& r : d) r["quality6_prob"] = 0.0; },
+        {"ChestQualityNeverDrawn", "common_tbbaoxiang",
+         [](json& d) {
+             for (auto& r : d) r["quality6_prob"] = 0.0;
+         },
          "common_tbbaoxiang: no chest ever draws quality 6"},
         // rows the code reads by id
         {"DeviceRowWithoutName", "common_tbhouseequip", [](json& d) { Set(d, "id", 12, "name", ""); },
          "row 12 is no device (empty name)"},
-        {"MainSkillMissing", "common_tbskill", [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 7000; }); },
-         "missing main skill 7000"},
+        {"MainSkillMissing", "common_tbskill",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["Id"] == 7000; }); }, "missing main skill 7000"},
         {"MainSkillOfOtherFamily", "common_tbskill", [](json& d) { Set(d, "Id", 3000, "main_id", 2000); },
          "main skill 3000 has main_id 2000"},
         {"SubSkillOfOtherFamily", "common_tbskill", [](json& d) { Set(d, "Id", 2005, "main_id", 3000); },
          "sub-skill 2005 belongs to 3000, not 2000"},
         {"NoFreeGoldOffer", "common_tbstore", [](json& d) { Set(d, "jinbi_store_id", 1, "jinbi_zuanshi", 10); },
          "common_tbstore: no free gold offer"},
-        {"TooFewMaterialOffers", "common_tbstore", [](json& d) { for (int i : {0, 1, 2}) d[i]["material_store_id"] = 0; },
+        {"TooFewMaterialOffers", "common_tbstore",
+         [](json& d) {
+             for (int i : {0, 1, 2}) d[i]["material_store_id"] = 0;
+         },
          "only 5 material offers, the daily draw needs 6"},
-        {"EquipStepRowMissing", "common_tbequiplevelup", [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 7; }); },
-         "missing quality step row 7"},
+        {"EquipStepRowMissing", "common_tbequiplevelup",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["level"] == 7; }); }, "missing quality step row 7"},
         {"EquipStepLowersCap", "common_tbequiplevelup", [](json& d) { Set(d, "level", 5, "max_level", 30); },
          "step 5 lowers max_level"},
-        {"MercStagesEndEarly", "common_tbyongbinglevelup", [](json& d) { Set(d, "quality_star", "6_3", "quality_star", ""); },
-         "the stage rows must end at \"6_3\""},
+        {"MercStagesEndEarly", "common_tbyongbinglevelup",
+         [](json& d) { Set(d, "quality_star", "6_3", "quality_star", ""); }, "the stage rows must end at \"6_3\""},
         {"SkillLevelsTooFew", "common_tbskilllevel",
          [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 4000 && r["level"] > 20; }); },
          "skill 4000 has levels up to 20, needs 31"},
@@ -154,33 +177,55 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tbskilllevel: row 0 (id 99): no skill with this id"},
         {"UnlockOfNoSkill", "common_tbskilllevelunlock", [](json& d) { d[0]["id"] = 99; },
          "common_tbskilllevelunlock: row 0 (id 99): no skill with this id"},
-        {"CrystalEffectSkillMissing", "common_tbjingshi", [](json& d) { Set(d, "id", 137, "effect_skill_ids", "1000,99"); },
-         "effect_skill_ids \"99\" is no skill"},
-        {"MercShardMissing", "common_tbmaterial", [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 35; }); },
+        {"CrystalEffectSkillMissing", "common_tbjingshi",
+         [](json& d) { Set(d, "id", 137, "effect_skill_ids", "1000,99"); }, "effect_skill_ids \"99\" is no skill"},
+        {"MercShardMissing", "common_tbmaterial",
+         [](json& d) { EraseWhere(d, [](const json& r) { return r["id"] == 35; }); },
          "common_tbyongbing: row 3 (id 4): shard material 35 is missing"},
         {"SignInMaterialMissing", "common_tbsign", [](json& d) { d[0]["material_id"] = 999; },
          "common_tbsign: row 0 (day 0): material_id 999 is no material"},
-        {"TaskMaterialMissing", "common_tbtask", [](json& d) { Set(d, "id", 2, "material_id", json::array({45, 999})); },
+        {"TaskMaterialMissing", "common_tbtask",
+         [](json& d) {
+             Set(d, "id", 2, "material_id", json::array({45, 999}));
+         },
          "common_tbtask: row 1 (id 2): material_id 999 is no material"},
         {"StoreMaterialMissing", "common_tbstore", [](json& d) { d[0]["material_id"] = 999; },
          "common_tbstore: row 0: material_id 999 is no material"},
-        {"PackMaterialMissing", "common_tblibao", [](json& d) { Set(d, "id", 2, "material2", json::array({999, 10})); },
+        {"PackMaterialMissing", "common_tblibao",
+         [](json& d) {
+             Set(d, "id", 2, "material2", json::array({999, 10}));
+         },
          "common_tblibao: row 1 (id 2): material2 999 is no material"},
         {"PackUnlockLevelMissing", "common_tblibao", [](json& d) { Set(d, "id", 2, "unlock_level", 999); },
          "common_tblibao: row 1 (id 2): unlock_level 999 is no level"},
         {"PackIdsNotConsecutive", "common_tblibao", [](json& d) { Set(d, "id", 8, "id", 9); },
          "common_tblibao: row 7 (id 9): pack ids must be consecutive"},
-        {"EventRewardMissing", "common_tbhuodong", [](json& d) { d[0]["reward1"] = json::array({999, 10}); },
+        {"EventRewardMissing", "common_tbhuodong",
+         [](json& d) {
+             d[0]["reward1"] = json::array({999, 10});
+         },
          "common_tbhuodong: row 0 (id 1): reward1 999 is no material"},
         {"BossWheelMaterialMissing", "common_tbbossreward", [](json& d) { d[1]["material_id"] = 999; },
          "common_tbbossreward: row 1: material_id 999 is no material"},
-        {"TrialRewardMaterialMissing", "common_tblilian", [](json& d) { Set(d, "id", 1, "reward_materials", "27,999"); },
+        {"TrialRewardMaterialMissing", "common_tblilian",
+         [](json& d) { Set(d, "id", 1, "reward_materials", "27,999"); },
          "common_tblilian: row 0 (id 1): reward_materials \"999\" is no material"},
-        {"AffixOnNoMount", "common_tbhouseequipskill", [](json& d) { Set(d, "id", 1, "parts", json::array({1, 4})); },
+        {"AffixOnNoMount", "common_tbhouseequipskill",
+         [](json& d) {
+             Set(d, "id", 1, "parts", json::array({1, 4}));
+         },
          "common_tbhouseequipskill: row 0 (id 1): parts holds 4, not a mount type 1..3"},
-        {"WaveWithoutZombies", "common_tblevel", [](json& d) { d[0]["level1_monster_id"] = ""; d[0]["level1_monster_num"] = ""; },
+        {"WaveWithoutZombies", "common_tblevel",
+         [](json& d) {
+             d[0]["level1_monster_id"] = "";
+             d[0]["level1_monster_num"] = "";
+         },
          "common_tblevel: row 0 (Id 1): wave 1 has no zombies"},
-        {"WaveCountNotPositive", "common_tblevel", [](json& d) { d[0]["level1_monster_id"] = "2"; d[0]["level1_monster_num"] = "0"; },
+        {"WaveCountNotPositive", "common_tblevel",
+         [](json& d) {
+             d[0]["level1_monster_id"] = "2";
+             d[0]["level1_monster_num"] = "0";
+         },
          "common_tblevel: row 0 (Id 1): wave 1 count 0 is not positive"},
         {"FundTextEmpty", "common_tblevelup", [](json& d) { d[0]["jijin_free"] = ""; },
          "common_tblevelup: row 0 (id 1): jijin_free \"\" is not two integers"},
@@ -204,7 +249,12 @@ const std::vector<BrokenCopy>& RuleCases() {
          "common_tbyongbinglevelup: row 200 (level 31): level appears twice"},
         {"MercStageDuplicated", "common_tbyongbinglevelup", [](json& d) { d[30]["quality_star"] = "2_0"; },
          "common_tbyongbinglevelup: row 30 (level 31): quality_star 2_0 appears twice"},
-        {"EventRowDuplicated", "common_tbhuodong", [](json& d) { json copy = d[0]; copy["id"] = 999; d.push_back(copy); },
+        {"EventRowDuplicated", "common_tbhuodong",
+         [](json& d) {
+             json copy = d[0];
+             copy["id"] = 999;
+             d.push_back(copy);
+         },
          "a second row for the same event, tier and day"},
     };
     return cases;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/BrokenCopy.h"
 #include "Gen/NumberText.h"
+#include "support/BrokenCopy.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ std::size_t ParamCount(const std::string& text) {
 
 // Crystals: one parameter per part of the quality text; a few kinds read no parameter at all.
 TEST(ShippedTexts, CrystalDescriptionsShowTheirParameters) {
-    const std::set<int> readsNoParameter = {5, 24, 47, 28, 51, 29, 52, 30, 53, 32, 69, 92, 115, 71, 93, 116, 72,
-                                            75, 98, 120, 74, 94, 95, 211, 223};
+    const std::set<int> readsNoParameter = {5,  24, 47,  28, 51, 29, 52,  30, 53, 32, 69,  92, 115,
+                                            71, 93, 116, 72, 75, 98, 120, 74, 94, 95, 211, 223};
     std::set<std::string> texts;
     for (const auto& row : ShippedTables().TbJingShi().DataList()) {
         std::set<std::size_t> counts;
@@ -68,7 +68,8 @@ TEST(ShippedTexts, CrystalDescriptionsShowTheirParameters) {
         }
         ASSERT_EQ(counts.size(), 1u) << "crystal " << row.Id << " changes its parameter count with quality";
         const int count = static_cast<int>(*counts.begin());
-        ExpectShows(row.Desc, readsNoParameter.contains(row.Id) ? std::set<int>{} : Range(count), "crystal " + std::to_string(row.Id));
+        ExpectShows(row.Desc, readsNoParameter.contains(row.Id) ? std::set<int>{} : Range(count),
+                    "crystal " + std::to_string(row.Id));
         texts.insert(ShippedTables().TbLanguage().Get(row.Desc).En);
     }
     EXPECT_GT(texts.size(), 120u);  // kinds have their own texts, not one shared line
@@ -83,7 +84,8 @@ TEST(ShippedTexts, DeviceDescriptionsShowTheirQualityParameters) {
         const std::set<int> unused = row.Id == 1 || row.Id == 2 ? std::set<int>{0} : std::set<int>{};
         for (int q = 1; q <= 7; ++q) {
             const std::string& text = *row.StringField("Quality" + std::to_string(q));
-            ExpectShows(row.Desc, Range(static_cast<int>(ParamCount(text)), unused), "device " + std::to_string(row.Id) + " quality " + std::to_string(q));
+            ExpectShows(row.Desc, Range(static_cast<int>(ParamCount(text)), unused),
+                        "device " + std::to_string(row.Id) + " quality " + std::to_string(q));
         }
     }
     EXPECT_EQ(devices, 20);
@@ -101,7 +103,8 @@ TEST(ShippedTexts, AffixAndMercenaryTextsShowTheirParameters) {
         EXPECT_FALSE(shown.empty()) << who;
         ExpectShows(row.Skill2Desc, shown, who + " skill 2");
         for (int i : shown) EXPECT_LT(i, 3) << who;
-        for (const std::string* id : {&row.Skill3Desc, &row.Skill4Desc, &row.Skill5Desc, &row.Skill6Desc}) ExpectShows(*id, {}, who);
+        for (const std::string* id : {&row.Skill3Desc, &row.Skill4Desc, &row.Skill5Desc, &row.Skill6Desc})
+            ExpectShows(*id, {}, who);
         for (const std::string* id : {&row.Name, &row.Skill1Name, &row.Skill2Name}) ExpectShows(*id, {}, who);
     }
 }

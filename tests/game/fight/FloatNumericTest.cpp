@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Main/Fight/BoolValueCompose.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Main/Fight/BoolValueCompose.h"
 
 using namespace Main::Fight;
 
@@ -22,11 +22,11 @@ TEST(FloatNumeric, FormulaAppliesBucketsInOrder) {
         float base, add, pct, finalAdd, finalPct, final2, expected;
     };
     const Case cases[] = {
-        {10, 0, 50, 0, -20, 0, 12},          // 10 x 150 / 100 = 15, then x 80 / 100
-        {10, 5, 100, 3, 0, 0, 33},           // (10 + 5) x 2 + 3
-        {10, 0, 0, 5, 100, 1, 31},           // (10 + 5) x 2 + 1
-        {100, 0, 0, 0, -100, 7, 7},          // final pct of -100 leaves only final2Add
-        {10, 0, 0, 0, -150, 0, -5},          // below -100 goes negative
+        {10, 0, 50, 0, -20, 0, 12},  // 10 x 150 / 100 = 15, then x 80 / 100
+        {10, 5, 100, 3, 0, 0, 33},   // (10 + 5) x 2 + 3
+        {10, 0, 0, 5, 100, 1, 31},   // (10 + 5) x 2 + 1
+        {100, 0, 0, 0, -100, 7, 7},  // final pct of -100 leaves only final2Add
+        {10, 0, 0, 0, -150, 0, -5},  // below -100 goes negative
         {0.1f, 0.2f, 0, 0, 0, 0, 0.1f + 0.2f},
     };
     for (const auto& c : cases) {

@@ -85,9 +85,9 @@ TEST(SkillFactory, CallModifierValueRunsSkillGlobalAndWeaponHooks) {
     EXPECT_FLOAT_EQ(SkillFactory::CallModifierValue(5.0f, 1000, hook), 5.0f);  // not chosen: unchanged
     SkillChooseInfo other;
     other.Id = 1000;  // one hook call: its neutral modifier
-    EXPECT_EQ(SkillFactory::CallModifierValueInt(1, &other, [](SkillModifier&, SkillChooseInfo&, FloatNumeric& n) {
-                  n.AddModifier(ModifierType::Add, 1.5f);
-              }),
+    EXPECT_EQ(SkillFactory::CallModifierValueInt(
+                  1, &other,
+                  [](SkillModifier&, SkillChooseInfo&, FloatNumeric& n) { n.AddModifier(ModifierType::Add, 1.5f); }),
               2);  // 2.5 rounds to even
     BattleState::Uninstall(&battle);
     SkillFactory::Init();

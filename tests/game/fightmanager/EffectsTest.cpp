@@ -2,17 +2,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/FightFixture.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/DamageText.h"
 #include "Main/Fight/Effect/DropOut.h"
-#include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/Effect/EffectDead.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectHeDan.h"
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/Effect/EffectTalk.h"
+#include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/UI/Common/CameraShake.h"
 #include "Save/GameRuntimeData.h"
@@ -21,14 +20,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "holdout_paths.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {
 
 TEST(DamageTextFormat, ThousandsAndMillionsRoundToTwoDecimals) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {999, "999"},         {1000, "1K"},        {1500, "1.5K"},  {1234, "1.23K"},
-        {999999, "1000K"},  {1000000, "1M"},      {2345678, "2.35M"},  {10500, "10.5K"},
+        {0, "0"},          {999, "999"},    {1000, "1K"},       {1500, "1.5K"},   {1234, "1.23K"},
+        {999999, "1000K"}, {1000000, "1M"}, {2345678, "2.35M"}, {10500, "10.5K"},
     };
     for (auto& [damage, text] : cases) EXPECT_EQ(DamageText::FormatDamage(damage), text) << damage;
 }

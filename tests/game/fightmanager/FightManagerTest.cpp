@@ -1,16 +1,16 @@
 #include <algorithm>
 
-#include "support/FightFixture.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillHandlerFactory.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/HouseEquipInst.h"
-#include "engine/render/Camera.h"
-#include "engine/render/FogOfWar.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Vibration.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FogOfWar.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {

@@ -1,4 +1,3 @@
-#include "support/FightFixture.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
@@ -7,6 +6,7 @@
 #include "Save/HouseEquipInst.h"
 #include "engine/platform/Vibration.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {
@@ -58,7 +58,8 @@ protected:
     static std::string ActiveStateChild() {
         std::string out;
         for (const char* name : HouseController::StateChildren)
-            if (House().GetTransform().Find(name)->GetGameObject()->ActiveSelf()) out += out.empty() ? name : std::string("+") + name;
+            if (House().GetTransform().Find(name)->GetGameObject()->ActiveSelf())
+                out += out.empty() ? name : std::string("+") + name;
         return out;
     }
     static int HeroBubbles() {
@@ -109,8 +110,9 @@ TEST_F(HouseTest, DamageStatesFollowHealthBands) {
         HouseStateEnum State;
     };
     const Step steps[] = {
-        {801, "100", HouseStateEnum::H_100}, {800, "80", HouseStateEnum::H_80}, {501, "80", HouseStateEnum::H_80},
-        {500, "50", HouseStateEnum::H_50},   {201, "50", HouseStateEnum::H_50}, {200, "20", HouseStateEnum::H_20},
+        {801, "100", HouseStateEnum::H_100}, {800, "80", HouseStateEnum::H_80},
+        {501, "80", HouseStateEnum::H_80},   {500, "50", HouseStateEnum::H_50},
+        {201, "50", HouseStateEnum::H_50},   {200, "20", HouseStateEnum::H_20},
         {150, "20", HouseStateEnum::H_20},   {900, "100", HouseStateEnum::H_100},
         {0, "0", HouseStateEnum::H_100},  // at 0 the sprite shows "0" and the state stays
     };

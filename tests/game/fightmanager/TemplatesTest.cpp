@@ -1,9 +1,9 @@
-#include "support/FightFixture.h"
 #include "Main/Fight/Effect/DamageText.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/UI/Common/CameraShake.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "support/FightFixture.h"
 
 namespace fight {
 namespace {
@@ -38,13 +38,13 @@ TEST_F(FightTest, BattleTemplatesCarryTheirComponentsAndChildren) {
     EXPECT_NE(text->GetComponent<DamageText>(), nullptr);
     EXPECT_NE(text->GetComponent<eng::WorldText>(), nullptr);
 
-    for (const char* path : {"Prefabs/Fight/EffectExplosion", "Prefabs/Fight/EffectDead", "Prefabs/Fight/HeDan",
-                             "Prefabs/Fight/BossWarning", "Prefabs/Fight/Range", "Prefabs/Fight/JinBiDrop",
-                             "Prefabs/Fight/ZuanShiDrop", "Prefabs/Fight/Talk/FenNu", "Prefabs/Fight/Talk/Yun",
-                             "Prefabs/Fight/Talk/Yb1", "Prefabs/Fight/Talk/Yb2", "Prefabs/Fight/Talk/Bang",
-                             "Prefabs/Fight/Talk/Crack", "Prefabs/Fight/ZombieSkill/Dun",
-                             "Prefabs/Fight/ZombieSkill/PoDun", "Prefabs/Fight/ZombieSkill/JiaSu",
-                             "Prefabs/Fight/SkillWeapon/EffectHuoJianYanWu"})
+    for (const char* path :
+         {"Prefabs/Fight/EffectExplosion", "Prefabs/Fight/EffectDead", "Prefabs/Fight/HeDan",
+          "Prefabs/Fight/BossWarning", "Prefabs/Fight/Range", "Prefabs/Fight/JinBiDrop", "Prefabs/Fight/ZuanShiDrop",
+          "Prefabs/Fight/Talk/FenNu", "Prefabs/Fight/Talk/Yun", "Prefabs/Fight/Talk/Yb1", "Prefabs/Fight/Talk/Yb2",
+          "Prefabs/Fight/Talk/Bang", "Prefabs/Fight/Talk/Crack", "Prefabs/Fight/ZombieSkill/Dun",
+          "Prefabs/Fight/ZombieSkill/PoDun", "Prefabs/Fight/ZombieSkill/JiaSu",
+          "Prefabs/Fight/SkillWeapon/EffectHuoJianYanWu"})
         EXPECT_NE(eng::Templates::Load(path), nullptr) << path;
     EXPECT_NE(eng::Templates::Instantiate("Prefabs/Fight/Range")->GetTransform().TryFind("Circle"), nullptr);
     EXPECT_FALSE(Logs.Contains("missing", eng::LogType::Warning));

@@ -9,9 +9,9 @@
 #include "Gen/LoadError.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "holdout_paths.h"
 #include "support/HostileJson.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 namespace fs = std::filesystem;
 using Base::Util::TablesUtil;

@@ -247,14 +247,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "common_tbzombie: row 1 (Id 2): key \"health\": expected a number, found null"},
         BadCase{"string_column_number", "common_tbmaterial", [](json& d) { d[0]["name"] = 7; },
                 "common_tbmaterial: row 0 (id 1): key \"name\": expected a string, found a number"},
-        BadCase{"list_element", "common_tblevel", [](json& d) { d[0]["preview_monster"] = json::array({1, "2"}); },
+        BadCase{"list_element", "common_tblevel",
+                [](json& d) {
+                    d[0]["preview_monster"] = json::array({1, "2"});
+                },
                 "common_tblevel: row 0 (Id 1): key \"preview_monster[1]\": expected a number, found a string"},
         BadCase{"int_range", "common_tbequip", [](json& d) { d[0]["attack"] = 3000000000LL; },
                 "common_tbequip: row 0 (id 1): key \"attack\": number 3000000000 is out of the int32 range"},
         BadCase{"int_range_negative", "common_tbequip", [](json& d) { d[0]["attack"] = -3000000000LL; },
                 "common_tbequip: row 0 (id 1): key \"attack\": number -3000000000 is out of the int32 range"},
         BadCase{"int_list_range_negative", "common_tblevel",
-                [](json& d) { d[0]["preview_monster"] = json::array({1, -3e9}); },
+                [](json& d) {
+                    d[0]["preview_monster"] = json::array({1, -3e9});
+                },
                 "common_tblevel: row 0 (Id 1): key \"preview_monster[1]\": number -3000000000.0 is out of the int32 "
                 "range"},
         BadCase{"float_range", "common_tbzombie", [](json& d) { d[0]["move_speed"] = 1e39; },

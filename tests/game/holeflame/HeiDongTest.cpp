@@ -22,9 +22,18 @@ TEST_F(HeiDongTest, ANewHoleMovesAsideFromTheOpenOnes) {
         const char* Rule;
         eng::Vector3 Open, Opened, Expected;
     } cases[] = {
-        {"open on the right: moves left, and down from a higher one", {3, 0, 0}, {3, -0.4f, 0}, {3 - 2 * r, -0.4f - (2 * r - 0.4f), 0}},
-        {"open on the left near the top: moves right, and just below it", {-3, 10, 0}, {-3, 9.8f, 0}, {-3 + 2 * r, 10 - 2 * r, 0}},
-        {"open in the middle near the wall: no side move, just above it", {0, -5, 0}, {0.5f, -5, 0}, {0.5f, -5 + 2 * r, 0}},
+        {"open on the right: moves left, and down from a higher one",
+         {3, 0, 0},
+         {3, -0.4f, 0},
+         {3 - 2 * r, -0.4f - (2 * r - 0.4f), 0}},
+        {"open on the left near the top: moves right, and just below it",
+         {-3, 10, 0},
+         {-3, 9.8f, 0},
+         {-3 + 2 * r, 10 - 2 * r, 0}},
+        {"open in the middle near the wall: no side move, just above it",
+         {0, -5, 0},
+         {0.5f, -5, 0},
+         {0.5f, -5 + 2 * r, 0}},
         {"no overlap: stays", {3, 0, 0}, {-3, 0, 0}, {-3, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -203,7 +212,8 @@ TEST_F(HeiDongTest, TheTriggerOpensAHoleOnAZombieWithinReachAndRetriesWithoutOne
 }
 
 TEST_F(HeiDongTest, ClosingExplodesAndThrowsFourSmallHolesThatLandInsideTheZombieArea) {
-    SkillChooseInfo& info = Learn(6000, {{6005, 1}, {6006, 1}}, 22);  // above 21 the blast blinds; from 6 small holes last 4 s more
+    SkillChooseInfo& info =
+        Learn(6000, {{6005, 1}, {6006, 1}}, 22);  // above 21 the blast blinds; from 6 small holes last 4 s more
     Unit z = Zombie(2, {4.3f, 2, 0});
     Hole({4.8f, 2, 0});
     Run(info.Duration() + 0.05);
@@ -232,7 +242,7 @@ TEST_F(HeiDongTest, SmallHolesExplodeWithTheirSubSkillOrTheCrystal) {
     struct Case {
         const char* Rule;
         bool With6013;
-        float P;  // the crystal's parameter, 0: no crystal
+        float P;             // the crystal's parameter, 0: no crystal
         int ExplosionSkill;  // 0: no explosion
         float Damage;
     } cases[] = {

@@ -49,7 +49,8 @@ public:
     }
     bool OnPrevDiLeiExplosion(HealtherController&) override { return Defuse; }
     int Count(int skillId) const {
-        return static_cast<int>(std::count_if(Hits.begin(), Hits.end(), [&](const Hit& h) { return h.SkillId == skillId; }));
+        return static_cast<int>(
+            std::count_if(Hits.begin(), Hits.end(), [&](const Hit& h) { return h.SkillId == skillId; }));
     }
     std::vector<Hit> Hits;
     std::set<int> Refused;

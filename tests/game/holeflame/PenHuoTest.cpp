@@ -33,7 +33,8 @@ TEST_F(PenHuoTest, OneMorePatchPerWaveAlsoRunsASecondRoutineASecondLater) {
     const double start = eng::Time::ScaledTime();
     eng::Engine::RunUntil(
         [&] {
-            for (SkillPenHuo* p : Live<SkillPenHuo>()) firstSeen.emplace(p->InstanceId(), eng::Time::ScaledTime() - start);
+            for (SkillPenHuo* p : Live<SkillPenHuo>())
+                firstSeen.emplace(p->InstanceId(), eng::Time::ScaledTime() - start);
             return eng::Time::ScaledTime() - start > 6;
         },
         1000);

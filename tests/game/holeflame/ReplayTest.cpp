@@ -20,7 +20,8 @@ protected:
         eng::Random::Shared().Seed(7);
         std::vector<Unit> zombies;
         for (int i = 0; i < 8; ++i) {
-            Unit z = Zombie(i % 2 ? 2 : 4, {-4.0f + static_cast<float>(i), -4.0f + 0.5f * static_cast<float>(i), 0}, 3000);
+            Unit z =
+                Zombie(i % 2 ? 2 : 4, {-4.0f + static_cast<float>(i), -4.0f + 0.5f * static_cast<float>(i), 0}, 3000);
             z.C().SetStopMove("test", false);
             zombies.push_back(z);
         }

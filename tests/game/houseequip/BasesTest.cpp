@@ -193,7 +193,8 @@ TEST_F(BasesTest, IntervalDamageComesTwiceAsOftenPerRealSecondAtDoubleSpeed) {
     auto count = [&](float speed) {
         std::shared_ptr<fight::HitCounter> hits;
         ZombieInstPtr z = Still({speed > 1 ? 3.0f : -3.0f, 0, 0}, &hits);
-        auto* area = MakeDevice<HouseEquipSkillColliderTrigger>("Area", Equip, z->Transform.Get()->GetTransform().LocalPosition(), 1);
+        auto* area = MakeDevice<HouseEquipSkillColliderTrigger>("Area", Equip,
+                                                                z->Transform.Get()->GetTransform().LocalPosition(), 1);
         area->SetDamageInterval(0.5f);
         area->SetDamageFactor(0.01f);
         eng::Time::SetTimeScale(speed);

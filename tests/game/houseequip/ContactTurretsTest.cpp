@@ -40,8 +40,13 @@ TEST_F(ContactTurretsTest, TheHammersChainIsFullAt375HeldTo10AndGoneAt16ThenItCo
         float Angle;   // the arm's local angle
     };
     const std::vector<Row> timeline = {
-        {1.0, 1.0f / 3.75f, 360}, {3.75, 1, 1350}, {6.0, 1, 2160}, {10.0, 1, 450},
-        {12.0, 0.5f / 0.75f, 900}, {15.0, 0.125f / 0.75f, 1575}, {15.9, 0.0125f / 0.75f, 1777.5f},
+        {1.0, 1.0f / 3.75f, 360},
+        {3.75, 1, 1350},
+        {6.0, 1, 2160},
+        {10.0, 1, 450},
+        {12.0, 0.5f / 0.75f, 900},
+        {15.0, 0.125f / 0.75f, 1575},
+        {15.9, 0.0125f / 0.75f, 1777.5f},
     };
     for (const Row& r : timeline) {
         SCOPED_TRACE(r.T);
@@ -70,8 +75,10 @@ TEST_F(ContactTurretsTest, TheHammersChainIsFullAt375HeldTo10AndGoneAt16ThenItCo
 
 TEST_F(ContactTurretsTest, TheHammersBallKnocksBackAndBreaksArmourAndTheChainHitsAtFourTenths) {
     auto* hammer = Mount<HouseEquipLiuXingChuiSkill>(8);
-    auto* ball = hammer->GetTransform().TryFind("Control/Qiu")->GetGameObject()->GetComponent<GM::HouseEquipLiuXingChuiQiu>();
-    auto* chain = hammer->GetTransform().TryFind("Control/Line")->GetGameObject()->GetComponent<GM::HouseEquipLiuXingChuiLine>();
+    auto* ball =
+        hammer->GetTransform().TryFind("Control/Qiu")->GetGameObject()->GetComponent<GM::HouseEquipLiuXingChuiQiu>();
+    auto* chain =
+        hammer->GetTransform().TryFind("Control/Line")->GetGameObject()->GetComponent<GM::HouseEquipLiuXingChuiLine>();
     EXPECT_FLOAT_EQ(ball->DamageFactor(), 0.95f);
     EXPECT_FLOAT_EQ(chain->DamageFactor(), 0.4f * 0.95f);
     ZombieInstPtr z = Still(hammer->GetTransform().Position() + eng::Vector3{0, 5, 0});
@@ -185,7 +192,10 @@ TEST_F(ContactTurretsTest, AFlamethrowerIgnitesWhatItsJetTouchesAndReAimsWhenIts
     ZombieInstPtr other = first == a ? b : a;
     auto& firstHits = first == a ? hitsA : hitsB;
     eng::Transform* barrel = thrower->Barrel();
-    EXPECT_NEAR(barrel->Rotation(), GM::HouseEquipSkillBase::Rotation(PosOf(std::static_pointer_cast<ZombieInst>(first)), barrel->Position()), 0.5f);
+    EXPECT_NEAR(
+        barrel->Rotation(),
+        GM::HouseEquipSkillBase::Rotation(PosOf(std::static_pointer_cast<ZombieInst>(first)), barrel->Position()),
+        0.5f);
     Run(0.3);
     EXPECT_GE(firstHits->Hits, 1);  // the jet's hit, then the burning
     EXPECT_TRUE(Unit(std::static_pointer_cast<ZombieInst>(first)).HasEffect("hsph"));

@@ -157,7 +157,12 @@ TEST_F(PreviewTest, APreviewTwiceAfterClearingShowsTheSamePictureWithoutCollider
     auto* device = turret->GetGameObject()->GetComponent<GM::HouseEquipSkillBase>();
     EXPECT_TRUE(device->IsLeft());
     EXPECT_FALSE(device->IsFromFight());
-    EXPECT_EQ(parent->GetTransform().Find("HouseEquip7")->GetGameObject()->GetComponent<eng::SpriteRenderer>()->SortingOrder(), -2);
+    EXPECT_EQ(parent->GetTransform()
+                  .Find("HouseEquip7")
+                  ->GetGameObject()
+                  ->GetComponent<eng::SpriteRenderer>()
+                  ->SortingOrder(),
+              -2);
     // Nothing of a battle: no re-arming, no shield.
     device->SetCoolDown(1);
     device->StartCoolDown();
@@ -173,7 +178,8 @@ TEST_F(PreviewTest, ATurretInABattleGetsItsUnitRecordAndStopKey) {
     ASSERT_EQ(m.PaoTaHealthers.size(), 2u);
     EXPECT_EQ(m.PaoTaHealthers[0]->Id, "PaoTaLeftPaoTa");
     EXPECT_EQ(m.PaoTaHealthers[1]->Id, "PaoTaRightPaoTa");
-    eng::Transform* controller = m.PaoTaHealthers[1]->Transform.Get() ? &m.PaoTaHealthers[1]->Transform.Get()->GetTransform() : nullptr;
+    eng::Transform* controller =
+        m.PaoTaHealthers[1]->Transform.Get() ? &m.PaoTaHealthers[1]->Transform.Get()->GetTransform() : nullptr;
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->GetGameObject()->Name(), "Controller");
     EXPECT_EQ(controller->GetGameObject()->Layer(), eng::Layers::NameToLayer("PlayerBody"));
@@ -203,7 +209,8 @@ TEST_F(MountingTest, ADeviceWhoseParametersDoNotParseStaysUnmountedWithOneErrorA
     Put(HousePartEnum::JiGuan, 7, 1);
     FightManager& m = StartMounted();
     EXPECT_EQ(Logs.Count(eng::LogType::Error), 1);
-    EXPECT_TRUE(Logs.Contains("house device 21 (quality 4) not mounted: element 0 \"12\" of \"12\"", eng::LogType::Error));
+    EXPECT_TRUE(
+        Logs.Contains("house device 21 (quality 4) not mounted: element 0 \"12\" of \"12\"", eng::LogType::Error));
     ASSERT_EQ(m.HousePartInstList.size(), 1u);
     EXPECT_EQ(m.HousePartInstList[0]->EquipInst->DataId, 7);
     EXPECT_EQ(House().GetTransform().TryFind("FightData/HouseEquip21"), nullptr);
@@ -229,7 +236,9 @@ TEST_F(MountingTest, EveryDeviceClassReadsWhatItsTableRowSays) {
         SCOPED_TRACE(id);
         const cfg::HouseEquipParamReads& reads = cfg::HouseEquipParamReadsOf(id);
         const int type = Base::Util::TablesUtil::Tables().TbHouseEquip().Get(id).Type;
-        const HousePartEnum part = type == 3 ? HousePartEnum::HeXin : type == 2 ? HousePartEnum::RightPaoTa : HousePartEnum::JiGuan;
+        const HousePartEnum part = type == 3   ? HousePartEnum::HeXin
+                                   : type == 2 ? HousePartEnum::RightPaoTa
+                                               : HousePartEnum::JiGuan;
         std::vector<std::string> texts;
         if (reads.Whole) texts.push_back("3");
         for (auto k : reads.Parts) texts.push_back(sample(k));

@@ -40,7 +40,8 @@ class GroundTest : public HouseEquipTest {
 protected:
     // A zombie of kind 1 without its own abilities standing at pos with a hit log; health 1 makes it die
     // at the first hit.
-    ZombieInstPtr Still(FightManager& m, eng::Vector3 pos, std::shared_ptr<Hits>* hits = nullptr, int health = 1000000) {
+    ZombieInstPtr Still(FightManager& m, eng::Vector3 pos, std::shared_ptr<Hits>* hits = nullptr,
+                        int health = 1000000) {
         ZombieInstPtr z = Spawn(m, 1, pos);
         z->SkillHandlers.clear();
         Unit(z).SetStopMove("test", true);
@@ -322,8 +323,7 @@ void GroundTest::Grinder(const char* text) {
     EXPECT_NEAR(grinder->Position().Y, -8.2f, 1e-3);
     Run(5.4);  // 5.95 s
     ASSERT_EQ(hits->Taken.size(), 6u);
-    for (auto& hit : hits->Taken)
-        EXPECT_NEAR(hit.Damage, Base(*Slot(HousePartEnum::JiGuan)->EquipInst) * 0.5f, 0.01f);
+    for (auto& hit : hits->Taken) EXPECT_NEAR(hit.Damage, Base(*Slot(HousePartEnum::JiGuan)->EquipInst) * 0.5f, 0.01f);
     EXPECT_TRUE(AudioManager::LoopSource("jrj") && AudioManager::LoopSource("jrj")->IsPlaying());
     Run(0.1);
     EXPECT_EQ(m.GetTransform().TryFind("SkillJiaoRouJi"), nullptr);
@@ -423,7 +423,8 @@ TEST_F(GroundTest, BadTextsAndRowTemplatesLogWhatIsWrongAndLayTheRest) {
     refresher->SetRowPath("Prefabs/Fight/SkillHouse/TestBrokenMineRow");
     refresher->Set(three, 0, false);
     EXPECT_EQ(Logs.Count(eng::LogType::Error), 1);
-    EXPECT_TRUE(Logs.Contains("template \"Prefabs/Fight/SkillHouse/TestBrokenMineRow\": child \"Plain\"", eng::LogType::Error));
+    EXPECT_TRUE(
+        Logs.Contains("template \"Prefabs/Fight/SkillHouse/TestBrokenMineRow\": child \"Plain\"", eng::LogType::Error));
     auto laid = refresher->GetGameObject()->GetComponentsInChildren<GM::HouseEquipGaoBaoDiLeiSkill>();
     ASSERT_EQ(laid.size(), 3u);
     for (auto* mine : laid) EXPECT_FLOAT_EQ(mine->DamageFactor(), 1.5f);

@@ -123,8 +123,10 @@ protected:
         circle->SetIsTrigger(true);
         circle->SetRadius(radius);
         T* device = o->AddComponent<T>();
-        if constexpr (std::is_base_of_v<GM::HouseEquipSkillBase, T>) device->Set(equip, fromFight);
-        else device->Set(equip);
+        if constexpr (std::is_base_of_v<GM::HouseEquipSkillBase, T>)
+            device->Set(equip, fromFight);
+        else
+            device->Set(equip);
         return device;
     }
 

@@ -20,14 +20,18 @@ using GM::HouseEquipXueRenSkill;
 class ProjectileTurretsTest : public TurretTest {
 protected:
     // Zombies one above the other straight over x, 1.5 apart from y, counting their hits.
-    std::vector<ZombieInstPtr> Line(float x, float y, int count, std::vector<std::shared_ptr<fight::HitCounter>>& hits) {
+    std::vector<ZombieInstPtr> Line(float x, float y, int count,
+                                    std::vector<std::shared_ptr<fight::HitCounter>>& hits) {
         std::vector<ZombieInstPtr> out;
         hits.assign(static_cast<size_t>(count), nullptr);
-        for (int i = 0; i < count; ++i) out.push_back(Still({x, y + 1.5f * static_cast<float>(i), 0}, &hits[static_cast<size_t>(i)]));
+        for (int i = 0; i < count; ++i)
+            out.push_back(Still({x, y + 1.5f * static_cast<float>(i), 0}, &hits[static_cast<size_t>(i)]));
         return out;
     }
     template <class T>
-    static std::vector<T*> Flying() { return eng::FindObjectsOfType<T>(); }
+    static std::vector<T*> Flying() {
+        return eng::FindObjectsOfType<T>();
+    }
 };
 
 TEST_F(ProjectileTurretsTest, ARailgunBallHitsOnlyTheFirstLivingUnitOfALine) {
@@ -66,10 +70,12 @@ TEST_F(ProjectileTurretsTest, WithWeapon14sThirdSkillProjectilesFly30PercentFast
     eng::Object::Destroy(z->Transform.Get());  // nothing left to touch: the ball flies its whole range
     eng::Handle<eng::GameObject> ball(balls[0]->GetGameObject());
     float lastScale = 0;
-    const double flew = RunUntil([&] {
-        if (eng::GameObject* o = ball.Get(); o && !o->IsDestroying()) lastScale = o->GetTransform().LocalScale().X;
-        return !ball.Get() || ball.Get()->IsDestroying();
-    }, 2);
+    const double flew = RunUntil(
+        [&] {
+            if (eng::GameObject* o = ball.Get(); o && !o->IsDestroying()) lastScale = o->GetTransform().LocalScale().X;
+            return !ball.Get() || ball.Get()->IsDestroying();
+        },
+        2);
     EXPECT_NEAR(flew, 9 / (12 * 1.3), 0.05);
     EXPECT_LT(lastScale, 1.2f);
     EXPECT_GT(lastScale, 0.3f);
@@ -139,8 +145,8 @@ TEST_F(ProjectileTurretsTest, TheCrossbowBendsItsBowToTheChosenDirection) {
         eng::Vector3 D;
         float Angle;  // start 90: the bone's rotation is the direction's angle from +x
     };
-    for (const Case& c : std::vector<Case>{{{1, 0, 0}, 0}, {{r, r, 0}, 45}, {{0, 1, 0}, 90}, {{-r, r, 0}, 135},
-                                           {{-1, 0, 0}, 180}, {{0, 0, 0}, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {{1, 0, 0}, 0}, {{r, r, 0}, 45}, {{0, 1, 0}, 90}, {{-r, r, 0}, 135}, {{-1, 0, 0}, 180}, {{0, 0, 0}, 0}}) {
         SCOPED_TRACE(c.Angle);
         EXPECT_NEAR(bow->BowAngle(c.D), c.Angle, 1e-3);
     }

@@ -34,17 +34,32 @@ TEST_F(SumsTest, CoresAndAffixesCountInTheRecordsSumsInEveryMode) {
     // d: the device fitted; every device adds its own attack to the total.
     const std::vector<Case> cases = {
         {"core 19 adds its text to its own health", [] { Put(HousePartEnum::HeXin, 19, 3); },
-         [](const Sums& s, const HouseEquipInst& d) { return Sums{s.Health + d.Health + 900, s.Defense, s.Attack + d.Attack}; }},
+         [](const Sums& s, const HouseEquipInst& d) {
+             return Sums{s.Health + d.Health + 900, s.Defense, s.Attack + d.Attack};
+         }},
         {"core 20 adds its text to the defence", [] { Put(HousePartEnum::HeXin, 20, 2); },
-         [](const Sums& s, const HouseEquipInst& d) { return Sums{s.Health + d.Health, s.Defense + 4, s.Attack + d.Attack}; }},
+         [](const Sums& s, const HouseEquipInst& d) {
+             return Sums{s.Health + d.Health, s.Defense + 4, s.Attack + d.Attack};
+         }},
         {"affix 5 adds to the health", [] { Put(HousePartEnum::HeXin, 22, 4, {5}); },
-         [](const Sums& s, const HouseEquipInst& d) { return Sums{s.Health + d.Health + 500, s.Defense, s.Attack + d.Attack}; }},
+         [](const Sums& s, const HouseEquipInst& d) {
+             return Sums{s.Health + d.Health + 500, s.Defense, s.Attack + d.Attack};
+         }},
         {"affix 6 adds to the defence", [] { Put(HousePartEnum::HeXin, 22, 5, {6}); },
-         [](const Sums& s, const HouseEquipInst& d) { return Sums{s.Health + d.Health, s.Defense + 6, s.Attack + d.Attack}; }},
+         [](const Sums& s, const HouseEquipInst& d) {
+             return Sums{s.Health + d.Health, s.Defense + 6, s.Attack + d.Attack};
+         }},
         {"affix 4 raises the total attack", [] { Put(HousePartEnum::LeftPaoTa, 9, 7, {4}); },
-         [](const Sums& s, const HouseEquipInst& d) { return Sums{s.Health, s.Defense, RoundHalfEven((s.Attack + d.Attack) * 1.08)}; }},
-        {"affix 3 and an unknown affix change nothing", [] { Put(HousePartEnum::LeftPaoTa, 9, 7, {3, 99}); },
-         [](const Sums& s, const HouseEquipInst& d) { return Sums{s.Health, s.Defense, s.Attack + d.Attack}; }},
+         [](const Sums& s, const HouseEquipInst& d) {
+             return Sums{s.Health, s.Defense, RoundHalfEven((s.Attack + d.Attack) * 1.08)};
+         }},
+        {"affix 3 and an unknown affix change nothing",
+         [] {
+             Put(HousePartEnum::LeftPaoTa, 9, 7, {3, 99});
+         },
+         [](const Sums& s, const HouseEquipInst& d) {
+             return Sums{s.Health, s.Defense, s.Attack + d.Attack};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -63,8 +78,8 @@ TEST_F(SumsTest, CoresAndAffixesCountInTheRecordsSumsInEveryMode) {
         for (bool normal : {true, false}) {
             SCOPED_TRACE(normal ? "normal level" : "nothing mounted");
             const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(1);
-            FightManager* m = normal ? FightManager::StartFight(std::make_shared<NormalFightMode>(level), nullptr, 0)
-                                     : &Start();
+            FightManager* m =
+                normal ? FightManager::StartFight(std::make_shared<NormalFightMode>(level), nullptr, 0) : &Start();
             EXPECT_EQ(m->HouseHealtherInst->HealthMax, want.Health);
             EXPECT_EQ(m->HouseHealtherInst->Defense, want.Defense);
             EXPECT_EQ(static_cast<int>(m->RoleHealtherInst->Attack), want.Attack);
@@ -85,7 +100,8 @@ TEST_F(DeviceRulesTest, ADeviceHitInheritsAQualityShareOfTheHerosAttackAndAffixO
         float Damage;
     };
     // factor 2: quality 1 x 0.25, quality 7 x 0.55; affix 1 gives +3 % at quality 1, +20 % at quality 7
-    for (const Case& c : {Case{1, {}, 500}, Case{1, {1}, 515}, Case{7, {}, 1100}, Case{7, {1}, 1320}, Case{7, {3}, 1100}}) {
+    for (const Case& c :
+         {Case{1, {}, 500}, Case{1, {1}, 515}, Case{7, {}, 1100}, Case{7, {1}, 1320}, Case{7, {3}, 1100}}) {
         SCOPED_TRACE(c.Quality);
         HouseEquipInst device(10, c.Quality);
         device.SkillIds = c.Affixes;

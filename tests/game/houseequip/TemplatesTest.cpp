@@ -36,12 +36,14 @@ std::function<bool(eng::GameObject&)> Has() {
 // A turret class's template with the children it binds.
 template <class T>
 TemplateCase Turret() {
-    return {T::TemplatePath, Has<T>(), std::vector<std::string>(std::begin(T::BoundChildren), std::end(T::BoundChildren))};
+    return {T::TemplatePath, Has<T>(),
+            std::vector<std::string>(std::begin(T::BoundChildren), std::end(T::BoundChildren))};
 }
 
 // A turret drawn by a skeleton with these animations (and bones).
 template <class T>
-std::function<bool(eng::GameObject&)> Skeletal(std::vector<std::string> animations, std::vector<std::string> bones = {}) {
+std::function<bool(eng::GameObject&)> Skeletal(std::vector<std::string> animations,
+                                               std::vector<std::string> bones = {}) {
     return [animations, bones](eng::GameObject& o) {
         auto* skeleton = o.GetComponent<eng::SkeletonAnimation>();
         if (!o.GetComponent<T>() || !skeleton || !skeleton->Valid()) return false;
@@ -77,13 +79,17 @@ TEST_F(TemplatesTest, EveryHouseDeviceTemplateCarriesWhatItsClassesLookUp) {
         {"Prefabs/Fight/SkillHouse/SkillJianCiChengGu", Has<eng::SpriteRenderer>(), {}},
         // The ground devices (their children and animations: GroundTemplatesTest.cpp).
         {"Prefabs/Fight/SkillHouse/SkillGaoBaoDiLeiGroup", [](eng::GameObject&) { return true; }, {"GaoBaoDiLei0"}},
-        {"Prefabs/Fight/SkillHouse/SkillBingDongXianJingGroup", [](eng::GameObject&) { return true; }, {"BingDongXianJing0"}},
+        {"Prefabs/Fight/SkillHouse/SkillBingDongXianJingGroup",
+         [](eng::GameObject&) { return true; },
+         {"BingDongXianJing0"}},
         {"Prefabs/Fight/SkillHouse/SkillDiCiGroup2", Has<GM::HouseEquipDiCiSkillGroup2>(), {"DiCi0"}},
         {"Prefabs/Fight/SkillHouse/SkillShuangZiDianTa", Has<GM::HouseEquipShuangZiDianTaSkill>(), {"Left", "Right"}},
         {"Prefabs/Fight/SkillHouse/SkillTrigger", Has<eng::BoxCollider2D>(), {}},
         {"Prefabs/Fight/SkillHouse/SkillJiaoRouJi", Has<GM::HouseEquipJiaoRouJiSkill>(), {}},
         {"Prefabs/Fight/SkillHouse/SkillTuiChan", Has<GM::HouseEquipTuiChanSkill>(), {}},
-        {"Prefabs/Fight/SkillHouse/TestBrokenMineRow", [](eng::GameObject&) { return true; }, {"GaoBaoDiLei0", "Plain"}},
+        {"Prefabs/Fight/SkillHouse/TestBrokenMineRow",
+         [](eng::GameObject&) { return true; },
+         {"GaoBaoDiLei0", "Plain"}},
         {"Prefabs/Fight/SkillHouse/TestDiCiWave", Has<GM::HouseEquipDiCiSkillGroup>(), {"Row0/DiCi2", "Row1/DiCi1"}},
         {"Prefabs/Fight/SkillHouse/TestTurret", Has<HouseEquipSkillColliderTrigger>(), {"Body"}},
         {"Prefabs/Fight/SkillHouse/TestArea", Has<HouseEquipSkillColliderTrigger>(), {}},
@@ -96,7 +102,8 @@ TEST_F(TemplatesTest, EveryHouseDeviceTemplateCarriesWhatItsClassesLookUp) {
         Turret<GM::HouseEquipShuangGuanPaoSkill>(),
         {GM::HouseEquipXueRenSkill::TemplatePath, Skeletal<GM::HouseEquipXueRenSkill>({"daiji", "gongji"}), {}},
         {GM::HouseEquipFengNuPaoSkill::TemplatePath,
-         Skeletal<GM::HouseEquipFengNuPaoSkill>({"animation"}, {"bone2"}), {"Jian"}},
+         Skeletal<GM::HouseEquipFengNuPaoSkill>({"animation"}, {"bone2"}),
+         {"Jian"}},
         {GM::HouseEquipDianCiPaoSkill::BulletPath, Has<GM::HouseEquipDianCiPaoQiu>(), {}},
         {GM::HouseEquipShuangGuanPaoSkill::BulletPath, Has<GM::HouseEquipShuangGuanPaoBullet>(), {}},
         {GM::HouseEquipXueRenSkill::BallPath, Has<GM::HouseEquipXueRenQiu>(), {}},

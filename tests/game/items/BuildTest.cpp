@@ -41,7 +41,10 @@ TEST_F(ItemsTest, GoldBuildingIgnoresAClockMovedBack) {
 
 TEST_F(ItemsTest, NukeProductionAndSpeedUp) {
     BuildInst heDan(BuildTypeEnum::HeDan);
-    struct Rate { int level; float rate; } rates[] = {{0, 2.0f}, {3, 2.6f}, {10, 4.0f}};
+    struct Rate {
+        int level;
+        float rate;
+    } rates[] = {{0, 2.0f}, {3, 2.6f}, {10, 4.0f}};
     for (const auto& r : rates) {
         heDan.Level = r.level;
         EXPECT_FLOAT_EQ(heDan.HeDanDamageRate(), r.rate);

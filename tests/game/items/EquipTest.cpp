@@ -28,8 +28,10 @@ private:
 }  // namespace
 
 TEST_F(ItemsTest, StepRowsFollowQualityAndStar) {
-    struct Case { int q, s, key; } cases[] = {{1, 0, 0}, {2, 0, 1}, {3, 0, 2}, {4, 0, 3}, {4, 2, 5}, {5, 0, 6},
-                                               {5, 3, 9}, {6, 0, 10}, {6, 4, 14}, {7, 0, 15}, {7, 5, 20}};
+    struct Case {
+        int q, s, key;
+    } cases[] = {{1, 0, 0}, {2, 0, 1},  {3, 0, 2},  {4, 0, 3},  {4, 2, 5}, {5, 0, 6},
+                 {5, 3, 9}, {6, 0, 10}, {6, 4, 14}, {7, 0, 15}, {7, 5, 20}};
     for (const auto& c : cases) EXPECT_EQ(EquipInst::StepRowKey(c.q, c.s), c.key) << c.q << "_" << c.s;
     EXPECT_EQ(EquipInst::MaxStar(1), 0);
     EXPECT_EQ(EquipInst::MaxStar(3), 0);
@@ -38,8 +40,9 @@ TEST_F(ItemsTest, StepRowsFollowQualityAndStar) {
 }
 
 TEST_F(ItemsTest, QualityStepsMoveStarThenQualityAndStopAtTheTop) {
-    struct Case { int q, s, nq, ns; } cases[] = {
-        {1, 0, 2, 0}, {3, 0, 4, 0}, {4, 0, 4, 1}, {4, 2, 5, 0}, {5, 3, 6, 0}, {6, 4, 7, 0}, {7, 4, 7, 5}};
+    struct Case {
+        int q, s, nq, ns;
+    } cases[] = {{1, 0, 2, 0}, {3, 0, 4, 0}, {4, 0, 4, 1}, {4, 2, 5, 0}, {5, 3, 6, 0}, {6, 4, 7, 0}, {7, 4, 7, 5}};
     for (const auto& c : cases) {
         EquipInst piece(1, EquipTypeEnum::XiangLian);
         piece.Quality = c.q;
@@ -125,7 +128,9 @@ TEST_F(ItemsTest, WeaponResetReturnsWhatWasSpentAndKeepsCrystals) {
     auto weapon = R->WeaponNow();
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->TotalCostDuanZaoShi(), 0);
-    struct Cost { int level, diamonds; } costs[] = {{0, 50}, {9, 50}, {10, 60}, {19, 60}, {25, 70}};
+    struct Cost {
+        int level, diamonds;
+    } costs[] = {{0, 50}, {9, 50}, {10, 60}, {19, 60}, {25, 70}};
     for (const auto& c : costs) {
         weapon->Level = c.level;
         EXPECT_EQ(weapon->ResetCostZuanShi(), c.diamonds) << c.level;
@@ -183,8 +188,8 @@ TEST_F(ItemsTest, CriticalRollAtChanceZeroAndNinetyNine) {
         zeroHits += weapon->RandomBaoji(zero) ? 1 : 0;
         highHits += weapon->RandomBaoji(high) ? 1 : 0;
     }
-    EXPECT_GT(zeroHits, 0);    // a draw of 0 still succeeds
-    EXPECT_LT(zeroHits, 60);   // about one in a hundred
+    EXPECT_GT(zeroHits, 0);   // a draw of 0 still succeeds
+    EXPECT_LT(zeroHits, 60);  // about one in a hundred
     EXPECT_EQ(highHits, 2000);
     // Without a battle the roll uses the row's chance alone and never fails.
     EXPECT_NO_THROW(weapon->RandomBaoji());

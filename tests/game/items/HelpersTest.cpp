@@ -11,14 +11,18 @@ using GM::GameUtils;
 using GM::TableHelper;
 
 TEST_F(ItemsTest, SpeedUpCostTable) {
-    struct Case { int64_t seconds; int cost; } cases[] = {
-        {3 * 3600 + 29 * 60 + 59, 42}, {59, 0}, {8 * 3600, 96}, {0, 0}, {-500, 0}, {60, 0}, {3 * 60, 1}};
+    struct Case {
+        int64_t seconds;
+        int cost;
+    } cases[] = {{3 * 3600 + 29 * 60 + 59, 42}, {59, 0}, {8 * 3600, 96}, {0, 0}, {-500, 0}, {60, 0}, {3 * 60, 1}};
     for (const auto& c : cases) EXPECT_EQ(GameUtils::SpeedUpCostZuanShi(c.seconds), c.cost) << c.seconds;
 }
 
 TEST_F(ItemsTest, ShortNumberTexts) {
-    struct Case { int64_t num; std::string text; } cases[] = {
-        {999, "999"}, {1500, "1.5K"}, {1250, "1.2K"}, {2000000, "2M"}, {1000, "1K"}, {0, "0"}};
+    struct Case {
+        int64_t num;
+        std::string text;
+    } cases[] = {{999, "999"}, {1500, "1.5K"}, {1250, "1.2K"}, {2000000, "2M"}, {1000, "1K"}, {0, "0"}};
     for (const auto& c : cases) EXPECT_EQ(GameHelper::FormatNum(c.num, 1), c.text) << c.num;
     EXPECT_EQ(GameHelper::FormatNum(12.345f, 1), "12.35");
     EXPECT_EQ(GameHelper::FormatNum(2500.0f, 1), "2.5K");
@@ -32,9 +36,13 @@ TEST_F(ItemsTest, FixedLookupTables) {
     EXPECT_EQ(GameUtils::QualityColorHex(7), "#000000");
     EXPECT_EQ(GameHelper::QualityFontMaterial(7), "FontMaterials/DouyinSansBold Atlas Material_Quality7");
     EXPECT_EQ(GameHelper::QualityFontMaterial(3), "FontMaterials/DouyinSansBold Atlas Material_balck56");
-    struct Tz { int type, material; } tz[] = {{1, 6}, {2, 7}, {5, 10}, {6, 11}, {0, 11}};
+    struct Tz {
+        int type, material;
+    } tz[] = {{1, 6}, {2, 7}, {5, 10}, {6, 11}, {0, 11}};
     for (const auto& t : tz) EXPECT_EQ(GameUtils::EquipTuZhiMaterialId(t.type), t.material);
-    struct Manual { int skill, material; } manuals[] = {{1000, 14}, {6000, 44}, {13000, 20}, {14000, 0}, {15000, 24}};
+    struct Manual {
+        int skill, material;
+    } manuals[] = {{1000, 14}, {6000, 44}, {13000, 20}, {14000, 0}, {15000, 24}};
     for (const auto& m : manuals) EXPECT_EQ(GameUtils::SkillTuZhiMaterialId(m.skill), m.material);
     EXPECT_EQ(GameUtils::LanName("zhTw"), "繁体中文");
     EXPECT_EQ(GameUtils::LanName("xby"), "Español");
@@ -53,12 +61,14 @@ TEST_F(ItemsTest, FixedLookupTables) {
 }
 
 TEST_F(ItemsTest, ResourcePaths) {
-    struct Case { int id; std::string path; } zombies[] = {
-        {1, "Spine/Zombie/1/飞头僵尸_SkeletonData"},   {23, "Spine/Zombie/9/双头僵尸_SkeletonData"},
-        {46, "Spine/Zombie/9/双头僵尸_SkeletonData"},  {24, "Spine/Zombie/1/飞头僵尸_SkeletonData"},
-        {45, "Spine/Zombie/22/钻地僵尸_SkeletonData"}, {54, "Spine/Zombie/47/扫雷僵尸_SkeletonData"},
-        {60, "Spine/Zombie/53/瞬移僵尸_SkeletonData"}, {68, "Spine/Zombie/68/第五使徒0_SkeletonData"},
-        {70, "Spine/Zombie/1/女僵尸拆分_SkeletonData"}, {0, "Spine/Zombie/1/女僵尸拆分_SkeletonData"}};
+    struct Case {
+        int id;
+        std::string path;
+    } zombies[] = {{1, "Spine/Zombie/1/飞头僵尸_SkeletonData"},    {23, "Spine/Zombie/9/双头僵尸_SkeletonData"},
+                   {46, "Spine/Zombie/9/双头僵尸_SkeletonData"},   {24, "Spine/Zombie/1/飞头僵尸_SkeletonData"},
+                   {45, "Spine/Zombie/22/钻地僵尸_SkeletonData"},  {54, "Spine/Zombie/47/扫雷僵尸_SkeletonData"},
+                   {60, "Spine/Zombie/53/瞬移僵尸_SkeletonData"},  {68, "Spine/Zombie/68/第五使徒0_SkeletonData"},
+                   {70, "Spine/Zombie/1/女僵尸拆分_SkeletonData"}, {0, "Spine/Zombie/1/女僵尸拆分_SkeletonData"}};
     for (const auto& z : zombies) EXPECT_EQ(GameUtils::ZombieSpinePath(z.id), z.path) << z.id;
     EXPECT_EQ(GameUtils::YongBingSpinePath(11), "Spine/YongBing/电磁专家/佣兵_SkeletonData");
     EXPECT_EQ(GameUtils::YongBingSpinePath(1), "Spine/YongBing/炸弹人/佣兵_SkeletonData");
@@ -71,8 +81,10 @@ TEST_F(ItemsTest, ResourcePaths) {
     EXPECT_EQ(GameUtils::JingShiZhuanShuIconPath(5), "JingShi/5z");
     EXPECT_EQ(GameUtils::JingShiSmallIconPath(2), "JingShi/2s");
     EXPECT_EQ(GameUtils::JingShiEquipIconPath(3), "JingShi/equip3");
-    struct Weapon { int id; std::optional<std::string> attachment; } weapons[] = {
-        {1, "6"}, {3, "1"}, {8, "8"}, {9, std::nullopt}, {10, "10"}, {12, "qiang9.1"}, {14, "12"}};
+    struct Weapon {
+        int id;
+        std::optional<std::string> attachment;
+    } weapons[] = {{1, "6"}, {3, "1"}, {8, "8"}, {9, std::nullopt}, {10, "10"}, {12, "qiang9.1"}, {14, "12"}};
     for (const auto& w : weapons) EXPECT_EQ(GameHelper::WeaponAttachment(w.id), w.attachment) << w.id;
     EXPECT_EQ(GameHelper::YongBingAttachment(7), "bingbaoqiangshou");
     EXPECT_EQ(GameHelper::YongBingAttachment(4), std::nullopt);
@@ -87,13 +99,14 @@ TEST_F(ItemsTest, GeometryHelpers) {
     EXPECT_FLOAT_EQ(hit->X, 2);
     EXPECT_FALSE(GameUtils::CalculateIntersection(origin, {-1, 0}, {2, -1}, {2, 1}));  // pointing away
     EXPECT_FALSE(GameUtils::CalculateIntersection(origin, right, {0, 1}, {3, 1}));     // parallel
-    auto end = GameUtils::CalculateIntersection(origin, right, {2, -1}, {2, 0});         // through the end point
+    auto end = GameUtils::CalculateIntersection(origin, right, {2, -1}, {2, 0});       // through the end point
     ASSERT_TRUE(end);
     EXPECT_FLOAT_EQ(end->Y, 0);
     std::vector<eng::Vector2> points = {{3, 0}, {0, 2}, {-2, 0}};
     auto nearest = GameUtils::FindMinDistance(points, origin, [](const eng::Vector2& p) { return p; });
     EXPECT_EQ(*nearest, (eng::Vector2{0, 2}));  // first of the two at distance 2
-    EXPECT_FALSE(GameUtils::FindMinDistance(std::vector<eng::Vector2>{}, origin, [](const eng::Vector2& p) { return p; }));
+    EXPECT_FALSE(
+        GameUtils::FindMinDistance(std::vector<eng::Vector2>{}, origin, [](const eng::Vector2& p) { return p; }));
     EXPECT_EQ(GameUtils::Bezier(0.5f, {0, 0}, {1, 2}, {2, 0}), (eng::Vector2{1, 1}));
     EXPECT_FLOAT_EQ(GameUtils::ConvertPxToUnit(1170), eng::Camera::DefaultOrthographicSize);
 }
@@ -149,19 +162,21 @@ TEST_F(ItemsTest, AchievementProgressFromTheRecord) {
                           std::make_shared<HouseEquipInst>(5, 1)};
     R->Achievement(15).FinishCount = 1;
     const auto& rows = T().TbAchievement();
-    struct Case { int id; int64_t num, total; } cases[] = {
-        {1, 7, rows.Get(1).MatchCount},
-        {4, 5000000000LL, rows.Get(4).MatchCount},
-        {5, 12, rows.Get(5).MatchCount},
-        {7, 2, rows.Get(7).MatchCount},
-        {8, 2, static_cast<int64_t>(T().TbYongBing().DataList().size())},
-        {9, 5, rows.Get(9).MatchCount},
-        {11, 2, rows.Get(11).MatchCount},
-        {12, 2, static_cast<int64_t>(HouseEquipInst::ValidHouseEquip().size())},
-        {13, 2, rows.Get(13).MatchCount},
-        {14, 2, static_cast<int64_t>(T().TbWeapon().DataList().size())},
-        {15, 1, 1},
-        {17, 4, rows.Get(17).MatchCount}};
+    struct Case {
+        int id;
+        int64_t num, total;
+    } cases[] = {{1, 7, rows.Get(1).MatchCount},
+                 {4, 5000000000LL, rows.Get(4).MatchCount},
+                 {5, 12, rows.Get(5).MatchCount},
+                 {7, 2, rows.Get(7).MatchCount},
+                 {8, 2, static_cast<int64_t>(T().TbYongBing().DataList().size())},
+                 {9, 5, rows.Get(9).MatchCount},
+                 {11, 2, rows.Get(11).MatchCount},
+                 {12, 2, static_cast<int64_t>(HouseEquipInst::ValidHouseEquip().size())},
+                 {13, 2, rows.Get(13).MatchCount},
+                 {14, 2, static_cast<int64_t>(T().TbWeapon().DataList().size())},
+                 {15, 1, 1},
+                 {17, 4, rows.Get(17).MatchCount}};
     for (const auto& c : cases) {
         auto progress = TableHelper::AchieveNum(rows.Get(c.id));
         EXPECT_EQ(progress.Num, c.num) << c.id;
@@ -198,7 +213,7 @@ TEST_F(ItemsTest, ReportsGoOutUnlessTheRewardIsTaken) {
     Base::Util::RankManager::SetPlatform(std::make_shared<RecordingPlatform>(reported));
     R->WeaponUnlock(4);
     EXPECT_EQ(reported, (std::vector<std::string>{T().TbAchievement().Get(13).GamecenterId,
-                                                   T().TbAchievement().Get(14).GamecenterId}));
+                                                  T().TbAchievement().Get(14).GamecenterId}));
     reported.clear();
     R->Achievement(13).IsReceived = true;
     R->WeaponUnlock(5);

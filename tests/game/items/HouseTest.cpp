@@ -5,9 +5,7 @@
 
 namespace {
 
-const cfg::CfgHouseLevelUp& HouseRow(int level) {
-    return Base::Util::TablesUtil::Tables().TbHouseLevelUp().Get(level);
-}
+const cfg::CfgHouseLevelUp& HouseRow(int level) { return Base::Util::TablesUtil::Tables().TbHouseLevelUp().Get(level); }
 
 HousePartInst& Slot(GameRuntimeData& r, HousePartEnum part) {
     r.HouseInst.UnlockHousePart(part);
@@ -29,7 +27,10 @@ TEST_F(ItemsTest, HouseLevelStepsTakeHealthOrDefenceAndStopAtTheTop) {
 
     int stageLevel = 0;
     for (const auto& row : T().TbHouseLevelUp().DataList())
-        if (row.StageupCost > 0) { stageLevel = row.Level; break; }
+        if (row.StageupCost > 0) {
+            stageLevel = row.Level;
+            break;
+        }
     ASSERT_GT(stageLevel, 0);
     house.Level = stageLevel;
     EXPECT_TRUE(house.NeedStageUp());
@@ -47,10 +48,13 @@ TEST_F(ItemsTest, HouseLevelStepsTakeHealthOrDefenceAndStopAtTheTop) {
 }
 
 TEST_F(ItemsTest, SlotsOpenAtTheirLevels) {
-    struct Case { HousePartEnum part; int level; } cases[] = {{HousePartEnum::LeftPaoTa, 0},
-                                                              {HousePartEnum::HeXin, 15},
-                                                              {HousePartEnum::RightPaoTa, 25},
-                                                              {HousePartEnum::JiGuan, 45}};
+    struct Case {
+        HousePartEnum part;
+        int level;
+    } cases[] = {{HousePartEnum::LeftPaoTa, 0},
+                 {HousePartEnum::HeXin, 15},
+                 {HousePartEnum::RightPaoTa, 25},
+                 {HousePartEnum::JiGuan, 45}};
     for (const auto& c : cases) EXPECT_EQ(HouseInst::UnlockHousePartLevel(c.part), c.level);
     EXPECT_TRUE(R->HouseInst.IsPartUnlock(HousePartEnum::LeftPaoTa));
     EXPECT_FALSE(R->HouseInst.IsPartUnlock(HousePartEnum::HeXin));
@@ -103,8 +107,10 @@ TEST_F(ItemsTest, MountingSavesAndSendsTheOldDeviceBack) {
     R->AddHouseEquipInst({first, second});
     std::vector<std::string> events;
     GameRuntimeData::OnHouseEquipChange.Add([&] { events.push_back("change"); });
-    GameRuntimeData::OnHouseEquip.Add([&](HouseEquipInst& d) { events.push_back("equip " + std::to_string(d.DataId)); });
-    GameRuntimeData::OnHouseUnEquip.Add([&](HouseEquipInst& d) { events.push_back("unequip " + std::to_string(d.DataId)); });
+    GameRuntimeData::OnHouseEquip.Add(
+        [&](HouseEquipInst& d) { events.push_back("equip " + std::to_string(d.DataId)); });
+    GameRuntimeData::OnHouseUnEquip.Add(
+        [&](HouseEquipInst& d) { events.push_back("unequip " + std::to_string(d.DataId)); });
     auto& slot = Slot(*R, HousePartEnum::LeftPaoTa);
     slot.Equip(first);
     slot.Equip(second);
@@ -159,7 +165,10 @@ TEST_F(ItemsTest, DeviceStageUpResetAndShares) {
     EXPECT_FALSE(device.StageUp());
     EXPECT_EQ(device.Quality, 7);
 
-    struct Share { int quality; float pct; } shares[] = {{1, 0.25f}, {2, 0.30f}, {7, 0.55f}};
+    struct Share {
+        int quality;
+        float pct;
+    } shares[] = {{1, 0.25f}, {2, 0.30f}, {7, 0.55f}};
     for (const auto& s : shares) {
         device.Quality = s.quality;
         EXPECT_FLOAT_EQ(device.InheritAttackPct(), s.pct);
@@ -277,7 +286,7 @@ TEST_F(ItemsTest, ARecordHoldingOneDeviceTwiceIsRepaired) {
     R->AddHouseEquipInst({device});
     ASSERT_TRUE(Slot(*R, HousePartEnum::LeftPaoTa).Equip(device));
     Slot(*R, HousePartEnum::HeXin).EquipInst = device;  // mounted twice
-    R->HouseEquipInsts.push_back(device);                // and in the bag
+    R->HouseEquipInsts.push_back(device);               // and in the bag
     const auto notes = R->Repair();
     EXPECT_EQ(notes.size(), 2u);
     EXPECT_EQ(Slot(*R, HousePartEnum::LeftPaoTa).EquipInst, device);

@@ -133,7 +133,9 @@ TEST_F(ItemsTest, ShownParametersAndNumberKinds) {
             EXPECT_EQ(c.IsNumber(i), c.Params()[i].find('%') == std::string::npos);
         break;
     }
-    struct Cost { int quality, cost; } costs[] = {{1, 0}, {4, 0}, {5, 6}, {6, 12}, {7, 24}};
+    struct Cost {
+        int quality, cost;
+    } costs[] = {{1, 0}, {4, 0}, {5, 6}, {6, 12}, {7, 24}};
     for (const auto& c : costs) EXPECT_EQ(JingShiInst(1, c.quality).XiLianCost(), c.cost);
 }
 

@@ -19,12 +19,16 @@ TEST_F(ItemsTest, NewMercenaryStartsAtItsStepWithTheEarlierStageGains) {
         EXPECT_EQ(std::to_string(merc.Quality) + "_" + std::to_string(merc.QualityStar), row.StartQuality);
         EXPECT_EQ(merc.Level, 1);
     }
-    struct Shard { int id, material; } shards[] = {{1, 32}, {2, 33}, {12, 43}, {13, 32}, {0, 32}};
+    struct Shard {
+        int id, material;
+    } shards[] = {{1, 32}, {2, 33}, {12, 43}, {13, 32}, {0, 32}};
     for (const auto& s : shards) EXPECT_EQ(YongBingInst::StageUpCostMaterialId(s.id), s.material) << s.id;
 }
 
 TEST_F(ItemsTest, MercenaryStagePathUpToSixThree) {
-    struct Case { int q, s, nq, ns; } cases[] = {{2, 0, 2, 1}, {2, 3, 3, 0}, {4, 2, 4, 3}, {5, 3, 6, 0}, {6, 2, 6, 3}};
+    struct Case {
+        int q, s, nq, ns;
+    } cases[] = {{2, 0, 2, 1}, {2, 3, 3, 0}, {4, 2, 4, 3}, {5, 3, 6, 0}, {6, 2, 6, 3}};
     int events = 0;
     GameRuntimeData::OnYongBingStageUp.Add([&](YongBingInst&) { ++events; });
     for (const auto& c : cases) {
@@ -99,7 +103,8 @@ TEST_F(ItemsTest, SkillSumsMaxLevelAndFallbacks) {
     float damage = 0, explosion = 0;
     for (int l = 1; l <= 3; ++l) {
         damage += SkillInst::FindLevel(1000, l)->Damage;
-        explosion += static_cast<float>(cfg::NumberText::ParseNumber(SkillInst::FindLevel(1000, l)->ExplosionDamage).value_or(0));
+        explosion += static_cast<float>(
+            cfg::NumberText::ParseNumber(SkillInst::FindLevel(1000, l)->ExplosionDamage).value_or(0));
     }
     EXPECT_FLOAT_EQ(skill.DamageFactorAdd(), damage);
     EXPECT_FLOAT_EQ(skill.DamageFactor(), skill.Skill().DamageFactor + damage);

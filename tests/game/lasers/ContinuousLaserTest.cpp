@@ -94,7 +94,7 @@ TEST_F(LaserTest, RefractionLinesFlickerFromTheTargetAndAreNeverShorterThanThree
     Run(0.3);  // 0.4 s: hidden
     for (const auto& line : lines) EXPECT_FALSE(line.Jiguang.Get()->ActiveSelf());
     ZombieInstPtr near = Zombie(3, -3);  // 1 unit from the target
-    Run(0.2);  // 0.6 s: shown again, pointing at it
+    Run(0.2);                            // 0.6 s: shown again, pointing at it
     for (const auto& line : lines) {
         EXPECT_TRUE(line.Jiguang.Get()->ActiveSelf());
         EXPECT_NEAR(line.LineSpriteRender.Get()->Size().Y, 3, 1e-3);
@@ -255,9 +255,10 @@ TEST_F(LaserTest, AMainHitDealtDirectlyCarriesEachOfItsParts) {
         float PctAdd;
         bool Strike, Blast, Burn, Push;
     };
-    for (const Case& c : {Case{1, {}, 0, false, false, false, false}, Case{2, {15002}, 200, false, false, false, false},
-                          Case{1, {15005}, 0, true, false, false, false}, Case{1, {15006}, 0, false, true, false, false},
-                          Case{18, {}, 0, false, false, true, false}, Case{22, {}, 0, false, false, true, true}}) {
+    for (const Case& c :
+         {Case{1, {}, 0, false, false, false, false}, Case{2, {15002}, 200, false, false, false, false},
+          Case{1, {15005}, 0, true, false, false, false}, Case{1, {15006}, 0, false, true, false, false},
+          Case{18, {}, 0, false, false, true, false}, Case{22, {}, 0, false, false, true, true}}) {
         SCOPED_TRACE(c.Level);
         SetLevel(15000, c.Level);
         SkillChooseInfo& entry = Learned(15000);
@@ -350,7 +351,8 @@ TEST_F(LaserTest, ASeededBattleWithBothLasersReplaysIdentically) {
         SetLevel(15000, 31);
         std::vector<ZombieInstPtr> zombies;
         for (int i = 0; i < 12; ++i) {
-            ZombieInstPtr z = Spawn(*M, 1, {-4.5f + 0.8f * static_cast<float>(i), 2.0f + 0.7f * static_cast<float>(i % 5), 0});
+            ZombieInstPtr z =
+                Spawn(*M, 1, {-4.5f + 0.8f * static_cast<float>(i), 2.0f + 0.7f * static_cast<float>(i % 5), 0});
             z->HealthMax = z->Health = 2500;
             zombies.push_back(z);
         }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/FightFixture.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
@@ -14,6 +13,7 @@
 #include "Save/GameRuntimeData.h"
 #include "Save/SkillInst.h"
 #include "engine/core/Random.h"
+#include "support/FightFixture.h"
 
 namespace lasers {
 
@@ -44,7 +44,9 @@ public:
 class EffectValueCrystal : public JingShiModifier {
 public:
     explicit EffectValueCrystal(float add) : Add(add) {}
-    void OnModifyEffectValue(JingShiCombineInst&, const cfg::CfgSkill&, FloatNumeric& value) override { value.AddBase(Add); }
+    void OnModifyEffectValue(JingShiCombineInst&, const cfg::CfgSkill&, FloatNumeric& value) override {
+        value.AddBase(Add);
+    }
     float Add;
 };
 

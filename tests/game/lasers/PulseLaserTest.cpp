@@ -93,8 +93,8 @@ TEST_F(LaserTest, RefractionCountsRoundHalfToEvenAndAKillAtLevel26AddsOne) {
         bool Kills;
         int Beams;
     };
-    for (Case c : {Case{0.5f, 1, false, 2}, Case{1.5f, 1, false, 4}, Case{0.5f, 26, true, 3},
-                   Case{0.5f, 25, true, 2}}) {
+    for (Case c :
+         {Case{0.5f, 1, false, 2}, Case{1.5f, 1, false, 4}, Case{0.5f, 26, true, 3}, Case{0.5f, 25, true, 2}}) {
         SCOPED_TRACE(c.Add + c.Level);
         M->JingShiCombineInstList.clear();
         AddCrystal(1, std::make_shared<EffectValueCrystal>(c.Add));

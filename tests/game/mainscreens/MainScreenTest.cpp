@@ -57,7 +57,9 @@ protected:
         return go && go->ActiveInHierarchy();
     }
     bool On(const std::string& path) { return At("Match/MainPanel/" + path)->GetComponent<eng::Toggle>()->IsOn(); }
-    float Y(const std::string& path) { return eng::RectTransform::Of(*At("Match/MainPanel/" + path))->AnchoredPosition().Y; }
+    float Y(const std::string& path) {
+        return eng::RectTransform::Of(*At("Match/MainPanel/" + path))->AnchoredPosition().Y;
+    }
     template <class T>
     T* TopModal() {
         if (Canvas().Modals().empty()) return nullptr;
@@ -180,15 +182,26 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecord) {
         bool Expected;
     };
     const Case cases[] = {
-        {"no chest videos nor free gold videos", [](GameRuntimeData& d) { d.BaoXiangIdToAdRemainNum.clear(); d.StoreJinBiStoreIdLookedAd.clear(); },
+        {"no chest videos nor free gold videos",
+         [](GameRuntimeData& d) {
+             d.BaoXiangIdToAdRemainNum.clear();
+             d.StoreJinBiStoreIdLookedAd.clear();
+         },
          "Bottom/StoreBtn/Tip", false},
-        {"a chest video left", [](GameRuntimeData& d) { d.BaoXiangIdToAdRemainNum[1] = 1; }, "Bottom/StoreBtn/Tip", true},
-        {"a free gold video unwatched", [](GameRuntimeData& d) {
+        {"a chest video left", [](GameRuntimeData& d) { d.BaoXiangIdToAdRemainNum[1] = 1; }, "Bottom/StoreBtn/Tip",
+         true},
+        {"a free gold video unwatched",
+         [](GameRuntimeData& d) {
              d.BaoXiangIdToAdRemainNum.clear();
              d.StoreJinBiStoreIdLookedAd[1] = false;
-         }, "Bottom/StoreBtn/Tip", true},
+         },
+         "Bottom/StoreBtn/Tip", true},
         {"a new weapon", [](GameRuntimeData& d) { d.WeaponInsts.front()->IsNew = true; }, "Bottom/WeaponBtn/Tip", true},
-        {"no new weapon", [](GameRuntimeData& d) { for (auto& w : d.WeaponInsts) w->IsNew = false; }, "Bottom/WeaponBtn/Tip", false},
+        {"no new weapon",
+         [](GameRuntimeData& d) {
+             for (auto& w : d.WeaponInsts) w->IsNew = false;
+         },
+         "Bottom/WeaponBtn/Tip", false},
     };
     ASSERT_FALSE(Record().WeaponInsts.empty());
     for (const Case& c : cases) {
@@ -207,7 +220,9 @@ TEST_F(MainScreenTest, TheGoldButtonOpensTheStoreTabOrTheModalOverASecondPanel) 
     EXPECT_TRUE(Canvas().Modals().empty());
     // The bottom buttons' widths follow their toggles in 0.5 s.
     Advance(0.6);
-    auto width = [&](const char* b) { return eng::RectTransform::Of(*At(std::string("Match/MainPanel/Bottom/") + b))->SizeDelta().X; };
+    auto width = [&](const char* b) {
+        return eng::RectTransform::Of(*At(std::string("Match/MainPanel/Bottom/") + b))->SizeDelta().X;
+    };
     EXPECT_FLOAT_EQ(width("StoreBtn"), GM::MainPanel::OnWidth);
     EXPECT_FLOAT_EQ(width("FightBtn"), GM::MainPanel::OffWidth);
     ASSERT_TRUE(Click("Match/MainPanel/Bottom/FightBtn"));

@@ -5,14 +5,14 @@
 #include <cctype>
 #include <string>
 
+#include <fstream>
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/Common/AudioManager.h"
+#include "Main/UI/Common/WebPages.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/SetupModal.h"
-#include "Main/UI/Common/WebPages.h"
-#include "engine/io/DeploymentSettings.h"
-#include <fstream>
 #include "Save/GameRuntimeData.h"
+#include "engine/io/DeploymentSettings.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Controls.h"
@@ -42,7 +42,9 @@ protected:
         while (Canvas().HasModal()) Canvas().CloseModal();
         Frames(1);
     }
-    static std::string TextAt(GM::SetupModal& m, const char* path) { return m.ChildComponent<eng::Text>(path)->GetText(); }
+    static std::string TextAt(GM::SetupModal& m, const char* path) {
+        return m.ChildComponent<eng::Text>(path)->GetText();
+    }
     static eng::Toggle* ToggleAt(GM::SetupModal& m, const char* path) { return m.ChildComponent<eng::Toggle>(path); }
 };
 
@@ -73,7 +75,9 @@ TEST_F(SetupModalTest, TogglesWriteTheirKeysAndComeBackAsSetWithoutRaisingAnythi
         const char* Path;
         const char* Key;
     };
-    const Row rows[] = {{"Content/List/Sound/Toggle", "sound"}, {"Content/List/Music/Toggle", "music"}, {"Content/List/Shake/Toggle", "vibrate"}};
+    const Row rows[] = {{"Content/List/Sound/Toggle", "sound"},
+                        {"Content/List/Music/Toggle", "music"},
+                        {"Content/List/Shake/Toggle", "vibrate"}};
     GM::SetupModal* modal = Open();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Key);
@@ -124,7 +128,8 @@ TEST_F(SetupModalTest, ThePickerAppliesALanguageAtOnceAndIgnoresOnesThatCannotBe
 
 TEST_F(SetupModalTest, WebPagesOpenOnlyTheirHttpAddressesAndAnEmptyOneLogsOnce) {
     const auto file = Dirs.Root() / "holdout.json";
-    std::ofstream(file) << R"json({"privacyUrl": "https://example.org/privacy", "moreGamesUrl": "javascript:alert(1)", "communityUrl": ""})json";
+    std::ofstream(file)
+        << R"json({"privacyUrl": "https://example.org/privacy", "moreGamesUrl": "javascript:alert(1)", "communityUrl": ""})json";
     eng::DeploymentSettings::SetPath(file);
     GM::WebPages::ResetLogged();
     GM::SetupModal* modal = Open();
@@ -132,7 +137,8 @@ TEST_F(SetupModalTest, WebPagesOpenOnlyTheirHttpAddressesAndAnEmptyOneLogsOnce) 
         ASSERT_TRUE(Click(modal->Child(button)));
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://example.org/privacy"});
     int logged = 0;
-    for (const auto& e : Logs.Entries()) logged += e.Message.find("\"communityUrl\" has no address") != std::string::npos;
+    for (const auto& e : Logs.Entries())
+        logged += e.Message.find("\"communityUrl\" has no address") != std::string::npos;
     EXPECT_EQ(logged, 1);
     eng::DeploymentSettings::SetPath({});
 }

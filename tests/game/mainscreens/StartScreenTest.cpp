@@ -8,11 +8,11 @@
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/GameApp.h"
 #include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/PrivacyText.h"
 #include "Main/UI/StartPanel.h"
-#include "Main/UI/MainPanel.h"
-#include "Main/UI/Common/UiSetup.h"
 #include "SDK/LocalStoreSdk.h"
 #include "SDK/TapTapManager.h"
 #include "engine/core/Scene.h"
@@ -160,7 +160,8 @@ TEST_F(StartScreenTest, LinksOpenTheAgreementModalOrOnlyWebAddresses) {
     modal = Canvas().Modals().back().ui.Get();
     EXPECT_TRUE(modal->GetTransform().Find("Content/Desc")->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(modal->GetTransform().Find("Content/Desc2")->GetGameObject()->ActiveSelf());
-    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "https://example.org/a b", "https://example.org/p"})
+    for (const char* link :
+         {"javascript:alert(1)", "file:///etc/passwd", "https://example.org/a b", "https://example.org/p"})
         GM::PrivacyText::OpenLink(link);
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://example.org/p"});
 }

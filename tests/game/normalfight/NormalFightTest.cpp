@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "Gen/CfgZombie.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
@@ -12,7 +13,6 @@
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Zombie/ZombieInst.h"
-#include "Gen/CfgZombie.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "engine/io/SaveFile.h"
@@ -29,7 +29,8 @@ cfg::CfgLevel LevelRow(int id = 1) { return Base::Util::TablesUtil::Tables().TbL
 // A level whose zombies all lack templates: its 25 waves pass at once and the field stays empty.
 cfg::CfgLevel EmptyLevel(int id = 2) {
     cfg::CfgLevel row = LevelRow(id);
-    for (int n = 1; n <= 20; ++n) *const_cast<std::string*>(row.StringField("Level" + std::to_string(n) + "MonsterId")) = "999999";
+    for (int n = 1; n <= 20; ++n)
+        *const_cast<std::string*>(row.StringField("Level" + std::to_string(n) + "MonsterId")) = "999999";
     row.WaveInterval = "100";
     row.Boss = row.Jingyin1 = row.Jingyin2 = 0;
     row.PreviewMonster.clear();
@@ -57,8 +58,12 @@ TEST_F(NormalFightTest, WaveListsRepeatTheirLastEntry) {
     row.AttackAddition = 0;
     NormalFightMode mode(row);
     const auto& z = Row(1);
-    struct Case { int wave; float health, attack, interval; };
-    for (Case c : {Case{1, 0.6f, 0.05f, 4}, Case{2, 0.7f, 0.05f, 6.5f}, Case{3, 0.8f, 0.05f, 6.5f}, Case{25, 0.8f, 0.05f, 6.5f}}) {
+    struct Case {
+        int wave;
+        float health, attack, interval;
+    };
+    for (Case c : {Case{1, 0.6f, 0.05f, 4}, Case{2, 0.7f, 0.05f, 6.5f}, Case{3, 0.8f, 0.05f, 6.5f},
+                   Case{25, 0.8f, 0.05f, 6.5f}}) {
         EXPECT_NEAR(mode.ZombieHealthPctAdd(z, c.wave), c.health, 1e-5) << c.wave;
         EXPECT_NEAR(mode.ZombieAttackPctAdd(z, c.wave), c.attack, 1e-5) << c.wave;
         EXPECT_FLOAT_EQ(mode.WaveInterval(c.wave), c.interval) << c.wave;
@@ -87,7 +92,10 @@ TEST_F(NormalFightTest, WavesAboveTwentyDealTheExtraZombiesRound) {
 }
 
 TEST_F(NormalFightTest, EliteWavesNeedTheFirstElite) {
-    struct Case { int j1, j2; bool first, second; };
+    struct Case {
+        int j1, j2;
+        bool first, second;
+    };
     for (Case c : {Case{0, 301, false, false}, Case{301, 0, true, false}, Case{301, 302, true, true}}) {
         eng::Settings::SetInt("TipWalk", 1);
         cfg::CfgLevel row = LevelRow(2);
@@ -127,7 +135,10 @@ TEST_F(NormalFightTest, LevelOneWaitsForTheFirstDragAndEmptyFieldsMoveOn) {
 TEST_F(NormalFightTest, PerfectBoundaryAndTheVeto) {
     eng::Settings::SetInt("TipWalk", 1);
     // The wall as the last wave leaves it: Perfect from its maximum x 0.95 rounded half to even.
-    struct Case { int max, health; FinishTypeEnum grade; };
+    struct Case {
+        int max, health;
+        FinishTypeEnum grade;
+    };
     for (Case c : {Case{200, 190, FinishTypeEnum::Perfect}, Case{200, 189, FinishTypeEnum::Success},
                    Case{10, 10, FinishTypeEnum::Perfect}, Case{10, 9, FinishTypeEnum::Success}}) {
         SCOPED_TRACE(std::to_string(c.health) + " of " + std::to_string(c.max));
@@ -159,7 +170,9 @@ TEST_F(NormalFightTest, PerfectBoundaryAndTheVeto) {
 }
 
 TEST_F(NormalFightTest, TheStoredWallPercentRoundsHalfToEven) {
-    struct Case { int health, max, pct; };
+    struct Case {
+        int health, max, pct;
+    };
     for (Case c : {Case{1, 3, 33}, Case{2, 3, 67}, Case{1, 8, 12}, Case{3, 8, 38}, Case{7, 8, 88}, Case{0, 5, 0}}) {
         auto mode = StartNormal(LevelRow(1));
         FightManager& m = *FightManager::Instance();
@@ -321,7 +334,10 @@ TEST_F(NormalFightTest, RewardTable) {
     row.MaterialSkill = 30;
     row.MaterialEquiptz = 40;
     GameRuntimeData::Instance().UnlockLevelId = 5;
-    struct Case { FinishTypeEnum type; int killWave, gold, diamonds, equip; };
+    struct Case {
+        FinishTypeEnum type;
+        int killWave, gold, diamonds, equip;
+    };
     for (Case c : {Case{FinishTypeEnum::Fail, 0, 0, 0, 0}, Case{FinishTypeEnum::Fail, 1, 20, 1, 1},
                    Case{FinishTypeEnum::Fail, 12, 240, 14, 24}, Case{FinishTypeEnum::Success, 3, 500, 50, 40}}) {
         RewardGenerator g;

@@ -123,9 +123,8 @@ TEST_F(RoleTest, DragSpeedAndBounds) {
         float Seconds;
         eng::Vector2 Expected;
     } cases[] = {
-        {{15, 0}, 1, {1.5f, -10}},   {{60, 0}, 1, {3, -10}},      {{-30, 0}, 0.5f, {-1.5f, -10}},
-        {{0, 30}, 2, {0, -10}},      {{0, -30}, 2, {0, -11.5f}},  {{30, 0}, 10, {right, -10}},
-        {{-30, 0}, 10, {left, -10}},
+        {{15, 0}, 1, {1.5f, -10}},  {{60, 0}, 1, {3, -10}},      {{-30, 0}, 0.5f, {-1.5f, -10}}, {{0, 30}, 2, {0, -10}},
+        {{0, -30}, 2, {0, -11.5f}}, {{30, 0}, 10, {right, -10}}, {{-30, 0}, 10, {left, -10}},
     };
     ScriptedDrag drag;
     for (const Case& c : cases) {
@@ -146,7 +145,10 @@ TEST_F(RoleTest, AimAngles) {
     struct Case {
         eng::Vector3 Target;
         float A1, A2;
-    } cases[] = {{{0, -5, 0}, 90, 90}, {{-3, -10, 0}, 0, 180}, {{3, -10, 0}, 0, 0}, {{3, -7, 0}, 45, 45},
+    } cases[] = {{{0, -5, 0}, 90, 90},
+                 {{-3, -10, 0}, 0, 180},
+                 {{3, -10, 0}, 0, 0},
+                 {{3, -7, 0}, 45, 45},
                  {{-3, -7, 0}, 45, 135}};
     for (const Case& c : cases) {
         HeroCtl->RemoveRotate(RotatePriority::Attack);
@@ -287,7 +289,8 @@ TEST_F(RoleTest, HeroDeathLeadsToFail) {
     Run(0.2);
     EXPECT_TRUE(M->IsFinishing());
     Run(0.6);
-    EXPECT_NE(std::find(Events->begin(), Events->end(), "OnPreFinish " + std::to_string(static_cast<int>(FinishTypeEnum::Fail))),
+    EXPECT_NE(std::find(Events->begin(), Events->end(),
+                        "OnPreFinish " + std::to_string(static_cast<int>(FinishTypeEnum::Fail))),
               Events->end());
 }
 
@@ -352,8 +355,8 @@ TEST_F(BulletTest, PierceJumpAndArmourWithoutDoubleHits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetCounts(c.Puncture, c.Ejection);
-        std::vector<Target> t = {Place({0, -6, 0}, 1000000, c.ArmourFirst ? 5 : 0), Place({0, -3, 0}),
-                                 Place({0, 0, 0}), Place({2.5f, -6, 0})};
+        std::vector<Target> t = {Place({0, -6, 0}, 1000000, c.ArmourFirst ? 5 : 0), Place({0, -3, 0}), Place({0, 0, 0}),
+                                 Place({2.5f, -6, 0})};
         WeaponBullet* b = Fire({0, -9, 0}, {0, 1});
         if (c.LockThird) b->SetLockTarget(t[2].Z);
         Run(1.5);
@@ -428,7 +431,8 @@ TEST_F(BulletTest, AReflectedBulletHitsOnlyTheWall) {
         SetCounts(0, jumped ? 1 : 0);
         Target first = Place(jumped ? eng::Vector3{0, -4, 0} : eng::Vector3{3, -4, 0});
         Target reflector = Place(jumped ? eng::Vector3{1.5f, -3, 0} : eng::Vector3{0, -2, 0});
-        reflector.Z->SkillHandlers.insert(reflector.Z->SkillHandlers.begin(), std::make_shared<Zombie19SkillHandler>(100));
+        reflector.Z->SkillHandlers.insert(reflector.Z->SkillHandlers.begin(),
+                                          std::make_shared<Zombie19SkillHandler>(100));
         const int before = Wall->Health;
         WeaponBullet* b = Fire({0, -6, 0}, {0, 1});
         Run(2);

@@ -1,18 +1,18 @@
-#include <algorithm>
-#include <climits>
-#include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <fstream>
 
-#include "support/SaveFixture.h"
 #include "Main/Common/TableHelper.h"
 #include "Main/GameApp.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
+#include "support/SaveFixture.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void SetReadOnly(const std::filesystem::path& dir, bool readOnly) {
     }
     std::error_code ec;
     std::filesystem::permissions(dir, std::filesystem::perms::owner_write,
-                                 readOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add, ec);
+                                 readOnly ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add,
+                                 ec);
 }
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -40,17 +41,39 @@ std::string ReadFile(const std::filesystem::path& p) {
 
 // Sets every saved field to a value that differs from a default-constructed record's and fits the tables.
 void SetEveryField(GameRuntimeData& r) {
-    r.RuntimeVersion = 3; r.Id = "Game-abc"; r.IsAuto = true; r.UserName = "名字"; r.UserId = "u1"; r.HeroId = 2;
-    r.Level = 7; r.Exp = 12; r.ZuanShi = 999999; r.JinBi = 321; r.QianGuanZuanShi = 600;
-    r.TiLiMax = 25; r.TiLiStartRecoverTime = 1700000000; r.TiLiYanFaStartTime = 1700000001; r.TiLiLastFinishTime = 5;
+    r.RuntimeVersion = 3;
+    r.Id = "Game-abc";
+    r.IsAuto = true;
+    r.UserName = "名字";
+    r.UserId = "u1";
+    r.HeroId = 2;
+    r.Level = 7;
+    r.Exp = 12;
+    r.ZuanShi = 999999;
+    r.JinBi = 321;
+    r.QianGuanZuanShi = 600;
+    r.TiLiMax = 25;
+    r.TiLiStartRecoverTime = 1700000000;
+    r.TiLiYanFaStartTime = 1700000001;
+    r.TiLiLastFinishTime = 5;
     r.FaDianJiInsts = {{1700003600, true}};
     r.MaterialInsts = {{46, 3}, {12, 9}};
-    r.WeaponId = 9; r.XiangLianId = 1; r.ShouTaoId = 2; r.YiFuId = 3; r.YaoDaiId = 4; r.XieZiId = 5;
+    r.WeaponId = 9;
+    r.XiangLianId = 1;
+    r.ShouTaoId = 2;
+    r.YiFuId = 3;
+    r.YaoDaiId = 4;
+    r.XieZiId = 5;
     r.NowJingShiKey = "2";
     auto crystal = std::make_shared<JingShiInst>(1, 4);
-    crystal->Id = "c-1"; crystal->isNew = true; crystal->IsLock = true;
+    crystal->Id = "c-1";
+    crystal->isNew = true;
+    crystal->IsLock = true;
     auto weapon = std::make_shared<WeaponInst>(9);
-    weapon->IsNew = true; weapon->Level = 4; weapon->QualityStar = 1; weapon->KeyToJingShiInsts["2"] = {crystal};
+    weapon->IsNew = true;
+    weapon->Level = 4;
+    weapon->QualityStar = 1;
+    weapon->KeyToJingShiInsts["2"] = {crystal};
     r.WeaponInsts = {weapon};
     const EquipTypeEnum slots[] = {EquipTypeEnum::XiangLian, EquipTypeEnum::ShouTao, EquipTypeEnum::YiFu,
                                    EquipTypeEnum::YaoDai, EquipTypeEnum::XieZi};
@@ -63,8 +86,14 @@ void SetEveryField(GameRuntimeData& r) {
     bagCrystal->Id = "c-2";
     r.JingShiInsts = {bagCrystal};
     auto device = std::make_shared<HouseEquipInst>();
-    device->Id = "d-1"; device->DataId = 1; device->Level = 3; device->Quality = 2; device->isNew = true;
-    device->Attack = 11; device->Health = 99; device->SkillIds = {1, 2};
+    device->Id = "d-1";
+    device->DataId = 1;
+    device->Level = 3;
+    device->Quality = 2;
+    device->isNew = true;
+    device->Attack = 11;
+    device->Health = 99;
+    device->SkillIds = {1, 2};
     r.HouseEquipInsts = {device};
     auto mounted = std::make_shared<HouseEquipInst>(*device);
     mounted->Id = "d-2";
@@ -72,71 +101,129 @@ void SetEveryField(GameRuntimeData& r) {
     slot->EquipInst = mounted;
     r.HousePartInsts = {std::make_shared<HousePartInst>(HousePartEnum::LeftPaoTa), slot};
     auto build = std::make_shared<BuildInst>(BuildTypeEnum::HeDan);
-    build->IsBuild = true; build->BuildStartTime = 10; build->BuildTime = 20; build->PosX = 1.5f; build->PosY = -2.25f;
-    build->Level = 2; build->Num = 3; build->GenHour = 4; build->LastGenTime = 30; build->IsBuildingHeDan = true;
+    build->IsBuild = true;
+    build->BuildStartTime = 10;
+    build->BuildTime = 20;
+    build->PosX = 1.5f;
+    build->PosY = -2.25f;
+    build->Level = 2;
+    build->Num = 3;
+    build->GenHour = 4;
+    build->LastGenTime = 30;
+    build->IsBuildingHeDan = true;
     r.BuildInsts = {build};
     auto merc = std::make_shared<YongBingInst>();
-    merc->Id = 2; merc->Level = 5; merc->Attack = 40; merc->Quality = 3; merc->QualityStar = 1;
+    merc->Id = 2;
+    merc->Level = 5;
+    merc->Attack = 40;
+    merc->Quality = 3;
+    merc->QualityStar = 1;
     merc->UpPos = YongBingUpPosEnum::Right;
     r.YongBingInsts = {merc};
-    r.HouseInst.Health = 4000; r.HouseInst.Defense = 5; r.HouseInst.Level = 6;
+    r.HouseInst.Health = 4000;
+    r.HouseInst.Defense = 5;
+    r.HouseInst.Level = 6;
     r.HouseEquipUnlockIds = {1, 2};
     r.UnlockLevelId = 9;
     LevelInfo info(3);
-    info.IsPlayed = true; info.FinishType = FinishTypeEnum::Perfect; info.FinishSecond = 99;
-    info.HouseRemainBloodPct = 80; info.IsReceiveReward1 = info.IsReceiveReward2 = info.IsReceiveReward3 = true;
+    info.IsPlayed = true;
+    info.FinishType = FinishTypeEnum::Perfect;
+    info.FinishSecond = 99;
+    info.HouseRemainBloodPct = 80;
+    info.IsReceiveReward1 = info.IsReceiveReward2 = info.IsReceiveReward3 = true;
     r.IdToLevelInfos = {{3, info}};
-    r.LastFightLevelId = 8; r.LastFightHasUnlock = true; r.FightFailTipCounter = 2; r.FightRewardDoubleRemainNum = 1;
-    r.SaoDangRemainNum = 9; r.SaoDangAdRemainNum = 8;
-    r.LiLianIdToRemainNum = {{1, 4}}; r.LiLianIdToAdRemainNUm = {{1, 1}};
-    r.ZombieUnlockIds = {1, 4}; r.ZombieRewardReceivedIds = {1}; r.KillMonsterCount = 5000000000LL;
-    r.RewardLastRefreshTime = 77; r.DayAdCount = 3; r.MapKeyToBuyTime = {{"yk1", 1700000000}, {"yk2", 4102444800LL}};
-    r.YueKaLastReceiveTime = 1700000002; r.YueKa2Level = 2;
-    r.MaterialIdToBuyAdRemainNum = {{46, 1}}; r.MaterialIdToBuyZuanshiRemainNum = {{49, 2}};
-    r.IsShouConged = true; r.ShouCongTip = true;
-    r.JiJin1ReceivedLevels = {1}; r.JiJin2ReceivedLevels = {2}; r.JiJin3ReceivedLevels = {3};
-    r.JiJin2IsUnlock = true; r.JiJin3IsUnlock = true; r.BaoXiangIdToAdRemainNum = {{1, 0}};
-    r.SignSeniorIsUnlock = true; r.SignDayIndex = 6; r.SignLastTime = 123; r.SignIsWaitNext = true;
-    r.SignReceivedIndexs = {0, 1}; r.StoreLevelLiBaoBuyedIds = {2};
-    r.StoreMaterialStoreIdRemainBuyNum = {{1, 2}}; r.StoreJinBiStoreIdLookedAd = {{1, true}};
-    r.StoreBaoXiangMustRemainNum = {{1, 3}}; r.StoreZuanShiStoreIdBuyed = {{1, true}};
-    r.StoreZuanShiStoreIdAdRemainNum = {{1, 9}}; r.StoreZuanShiStoreIdBuyRemainNum = {{2, 1}};
+    r.LastFightLevelId = 8;
+    r.LastFightHasUnlock = true;
+    r.FightFailTipCounter = 2;
+    r.FightRewardDoubleRemainNum = 1;
+    r.SaoDangRemainNum = 9;
+    r.SaoDangAdRemainNum = 8;
+    r.LiLianIdToRemainNum = {{1, 4}};
+    r.LiLianIdToAdRemainNUm = {{1, 1}};
+    r.ZombieUnlockIds = {1, 4};
+    r.ZombieRewardReceivedIds = {1};
+    r.KillMonsterCount = 5000000000LL;
+    r.RewardLastRefreshTime = 77;
+    r.DayAdCount = 3;
+    r.MapKeyToBuyTime = {{"yk1", 1700000000}, {"yk2", 4102444800LL}};
+    r.YueKaLastReceiveTime = 1700000002;
+    r.YueKa2Level = 2;
+    r.MaterialIdToBuyAdRemainNum = {{46, 1}};
+    r.MaterialIdToBuyZuanshiRemainNum = {{49, 2}};
+    r.IsShouConged = true;
+    r.ShouCongTip = true;
+    r.JiJin1ReceivedLevels = {1};
+    r.JiJin2ReceivedLevels = {2};
+    r.JiJin3ReceivedLevels = {3};
+    r.JiJin2IsUnlock = true;
+    r.JiJin3IsUnlock = true;
+    r.BaoXiangIdToAdRemainNum = {{1, 0}};
+    r.SignSeniorIsUnlock = true;
+    r.SignDayIndex = 6;
+    r.SignLastTime = 123;
+    r.SignIsWaitNext = true;
+    r.SignReceivedIndexs = {0, 1};
+    r.StoreLevelLiBaoBuyedIds = {2};
+    r.StoreMaterialStoreIdRemainBuyNum = {{1, 2}};
+    r.StoreJinBiStoreIdLookedAd = {{1, true}};
+    r.StoreBaoXiangMustRemainNum = {{1, 3}};
+    r.StoreZuanShiStoreIdBuyed = {{1, true}};
+    r.StoreZuanShiStoreIdAdRemainNum = {{1, 9}};
+    r.StoreZuanShiStoreIdBuyRemainNum = {{2, 1}};
     TaskInst task(2);
-    task.FinishNum = 1; task.IsReceived = true;
+    task.FinishNum = 1;
+    task.IsReceived = true;
     r.TaskInsts = {task};
     HuoDongDayRoundChongZhiInst round;
     round.DayToChongZhiInsts[1700000000].Num = 60;
     round.DayToChongZhiInsts[1700000000].DataIdToReceived[0] = true;
     round.SummationDayToReceived[2] = true;
-    r.HuoDongDayRound60ChongZhiInsts = {round}; r.HuoDongDayRound300ChongZhiInsts = {round, round};
-    r.HuoDongTotalChongZhi = 700; r.HuoDongTotalChongZhiInsts = {HuoDongChongZhiInst{5, {{1, true}}}};
+    r.HuoDongDayRound60ChongZhiInsts = {round};
+    r.HuoDongDayRound300ChongZhiInsts = {round, round};
+    r.HuoDongTotalChongZhi = 700;
+    r.HuoDongTotalChongZhiInsts = {HuoDongChongZhiInst{5, {{1, true}}}};
     AchievementInst a(1);
-    a.FinishCount = 1; a.IsReceived = true;
+    a.FinishCount = 1;
+    a.IsReceived = true;
     r.Achievements = {a};
-    r.GoodsIdToAdNum = {{"Ifrit", 4}}; r.JingHeComposeCount = 6; r.BaoXiangOpenCount = 7; r.GameDuration = 3600;
-    r.ShareTime = 1; r.LunTanTime = 2; r.UploadSaveTime = 3; r.FightDataSettledId = "battle-1";
+    r.GoodsIdToAdNum = {{"Ifrit", 4}};
+    r.JingHeComposeCount = 6;
+    r.BaoXiangOpenCount = 7;
+    r.GameDuration = 3600;
+    r.ShareTime = 1;
+    r.LunTanTime = 2;
+    r.UploadSaveTime = 3;
+    r.FightDataSettledId = "battle-1";
 }
 
 // Every member of the record, listed here independently of the record's own serialisation.
-#define EVERY_MEMBER(F)                                                                                           \
-    F(RuntimeVersion) F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi)     \
-    F(JinBi) F(QianGuanZuanShi) F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime)   \
-    F(FaDianJiInsts) F(MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId)   \
-    F(NowJingShiKey) F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts)               \
-    F(HousePartInsts) F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId)        \
-    F(IdToLevelInfos) F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter)                           \
-    F(FightRewardDoubleRemainNum) F(SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum)               \
-    F(LiLianIdToAdRemainNUm) F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount)                   \
-    F(RewardLastRefreshTime) F(DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)             \
-    F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(ShouCongTip)              \
-    F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels) F(JiJin2IsUnlock) F(JiJin3IsUnlock)  \
-    F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock) F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext)           \
-    F(SignReceivedIndexs) F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                         \
-    F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum) F(StoreZuanShiStoreIdBuyed)                       \
-    F(StoreZuanShiStoreIdAdRemainNum) F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                            \
-    F(HuoDongDayRound60ChongZhiInsts) F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi)                 \
-    F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
-    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
+#define EVERY_MEMBER(F)                                                                                                \
+    F(RuntimeVersion)                                                                                                  \
+    F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi) F(JinBi) F(QianGuanZuanShi) \
+        F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime) F(FaDianJiInsts) F(             \
+            MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId) F(NowJingShiKey)   \
+            F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts) F(HousePartInsts)            \
+                F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId) F(IdToLevelInfos)  \
+                    F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter) F(FightRewardDoubleRemainNum) F(  \
+                        SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum) F(LiLianIdToAdRemainNUm)        \
+                        F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount) F(RewardLastRefreshTime) F(  \
+                            DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)                      \
+                            F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(        \
+                                ShouCongTip) F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels)   \
+                                F(JiJin2IsUnlock) F(JiJin3IsUnlock) F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock)   \
+                                    F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext) F(SignReceivedIndexs)            \
+                                        F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                 \
+                                            F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum)                 \
+                                                F(StoreZuanShiStoreIdBuyed) F(StoreZuanShiStoreIdAdRemainNum)          \
+                                                    F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                    \
+                                                        F(HuoDongDayRound60ChongZhiInsts)                              \
+                                                            F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi) \
+                                                                F(HuoDongTotalChongZhiInsts) F(Achievements)           \
+                                                                    F(GoodsIdToAdNum) F(JingHeComposeCount)            \
+                                                                        F(BaoXiangOpenCount) F(GameDuration)           \
+                                                                            F(ShareTime) F(LunTanTime)                 \
+                                                                                F(UploadSaveTime)                      \
+                                                                                    F(FightDataSettledId)
 
 // The members of every item record, listed here independently of their serialisation: the comparison below
 // walks them itself, so a nested member the save leaves out reads back at its default and fails.
@@ -146,30 +233,41 @@ void SetEveryField(GameRuntimeData& r) {
 #define MEMBERS_SkillInst(F) F(DataId) F(Level)
 #define MEMBERS_HouseEquipInst(F) F(Id) F(DataId) F(Level) F(Quality) F(isNew) F(Attack) F(Health) F(SkillIds)
 #define MEMBERS_HousePartInst(F) F(Part) F(EquipInst)
-#define MEMBERS_BuildInst(F) \
-    F(Type) F(IsBuild) F(BuildStartTime) F(BuildTime) F(PosX) F(PosY) F(Level) F(Num) F(GenHour) F(LastGenTime) F(IsBuildingHeDan)
+#define MEMBERS_BuildInst(F)                                                                            \
+    F(Type)                                                                                             \
+    F(IsBuild) F(BuildStartTime) F(BuildTime) F(PosX) F(PosY) F(Level) F(Num) F(GenHour) F(LastGenTime) \
+        F(IsBuildingHeDan)
 #define MEMBERS_YongBingInst(F) F(Id) F(Level) F(Attack) F(Quality) F(QualityStar) F(UpPos)
 #define MEMBERS_HouseInst(F) F(Health) F(Defense) F(Level)
-#define MEMBERS_LevelInfo(F) \
-    F(Id) F(IsPlayed) F(FinishType) F(FinishSecond) F(HouseRemainBloodPct) F(IsReceiveReward1) F(IsReceiveReward2) F(IsReceiveReward3)
+#define MEMBERS_LevelInfo(F)                                                                                 \
+    F(Id)                                                                                                    \
+    F(IsPlayed) F(FinishType) F(FinishSecond) F(HouseRemainBloodPct) F(IsReceiveReward1) F(IsReceiveReward2) \
+        F(IsReceiveReward3)
 #define MEMBERS_TaskInst(F) F(DataId) F(FinishNum) F(IsReceived)
 #define MEMBERS_AchievementInst(F) F(Id) F(FinishCount) F(IsReceived)
 #define MEMBERS_FaDianJiInst(F) F(FinishTime) F(IsReceived)
 #define MEMBERS_MaterialInst(F) F(DataId) F(Num)
 #define MEMBERS_HuoDongChongZhiInst(F) F(Num) F(DataIdToReceived)
 #define MEMBERS_HuoDongDayRoundChongZhiInst(F) F(DayToChongZhiInsts) F(SummationDayToReceived)
-#define ITEM_RECORDS(F)                                                                                       \
-    F(JingShiInst) F(EquipInst) F(WeaponInst) F(SkillInst) F(HouseEquipInst) F(HousePartInst) F(BuildInst)    \
-    F(YongBingInst) F(HouseInst) F(LevelInfo) F(TaskInst) F(AchievementInst) F(FaDianJiInst) F(MaterialInst)  \
-    F(HuoDongChongZhiInst) F(HuoDongDayRoundChongZhiInst)
+#define ITEM_RECORDS(F)                                                                                     \
+    F(JingShiInst)                                                                                          \
+    F(EquipInst) F(WeaponInst) F(SkillInst) F(HouseEquipInst) F(HousePartInst) F(BuildInst) F(YongBingInst) \
+        F(HouseInst) F(LevelInfo) F(TaskInst) F(AchievementInst) F(FaDianJiInst) F(MaterialInst)            \
+            F(HuoDongChongZhiInst) F(HuoDongDayRoundChongZhiInst)
 
 // Paths where `a` and `b` differ, walking lists, maps, shared records and the member lists above.
-template <typename T> struct IsList : std::false_type {};
-template <typename T> struct IsList<std::vector<T>> : std::true_type {};
-template <typename T> struct IsDict : std::false_type {};
-template <typename K, typename V> struct IsDict<std::map<K, V>> : std::true_type {};
-template <typename T> struct IsRef : std::false_type {};
-template <typename T> struct IsRef<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsDict : std::false_type {};
+template <typename K, typename V>
+struct IsDict<std::map<K, V>> : std::true_type {};
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<std::shared_ptr<T>> : std::true_type {};
 
 #define DECLARE_DIFF(R) void Diff(const R& a, const R& b, const std::string& path, std::vector<std::string>& out);
 ITEM_RECORDS(DECLARE_DIFF)
@@ -178,16 +276,20 @@ ITEM_RECORDS(DECLARE_DIFF)
 template <typename T>
 void Diff(const T& a, const T& b, const std::string& path, std::vector<std::string>& out) {
     if constexpr (IsList<T>::value) {
-        if (a.size() != b.size()) out.push_back(path + " (size)");
-        else for (size_t i = 0; i < a.size(); ++i) Diff(a[i], b[i], path + "[" + std::to_string(i) + "]", out);
+        if (a.size() != b.size())
+            out.push_back(path + " (size)");
+        else
+            for (size_t i = 0; i < a.size(); ++i) Diff(a[i], b[i], path + "[" + std::to_string(i) + "]", out);
     } else if constexpr (IsDict<T>::value) {
         if (a.size() != b.size()) {
             out.push_back(path + " (size)");
             return;
         }
         for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
-            if (!(ia->first == ib->first)) out.push_back(path + " (keys)");
-            else Diff(ia->second, ib->second, path + "[" + nlohmann::json(ia->first).dump() + "]", out);
+            if (!(ia->first == ib->first))
+                out.push_back(path + " (keys)");
+            else
+                Diff(ia->second, ib->second, path + "[" + nlohmann::json(ia->first).dump() + "]", out);
         }
     } else if constexpr (IsRef<T>::value) {
         if (!a || !b) {
@@ -201,8 +303,10 @@ void Diff(const T& a, const T& b, const std::string& path, std::vector<std::stri
 }
 
 #define DIFF_MEMBER(m) Diff(a.m, b.m, path + "." #m, out);
-#define DEFINE_DIFF(R) \
-    void Diff(const R& a, const R& b, const std::string& path, std::vector<std::string>& out) { MEMBERS_##R(DIFF_MEMBER) }
+#define DEFINE_DIFF(R)                                                                          \
+    void Diff(const R& a, const R& b, const std::string& path, std::vector<std::string>& out) { \
+        MEMBERS_##R(DIFF_MEMBER)                                                                \
+    }
 ITEM_RECORDS(DEFINE_DIFF)
 #undef DEFINE_DIFF
 #undef DIFF_MEMBER
@@ -232,23 +336,43 @@ std::vector<std::string> UnsetMembers(const char* name, const std::vector<const 
         }
         if (!set) unset.push_back(std::string(name) + "." + member);
     };
-#define CHECK_MEMBER(m) check(#m, [](const R& r) -> const auto& { return r.m; });
-    if constexpr (std::is_same_v<R, JingShiInst>) { MEMBERS_JingShiInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, WeaponInst>) { CHECK_MEMBER(IsNew) }  // the rest with the pieces
-    else if constexpr (std::is_same_v<R, EquipInst>) { MEMBERS_EquipInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, SkillInst>) { MEMBERS_SkillInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, HouseEquipInst>) { MEMBERS_HouseEquipInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, HousePartInst>) { MEMBERS_HousePartInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, BuildInst>) { MEMBERS_BuildInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, YongBingInst>) { MEMBERS_YongBingInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, HouseInst>) { MEMBERS_HouseInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, LevelInfo>) { MEMBERS_LevelInfo(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, TaskInst>) { MEMBERS_TaskInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, AchievementInst>) { MEMBERS_AchievementInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, FaDianJiInst>) { MEMBERS_FaDianJiInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, MaterialInst>) { MEMBERS_MaterialInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, HuoDongChongZhiInst>) { MEMBERS_HuoDongChongZhiInst(CHECK_MEMBER) }
-    else if constexpr (std::is_same_v<R, HuoDongDayRoundChongZhiInst>) { MEMBERS_HuoDongDayRoundChongZhiInst(CHECK_MEMBER) }
+#define CHECK_MEMBER(m) \
+    check(              \
+        #m, [](const R& r) -> const auto& { return r.m; });
+    if constexpr (std::is_same_v<R, JingShiInst>) {
+        MEMBERS_JingShiInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, WeaponInst>) {
+        CHECK_MEMBER(IsNew)
+    }  // the rest with the pieces
+    else if constexpr (std::is_same_v<R, EquipInst>) {
+        MEMBERS_EquipInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, SkillInst>) {
+        MEMBERS_SkillInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, HouseEquipInst>) {
+        MEMBERS_HouseEquipInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, HousePartInst>) {
+        MEMBERS_HousePartInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, BuildInst>) {
+        MEMBERS_BuildInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, YongBingInst>) {
+        MEMBERS_YongBingInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, HouseInst>) {
+        MEMBERS_HouseInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, LevelInfo>) {
+        MEMBERS_LevelInfo(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, TaskInst>) {
+        MEMBERS_TaskInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, AchievementInst>) {
+        MEMBERS_AchievementInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, FaDianJiInst>) {
+        MEMBERS_FaDianJiInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, MaterialInst>) {
+        MEMBERS_MaterialInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, HuoDongChongZhiInst>) {
+        MEMBERS_HuoDongChongZhiInst(CHECK_MEMBER)
+    } else if constexpr (std::is_same_v<R, HuoDongDayRoundChongZhiInst>) {
+        MEMBERS_HuoDongDayRoundChongZhiInst(CHECK_MEMBER)
+    }
 #undef CHECK_MEMBER
     return unset;
 }
@@ -281,16 +405,17 @@ void ExpectEveryItemMemberSet(const GameRuntimeData& r) {
     add(UnsetMembers<FaDianJiInst>("FaDianJiInst", {&r.FaDianJiInsts[0]}));
     add(UnsetMembers<MaterialInst>("MaterialInst", {&r.MaterialInsts[0]}));
     add(UnsetMembers<HuoDongChongZhiInst>("HuoDongChongZhiInst", {&r.HuoDongTotalChongZhiInsts[0]}));
-    add(UnsetMembers<HuoDongDayRoundChongZhiInst>("HuoDongDayRoundChongZhiInst", {&r.HuoDongDayRound60ChongZhiInsts[0]}));
+    add(UnsetMembers<HuoDongDayRoundChongZhiInst>("HuoDongDayRoundChongZhiInst",
+                                                  {&r.HuoDongDayRound60ChongZhiInsts[0]}));
     EXPECT_TRUE(unset.empty()) << "members not set by the test: " << testing::PrintToString(unset);
 }
 
 // Every member differs from a default-constructed record's (so the comparison above can see it).
 void ExpectEveryMemberSet(const GameRuntimeData& r) {
     const GameRuntimeData plain;
-#define SET_MEMBER(m) \
-    if (std::string(#m) != "RuntimeVersion") {                                                                  \
-        EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m;          \
+#define SET_MEMBER(m)                                                                                 \
+    if (std::string(#m) != "RuntimeVersion") {                                                        \
+        EXPECT_NE(nlohmann::json(r.m), nlohmann::json(plain.m)) << "member not set by the test: " #m; \
     }
     EVERY_MEMBER(SET_MEMBER)
 #undef SET_MEMBER
@@ -495,7 +620,8 @@ void AskEveryScreen(GameRuntimeData& r) {
         b->HuaJinBiPerHour();
     }
     for (const auto& [id, info] : r.IdToLevelInfos) info.CanReceiveReward3();
-    for (const auto& row : Base::Util::TablesUtil::Tables().TbAchievement().DataList()) GM::TableHelper::AchieveNum(row);
+    for (const auto& row : Base::Util::TablesUtil::Tables().TbAchievement().DataList())
+        GM::TableHelper::AchieveNum(row);
 }
 
 }  // namespace
@@ -508,74 +634,138 @@ TEST_F(SaveTest, ABadEntryIsRepairedOrDroppedAndTheRestOfTheSaveIsKept) {
         std::function<void(GameRuntimeData&)> Expect;
     };
     const Case cases[] = {
-        {"unknown material", [](auto& j) { j["MaterialInsts"].push_back({{"DataId", 9999}, {"Num", 1}}); }, "9999",
-         [](auto& r) { EXPECT_EQ(r.MaterialInsts.size(), 2u); EXPECT_EQ(r.MaterialNum(12), 9); }},
+        {"unknown material",
+         [](auto& j) {
+             j["MaterialInsts"].push_back({{"DataId", 9999}, {"Num", 1}});
+         },
+         "9999",
+         [](auto& r) {
+             EXPECT_EQ(r.MaterialInsts.size(), 2u);
+             EXPECT_EQ(r.MaterialNum(12), 9);
+         }},
         {"a stack of text", [](auto& j) { j["MaterialInsts"].push_back("x"); }, "MaterialInsts[2]",
          [](auto& r) { EXPECT_EQ(r.MaterialInsts.size(), 2u); }},
         {"a fraction in a count", [](auto& j) { j["MaterialInsts"][0]["Num"] = 2.5; }, "MaterialInsts[0].Num",
-         [](auto& r) { EXPECT_EQ(r.MaterialNum(46), 0); EXPECT_EQ(r.MaterialNum(12), 9); }},
+         [](auto& r) {
+             EXPECT_EQ(r.MaterialNum(46), 0);
+             EXPECT_EQ(r.MaterialNum(12), 9);
+         }},
         {"a count past 32 bits", [](auto& j) { j["ZuanShi"] = 4294967296LL; }, "ZuanShi",
-         [](auto& r) { EXPECT_EQ(r.ZuanShi, 0); EXPECT_EQ(r.JinBi, 321); }},
+         [](auto& r) {
+             EXPECT_EQ(r.ZuanShi, 0);
+             EXPECT_EQ(r.JinBi, 321);
+         }},
         {"a huge float", [](auto& j) { j["KillMonsterCount"] = 1e30; }, "KillMonsterCount",
          [](auto& r) { EXPECT_EQ(r.KillMonsterCount, 0); }},
         {"text in a count", [](auto& j) { j["JinBi"] = "lots"; }, "JinBi", [](auto& r) { EXPECT_EQ(r.JinBi, 0); }},
-        {"diamonds over the cap", [](auto& j) { j["ZuanShi"] = 5000000; }, "ZuanShi", [](auto& r) { EXPECT_EQ(r.ZuanShi, 999999); }},
+        {"diamonds over the cap", [](auto& j) { j["ZuanShi"] = 5000000; }, "ZuanShi",
+         [](auto& r) { EXPECT_EQ(r.ZuanShi, 999999); }},
         {"unknown weapon", [](auto& j) { j["WeaponInsts"][0]["DataId"] = 777; }, "WeaponInsts[0]",
          [](auto& r) {
              EXPECT_EQ(r.WeaponId, 8);  // none left: the new-game weapon is given and equipped
-             EXPECT_TRUE(std::any_of(r.JingShiInsts.begin(), r.JingShiInsts.end(), [](auto& c) { return c->Id == "c-1"; }));
+             EXPECT_TRUE(
+                 std::any_of(r.JingShiInsts.begin(), r.JingShiInsts.end(), [](auto& c) { return c->Id == "c-1"; }));
          }},
         {"an empty weapon", [](auto& j) { j["WeaponInsts"].push_back(nullptr); }, "WeaponInsts[1]",
          [](auto& r) { EXPECT_EQ(r.WeaponInsts.size(), 1u); }},
-        {"equipped weapon not owned", [](auto& j) { j["WeaponId"] = 5; }, "WeaponId", [](auto& r) { EXPECT_EQ(r.WeaponId, 9); }},
-        {"equipped piece of another slot", [](auto& j) { j["XieZiId"] = 3; }, "slot 6", [](auto& r) { EXPECT_EQ(r.XieZiId, 5); }},
+        {"equipped weapon not owned", [](auto& j) { j["WeaponId"] = 5; }, "WeaponId",
+         [](auto& r) { EXPECT_EQ(r.WeaponId, 9); }},
+        {"equipped piece of another slot", [](auto& j) { j["XieZiId"] = 3; }, "slot 6",
+         [](auto& r) { EXPECT_EQ(r.XieZiId, 5); }},
         {"piece level past the table", [](auto& j) { j["EquipInsts"][1]["Level"] = 999; }, "EquipInsts[1].Level",
          [](auto& r) { EXPECT_EQ(r.EquipInsts[1]->Level, r.EquipInsts[1]->MaxLevel()); }},
         {"piece missing", [](auto& j) { j["EquipInsts"].erase(4); }, "slot 6",
-         [](auto& r) { EXPECT_EQ(r.EquipInsts.size(), 5u); EXPECT_EQ(r.XieZiId, 5); }},
+         [](auto& r) {
+             EXPECT_EQ(r.EquipInsts.size(), 5u);
+             EXPECT_EQ(r.XieZiId, 5);
+         }},
         {"crystal quality 9", [](auto& j) { j["JingShiInsts"][0]["Quality"] = 9; }, "JingShiInsts[0].Quality",
          [](auto& r) { EXPECT_EQ(r.JingShiInsts[0]->Quality, 7); }},
         {"unknown crystal", [](auto& j) { j["JingShiInsts"][0]["DataId"] = 100000; }, "JingShiInsts[0]",
-         [](auto& r) { EXPECT_TRUE(r.JingShiInsts.empty()); EXPECT_EQ(r.WeaponNow()->JingShiInsts().size(), 1u); }},
+         [](auto& r) {
+             EXPECT_TRUE(r.JingShiInsts.empty());
+             EXPECT_EQ(r.WeaponNow()->JingShiInsts().size(), 1u);
+         }},
         {"crystal in the bag and socketed", [](auto& j) { j["JingShiInsts"][0]["Id"] = "c-1"; }, "owned twice",
-         [](auto& r) { EXPECT_TRUE(r.JingShiInsts.empty()); EXPECT_EQ(r.WeaponInsts[0]->KeyToJingShiInsts["2"].size(), 1u); }},
-        {"crystal in the wrong slot", [](auto& j) { j["EquipInsts"][0]["KeyToJingShiInsts"] = {{"1", {{{"Id", "c-9"}, {"DataId", 1}, {"Quality", 1}}}}}; },
+         [](auto& r) {
+             EXPECT_TRUE(r.JingShiInsts.empty());
+             EXPECT_EQ(r.WeaponInsts[0]->KeyToJingShiInsts["2"].size(), 1u);
+         }},
+        {"crystal in the wrong slot",
+         [](auto& j) {
+             j["EquipInsts"][0]["KeyToJingShiInsts"] = {{"1", {{{"Id", "c-9"}, {"DataId", 1}, {"Quality", 1}}}}};
+         },
          "moved to the bag", [](auto& r) { EXPECT_EQ(r.JingShiInsts.size(), 2u); }},
-        {"unknown loadout", [](auto& j) { j["NowJingShiKey"] = "7"; }, "NowJingShiKey", [](auto& r) { EXPECT_EQ(r.NowJingShiKey, "1"); }},
+        {"unknown loadout", [](auto& j) { j["NowJingShiKey"] = "7"; }, "NowJingShiKey",
+         [](auto& r) { EXPECT_EQ(r.NowJingShiKey, "1"); }},
         {"skill level past the table", [](auto& j) { j["SkillInsts"][0]["Level"] = 9999; }, "SkillInsts[0].Level",
          [](auto& r) { EXPECT_EQ(r.SkillInsts[0]->Level, r.SkillInsts[0]->MaxLevel()); }},
         {"unknown skill", [](auto& j) { j["SkillInsts"][0]["DataId"] = 1001; }, "SkillInsts[0]",
          [](auto& r) { EXPECT_TRUE(r.SkillInsts.empty()); }},
-        {"device level past the cap", [](auto& j) { j["HouseEquipInsts"][0]["Level"] = 5000; }, "HouseEquipInsts[0].Level",
-         [](auto& r) { EXPECT_LE(r.HouseEquipInsts[0]->Level, 200); }},
+        {"device level past the cap", [](auto& j) { j["HouseEquipInsts"][0]["Level"] = 5000; },
+         "HouseEquipInsts[0].Level", [](auto& r) { EXPECT_LE(r.HouseEquipInsts[0]->Level, 200); }},
         {"device in the bag and mounted", [](auto& j) { j["HouseEquipInsts"][0]["Id"] = "d-2"; }, "owned twice",
-         [](auto& r) { EXPECT_TRUE(r.HouseEquipInsts.empty()); EXPECT_EQ(r.HousePartInsts[1]->EquipInst->Id, "d-2"); }},
-        {"unknown affix", [](auto& j) { j["HouseEquipInsts"][0]["SkillIds"] = {1, 999}; }, "unknown affix 999",
-         [](auto& r) { EXPECT_EQ(r.HouseEquipInsts[0]->SkillIds, std::vector<int>{1}); }},
+         [](auto& r) {
+             EXPECT_TRUE(r.HouseEquipInsts.empty());
+             EXPECT_EQ(r.HousePartInsts[1]->EquipInst->Id, "d-2");
+         }},
+        {"unknown affix",
+         [](auto& j) {
+             j["HouseEquipInsts"][0]["SkillIds"] = {1, 999};
+         },
+         "unknown affix 999", [](auto& r) { EXPECT_EQ(r.HouseEquipInsts[0]->SkillIds, std::vector<int>{1}); }},
         {"unknown house slot", [](auto& j) { j["HousePartInsts"][1]["Part"] = 9; }, "HousePartInsts[1]",
          [](auto& r) {
              EXPECT_EQ(r.HousePartInsts.size(), 1u);
              EXPECT_EQ(r.HouseEquipInsts.size(), 2u);  // its device back in the bag
          }},
-        {"house of a list", [](auto& j) { j["HouseInst"] = {1, 2}; }, "HouseInst", [](auto& r) { EXPECT_EQ(r.HouseInst.Level, 1); }},
+        {"house of a list",
+         [](auto& j) {
+             j["HouseInst"] = {1, 2};
+         },
+         "HouseInst", [](auto& r) { EXPECT_EQ(r.HouseInst.Level, 1); }},
         {"house level past the table", [](auto& j) { j["HouseInst"]["Level"] = 100000; }, "HouseInst.Level",
          [](auto& r) { EXPECT_EQ(r.HouseInst.Level, HouseInst::MaxLevel()); }},
-        {"unknown building", [](auto& j) { j["BuildInsts"].push_back({{"Type", 42}}); }, "BuildInsts[1]",
-         [](auto& r) { EXPECT_EQ(r.BuildInsts.size(), 1u); }},
-        {"gold building of an absurd level", [](auto& j) { j["BuildInsts"][0]["Level"] = 2000000000; }, "BuildInsts[0].Level",
-         [](auto& r) { EXPECT_EQ(r.BuildInsts[0]->Level, 10); }},
+        {"unknown building",
+         [](auto& j) {
+             j["BuildInsts"].push_back({{"Type", 42}});
+         },
+         "BuildInsts[1]", [](auto& r) { EXPECT_EQ(r.BuildInsts.size(), 1u); }},
+        {"gold building of an absurd level", [](auto& j) { j["BuildInsts"][0]["Level"] = 2000000000; },
+         "BuildInsts[0].Level", [](auto& r) { EXPECT_EQ(r.BuildInsts[0]->Level, 10); }},
         {"mercenary step outside the table", [](auto& j) { j["YongBingInsts"][0]["Quality"] = 9; }, "YongBingInsts[0]",
          [](auto& r) { EXPECT_EQ(r.YongBingInsts[0]->Quality, YongBingInst(2).Quality); }},
-        {"two mercenaries on one place", [](auto& j) { j["YongBingInsts"].push_back({{"Id", 3}, {"UpPos", 2}}); }, "UpPos",
-         [](auto& r) { EXPECT_EQ(r.YongBingInsts[1]->UpPos, YongBingUpPosEnum::NO); }},
-        {"unknown level result", [](auto& j) { j["IdToLevelInfos"].push_back({5000, {{"Id", 5000}}}); }, "IdToLevelInfos[5000]",
-         [](auto& r) { EXPECT_EQ(r.IdToLevelInfos.size(), 1u); }},
+        {"two mercenaries on one place",
+         [](auto& j) {
+             j["YongBingInsts"].push_back({{"Id", 3}, {"UpPos", 2}});
+         },
+         "UpPos", [](auto& r) { EXPECT_EQ(r.YongBingInsts[1]->UpPos, YongBingUpPosEnum::NO); }},
+        {"unknown level result",
+         [](auto& j) {
+             j["IdToLevelInfos"].push_back({5000, {{"Id", 5000}}});
+         },
+         "IdToLevelInfos[5000]", [](auto& r) { EXPECT_EQ(r.IdToLevelInfos.size(), 1u); }},
         {"unlocked level past the table", [](auto& j) { j["UnlockLevelId"] = 1000000; }, "UnlockLevelId",
          [](auto& r) { EXPECT_LT(r.UnlockLevelId, 1000000); }},
-        {"unknown task and achievement", [](auto& j) { j["TaskInsts"].push_back({{"DataId", 77}}); j["Achievements"].push_back({{"Id", 99}}); },
-         "achievement 99", [](auto& r) { EXPECT_EQ(r.TaskInsts.size(), 1u); EXPECT_EQ(r.Achievements.size(), 1u); }},
-        {"a map entry of another kind", [](auto& j) { j["GoodsIdToAdNum"]["Ifrit"] = "four"; j["GoodsIdToAdNum"]["b"] = 2; }, "GoodsIdToAdNum[Ifrit]",
-         [](auto& r) { EXPECT_EQ(r.GoodsIdToAdNum, (std::map<std::string, int>{{"b", 2}})); }},
+        {"unknown task and achievement",
+         [](auto& j) {
+             j["TaskInsts"].push_back({{"DataId", 77}});
+             j["Achievements"].push_back({{"Id", 99}});
+         },
+         "achievement 99",
+         [](auto& r) {
+             EXPECT_EQ(r.TaskInsts.size(), 1u);
+             EXPECT_EQ(r.Achievements.size(), 1u);
+         }},
+        {"a map entry of another kind",
+         [](auto& j) {
+             j["GoodsIdToAdNum"]["Ifrit"] = "four";
+             j["GoodsIdToAdNum"]["b"] = 2;
+         },
+         "GoodsIdToAdNum[Ifrit]",
+         [](auto& r) {
+             EXPECT_EQ(r.GoodsIdToAdNum, (std::map<std::string, int>{{"b", 2}}));
+         }},
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
@@ -640,7 +830,8 @@ TEST_F(SaveTest, AnyValueOfAnyKindInAnyFieldLoadsAndEveryScreenAnswers) {
             // What it repaired loads again without a repair.
             std::vector<std::string> again;
             ASSERT_TRUE(GameRuntimeData::FromJson(GameRuntimeData::Instance().ToJson(), &error, &again));
-            EXPECT_TRUE(again.empty()) << at.to_string() << " = " << value.dump() << ": " << (again.empty() ? "" : again[0]);
+            EXPECT_TRUE(again.empty()) << at.to_string() << " = " << value.dump() << ": "
+                                       << (again.empty() ? "" : again[0]);
             ++loads;
         }
     }
@@ -666,7 +857,8 @@ TEST_F(SaveTest, ASaveThatCouldNotBeKeptAsideIsNeverOverwritten) {
         SetReadOnly(Dirs.DataDir(), true);
         auto& r = GameRuntimeData::Instance();
         SetReadOnly(Dirs.DataDir(), false);
-        if (std::filesystem::exists(Dirs.DataDir() / "Game-Save.corrupt")) GTEST_SKIP() << "the folder cannot be made read-only here";
+        if (std::filesystem::exists(Dirs.DataDir() / "Game-Save.corrupt"))
+            GTEST_SKIP() << "the folder cannot be made read-only here";
         EXPECT_TRUE(Logs.Contains("not overwritten", eng::LogType::Error));
 
         // Writable again, but the copy aside is still missing: the first save keeps it, then writes.
@@ -707,7 +899,8 @@ namespace {
 std::vector<std::string> AsideCopies(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().filename().string().rfind("Game-Save.corrupt", 0) == 0) names.push_back(e.path().filename().string());
+        if (e.path().filename().string().rfind("Game-Save.corrupt", 0) == 0)
+            names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -754,7 +947,8 @@ TEST_F(SaveTest, EveryHostileSaveReachesAFixedPointInOneRepair) {
             if (type != piece + 2)
                 cases.push_back({"piece " + std::to_string(piece + 1) + " in slot " + std::to_string(type),
                                  [=](auto& j) { j["EquipInsts"][piece]["Type"] = type; }});
-    cases.push_back({"two pieces trade slots", [](auto& j) { std::swap(j["EquipInsts"][0]["Type"], j["EquipInsts"][1]["Type"]); }});
+    cases.push_back(
+        {"two pieces trade slots", [](auto& j) { std::swap(j["EquipInsts"][0]["Type"], j["EquipInsts"][1]["Type"]); }});
     cases.push_back({"a piece twice", [](auto& j) { j["EquipInsts"][1]["DataId"] = 1; }});
     cases.push_back({"a sixth piece", [](auto& j) { j["EquipInsts"].push_back(j["EquipInsts"][2]); }});
     cases.push_back({"no pieces", [](auto& j) { j["EquipInsts"] = nlohmann::json::array(); }});
@@ -762,14 +956,19 @@ TEST_F(SaveTest, EveryHostileSaveReachesAFixedPointInOneRepair) {
     cases.push_back({"a weapon in a piece's slot", [](auto& j) { j["WeaponInsts"][0]["Type"] = 3; }});
     cases.push_back({"no weapon", [](auto& j) { j["WeaponInsts"] = nlohmann::json::array(); }});
     cases.push_back({"six crystals in one socket list", [](auto& j) {
-        auto& list = j["WeaponInsts"][0]["KeyToJingShiInsts"]["2"];
-        for (int i = 0; i < 5; ++i) list.push_back({{"Id", "x" + std::to_string(i)}, {"DataId", 1}, {"Quality", 2}});
-    }});
+                         auto& list = j["WeaponInsts"][0]["KeyToJingShiInsts"]["2"];
+                         for (int i = 0; i < 5; ++i)
+                             list.push_back({{"Id", "x" + std::to_string(i)}, {"DataId", 1}, {"Quality", 2}});
+                     }});
     cases.push_back({"a crystal without an id", [](auto& j) { j["JingShiInsts"][0]["Id"] = ""; }});
     cases.push_back({"a device twice", [](auto& j) { j["HouseEquipInsts"].push_back(j["HouseEquipInsts"][0]); }});
     cases.push_back({"a slot twice", [](auto& j) { j["HousePartInsts"].push_back(j["HousePartInsts"][1]); }});
-    cases.push_back({"a mercenary twice on one place", [](auto& j) { j["YongBingInsts"].push_back(j["YongBingInsts"][0]); }});
-    cases.push_back({"equipped pieces of other slots", [](auto& j) { j["XiangLianId"] = 5; j["XieZiId"] = 1; }});
+    cases.push_back(
+        {"a mercenary twice on one place", [](auto& j) { j["YongBingInsts"].push_back(j["YongBingInsts"][0]); }});
+    cases.push_back({"equipped pieces of other slots", [](auto& j) {
+                         j["XiangLianId"] = 5;
+                         j["XieZiId"] = 1;
+                     }});
     cases.push_back({"a level result under another id", [](auto& j) { j["IdToLevelInfos"][0][1]["Id"] = 4; }});
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);
@@ -805,9 +1004,15 @@ TEST_F(SaveTest, ANumberBeyondRangeCostsItsEntryOnly) {
         {"at the top level", Replaced(text, "123457", "1e400"), "ZuanShi: a number beyond the range of a double",
          [](const auto& r) { EXPECT_EQ(r.ZuanShi, 0); }},
         {"in an item", Replaced(text, "\"Level\":4", "\"Level\":-1e400"), "WeaponInsts[0].Level",
-         [](const auto& r) { ASSERT_EQ(r.WeaponInsts.size(), 1u); EXPECT_EQ(r.WeaponInsts[0]->Level, 0); EXPECT_EQ(r.WeaponInsts[0]->QualityStar, 1); }},
+         [](const auto& r) {
+             ASSERT_EQ(r.WeaponInsts.size(), 1u);
+             EXPECT_EQ(r.WeaponInsts[0]->Level, 0);
+             EXPECT_EQ(r.WeaponInsts[0]->QualityStar, 1);
+         }},
         {"in a list", Replaced(text, "765431", "1E999"), "ZombieUnlockIds[1]",
-         [](const auto& r) { EXPECT_EQ(r.ZombieUnlockIds, (std::vector<int>{1, 4})); }},
+         [](const auto& r) {
+             EXPECT_EQ(r.ZombieUnlockIds, (std::vector<int>{1, 4}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -838,7 +1043,8 @@ TEST_F(SaveTest, AMillionBadEntriesLogABoundedSummaryWithTheirCount) {
     text.reserve(text.size() + 5 * 1000000);
     for (int i = 1; i < 1000000; ++i) text += ",null";
     text += "], \"MaterialInsts\": [";
-    for (int i = 0; i < 1000; ++i) text += std::string(i ? "," : "") + "{\"DataId\": " + std::to_string(90000 + i) + ", \"Num\": 1}";
+    for (int i = 0; i < 1000; ++i)
+        text += std::string(i ? "," : "") + "{\"DataId\": " + std::to_string(90000 + i) + ", \"Num\": 1}";
     text += "]}";
     ASSERT_TRUE(eng::Files::WriteAtomic(Dirs.DataDir() / "Game-Save", text));
     EXPECT_EQ(GameRuntimeData::Instance().JinBi, 7);
@@ -846,8 +1052,10 @@ TEST_F(SaveTest, AMillionBadEntriesLogABoundedSummaryWithTheirCount) {
     EXPECT_LT(Logs.Count(eng::LogType::Error), 40);
     EXPECT_TRUE(Logs.Contains("JingShiInsts[4]: empty entry; entry dropped", eng::LogType::Error));
     EXPECT_FALSE(Logs.Contains("JingShiInsts[5]", eng::LogType::Error));
-    EXPECT_TRUE(Logs.Contains("999995 more like \"JingShiInsts[#]: empty entry; entry dropped\" (1000000 in all)", eng::LogType::Error));
-    EXPECT_TRUE(Logs.Contains("995 more like \"MaterialInsts[#]: unknown material id #; dropped\" (1000 in all)", eng::LogType::Error));
+    EXPECT_TRUE(Logs.Contains("999995 more like \"JingShiInsts[#]: empty entry; entry dropped\" (1000000 in all)",
+                              eng::LogType::Error));
+    EXPECT_TRUE(Logs.Contains("995 more like \"MaterialInsts[#]: unknown material id #; dropped\" (1000 in all)",
+                              eng::LogType::Error));
 }
 
 TEST_F(SaveTest, ARecordLongerThanTheLoaderReadsIsNotSavedAndThePreviousFileLoads) {
@@ -918,7 +1126,8 @@ TEST_F(SaveTest, SavesKilledMidwayLeaveNoTemporaryFileAfterTheNextStart) {
     std::ofstream(Dirs.DataDir() / "notes.tmp") << "mine";
     std::ofstream(Dirs.ConfigDir() / "notes.tmp") << "mine";
     for (int round = 0; round < 20; ++round)
-        for (auto kill : {eng::Files::Step::TempOpened, eng::Files::Step::HalfWritten, eng::Files::Step::BeforeRename}) {
+        for (auto kill :
+             {eng::Files::Step::TempOpened, eng::Files::Step::HalfWritten, eng::Files::Step::BeforeRename}) {
             eng::Files::SetFaultHook([kill](eng::Files::Step step, const std::filesystem::path&) {
                 if (step == kill) throw std::runtime_error("killed");
             });
@@ -932,7 +1141,8 @@ TEST_F(SaveTest, SavesKilledMidwayLeaveNoTemporaryFileAfterTheNextStart) {
     std::ofstream(Dirs.ConfigDir() / ".wr-0123456789abcdef-2147483647-3.tmp") << "x";
     auto temporaries = [](const std::filesystem::path& dir) {
         int n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) n += eng::Files::IsTempName(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            n += eng::Files::IsTempName(e.path().filename().string());
         return n;
     };
     EXPECT_EQ(temporaries(Dirs.DataDir()), 60);

@@ -2,8 +2,8 @@
 #include "SDK/IAPManager.h"
 #include "Save/FightData.h"
 #include "engine/io/Files.h"
-#include "support/SaveFixture.h"
 #include "engine/io/SaveFile.h"
+#include "support/SaveFixture.h"
 
 using GM::IAPHandler;
 using GM::IAPManager;
@@ -173,7 +173,8 @@ TEST_F(SaveTest, InterruptedBattleSettlesAsADefeat) {
             return s;
         };
         EXPECT_EQ(FightData::SettleInterrupted(r, rewards),
-                  c.Granted ? FightData::Settled::Granted : FightData::Settled::NothingDue) << c.Name;
+                  c.Granted ? FightData::Settled::Granted : FightData::Settled::NothingDue)
+            << c.Name;
         EXPECT_FALSE(FightData::Exist()) << c.Name;
         EXPECT_EQ(r.JinBi, c.Granted ? 50 : 0) << c.Name;
         EXPECT_EQ(r.QianGuanZuanShi, c.Granted ? 20 : 0) << c.Name;

@@ -50,8 +50,12 @@ public:
         Asked.push_back("groups of " + std::to_string(pieces.size()) + " pieces");
         return {};
     }
-    void DeviceHook(HouseEquipInst&, RecordNumber, Base::Util::FloatNumeric&) const override { Asked.push_back("device"); }
-    void AffixHook(HouseEquipInst&, int, RecordNumber, Base::Util::FloatNumeric&) const override { Asked.push_back("affix"); }
+    void DeviceHook(HouseEquipInst&, RecordNumber, Base::Util::FloatNumeric&) const override {
+        Asked.push_back("device");
+    }
+    void AffixHook(HouseEquipInst&, int, RecordNumber, Base::Util::FloatNumeric&) const override {
+        Asked.push_back("affix");
+    }
     void GroupHooks(const CrystalGroups&, RecordNumber number, Base::Util::FloatNumeric& value) const override {
         Asked.push_back("group hooks " + std::to_string(static_cast<int>(number)));
         value.AddModifier(Base::Util::ModifierType::Add, 1000);
@@ -99,7 +103,8 @@ TEST_F(RecordHooksTest, TheRecordAsksWhatIsInstalled) {
 
     EXPECT_EQ(r.TotalAttack(), attack + 1000);
     EXPECT_EQ(r.WeaponNow()->RandomBaoji(), true) << "a chance above 100 always hits";
-    EXPECT_EQ(skills.Asked, (std::vector<std::string>{"groups of 6 pieces", "group hooks 0", "battle crystals", "crit"}));
+    EXPECT_EQ(skills.Asked,
+              (std::vector<std::string>{"groups of 6 pieces", "group hooks 0", "battle crystals", "crit"}));
     ASSERT_TRUE(r.Save());
     EXPECT_EQ(r.SaveTime, FixedClock());
     r.AddZuanShiNoNotify(5);

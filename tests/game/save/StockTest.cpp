@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Save/Goods.h"
 #include "SDK/RankManager.h"
+#include "Save/Goods.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "support/SaveFixture.h"
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -78,8 +78,11 @@ TEST_F(SaveTest, SpendingChecksStockAndSign) {
         int Left;
     };
     const Case cases[] = {
-        {"short", 2, 3, false, 2}, {"exact", 3, 3, true, 0}, {"zero", 0, 0, true, 0},
-        {"negative", 5, -4, false, 5}, {"plenty", 999999, 1, true, 999998},
+        {"short", 2, 3, false, 2},
+        {"exact", 3, 3, true, 0},
+        {"zero", 0, 0, true, 0},
+        {"negative", 5, -4, false, 5},
+        {"plenty", 999999, 1, true, 999998},
     };
     for (const auto& c : cases) {
         GameRuntimeData::Clear();
@@ -94,8 +97,10 @@ TEST_F(SaveTest, SpendingChecksStockAndSign) {
         EXPECT_EQ(r.MaterialNum(46), c.Left) << c.Name;
         EXPECT_EQ(r.JinBi, c.Left) << c.Name;
         EXPECT_EQ(r.ZuanShi, c.Left) << c.Name;
-        if (!c.Ok) EXPECT_TRUE(log.Items.empty()) << c.Name;
-        else EXPECT_EQ(log.Items.size(), 4u) << c.Name;  // TiLi, Material46, JinBi-n, ZuanShi-n
+        if (!c.Ok)
+            EXPECT_TRUE(log.Items.empty()) << c.Name;
+        else
+            EXPECT_EQ(log.Items.size(), 4u) << c.Name;  // TiLi, Material46, JinBi-n, ZuanShi-n
     }
 
     GameRuntimeData::Clear();
@@ -207,8 +212,8 @@ TEST_F(SaveTest, LevelResultsKeepTheBest) {
     std::vector<HousePartEnum> parts;
     for (const auto& p : r.HousePartInsts) parts.push_back(p->Part);
     // Set directly to 24, the rule runs for the first time at 25: parts in enum order.
-    EXPECT_EQ(parts, (std::vector<HousePartEnum>{HousePartEnum::LeftPaoTa, HousePartEnum::RightPaoTa,
-                                                 HousePartEnum::HeXin}));
+    EXPECT_EQ(parts,
+              (std::vector<HousePartEnum>{HousePartEnum::LeftPaoTa, HousePartEnum::RightPaoTa, HousePartEnum::HeXin}));
     EXPECT_TRUE(r.IsLevelPass(24));
     EXPECT_FALSE(r.IsLevelPass(25));
     EXPECT_TRUE(r.IsLevelUnlock(25));

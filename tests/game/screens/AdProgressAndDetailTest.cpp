@@ -1,13 +1,13 @@
 // The advert progress button over the goods table, and the item detail's lines.
 #include <string>
 
-#include "ScreensFixture.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgLevel.h"
 #include "Gen/CfgMaterial.h"
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/WuPinDetModal.h"
 #include "SDK/IAPManager.h"
+#include "ScreensFixture.h"
 
 namespace screens {
 namespace {
@@ -88,8 +88,12 @@ struct UnlockCase {
 TEST_F(AdProgressTest, UnlockGoodsAfterTheirVideoCount) {
     // Level1 videos are skipped by the privilege card and grant at once.
     const std::vector<UnlockCase> cases = {
-        {"weapon5", 15, [] { auto w = Record().Weapon(5); return w && w->IsNew; }},  // quality 3
-        {"weapon12", 30, [] { return Record().Weapon(12) != nullptr; }},             // quality 5
+        {"weapon5", 15,
+         [] {
+             auto w = Record().Weapon(5);
+             return w && w->IsNew;
+         }},                                                              // quality 3
+        {"weapon12", 30, [] { return Record().Weapon(12) != nullptr; }},  // quality 5
         {"cfz", 10, [] { return Record().Weapon(6) != nullptr; }},
         {"yb1", 30, [] { return Record().YongBingInst(1) != nullptr; }},
         {"yb2", 30, [] { return Record().YongBingInst(2) != nullptr; }},
@@ -166,10 +170,10 @@ TEST_F(DetailTest, RandomCrystalListsTheLevelsChancesInQualityColours) {
     ASSERT_NE(GM::WuPinDetModal::ShowRandomJingHe(level), nullptr);
     const std::string c = T("1079") + ": ";
     EXPECT_EQ(I18n(At("WuPinDetModal/Content/DescLayout/Viewport/Content/Desc"))->Suffix(),
-              "<br>" + T("448") + c + "50%" +                                    //
-                  "<br><color=#06D211>" + T("449") + c + "30%</color>" +          //
-                  "<br><color=#047EFB>" + T("450") + c + "15%</color>" +          //
-                  "<br><color=#EC42E5>" + T("451") + c + "4%</color>" +           //
+              "<br>" + T("448") + c + "50%" +                             //
+                  "<br><color=#06D211>" + T("449") + c + "30%</color>" +  //
+                  "<br><color=#047EFB>" + T("450") + c + "15%</color>" +  //
+                  "<br><color=#EC42E5>" + T("451") + c + "4%</color>" +   //
                   "<br><color=#FF7E0C>" + T("452") + c + "1%</color>");
     const auto& row = Base::Util::TablesUtil::Tables().TbMaterial().Get(4);
     EXPECT_EQ(I18n(At("WuPinDetModal/Content/Quality"))->ID(), std::to_string(447 + row.Quality));

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ScreensFixture.h"
 #include "Base/Util/MyUtil.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Skill/SkillFactory.h"
@@ -15,6 +14,7 @@
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Save/BuildInst.h"
+#include "ScreensFixture.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "support/FightFixture.h"
@@ -37,12 +37,14 @@ protected:
     static std::vector<eng::GameObject*> Tiles(BuySuccessModal& modal) {
         std::vector<eng::GameObject*> out;
         eng::GameObject* list = modal.Child(BuySuccessModal::ListPath);
-        for (int i = 0; i < list->GetTransform().ChildCount(); ++i) out.push_back(list->GetTransform().GetChild(i)->GetGameObject());
+        for (int i = 0; i < list->GetTransform().ChildCount(); ++i)
+            out.push_back(list->GetTransform().GetChild(i)->GetGameObject());
         return out;
     }
     static int ActiveTiles(BuySuccessModal& modal) {
         const auto tiles = Tiles(modal);
-        return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](eng::GameObject* t) { return t->ActiveSelf(); }));
+        return static_cast<int>(
+            std::count_if(tiles.begin(), tiles.end(), [](eng::GameObject* t) { return t->ActiveSelf(); }));
     }
     static void SetLimits(int materialId, int zuanshi, int ad) {
         Record().MaterialIdToBuyZuanshiRemainNum[materialId] = zuanshi;
@@ -154,8 +156,9 @@ TEST_F(PurchaseTest, GrantDialogGrantsOnOpeningAndOnlyFliesOnClose) {
         GameRuntimeData::OnZuanShiAdd.Add([&](int n) { diamondsArrived += n; });
         const int gold = Record().JinBi, diamonds = Record().ZuanShi, drawings = Record().MaterialNum(6);
         const size_t crystals = Record().JingShiInsts.size();
-        const std::vector<GoodsItem> items{MaterialInst(MaterialInst::ID_JinBi, 500), MaterialInst(MaterialInst::ID_ZuanShi, 30),
-                                           MaterialInst(6, 2), std::make_shared<JingShiInst>(1, 2)};
+        const std::vector<GoodsItem> items{MaterialInst(MaterialInst::ID_JinBi, 500),
+                                           MaterialInst(MaterialInst::ID_ZuanShi, 30), MaterialInst(6, 2),
+                                           std::make_shared<JingShiInst>(1, 2)};
         BuySuccessModal* modal = BuySuccessModal::Show(items, c.AddToSave);
         ASSERT_NE(modal, nullptr);
         const int granted = c.AddToSave ? 1 : 0;

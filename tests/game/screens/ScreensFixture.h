@@ -49,7 +49,8 @@ protected:
     static std::string T(const std::string& id) { return Base::Util::i18n::I18NTranslation::FormatText(id); }
 
     void StartVideos(Mode mode = Mode::Success) {
-        Video = std::make_shared<Base::Util::SimulatedRewardedVideo>(Base::Util::SimulatedRewardedVideo::Timing{0.01, 0.02});
+        Video = std::make_shared<Base::Util::SimulatedRewardedVideo>(
+            Base::Util::SimulatedRewardedVideo::Timing{0.01, 0.02});
         Video->SetMode(mode);
         Base::Util::TakuManager::SetSdk(Video);
         Base::Util::AdManager::Init();

@@ -49,7 +49,9 @@ protected:
     static eng::Collider2D& ColliderOf(const ZombieInstPtr& z) {
         return *z->Transform->GetComponent<eng::Collider2D>();
     }
-    static HealtherController& UnitOf(const ZombieInstPtr& z) { return *z->Transform->GetComponent<HealtherController>(); }
+    static HealtherController& UnitOf(const ZombieInstPtr& z) {
+        return *z->Transform->GetComponent<HealtherController>();
+    }
     static bool Removed(const eng::Component* c) { return c->GetGameObject()->IsDestroying(); }
 };
 
@@ -57,8 +59,8 @@ struct PierceCase {
     const char* Name;
     int Puncture, Ejection;
     bool ArmouredFirst, DestroyByMoveFinish;
-    size_t Hits;         // hits dealt while each of the three zombies is met once, in order
-    bool Removed;        // removed by the last of them
+    size_t Hits;           // hits dealt while each of the three zombies is met once, in order
+    bool Removed;          // removed by the last of them
     bool TurnsAfterFirst;  // the first hit sent it towards the nearest zombie not yet hit
 };
 
@@ -85,7 +87,8 @@ TEST_F(BasesTest, PierceEjectionAndArmour) {
         for (size_t i = 0; i < zs.size() && !Removed(b); ++i) {
             b->OnTriggerEnter2D(ColliderOf(zs[i]));
             if (i == 0 && c.TurnsAfterFirst) {
-                const eng::Vector3 want = (zs[1]->Transform->GetTransform().Position() - b->GetTransform().Position()).Normalized();
+                const eng::Vector3 want =
+                    (zs[1]->Transform->GetTransform().Position() - b->GetTransform().Position()).Normalized();
                 EXPECT_GT(b->Direction().X * want.X + b->Direction().Y * want.Y, 0.999f);
             }
         }
@@ -135,7 +138,8 @@ TEST_F(BasesTest, AHomingBulletWhoseTargetDiesFliesStraightOnAndIsRemoved) {
     Run(0.5);
     const eng::Vector3 moved = b->GetTransform().Position() - p0;
     ASSERT_GT(moved.Magnitude(), 1.0f);
-    EXPECT_GT((moved.X * dir.X + moved.Y * dir.Y) / moved.Magnitude(), 0.999f) << "straight on along its last direction";
+    EXPECT_GT((moved.X * dir.X + moved.Y * dir.Y) / moved.Magnitude(), 0.999f)
+        << "straight on along its last direction";
     Run(30.0 / 9);  // 30 units at the row's speed 9
     EXPECT_EQ(eng::FindObjectOfType<TestBullet<2000>>(true), nullptr);
 }
@@ -249,7 +253,8 @@ TEST_F(BasesTest, SkeletonSizeFollowsTheLearnedSizeAndKeepsTheScaleWithoutAWidth
     eng::GameObject* sub = tpl->Instantiate(&M->GetTransform());
     auto* subArea = sub->AddComponent<TestArea<2001>>();
     subArea->SetSkeletonSize(2);
-    EXPECT_FLOAT_EQ(sub->GetTransform().LocalScale().Y, subArea->Skill().ExplosionRange / width) << "a sub-row's own range";
+    EXPECT_FLOAT_EQ(sub->GetTransform().LocalScale().Y, subArea->Skill().ExplosionRange / width)
+        << "a sub-row's own range";
 
     auto* bare = eng::GameObject::Create("Bare", &M->GetTransform());
     bare->GetTransform().SetLocalScale({0.7f, 0.7f, 1});

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <set>
 
-#include "support/FightFixture.h"
-#include "support/SkillTemplateCases.h"
 #include "engine/io/Resources.h"
 #include "holdout_paths.h"
+#include "support/FightFixture.h"
+#include "support/SkillTemplateCases.h"
 
 namespace skill {
 namespace {

@@ -111,7 +111,9 @@ TEST_F(SkillRegTest, IntFormsRoundHalfToEven) {
     SkillChooseInfo info(2000);
     for (auto [to, expected] : std::vector<std::pair<float, int>>{
              {2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {1.5f, 2}, {2.4999f, 2}, {2.5001f, 3}}) {
-        const SkillFactory::ModifierHook set = [to](SkillModifier&, SkillChooseInfo&, FloatNumeric& n) { n.SetBase(to); };
+        const SkillFactory::ModifierHook set = [to](SkillModifier&, SkillChooseInfo&, FloatNumeric& n) {
+            n.SetBase(to);
+        };
         EXPECT_EQ(SkillFactory::CallModifierValueInt(5, &info, set), expected) << to;
     }
 }

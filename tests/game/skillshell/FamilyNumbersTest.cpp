@@ -18,20 +18,14 @@ namespace {
 using Hook = SkillFactory::ModifierHook;
 
 const Hook Damage = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyDamage(i, v); };
-const Hook Volleys = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) {
-    m.OnModifyLaunchContinuousNum(i, v);
-};
+const Hook Volleys = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyLaunchContinuousNum(i, v); };
 const Hook Count = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyLaunchNum(i, v); };
 const Hook CoolDown = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyCoolDown(i, v); };
 const Hook Pierce = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyPuncture(i, v); };
 const Hook SlowTime = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyReduceSpeedTime(i, v); };
 const Hook MaBiTime = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyMaBiTime(i, v); };
-const Hook BlastRange = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) {
-    m.OnModifyExplosionRange(i, v);
-};
-const Hook BlastDamage = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) {
-    m.OnModifyExplosionDamage(i, v);
-};
+const Hook BlastRange = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyExplosionRange(i, v); };
+const Hook BlastDamage = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) { m.OnModifyExplosionDamage(i, v); };
 const Hook BurnFactor = [](SkillModifier& m, SkillChooseInfo& i, FloatNumeric& v) {
     m.OnModifyIgnitionDamageFactor(i, v);
 };
@@ -71,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The freezing missile.
         NumberCase{"2003 at level 5: -30 %", 2000, {{2003, 1}}, 5, &Damage, 100, 70},
         NumberCase{"2003 at level 6: no penalty", 2000, {{2003, 1}}, 6, &Damage, 100, 100},
-        NumberCase{"2001, 2002 twice, 2004, 2010", 2000, {{2001, 1}, {2002, 2}, {2004, 1}, {2010, 1}}, 9, &Damage,
-                   100, 180},
+        NumberCase{
+            "2001, 2002 twice, 2004, 2010", 2000, {{2001, 1}, {2002, 2}, {2004, 1}, {2010, 1}}, 9, &Damage, 100, 180},
         NumberCase{"2002 twice: four missiles more", 2000, {{2002, 2}}, 1, &Count, 3, 7},
         NumberCase{"2003 twice: two volleys more", 2000, {{2003, 2}}, 1, &Volleys, 1, 3},
         NumberCase{"2009 and 2010: cooldown -40 %", 2000, {{2009, 1}, {2010, 1}}, 1, &CoolDown, 4, 2.4f},
@@ -133,10 +127,9 @@ struct OfferCase {
 
 // Upgrades offered only above a permanent level: not at that level, from the next one on.
 TEST_F(FamilyTest, UpgradesAreOfferedOnlyAboveTheirLevel) {
-    const OfferCase cases[] = {{1000, 1004, 1},  {1000, 1009, 5},  {1000, 1011, 13}, {2000, 2004, 9},
-                               {2000, 2011, 13}, {8000, 8004, 1},  {8000, 8011, 5},  {8000, 8008, 13},
-                               {8000, 8012, 21}, {8000, 8013, 30}, {3000, 3003, 1},  {3000, 3010, 5},
-                               {3000, 3008, 17}};
+    const OfferCase cases[] = {{1000, 1004, 1}, {1000, 1009, 5}, {1000, 1011, 13}, {2000, 2004, 9},  {2000, 2011, 13},
+                               {8000, 8004, 1}, {8000, 8011, 5}, {8000, 8008, 13}, {8000, 8012, 21}, {8000, 8013, 30},
+                               {3000, 3003, 1}, {3000, 3010, 5}, {3000, 3008, 17}};
     const auto& skills = Base::Util::TablesUtil::Tables().TbSkill();
     for (const auto& c : cases) {
         SkillModifier& family = SkillFactory::SkillModifier(c.MainId);

@@ -91,8 +91,9 @@ TEST_F(FamilyTest, ACrystalMayStrikeAgainFromInsideAStrike) {
 // that stands low enough; that strike never strikes again, even when it kills.
 TEST_F(FamilyTest, AKillingStrikeStrikesAgainOnce) {
     Learned(8000, {{8011, 1}});
-    const float reach = GM::GameUtils::ConvertPxToUnit(Base::Util::TablesUtil::Tables().TbSkill().Get(8000).AttackRange) +
-                        M->HouseHealtherInst->RangeY() - 1;
+    const float reach =
+        GM::GameUtils::ConvertPxToUnit(Base::Util::TablesUtil::Tables().TbSkill().Get(8000).AttackRange) +
+        M->HouseHealtherInst->RangeY() - 1;
     const float y = reach - 3;
     ZombieInstPtr first = Zombie({0, y, 0}, 1);
     ZombieInstPtr high = Zombie({0, reach + 0.5f, 0}, 1);  // within 5, above the strike's reach

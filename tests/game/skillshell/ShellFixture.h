@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Gen/CfgSkill.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
@@ -15,7 +16,6 @@
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
-#include "Gen/CfgSkill.h"
 #include "Save/SkillInst.h"
 #include "support/SkillFixture.h"
 
@@ -85,8 +85,8 @@ protected:
         z->SkillHandlers.clear();
         z->HealthMax = z->Health = health;
         z->Defense = 0;
-        z->gunProof = z->fireProof = z->iceProof = z->windProof = z->electricProof = z->energyProof =
-            z->physicalProof = z->blastProof = 0;
+        z->gunProof = z->fireProof = z->iceProof = z->windProof = z->electricProof = z->energyProof = z->physicalProof =
+            z->blastProof = 0;
         Unit(z).SetStopMove("test", true);
         Unit(z).SetStopAttack("test", true);
         return z;

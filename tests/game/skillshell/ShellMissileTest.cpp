@@ -137,8 +137,10 @@ TEST_F(FamilyTest, DeathExplosionsInsideAnExplosionLeaveItsHitsAlone) {
         ZombieInstPtr dying = Zombie({-3.4f, -2, 0}, 1);
         ZombieInstPtr other = Zombie({-3.2f, -2.4f, 0});
         ZombieInstPtr far = Zombie({-2.5f, -2, 0});
-        if (c.Main == 1000) Unit(dying).AddEffect(c.Key, 10, std::make_shared<SkillZsdYinRan>());
-        else Unit(dying).AddEffect(c.Key, 10, std::make_shared<SkillDjfdFrozeEffect>());
+        if (c.Main == 1000)
+            Unit(dying).AddEffect(c.Key, 10, std::make_shared<SkillZsdYinRan>());
+        else
+            Unit(dying).AddEffect(c.Key, 10, std::make_shared<SkillDjfdFrozeEffect>());
         P->Hits.clear();
         EffectExplosion::Create({-4, -2, 0}, c.Main, "");
         EXPECT_TRUE(dying->IsDead);

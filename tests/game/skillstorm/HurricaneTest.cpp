@@ -82,7 +82,8 @@ TEST_F(StormTest, TheSweepKillsFirstAndNeverTakesABoss) {
     const eng::Vector3 at = wind->GetTransform().LocalPosition();
     ZombieInstPtr plain = Dummy(m, at);
     ZombieInstPtr boss = Dummy(m, at + eng::Vector3{0.3f, 0, 0}, 65);
-    for (const ZombieInstPtr& z : {plain, boss}) Unit(z).AddEffect("test", 30, std::make_shared<EffectVertigoModifier>());
+    for (const ZombieInstPtr& z : {plain, boss})
+        Unit(z).AddEffect("test", 30, std::make_shared<EffectVertigoModifier>());
     Steps(2);
     EXPECT_TRUE(plain->IsDead);
     ASSERT_TRUE(plain->Transform.Get());

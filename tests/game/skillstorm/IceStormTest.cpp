@@ -3,10 +3,10 @@
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectFrozeModifier.h"
 #include "Main/Fight/Effect/EffectInfo.h"
-#include "Main/Fight/Skill/SkillDjfdEffects.h"
 #include "Main/Fight/Skill/SkillBb.h"
 #include "Main/Fight/Skill/SkillBbBinDan.h"
 #include "Main/Fight/Skill/SkillBbJuFeng.h"
+#include "Main/Fight/Skill/SkillDjfdEffects.h"
 
 namespace storm {
 namespace {
@@ -164,8 +164,10 @@ TEST_F(StormTest, AMissileHitDropsAStormOnlyOnAMissileFrozenZombie) {
         FightManager& m = Start();
         SkillChooseInfo& missile = Learn(m, 2000, 22);
         ZombieInstPtr z = Dummy(m, {0, 2, 0});
-        if (missileFrozen) Unit(z).AddEffect("2000lv", 3, std::make_shared<SkillDjfdFrozeEffect>());
-        else Unit(z).AddEffect("7000", 3, std::make_shared<EffectFrozeModifier>());
+        if (missileFrozen)
+            Unit(z).AddEffect("2000lv", 3, std::make_shared<SkillDjfdFrozeEffect>());
+        else
+            Unit(z).AddEffect("7000", 3, std::make_shared<EffectFrozeModifier>());
         ASSERT_TRUE(Unit(z).IsFroze());
         DamageContext hit(missile.Skill(), m.RoleHealther(), 1);
         Unit(z).Damage(hit);

@@ -11,9 +11,9 @@ TEST_F(StormTest, LevelGatedSubSkillsAreOfferedAboveTheirLevel) {
     struct Case {
         int Main, Sub, Level;
     };
-    const Case cases[] = {{7000, 7008, 1},   {7000, 7007, 13},  {7000, 7009, 21}, {11000, 11010, 5},
-                          {11000, 11006, 9}, {9000, 9002, 1},   {9000, 9010, 9},  {9000, 9008, 13},
-                          {9000, 9011, 21},  {9000, 9012, 25},  {13000, 13003, 1}};
+    const Case cases[] = {{7000, 7008, 1},   {7000, 7007, 13}, {7000, 7009, 21}, {11000, 11010, 5},
+                          {11000, 11006, 9}, {9000, 9002, 1},  {9000, 9010, 9},  {9000, 9008, 13},
+                          {9000, 9011, 21},  {9000, 9012, 25}, {13000, 13003, 1}};
     FightManager& m = Start();
     for (const Case& c : cases) {
         for (int level : {c.Level, c.Level + 1}) {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "support/FightFixture.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/SkillInst.h"
 #include "engine/core/Scene.h"
+#include "support/FightFixture.h"
 
 namespace storm {
 

@@ -167,8 +167,10 @@ TEST_F(StormTest, SmallWhirlwindsComeOnlyWithThe9008Stay) {
             Steps(1);
             small = std::max(small, Live<SkillXfSmall>().size());
         }
-        if (stay) EXPECT_GT(small, 0u);
-        else EXPECT_EQ(small, 0u);
+        if (stay)
+            EXPECT_GT(small, 0u);
+        else
+            EXPECT_EQ(small, 0u);
         eng::Object::Destroy(m.GetGameObject());
         Run(0.1);
     }

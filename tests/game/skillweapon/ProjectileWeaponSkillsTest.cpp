@@ -18,9 +18,9 @@
 #include "Main/Fight/SkillWeapon/WeaponSiXingSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponTianXingZheSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponYiFuLiTeSkill.h"
+#include "engine/time/Time.h"
 #include "game/skillweapon/WeaponSkillsFixture.h"
 #include "support/LogCapture.h"
-#include "engine/time/Time.h"
 
 namespace fight {
 namespace {
@@ -237,7 +237,8 @@ TEST_F(ProjectileWeaponsTest, Weapon7DroneGunNeedsSkill1AndRetriesEveryHalfSecon
         SCOPED_TRACE(s2);
         ClearAll();
         if (eng::GameObject* drone = M->WuRenJi.Get()) eng::Object::Destroy(drone);
-        for (auto* b : eng::FindObjectsOfType<WeaponTianXingZheSkillBullet>(false)) eng::Object::Destroy(b->GetGameObject());
+        for (auto* b : eng::FindObjectsOfType<WeaponTianXingZheSkillBullet>(false))
+            eng::Object::Destroy(b->GetGameObject());
         Run(0.02);
         Start(7, true, s2);
         eng::GameObject* drone = M->WuRenJi.Get();
@@ -571,7 +572,8 @@ TEST_F(ProjectileWeaponsTest, Weapon11PushesBossesAndWithSkill3BlindsAboutAFifth
         ClearAll();
         Start(11, true, false, s3);
         std::vector<Target> column;
-        for (int i = 0; i < 25; ++i) column.push_back(Place({-1.5f, -6.0f + 0.6f * static_cast<float>(i), 0}, 100000000));
+        for (int i = 0; i < 25; ++i)
+            column.push_back(Place({-1.5f, -6.0f + 0.6f * static_cast<float>(i), 0}, 100000000));
         column[0].Z->IsBoss = true;
         const float y = column[0].Z->Transform.Get()->GetTransform().LocalPosition().Y;
         eng::GameObject* laser = eng::Templates::Instantiate(WeaponSiXingMono::LaserTemplate, &M->GetTransform());

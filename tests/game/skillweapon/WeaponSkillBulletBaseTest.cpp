@@ -83,9 +83,9 @@ TEST(WeaponSkillRowReads, TheComponentsReadWhatTheTableLists) {
     // The drone bullet flies at 28 with its own pierce and hits at the weapon's rate; the grounds and the laser
     // hit by the unit's health or the hero's attack: they need their rows, no field of them.
     const std::vector<std::pair<int, std::string>> rowOnly = {{100002, "WeaponTianXingZheSkillBullet"},
-                                                               {100003, "WeaponChenFaZheMono"},
-                                                               {100003, "WeaponYiFuLiTeHuoKen"},
-                                                               {100003, "WeaponSiXingJiguang"}};
+                                                              {100003, "WeaponChenFaZheMono"},
+                                                              {100003, "WeaponYiFuLiTeHuoKen"},
+                                                              {100003, "WeaponSiXingJiguang"}};
     for (size_t i = 0; i < rowOnly.size(); ++i) {
         SCOPED_TRACE(rowOnly[i].second);
         EXPECT_EQ(reads[3 + i].RowId, rowOnly[i].first);

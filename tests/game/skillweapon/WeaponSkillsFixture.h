@@ -54,7 +54,9 @@ protected:
         DamageContext hit(0, from, 1e8f);
         t.Ctl().Damage(hit);
     }
-    HealtherController& HouseCtl() { return *M->HouseHealtherInst->Transform.Get()->GetComponent<HealtherController>(); }
+    HealtherController& HouseCtl() {
+        return *M->HouseHealtherInst->Transform.Get()->GetComponent<HealtherController>();
+    }
     static eng::Vector3 At(const Target& t) { return t.Z->Transform.Get()->GetTransform().LocalPosition(); }
     static std::vector<WeaponJiMono*> Chickens() { return eng::FindObjectsOfType<WeaponJiMono>(false); }
     void ClearAll() {

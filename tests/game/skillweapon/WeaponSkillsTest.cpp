@@ -13,19 +13,19 @@
 #include "Main/Fight/Skill/EmptySkill.h"
 #include "Main/Fight/SkillWeapon/JiangShiShouEffect.h"
 #include "Main/Fight/SkillWeapon/WeaponChenFaZheSkill.h"
-#include "Main/Fight/SkillWeapon/WeaponLeiYunSkill.h"
-#include "Main/Fight/SkillWeapon/WeaponShenLuoSkill.h"
-#include "Main/Fight/SkillWeapon/WeaponSiXingSkill.h"
-#include "Main/Fight/SkillWeapon/WeaponTianXingZheSkill.h"
-#include "Main/Fight/SkillWeapon/WeaponYiFuLiTeSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponHuanYingSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponJiMono.h"
 #include "Main/Fight/SkillWeapon/WeaponJiQiangSkill.h"
-#include "Main/Fight/SkillWeapon/WeaponJiangShiShouSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponJianZuiNiaoSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponJiangShiShouSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponLeiYunSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponNanJiShaSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponPoLuZheSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponShenLuoSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponShouHuZheSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponSiXingSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponTianXingZheSkill.h"
+#include "Main/Fight/SkillWeapon/WeaponYiFuLiTeSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponYouLingMono.h"
 #include "Main/Fight/SkillWeapon/WeaponYouLingSkill.h"
 #include "game/skillweapon/WeaponSkillsFixture.h"
@@ -87,8 +87,10 @@ TEST_F(WeaponSkillsTest, Weapon1HealsTheWallOnEveryTenthDeathFromAnySource) {
     const std::vector<HealtherPtr> killers = {Hero, Hero, M->HouseHealtherInst};
     for (int i = 1; i <= 10; ++i) {
         Target t = Place({static_cast<float>(i % 5) - 2, 4, 0}, 10);
-        if (i % 3 == 0) GunHit(t, 14000, 1e7f);
-        else Kill(t, killers[static_cast<size_t>(i) % killers.size()]);
+        if (i % 3 == 0)
+            GunHit(t, 14000, 1e7f);
+        else
+            Kill(t, killers[static_cast<size_t>(i) % killers.size()]);
         ASSERT_TRUE(t.Z->IsDead);
         EXPECT_EQ(wall.Health, i < 10 ? start : start + 3) << "after death " << i;
     }

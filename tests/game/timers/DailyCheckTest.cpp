@@ -158,10 +158,8 @@ struct CatchUpCase {
 
 TEST_F(TimerTest, StaminaCatchUpAfterTimeAway) {
     const CatchUpCase cases[] = {
-        {10, 3700, 13, 100, "1100秒后恢复体力"},
-        {19, 3700, 20, -1, nullptr},
-        {10, 1199, 10, 1199, "1秒后恢复体力"},
-        {0, 10 * 86400, 20, -1, nullptr},
+        {10, 3700, 13, 100, "1100秒后恢复体力"}, {19, 3700, 20, -1, nullptr},
+        {10, 1199, 10, 1199, "1秒后恢复体力"},   {0, 10 * 86400, 20, -1, nullptr},
         {10, -3000, 10, 0, "1200秒后恢复体力"},  // the clock went back: a full step from now
     };
     for (const auto& c : cases) {
@@ -283,7 +281,7 @@ TEST_F(TimerTest, PacksOfTheMorningAreAddedAndTheEveningOnesComeOnTime) {
     EXPECT_EQ(PackTimes().size(), 3u);
     eng::Engine::Step(2);
     EXPECT_EQ(PackTimes().back(), Local(5, 19));
-    eng::Time::SetTimeScale(0.0f);  // a paused battle does not hold the 22:00 pack
+    eng::Time::SetTimeScale(0.0f);                         // a paused battle does not hold the 22:00 pack
     for (int i = 0; i < 108; ++i) eng::Engine::Step(100);  // 22:00:01
     EXPECT_EQ(PackTimes().back(), Local(5, 22));
     EXPECT_EQ(Saved()->TiLiLastFinishTime, Local(5, 22));
@@ -301,9 +299,8 @@ TEST_F(TimerTest, PacksOfTheMorningAreAddedAndTheEveningOnesComeOnTime) {
 TEST_F(TimerTest, TheNextMorningsPackTrimsAFullGeneratorToNine) {
     GameApp* app = Boot(Local(5, 21));
     Data().RewardLastRefreshTime = GameApp::NowTime();
-    Data().FaDianJiInsts = {{Local(3, 12), false}, {Local(3, 19), false}, {Local(3, 22), false},
-                            {Local(4, 7), false},  {Local(4, 12), false}, {Local(4, 19), false},
-                            {Local(4, 22), false}, {Local(5, 7), false}};
+    Data().FaDianJiInsts = {{Local(3, 12), false}, {Local(3, 19), false}, {Local(3, 22), false}, {Local(4, 7), false},
+                            {Local(4, 12), false}, {Local(4, 19), false}, {Local(4, 22), false}, {Local(5, 7), false}};
     Data().TiLiLastFinishTime = Local(5, 7);
     app->CheckReward(GameApp::NowDateTime());  // 12:00 and 19:00 missed: the oldest goes at the tenth
     EXPECT_EQ(PackTimes().size(), 9u);
@@ -424,7 +421,6 @@ TEST_F(TimerTest, ACheckBeforeTheClockIsSetChangesNothing) {
     EXPECT_EQ(TiLi(), 10);
     EXPECT_FALSE(app->IsInvoking("NextRefreshReward"));
 }
-
 
 TEST_F(TimerTest, RegainingFocusInAPausedBattleChecksAfterFiveRealSeconds) {
     GameApp* app = Boot(Local(5, 13));

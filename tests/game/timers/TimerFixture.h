@@ -19,10 +19,10 @@
 #include "engine/io/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "holdout_paths.h"
 #include "support/FakeSntpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDirs.h"
-#include "holdout_paths.h"
 
 class TimerTest : public ::testing::Test {
 protected:

@@ -4,11 +4,11 @@
 #include "Main/Fight/House/Map.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/UI/Common/UiSetup.h"
-#include "engine/render/Camera.h"
 #include "Probe.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"
@@ -48,7 +48,8 @@ TEST_F(CanvasUiTest, TheGameSceneHoldsTheMapTheCameraAndTheCanvas) {
         eng::SceneManager::LoadScene(GM::UiSetup::GameScene);
         Frames(1);
         EXPECT_EQ(eng::FindObjectsOfType<Main::Fight::Map>(true).size(), 1u);
-        for (const auto& e : Logs.Entries()) if (e.Type >= eng::LogType::Warning) ADD_FAILURE() << e.Message;
+        for (const auto& e : Logs.Entries())
+            if (e.Type >= eng::LogType::Warning) ADD_FAILURE() << e.Message;
         int tagged = 0;
         for (eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
             if (root->CompareTag(eng::Camera::MainCameraTag) && root->GetComponent<eng::Camera>()) ++tagged;
@@ -335,7 +336,7 @@ TEST_F(CanvasUiTest, TheBackKeyOpensOneExitScreenAboveEverything) {
     eng::GameObject* exit = Canvas().EndGameObject();
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->GetTransform().GetSiblingIndex(), Canvas().GetTransform().ChildCount() - 1);
-    EXPECT_EQ(Canvas().Modals().size(), 1u);  // not a modal
+    EXPECT_EQ(Canvas().Modals().size(), 1u);                     // not a modal
     EXPECT_FLOAT_EQ(exit->GetTransform().LocalScale().X, 1.0f);  // no pop-in
     eng::Input::PressKey(eng::Key::Back);
     Frames(1);
@@ -403,7 +404,8 @@ TEST_F(CanvasUiTest, ClearChildDestroysEveryChildAndAMissingListenerChildIsHarml
     ASSERT_NE(listener, nullptr);
     EXPECT_TRUE(Logs.Contains("GetEventListener nullNo/Such", eng::LogType::Error));
     int clicks = 0;
-    listener->SetPlayAudioEffect(false)->OnClick.AddListener([&](eng::GameObject*, eng::PointerEventData&) { ++clicks; });
+    listener->SetPlayAudioEffect(false)->OnClick.AddListener(
+        [&](eng::GameObject*, eng::PointerEventData&) { ++clicks; });
     TapAt({540, 1170});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Base::UI::BaseUi::LoadPrefab("Prefabs/Common/Nope"), nullptr);

@@ -95,7 +95,8 @@ TEST_F(DialogsTest, DialogCancelSpendsNothing) {
 
 TEST_F(DialogsTest, APopupClosesOnATouchOutsideItOnly) {
     auto prefab = eng::Templates::Parse(
-        nlohmann::json::parse(R"({"Rect": {"SizeDelta": [300, 200]}, "Components": [{"Type": "Image"}]})"), "Prefabs/Test/Popup");
+        nlohmann::json::parse(R"({"Rect": {"SizeDelta": [300, 200]}, "Components": [{"Type": "Image"}]})"),
+        "Prefabs/Test/Popup");
     GM::TipUI* a = GM::TipUI::ShowOnPosition(prefab, {540, 1000, 0}, 180);
     ASSERT_NE(a, nullptr);
     EXPECT_NEAR(a->GetTransform().Position().Y, 1180, 1e-3f);

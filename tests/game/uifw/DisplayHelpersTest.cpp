@@ -39,11 +39,14 @@ protected:
 
 TEST_F(DisplayHelpersTest, ABackgroundGrowsToCoverTheCanvasAndNeverShrinks) {
     // The canvas is 1080 x 2340 (width / height 0.46).
-    struct Case { eng::Vector2 size; float scale; };
-    for (const Case& c : {Case{{540, 2340}, 2},       // narrower than the canvas: by the widths
-                          Case{{540, 1000}, 2.34f},   // wider: by the heights
-                          Case{{1080, 2340}, 1},      // already covers it
-                          Case{{2160, 4680}, 1}}) {   // larger: never shrunk
+    struct Case {
+        eng::Vector2 size;
+        float scale;
+    };
+    for (const Case& c : {Case{{540, 2340}, 2},      // narrower than the canvas: by the widths
+                          Case{{540, 1000}, 2.34f},  // wider: by the heights
+                          Case{{1080, 2340}, 1},     // already covers it
+                          Case{{2160, 4680}, 1}}) {  // larger: never shrunk
         SCOPED_TRACE(c.size.X * 10000 + c.size.Y);
         eng::GameObject* bg = Node("Bg", c.size);
         bg->AddComponent<eng::Image>();
@@ -66,7 +69,10 @@ TEST_F(DisplayHelpersTest, ABackgroundGrowsToCoverTheCanvasAndNeverShrinks) {
 }
 
 TEST_F(DisplayHelpersTest, UIMatchActsOnlyOnA904By2316Screen) {
-    struct Case { float w, h; bool isMatch, acts; };
+    struct Case {
+        float w, h;
+        bool isMatch, acts;
+    };
     for (const Case& c : {Case{904, 2316, true, true}, Case{904, 2316, false, false}, Case{1080, 2340, true, false},
                           Case{904, 2317, true, false}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.isMatch ? " match" : ""));

@@ -29,11 +29,14 @@ protected:
         _diamonds = GameRuntimeData::OnZuanShiAdd.Add([this](int n) { DiamondArrivals.push_back(n); });
     }
     MainTopUI* MakeBar() {
-        eng::GameObject* go = eng::Templates::Instantiate(MainTopUI::TemplatePath, At("Match") ? &At("Match")->GetTransform() : nullptr);
+        eng::GameObject* go =
+            eng::Templates::Instantiate(MainTopUI::TemplatePath, At("Match") ? &At("Match")->GetTransform() : nullptr);
         Frames(1);
         return go ? go->GetComponent<MainTopUI>() : nullptr;
     }
-    static std::string Shown(MainTopUI* bar, const char* path) { return bar->ChildComponent<eng::Text>(path)->GetText(); }
+    static std::string Shown(MainTopUI* bar, const char* path) {
+        return bar->ChildComponent<eng::Text>(path)->GetText();
+    }
     // The record as saved on disk.
     static GameRuntimeData& Saved() {
         GameRuntimeData::Clear();

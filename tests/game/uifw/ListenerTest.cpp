@@ -96,7 +96,7 @@ TEST_F(ListenerTest, ALongPressGivesNoClickEvenUnheard) {
 
 TEST_F(ListenerTest, ExactlyTheThresholdIsNotYetLong) {
     Listener->durationThreshold = 0.5f;
-    Press(Btn);                                 // pressed at t0
+    Press(Btn);                                            // pressed at t0
     Advance(0.5 - eng::Engine::HeadlessFrameSeconds / 2);  // 30 frames: exactly 0.5 s by the game clock
     EXPECT_EQ(Longs, 0);
     Frames(1);

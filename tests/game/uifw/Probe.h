@@ -16,8 +16,14 @@ public:
 
 protected:
     void Awake() override {
-        Bind("OnActivePanel", [this] { ++ActivePanel; Add("panel"); });
-        Bind("OnActiveModal", [this] { ++ActiveModal; Add("modal"); });
+        Bind("OnActivePanel", [this] {
+            ++ActivePanel;
+            Add("panel");
+        });
+        Bind("OnActiveModal", [this] {
+            ++ActiveModal;
+            Add("modal");
+        });
     }
     void OnDestroy() override {
         BaseUi::OnDestroy();

@@ -11,19 +11,19 @@
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/Common/EndGameModal.h"
+#include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
-#include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/Common/RewardItem.h"
+#include "Main/UI/Common/RewardMaterialItem.h"
+#include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/Common/YongBingItem.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/SetupModal.h"
 #include "Main/UI/StartPanel.h"
-#include "Main/UI/Common/EndGameModal.h"
-#include "Main/UI/Common/MainTopUI.h"
-#include "Main/UI/Common/RewardItem.h"
-#include "Main/UI/Common/RewardMaterialItem.h"
-#include "Main/UI/Common/UiSetup.h"
-#include "Main/UI/Common/YongBingItem.h"
+#include "Main/UI/WuPinDetModal.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
 #include "support/UiScreenFixture.h"
@@ -44,13 +44,15 @@ constexpr Base::UI::UiBinding InfoTipBindings[] = {{"Content", Base::UI::UiKind:
                                                    {"Content/Bg", Base::UI::UiKind::Rect},
                                                    {"Content/Bg/Text", Base::UI::UiKind::Text}};
 constexpr Base::UI::UiBinding JingHeBindings[] = {
-    {"IconNo", Base::UI::UiKind::Object}, {"Icon", Base::UI::UiKind::Image},   {"Text", Base::UI::UiKind::Text},
-    {"UnEquipBtn", Base::UI::UiKind::Object}, {"ZhuanShu", Base::UI::UiKind::Object}, {"Lock", Base::UI::UiKind::Object}};
+    {"IconNo", Base::UI::UiKind::Object},   {"Icon", Base::UI::UiKind::Image},
+    {"Text", Base::UI::UiKind::Text},       {"UnEquipBtn", Base::UI::UiKind::Object},
+    {"ZhuanShu", Base::UI::UiKind::Object}, {"Lock", Base::UI::UiKind::Object}};
 constexpr Base::UI::UiBinding MaskBindings[] = {{"", Base::UI::UiKind::Image}};
 // The start and main screens sit under "Match" of their scene's canvas.
 constexpr Base::UI::UiBinding StartSceneBindings[] = {{"Match/StartPanel", Base::UI::UiKind::Rect}};
 constexpr Base::UI::UiBinding GameSceneBindings[] = {{"Match/MainPanel", Base::UI::UiKind::Rect}};
-constexpr Base::UI::UiBinding XieYiBindings[] = {{"Content/Desc", Base::UI::UiKind::Text}, {"Content/Desc2", Base::UI::UiKind::Text}};
+constexpr Base::UI::UiBinding XieYiBindings[] = {{"Content/Desc", Base::UI::UiKind::Text},
+                                                 {"Content/Desc2", Base::UI::UiKind::Text}};
 constexpr Base::UI::UiBinding PrivacyTextBindings[] = {{"Content/Desc", Base::UI::UiKind::Text}};
 
 TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {

@@ -1,10 +1,10 @@
 // Widget helpers: image fitting, anchored-position setters and presets, rectangle centres, quality texts.
 #include "Base/Util/AnimHelper.h"
 #include "Base/Util/MyUtil.h"
-#include "Main/Common/GameHelper.h"
-#include "Main/Common/GameUtils.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgWeapon.h"
+#include "Main/Common/GameHelper.h"
+#include "Main/Common/GameUtils.h"
 #include "Save/WeaponInst.h"
 #include "engine/res/Template.h"
 #include "engine/ui/Controls.h"

@@ -1,35 +1,35 @@
 // Shared tiles, closers, the drag handle and the display helpers.
 #include <string>
 
-#include "Base/Util/TablesUtil.h"
-#include "Gen/CfgWeapon.h"
 #include "Base/UI/UIEventListener.h"
+#include "Base/Util/TablesUtil.h"
+#include "Base/i18n/I18NTranslation.h"
+#include "Gen/CfgWeapon.h"
+#include "Gen/CfgYongBing.h"
 #include "Main/UI/Common/AnnulusQuad.h"
 #include "Main/UI/Common/HmsTimeCountDown.h"
 #include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/JingShiDet.h"
-#include "Main/UI/Common/ShowHelpers.h"
-#include "Main/UI/Common/WeaponEffect.h"
-#include "Main/UI/Common/YongBingItem.h"
-#include "Base/i18n/I18NTranslation.h"
-#include "Gen/CfgYongBing.h"
-#include "Save/YongBingInst.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/tween/Tweens.h"
-#include "Save/HouseEquipInst.h"
-#include "engine/ui/Controls.h"
 #include "Main/UI/Common/MaterialCost.h"
 #include "Main/UI/Common/ModalCloseUI.h"
-#include "Main/UI/MainPanel.h"
 #include "Main/UI/Common/MoveTouch.h"
 #include "Main/UI/Common/ProgressAnim.h"
 #include "Main/UI/Common/RadarUI.h"
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
+#include "Main/UI/Common/ShowHelpers.h"
+#include "Main/UI/Common/WeaponEffect.h"
+#include "Main/UI/Common/YongBingItem.h"
+#include "Main/UI/MainPanel.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Save/HouseEquipInst.h"
 #include "Save/JingShiInst.h"
 #include "Save/MaterialInst.h"
+#include "Save/YongBingInst.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/res/Template.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/RectTransform.h"
@@ -63,9 +63,12 @@ protected:
 };
 
 TEST_F(WidgetsTest, MaterialCostShowsTheOwnCountRedOnlyWhenShort) {
-    struct Case { int cost, own; const char* shown; };
-    for (const Case& c : {Case{10, 9, "<color=#ff0000>9</color>/10"}, Case{10, 10, "10/10"}, Case{0, 0, "0/0"},
-                          Case{5, 99, "99/5"}}) {
+    struct Case {
+        int cost, own;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{10, 9, "<color=#ff0000>9</color>/10"}, Case{10, 10, "10/10"}, Case{0, 0, "0/0"}, Case{5, 99, "99/5"}}) {
         eng::GameObject* go = eng::GameObject::Create("Cost");
         eng::GameObject::Create("Num", &go->GetTransform())->AddComponent<eng::Text>();
         go->AddComponent<GM::MaterialCost>()->SetCost(c.cost, c.own);
@@ -190,7 +193,11 @@ TEST_F(WidgetsTest, TheCountdownShowsHoursBeyondADayAndNeverGoesBelowZero) {
 }
 
 TEST_F(WidgetsTest, ProgressBarsFillByValueOverTotalAndAreFullForATotalOfZero) {
-    struct Case { long long num, total; const char* shown; float fill; };
+    struct Case {
+        long long num, total;
+        const char* shown;
+        float fill;
+    };
     for (const Case& c : {Case{12, 10, "10/10", 1}, Case{3, 10, "3/10", 0.3f}, Case{0, 0, "0/0", 1}}) {
         eng::GameObject* bar = Bar("");
         bar->AddComponent<GM::ProgressUI>()->Set(c.num, c.total);
@@ -216,7 +223,11 @@ TEST_F(WidgetsTest, ProgressBarsFillByValueOverTotalAndAreFullForATotalOfZero) {
 }
 
 TEST_F(WidgetsTest, TheRingReservesVerticesForEverySegmentItDraws) {
-    struct Case { int depth; GM::RingType type; size_t drawn; };
+    struct Case {
+        int depth;
+        GM::RingType type;
+        size_t drawn;
+    };
     for (const Case& c : {Case{4, GM::RingType::FullLine, 540}, Case{4, GM::RingType::DottedLine, 270},
                           Case{8, GM::RingType::DottedLine, 138},  // 45 segments: 23 dashes
                           Case{0, GM::RingType::DottedLine, 0}, Case{-3, GM::RingType::FullLine, 0}}) {
@@ -265,7 +276,8 @@ TEST_F(WidgetsTest, DeviceTilesShowQualityPicturesAndAnEmptySlot) {
 
     eng::GameObject* small = eng::GameObject::Create("Small");
     small->AddComponent<eng::Image>();
-    for (const char* child : {"Icon", "Type"}) eng::GameObject::Create(child, &small->GetTransform())->AddComponent<eng::Image>();
+    for (const char* child : {"Icon", "Type"})
+        eng::GameObject::Create(child, &small->GetTransform())->AddComponent<eng::Image>();
     eng::GameObject::Create("New", &small->GetTransform());
     auto* tile = small->AddComponent<GM::HouseEquipItemSmall>();
     const auto* row = Base::Util::TablesUtil::Tables().TbHouseEquip().GetOrDefault(device.DataId);
@@ -339,7 +351,8 @@ TEST_F(WidgetsTest, TheCrystalDetailListsItsEffectSkillsOrHidesTheirTip) {
     eng::GameObject* pic = eng::GameObject::Create("JingShi", &go->GetTransform());
     pic->AddComponent<eng::Image>();
     eng::GameObject::Create("Type", &pic->GetTransform())->AddComponent<eng::Image>();
-    for (const char* child : {"Quality", "Desc"}) eng::GameObject::Create(child, &go->GetTransform())->AddComponent<eng::Text>();
+    for (const char* child : {"Quality", "Desc"})
+        eng::GameObject::Create(child, &go->GetTransform())->AddComponent<eng::Text>();
     eng::GameObject* list = eng::GameObject::Create("EffectSkillList", &go->GetTransform());
     list->AddComponent<eng::RectTransform>();
     eng::GameObject* tip = eng::GameObject::Create("EffectSkillTip", &go->GetTransform());
@@ -349,7 +362,8 @@ TEST_F(WidgetsTest, TheCrystalDetailListsItsEffectSkillsOrHidesTheirTip) {
     EXPECT_EQ(go->GetComponent<eng::Image>()->SpritePath(), "JingShi/xq5");
     EXPECT_TRUE(tip->ActiveSelf());
     ASSERT_EQ(list->GetTransform().ChildCount(), 1);
-    EXPECT_EQ(list->GetTransform().GetChild(0)->GetGameObject()->GetComponent<eng::Image>()->SpritePath(), "Skill/1000fight");
+    EXPECT_EQ(list->GetTransform().GetChild(0)->GetGameObject()->GetComponent<eng::Image>()->SpritePath(),
+              "Skill/1000fight");
     det->Set(JingShiInst(1, 2));  // none
     Frames(1);
     EXPECT_FALSE(tip->ActiveSelf());
@@ -373,7 +387,12 @@ TEST_F(WidgetsTest, ARadarSideWithAMaximumOfZeroSitsAtTheCentre) {
 }
 
 TEST_F(WidgetsTest, AMercenaryTileShowsItsStepLevelAndDressedSkeleton) {
-    struct Case { int id, quality, star; const char* spine; const char* idle; const char* attachment; };
+    struct Case {
+        int id, quality, star;
+        const char* spine;
+        const char* idle;
+        const char* attachment;
+    };
     for (const Case& c : {Case{7, 4, 2, "Spine/YongBing/电磁专家/佣兵_SkeletonData", "daiji", "bingbaoqiangshou"},
                           Case{1, 6, 0, "Spine/YongBing/炸弹人/佣兵_SkeletonData", "tou dan shou/daiji 1", nullptr}}) {
         SCOPED_TRACE(c.id);

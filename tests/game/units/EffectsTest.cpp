@@ -53,8 +53,12 @@ TEST_F(UnitsTest, AddEffectAppliesOrRefusesByImmunityVetoesAndArmour) {
         {"immune unit accepts a helpful effect", [](Unit& u) { u.Record->IsIgnoreNagetiveEffect = true; }, false, false,
          true, 0},
         {"the effect's own veto", [](Unit&) {}, true, true, false, 0},
-        {"a handler's veto uses no armour", [](Unit& u) { u.Handler->VetoEffect = true; u.Record->Armor = 1; }, true,
-         false, false, 1},
+        {"a handler's veto uses no armour",
+         [](Unit& u) {
+             u.Handler->VetoEffect = true;
+             u.Record->Armor = 1;
+         },
+         true, false, false, 1},
         {"armour blocks a helpful effect too", [](Unit& u) { u.Record->Armor = 1; }, false, false, false, 0},
         {"armour 2 blocks and counts down", [](Unit& u) { u.Record->Armor = 2; }, true, false, false, 1},
         {"armour never goes below 0", [](Unit& u) { u.Record->Armor = 0; }, true, false, true, 0},

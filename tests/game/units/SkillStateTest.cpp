@@ -26,8 +26,12 @@ public:
 
 class CrystalCounts : public JingShiModifier {
 public:
-    void OnModifyLaunchContinuousNum(JingShiCombineInst&, FloatNumeric& n) override { n.AddModifier(ModifierType::Add, 1.0f); }
-    void OnModifySkillCoolDown(JingShiCombineInst&, FloatNumeric& n) override { n.AddModifier(ModifierType::PctAdd, -50.0f); }
+    void OnModifyLaunchContinuousNum(JingShiCombineInst&, FloatNumeric& n) override {
+        n.AddModifier(ModifierType::Add, 1.0f);
+    }
+    void OnModifySkillCoolDown(JingShiCombineInst&, FloatNumeric& n) override {
+        n.AddModifier(ModifierType::PctAdd, -50.0f);
+    }
 };
 
 class Ticker : public SkillIntervalDamageMono {
@@ -87,8 +91,7 @@ TEST_F(UnitsTest, StartingValuesComeFromThePlayersRecordFirst) {
     Battle.Player = &player;
     auto owned = player.Skill(1000);
     if (!owned) player.SkillInsts.push_back(owned = std::make_shared<SkillInst>(1000));
-    while (owned->Level < 5 && owned->LevelUp()) {
-    }
+    while (owned->Level < 5 && owned->LevelUp()) {}
     SkillChooseInfo info(1000);
     EXPECT_FLOAT_EQ(info.CoolDownTime(), owned->CoolDown());
     EXPECT_EQ(info.SkillInst(), owned);
@@ -112,7 +115,8 @@ TEST_F(UnitsTest, DerivedNumbersPassTheModifiersThenTheCrystals) {
     gates->Size = 0.375f;
     EXPECT_FLOAT_EQ(info.LaunchSize(1), 0.38f);
     SkillChooseInfo unchosen(1000);
-    EXPECT_EQ(SkillFactory::CallModifierValueInt(5, 3000, [](auto& m, auto& i, auto& n) { m.OnModifyShootNum(i, n); }), 5);
+    EXPECT_EQ(SkillFactory::CallModifierValueInt(5, 3000, [](auto& m, auto& i, auto& n) { m.OnModifyShootNum(i, n); }),
+              5);
 }
 
 TEST_F(UnitsTest, IntervalComponentActsAtOnceThenEveryIntervalUntilDestroyed) {

@@ -153,7 +153,11 @@ TEST_F(UnitsTest, FacingFollowsTheLowestPriorityRequest) {
         {[&] { u.C().SetRotate(RotatePriority::Attack, true); }, true, -1},
         {[&] { u.C().RemoveRotate(RotatePriority::Attack); }, false, 1},
         {[&] { u.C().RemoveRotate(1); }, false, 1},
-        {[&] { u.C().SetRotate(5, true); u.C().RemoveRotate(2); }, true, -1},
+        {[&] {
+             u.C().SetRotate(5, true);
+             u.C().RemoveRotate(2);
+         },
+         true, -1},
         {[&] { u.C().RemoveRotate(5); }, false, -1},  // no request left: the facing stays
     };
     int i = 0;

@@ -67,9 +67,9 @@ TEST_F(ErrorLog, WritesErrorsWarningsAndExceptionsOnly) {
 
     const auto records = Records("2024-03-05");
     ASSERT_EQ(records.size(), 3u);
-    const std::vector<std::string> order{"condition", "stackTrace", "type", "time", "ver",
-                                         "deviceUniqueIdentifier", "deviceName", "operatingSystem",
-                                         "systemMemorySize", "deviceModel"};
+    const std::vector<std::string> order{
+        "condition",       "stackTrace",       "type",       "time", "ver", "deviceUniqueIdentifier", "deviceName",
+        "operatingSystem", "systemMemorySize", "deviceModel"};
     std::vector<std::string> keys;
     for (auto it = records[0].begin(); it != records[0].end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, order);

@@ -14,8 +14,8 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
-#include "support/TempDirs.h"
 #include "holdout_paths.h"
+#include "support/TempDirs.h"
 
 namespace fs = std::filesystem;
 using Base::Util::TablesUtil;
@@ -42,7 +42,8 @@ protected:
         const fs::path json = Dirs.Root() / "res" / "GenerateDatas" / "json";
         fs::create_directories(json);
         const fs::path source = fs::path(HOLDOUT_SOURCE_DIR) / "data" / "Resources" / "GenerateDatas" / "json";
-        for (const auto& entry : fs::directory_iterator(source)) fs::copy_file(entry.path(), json / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(source))
+            fs::copy_file(entry.path(), json / entry.path().filename());
         std::ofstream(json / "common_tblanguage.json", std::ios::trunc) << kLanguageRows;
         eng::Resources::SetRoot(Dirs.Root() / "res");
         TablesUtil::Unload();
@@ -64,7 +65,7 @@ protected:
 TEST_F(Translation, LooksUpTheCurrentLanguageColumn) {
     EXPECT_EQ(I18NTranslation::FormatText("1"), "攻击");  // no language yet: Zh
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"zh", "攻击"}, {"zhTw", "攻擊"}, {"en", "Attack"}, {"ja", "攻撃"}, {"han", "공격"},
+        {"zh", "攻击"},  {"zhTw", "攻擊"},  {"en", "Attack"},  {"ja", "攻撃"}, {"han", "공격"},
         {"ew", "Атака"}, {"pty", "Ataque"}, {"de", "Angriff"}, {"xx", "攻击"}, {"EN", "攻击"}};
     for (const auto& [code, text] : cases) {
         I18NTranslation::SetLanguage(code);
@@ -82,13 +83,14 @@ TEST_F(Translation, Placeholders) {
     I18NTranslation::SetLanguage("en");
     EXPECT_EQ(I18NTranslation::FormatText("2", {"3", "5"}), "3/5");
     EXPECT_EQ(I18NTranslation::FormatText("2", {"3"}), "{0}/{1}");  // index beyond the parameters
-    EXPECT_EQ(I18NTranslation::FormatText("2"), "{0}/{1}");        // no parameters, no formatting
+    EXPECT_EQ(I18NTranslation::FormatText("2"), "{0}/{1}");         // no parameters, no formatting
     EXPECT_EQ(I18NTranslation::FormatText("3", {"7", "a"}), "Level   7|a |7");
     I18NTranslation::SetLanguage("zh");
     EXPECT_EQ(I18NTranslation::FormatText("3", {"7"}), "第7关{x}");
 
-    const std::vector<std::pair<std::string, bool>> formats{
-        {"{0", false}, {"0}", false}, {"{x}", false}, {"{-1}", false}, {"{0,}", false}, {"a{{b}}", true}, {"{ 0 }", true}};
+    const std::vector<std::pair<std::string, bool>> formats{{"{0", false},   {"0}", false},   {"{x}", false},
+                                                            {"{-1}", false}, {"{0,}", false}, {"a{{b}}", true},
+                                                            {"{ 0 }", true}};
     for (const auto& [format, ok] : formats) {
         EXPECT_EQ(I18NTranslation::CompositeFormat(format, {"v"}).has_value(), ok) << format;
     }
@@ -127,9 +129,9 @@ TEST_F(Translation, SetLanguageStoresRefreshesAndRaises) {
 TEST_F(Translation, DeviceLanguage) {
     EXPECT_EQ(I18NTranslation::GetSaveLanguage(), "");
     const std::vector<std::pair<std::string, std::string>> devices{
-        {"zh-CN", "zh"}, {"zh", "zh"},     {"zh-Hans-HK", "zh"}, {"zh-TW", "zhTw"}, {"zh_HK.UTF-8", "zhTw"},
-        {"zh-Hant", "zhTw"}, {"en-US", "en"}, {"ja-JP", "ja"}, {"ko-KR", "han"}, {"ru", "ew"},
-        {"pt-BR", "pty"}, {"fr-FR", "en"}, {"es-ES", "en"}, {"de-DE", "en"}, {"it-IT", "en"}};
+        {"zh-CN", "zh"},     {"zh", "zh"},    {"zh-Hans-HK", "zh"}, {"zh-TW", "zhTw"}, {"zh_HK.UTF-8", "zhTw"},
+        {"zh-Hant", "zhTw"}, {"en-US", "en"}, {"ja-JP", "ja"},      {"ko-KR", "han"},  {"ru", "ew"},
+        {"pt-BR", "pty"},    {"fr-FR", "en"}, {"es-ES", "en"},      {"de-DE", "en"},   {"it-IT", "en"}};
     for (const auto& [device, code] : devices) {
         eng::Application::SetSystemLanguage(device);
         EXPECT_EQ(I18NTranslation::GetSystemLanguage(), code) << device;

@@ -11,9 +11,9 @@
 #include "Base/Util/DictionaryHelper.h"
 #include "support/LogCapture.h"
 
-using GM::MyUtil;
 using eng::Vector2;
 using eng::Vector3;
+using GM::MyUtil;
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(MyUtilRandom, WeightedDrawFollowsTheWeights) {
     const std::vector<int> ids{1, 2};
     int first = 0;
     const int draws = 20000;
-    for (int i = 0; i < draws; ++i) first += MyUtil::RandomByWeight(ids, [](int id) { return id == 1 ? 1.0f : 3.0f; }) == 1;
+    for (int i = 0; i < draws; ++i)
+        first += MyUtil::RandomByWeight(ids, [](int id) { return id == 1 ? 1.0f : 3.0f; }) == 1;
     EXPECT_NEAR(double(first) / draws, 0.25, 0.02);
 }
 

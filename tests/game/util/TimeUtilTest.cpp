@@ -38,7 +38,7 @@ struct DayCase {
 
 // Minutes around midnight, around 06:00 and the hours where a UTC date and the local date differ.
 const DayCase kDayCases[] = {
-    {0, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {3, 0, 0, 0},  {5, 59, 0, 0},   {5, 59, 59, 0},
+    {0, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0},  {3, 0, 0, 0},  {5, 59, 0, 0},  {5, 59, 59, 0},
     {6, 0, 0, 0}, {6, 1, 0, 0}, {10, 0, 0, 0}, {20, 0, 0, 0}, {23, 59, 0, 0}, {23, 59, 59, 0},
 };
 
@@ -83,8 +83,7 @@ TEST_P(DayBoundary, TimestampAndDateTimeRoundTrip) {
     EXPECT_EQ(TimeUtil::ToTimestamp(DateTime::FromParts(1970, 1, 2, 0, 0, 0, 0, DateTimeKind::Utc)), 86400);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, DayBoundary,
-                         ::testing::Values("Asia/Shanghai", "America/New_York", "UTC"));
+INSTANTIATE_TEST_SUITE_P(Zones, DayBoundary, ::testing::Values("Asia/Shanghai", "America/New_York", "UTC"));
 
 TEST(TimeUtil, UtcSameDayInChina) {
     ZoneGuard zone("Asia/Shanghai");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Main/Common/GameHelper.h"
 #include "Main/Fight/YongBing/YongBingRotateBoneAttack.h"
 #include "Test/DevComponents.h"
 #include "engine/anim/Skeleton.h"
@@ -12,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Template.h"
-#include "Main/Common/GameHelper.h"
 #include "support/FightFixture.h"
 
 namespace {
@@ -54,8 +54,8 @@ TEST_F(DevComponentsTest, TestRotateBonesRTurnsTheBoneTenDegreesAndPutsTheFirePo
         SCOPED_TRACE(press);
         Press(eng::Key::R);
         EXPECT_NEAR(bone.Rotation, start + 10 * press, 1e-4);
-        const eng::Vector3 expected = Main::Fight::YongBingRotateBoneAttack::MuzzlePoint(
-            *skin, "diancishou", true, 10.0f * press, {0, -0.2f, 0});
+        const eng::Vector3 expected =
+            Main::Fight::YongBingRotateBoneAttack::MuzzlePoint(*skin, "diancishou", true, 10.0f * press, {0, -0.2f, 0});
         const eng::Vector3 at = o->GetTransform().Find("YongBingFirePos")->Position();
         EXPECT_NEAR(at.X, expected.X, 1e-4);
         EXPECT_NEAR(at.Y, expected.Y, 1e-4);

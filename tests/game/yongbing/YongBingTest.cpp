@@ -7,6 +7,7 @@
 #include "Base/Util/MyUtil.h"
 #include "Gen/CfgYongBing.h"
 #include "Gen/CfgYongBingLevelUp.h"
+#include "Main/Common/GameHelper.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/YongBing/YongBing1Attack.h"
@@ -21,7 +22,6 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "Main/Common/GameHelper.h"
 #include "support/FightFixture.h"
 #include "support/LogCapture.h"
 
@@ -55,7 +55,9 @@ protected:
         Counters.push_back(counter);
         return z;
     }
-    static HealtherController& Controller(const Healther& h) { return *h.Transform->GetComponent<HealtherController>(); }
+    static HealtherController& Controller(const Healther& h) {
+        return *h.Transform->GetComponent<HealtherController>();
+    }
     int Hits(size_t i) const { return Counters[i]->Hits; }
 
     // A unit of the kind placed as a battle places it, with its attack stopped until Go().
@@ -576,7 +578,8 @@ TEST_F(YongBingTest, Kind2FansFiveDartsWithFourArcsAndAboutTwoInFiveArcHitsParal
     for (int i = before; i < static_cast<int>(M->GetTransform().ChildCount()); ++i) {
         eng::GameObject* o = M->GetTransform().GetChild(i)->GetGameObject();
         if (!firstDart && o->GetComponent<YongBing2Skill1>()) firstDart = o;
-        if (!firstArc.Get() && o->GetComponent<YongBing2Skill2>()) firstArc = eng::Handle<YongBing2Skill2>(o->GetComponent<YongBing2Skill2>());
+        if (!firstArc.Get() && o->GetComponent<YongBing2Skill2>())
+            firstArc = eng::Handle<YongBing2Skill2>(o->GetComponent<YongBing2Skill2>());
     }
     eng::GameObject::Destroy(firstDart);
     Run(0.1);
@@ -651,7 +654,8 @@ TEST_F(YongBingTest, EveryUnitTemplateHasTheChildrenItsClassesLookUp) {
         EXPECT_TRUE(eng::Templates::Exists("Prefabs/Fight/YongBingSkill/" + std::to_string(id)));
         eng::GameObject::Destroy(o);
     }
-    for (int id : {3, 7, 8, 11}) EXPECT_TRUE(eng::Templates::Exists("Prefabs/Fight/YongBingSkill/fire" + std::to_string(id)));
+    for (int id : {3, 7, 8, 11})
+        EXPECT_TRUE(eng::Templates::Exists("Prefabs/Fight/YongBingSkill/fire" + std::to_string(id)));
     EXPECT_TRUE(eng::Templates::Exists(YongBing2Attack::ArcTemplate));
     // Only zombies reach a range circle.
     for (int layer : {0, GM::GameLayers::House, GM::GameLayers::Player, GM::GameLayers::Skill, GM::GameLayers::Bullet,

@@ -149,8 +149,8 @@ TEST_F(ZombieTest, RangedSpawnOffsetsByKindAndFacing) {
     struct Case {
         int Kind;
         float X, Y;
-    } cases[] = {{3, 0.7f, 1.6f}, {26, 1.4f, 3.2f}, {13, 0, 1}, {36, 0, 1}, {64, 0, 3}, {66, 0, 4}, {67, 0, 0},
-                 {21, 0, 0}};
+    } cases[] = {{3, 0.7f, 1.6f}, {26, 1.4f, 3.2f}, {13, 0, 1}, {36, 0, 1},
+                 {64, 0, 3},      {66, 0, 4},       {67, 0, 0}, {21, 0, 0}};
     for (const Case& c : cases)
         for (bool left : {false, true}) {
             EXPECT_EQ(ZombieController::RemoteOffset(c.Kind).X, c.X) << c.Kind;
@@ -207,10 +207,16 @@ TEST_F(ZombieTest, EliteBarLayers) {
         return c.GetTransform().Find("Health/Bg/Value" + std::to_string(i))->GetGameObject()->ActiveSelf();
     };
     auto width = [&](int i) {
-        return c.GetTransform().Find("Health/Bg/Value" + std::to_string(i))->GetGameObject()
-            ->GetComponent<eng::SpriteRenderer>()->Size().X;
+        return c.GetTransform()
+            .Find("Health/Bg/Value" + std::to_string(i))
+            ->GetGameObject()
+            ->GetComponent<eng::SpriteRenderer>()
+            ->Size()
+            .X;
     };
-    auto text = [&] { return c.GetTransform().Find("Health/Bg/Num")->GetGameObject()->GetComponent<eng::WorldText>()->Text(); };
+    auto text = [&] {
+        return c.GetTransform().Find("Health/Bg/Num")->GetGameObject()->GetComponent<eng::WorldText>()->Text();
+    };
     struct Case {
         int Health, Shown;
         float LastWidth;
@@ -244,7 +250,9 @@ TEST_F(ZombieTest, SingleStripNeverDividesByZero) {
     M->CreateZombie(z, {0, 5, 0}, tpl.get(), false);
     auto& c = Ctl(z);
     ASSERT_TRUE(c.IsOneHealth());
-    auto strip = [&] { return c.GetTransform().Find("Health/Bg/Value")->GetGameObject()->GetComponent<eng::SpriteRenderer>()->Size(); };
+    auto strip = [&] {
+        return c.GetTransform().Find("Health/Bg/Value")->GetGameObject()->GetComponent<eng::SpriteRenderer>()->Size();
+    };
     z->HealthMax = 400;
     c.UpdateBar(100);
     EXPECT_NEAR(strip().X, 0.58f, 1e-5);

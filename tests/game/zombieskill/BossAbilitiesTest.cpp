@@ -21,9 +21,9 @@
 #include "Main/Fight/ZombieSkill/Zombie71SkillHandler.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillUtil.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
-#include "engine/io/Resources.h"
 #include "holdout_paths.h"
 #include "support/FightFixture.h"
 
@@ -48,9 +48,13 @@ protected:
         // The hero holds its fire: only the abilities hurt here.
         Hero().SetStopAttack("test", true);
     }
-    static ZombieController& Ctl(const ZombieInstPtr& z) { return *z->Transform.Get()->GetComponent<ZombieController>(); }
+    static ZombieController& Ctl(const ZombieInstPtr& z) {
+        return *z->Transform.Get()->GetComponent<ZombieController>();
+    }
     static eng::Vector3 Pos(const ZombieInstPtr& z) { return z->Transform.Get()->GetTransform().LocalPosition(); }
-    static void MoveTo(const ZombieInstPtr& z, eng::Vector3 p) { z->Transform.Get()->GetTransform().SetLocalPosition(p); }
+    static void MoveTo(const ZombieInstPtr& z, eng::Vector3 p) {
+        z->Transform.Get()->GetTransform().SetLocalPosition(p);
+    }
     // A zombie of the kind from its shipped template, with its abilities, placed at pos.
     ZombieInstPtr Real(int kind, eng::Vector3 pos) {
         auto z = std::make_shared<ZombieInst>(Row(kind), 1, Mode.get());
@@ -112,7 +116,9 @@ protected:
         list.push_back(record);
         return record;
     }
-    HealtherController& Hero() const { return *M->RoleHealtherInst->Transform.Get()->GetComponent<HealtherController>(); }
+    HealtherController& Hero() const {
+        return *M->RoleHealtherInst->Transform.Get()->GetComponent<HealtherController>();
+    }
     void PlaceHero(eng::Vector3 p) const { M->RoleHealtherInst->Transform.Get()->GetTransform().SetPosition(p); }
     void AddCrystal(int dataId, float param) {
         auto group = std::make_shared<JingShiCombineInst>();
@@ -169,7 +175,8 @@ TEST_F(BossAbilitiesTest, NukeBossFiresAVolleyOnlyOnceTheLastNukesAreGone) {
     Run(30);
     EXPECT_EQ(OfKind(24).size(), 3u) << "no volley while nukes live";
     for (auto& n : nukes) Kill(n);
-    const double gone = RunUntil([&] { return Ctl(boss).SkillIntValue(ZombieSkillKeys::BossNukesAlive) == 0; }, 5, 0.02);
+    const double gone =
+        RunUntil([&] { return Ctl(boss).SkillIntValue(ZombieSkillKeys::BossNukesAlive) == 0; }, 5, 0.02);
     EXPECT_LT(gone, 5);
     const double next = RunUntil([&] { return !OfKind(24).empty(); }, 20, 0.02);
     EXPECT_GE(next, 10.95);
@@ -212,7 +219,7 @@ TEST_F(BossAbilitiesTest, NukeShotDownHurtsZombiesWithinTwoByHalfTheirOwnMaximum
     for (auto& n : nukes) Ctl(n).SetStopMove("test", true);
     ZombieInstPtr nuke = nukes[0];
     ZombieInstPtr other = nukes[1];
-    MoveTo(nuke, {0, 4, 0});   // 1 above the boss
+    MoveTo(nuke, {0, 4, 0});  // 1 above the boss
     MoveTo(other, {1.5f, 4, 0});
     ZombieInstPtr inside = Plain({-1.8f, 4, 0}, 1000);
     ZombieInstPtr outside = Plain({-2.5f, 4, 0}, 1000);  // its collider's edge 2.2 away

@@ -7,8 +7,8 @@
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/ZombieSkill/Zombie4SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie9SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie51SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie9SkillHandler.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
@@ -70,7 +70,9 @@ protected:
             if (z->ConfigDataId() == kind) out.push_back(z);
         return out;
     }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(Events->begin(), Events->end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(Events->begin(), Events->end(), entry));
+    }
 };
 
 TEST_F(DeathAbilitiesTest, BomberAtItsStopLineCountsAsKilledAndBlowsUpAfterOneAndAHalfSeconds) {

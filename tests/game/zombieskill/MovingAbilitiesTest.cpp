@@ -28,9 +28,13 @@ protected:
         FightTest::SetUp();
         M = &Start();
     }
-    static ZombieController& Ctl(const ZombieInstPtr& z) { return *z->Transform.Get()->GetComponent<ZombieController>(); }
+    static ZombieController& Ctl(const ZombieInstPtr& z) {
+        return *z->Transform.Get()->GetComponent<ZombieController>();
+    }
     static eng::Vector3 Pos(const ZombieInstPtr& z) { return z->Transform.Get()->GetTransform().LocalPosition(); }
-    static void MoveTo(const ZombieInstPtr& z, eng::Vector3 p) { z->Transform.Get()->GetTransform().SetLocalPosition(p); }
+    static void MoveTo(const ZombieInstPtr& z, eng::Vector3 p) {
+        z->Transform.Get()->GetTransform().SetLocalPosition(p);
+    }
     // A zombie of the kind with its abilities, standing still and not striking.
     ZombieInstPtr Stand(int kind, eng::Vector3 pos, int health = 100000) {
         ZombieInstPtr z = Spawn(*M, kind, pos);

@@ -114,7 +114,8 @@ TEST_F(SurvivalUnitTest, ReflectorTurnsABulletBackWhenTheDrawIsAtMostItsChance) 
         int Kind, Roll;
         bool Reflects;
     };
-    for (Case c : {Case{19, 50, true}, Case{19, 51, false}, Case{19, 0, true}, Case{42, 80, true}, Case{42, 81, false}}) {
+    for (Case c :
+         {Case{19, 50, true}, Case{19, 51, false}, Case{19, 0, true}, Case{42, 80, true}, Case{42, 81, false}}) {
         auto [u, h] = Make<Zombie19SkillHandler>(c.Kind, 100);
         auto* bullet = eng::GameObject::Create("bullet")->AddComponent<WeaponBullet>();
         Tips.Rng.Seed(SeedDrawing(c.Roll));
@@ -218,7 +219,8 @@ TEST_F(SurvivalUnitTest, EnergyEaterGrowsOnEnergyHitsBelowItsMaximumScale) {
     EXPECT_EQ(u.Record->Health, 100 + 720 - 1);
 
     // Any other hit changes nothing.
-    for (DamageTypeEnum other : {DamageTypeEnum::None, DamageTypeEnum::Huo, DamageTypeEnum::Dian, DamageTypeEnum::Weapon}) {
+    for (DamageTypeEnum other :
+         {DamageTypeEnum::None, DamageTypeEnum::Huo, DamageTypeEnum::Dian, DamageTypeEnum::Weapon}) {
         Hit(u, 1, other);
         EXPECT_EQ(u.Record->HealthMax, 1440);
         EXPECT_FLOAT_EQ(u.Record->Attack, 110.25f);

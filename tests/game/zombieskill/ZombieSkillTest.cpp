@@ -31,7 +31,8 @@ protected:
     Unit MakeZombie(int kind, int health = 100) {
         Unit u = MakeUnit(health, "Z-" + std::to_string(kind));
         u.Record->SkillHandlers.clear();
-        if (auto handler = ZombieSkillHandlerFactory::CreateSkillHandler(kind)) u.Record->SkillHandlers.push_back(handler);
+        if (auto handler = ZombieSkillHandlerFactory::CreateSkillHandler(kind))
+            u.Record->SkillHandlers.push_back(handler);
         eng::Engine::RunFrames(1);
         return u;
     }
@@ -44,9 +45,9 @@ struct Answers {
     bool operator==(const Answers&) const = default;
 };
 Answers Ask(ISkillHandler& h, HealtherController& c) {
-    return {h.OnPrevDiLeiExplosion(c), h.OnPrevEffect(c, true), h.OnPrevPuncture(c), h.OnPrevEjection(c),
-            h.OnPrevDefeat(c),        h.OnPrevVertigo(c),       h.OnPrevMaBi(c),     h.OnPrevYinRan(c),
-            h.OnPrevFroze(c)};
+    return {h.OnPrevDiLeiExplosion(c), h.OnPrevEffect(c, true), h.OnPrevPuncture(c),
+            h.OnPrevEjection(c),       h.OnPrevDefeat(c),       h.OnPrevVertigo(c),
+            h.OnPrevMaBi(c),           h.OnPrevYinRan(c),       h.OnPrevFroze(c)};
 }
 
 // Counts how often it is asked and answers as set.

@@ -1,7 +1,7 @@
 // What a release build leaves out: the development-only components are never registered, so a template
 // naming one is refused like any unknown kind.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 
 std::string Refusal(const std::string& kind) {
-    const auto doc = nlohmann::json::parse(R"({"Children": [{"Name": "Skin", "Components": [{"Type": ")" + kind +
-                                           R"("}]}]})");
+    const auto doc =
+        nlohmann::json::parse(R"({"Children": [{"Name": "Skin", "Components": [{"Type": ")" + kind + R"("}]}]})");
     try {
         eng::Templates::Parse(doc, "Prefabs/Release/DevKind");
     } catch (const eng::TemplateError& e) {

@@ -25,7 +25,6 @@ inline void ExpectNothingMissing(const support::LogCapture& log) {
             << e.Message;
 }
 
-
 TEST_F(FightTest, LevelOneIsWonByANewRecordTakingTheFirstCards) {
     support::LogCapture log;
     eng::Settings::SetInt("TipWalk", 1);
@@ -81,7 +80,8 @@ TEST_F(FightTest, EveryMainSkillPickedInLevelOneDealsDamage) {
         ASSERT_TRUE(r.Finished);
         EXPECT_NE(r.Result, FinishTypeEnum::Fail);
         EXPECT_GE(r.Skills.size(), 3u);
-        for (const BattleSkill& s : r.Skills) EXPECT_GT(s.TotalDamage, 0) << "skill " << s.Id << ", " << s.Picks << " picks";
+        for (const BattleSkill& s : r.Skills)
+            EXPECT_GT(s.TotalDamage, 0) << "skill " << s.Id << ", " << s.Picks << " picks";
     }
 }
 

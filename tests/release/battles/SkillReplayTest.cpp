@@ -31,8 +31,10 @@ bool LaunchHoming(SkillTrigger& trigger, int, int) {
     auto* collider = object->AddComponent<eng::CircleCollider2D>();
     collider->SetIsTrigger(true);
     collider->SetRadius(0.3f);
-    collider->SetExcludeLayers(eng::Layers::GetMask({"House", "Player", "PlayerBody", "Bullet", "BulletToPlayer", "Skill"}));
-    object->GetTransform().SetPosition(fm->RoleHealtherInst ? fm->RoleHealtherInst->QiangKouPos : eng::Vector3{0, -9, 0});
+    collider->SetExcludeLayers(
+        eng::Layers::GetMask({"House", "Player", "PlayerBody", "Bullet", "BulletToPlayer", "Skill"}));
+    object->GetTransform().SetPosition(fm->RoleHealtherInst ? fm->RoleHealtherInst->QiangKouPos
+                                                            : eng::Vector3{0, -9, 0});
     HomingShot::NextRow = trigger.SkillId();
     object->AddComponent<HomingShot>()->SetTrackMove(target);
     return true;

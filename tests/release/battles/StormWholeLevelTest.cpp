@@ -64,7 +64,8 @@ TEST_P(WholeLevelTest, ALevelPlaysToItsEndWithEverySubSkillTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, WholeLevelTest,
-                         ::testing::Values(std::vector<int>{7000}, std::vector<int>{9000}, std::vector<int>{11000, 13000}));
+                         ::testing::Values(std::vector<int>{7000}, std::vector<int>{9000},
+                                           std::vector<int>{11000, 13000}));
 
 }  // namespace
 }  // namespace storm

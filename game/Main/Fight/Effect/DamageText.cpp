@@ -1,8 +1,8 @@
 #include "Main/Fight/Effect/DamageText.h"
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Common/GameHelper.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/WorldText.h"
@@ -46,8 +46,10 @@ DamageText* DamageText::CreateEx(const eng::Vector3& position, const std::string
                                  float fontSize, bool bUp) {
     DamageText* t = Take(position, text, color, fontSize);
     if (t) {
-        if (bUp) t->Up();
-        else t->Pop();
+        if (bUp)
+            t->Up();
+        else
+            t->Pop();
     }
     return t;
 }

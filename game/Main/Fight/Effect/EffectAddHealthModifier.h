@@ -14,6 +14,7 @@ public:
     bool IsNegative() override { return false; }
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnEndEffect(EffectInfo&, HealtherController&) override;
+
 private:
     float _pct;
     bool _showEffect;

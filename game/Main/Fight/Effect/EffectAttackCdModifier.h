@@ -13,6 +13,7 @@ public:
     explicit EffectAttackCdModifier(float pct) : _pct(pct) {}
     bool IsNegative() override { return false; }
     void OnModifyAttackCd(EffectInfo&, HealtherController&, FloatNumeric& value) override;
+
 private:
     float _pct;
 };

@@ -15,11 +15,14 @@ eng::GameObject* EffectDead::Create(const eng::Vector3& position, int sortingOrd
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetLocalScale({0.3f, 0.3f, 0});
     if (sortingOrder > 0)
-        if (auto* skeleton = object->GetComponentInChildren<eng::SkeletonAnimation>()) skeleton->SetSortingOrder(sortingOrder);
+        if (auto* skeleton = object->GetComponentInChildren<eng::SkeletonAnimation>())
+            skeleton->SetSortingOrder(sortingOrder);
     return object;
 }
 
-void EffectDead::Awake() { Bind("Release", [this] { Release(); }); }
+void EffectDead::Awake() {
+    Bind("Release", [this] { Release(); });
+}
 
 void EffectDead::OnEnable() {
     auto* skeleton = GetComponentInChildren<eng::SkeletonAnimation>();

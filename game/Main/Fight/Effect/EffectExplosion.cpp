@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Common/AudioManager.h"
@@ -10,7 +11,6 @@
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectPool.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleInst.h"
@@ -36,7 +36,9 @@ const cfg::CfgSkill* SkillRow(int skillId) {
 
 }  // namespace
 
-void EffectExplosion::Awake() { Bind("Finish", [this] { Finish(); }); }
+void EffectExplosion::Awake() {
+    Bind("Finish", [this] { Finish(); });
+}
 
 EffectExplosion* EffectExplosion::CreateFromPool(const std::string& name) {
     FightManager* manager = FightManager::Instance();
@@ -99,10 +101,12 @@ void EffectExplosion::SetRange(int skillId, float range) {
     }
     if (range == 0) range = skill->ExplosionRange;
     const float modified = SkillFactory::CallModifierValue(
-        range, skill->MainId, [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& v) { m.OnModifyExplosionRange(info, v); });
+        range, skill->MainId,
+        [](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& v) { m.OnModifyExplosionRange(info, v); });
     FloatNumeric diameterValue(modified);
     for (auto& group : JingShiCombineList(BattleState::CurrentJingShiCombines()))
-        if (group && group->JingShiModifier) group->JingShiModifier->OnModifyExplosionRange(*group, *skill, diameterValue);
+        if (group && group->JingShiModifier)
+            group->JingShiModifier->OnModifyExplosionRange(*group, *skill, diameterValue);
     const float diameter = diameterValue.Update();
     _radius = diameter * 0.5f;
 
@@ -114,8 +118,9 @@ void EffectExplosion::SetRange(int skillId, float range) {
     }
     const float attack = hero ? hero->FinalAttack() : 0.0f;
     const float damage = SkillFactory::CallModifierValue(
-        factor * attack, skill->MainId,
-        [skill](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& v) { m.OnModifyExplosionDamage(info, *skill, v); });
+        factor * attack, skill->MainId, [skill](SkillModifier& m, SkillChooseInfo& info, FloatNumeric& v) {
+            m.OnModifyExplosionDamage(info, *skill, v);
+        });
     CauseDamage(*skill, damage);
     Play(diameter, 1.6f);
 }
@@ -174,8 +179,10 @@ void EffectExplosion::Play(float diameter, float widthFactor) {
 
 void EffectExplosion::Finish() {
     CancelInvoke("Finish");
-    if (_fromPool && _poolOwner.Get()) _fromPool->Release(eng::Handle<eng::GameObject>(GetGameObject()));
-    else if (!_fromPool) eng::Object::Destroy(GetGameObject());
+    if (_fromPool && _poolOwner.Get())
+        _fromPool->Release(eng::Handle<eng::GameObject>(GetGameObject()));
+    else if (!_fromPool)
+        eng::Object::Destroy(GetGameObject());
 }
 
 }  // namespace Main::Fight

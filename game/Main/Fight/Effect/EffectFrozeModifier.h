@@ -13,7 +13,6 @@ public:
     EffectFrozeModifier() = default;
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnEndEffect(EffectInfo&, HealtherController&) override;
-
 };
 
 }  // namespace Main::Fight

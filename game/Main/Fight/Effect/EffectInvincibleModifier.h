@@ -14,6 +14,7 @@ public:
     bool IsNegative() override { return false; }
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnModifyDamageEx(EffectInfo&, DamageContext&) override;
+
 private:
     bool _isShowEffect;
 };

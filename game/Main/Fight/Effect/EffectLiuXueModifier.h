@@ -13,6 +13,7 @@ public:
     EffectLiuXueModifier(float pct, int skillId) : _pct(pct), _skillId(skillId) {}
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnEndEffect(EffectInfo&, HealtherController&) override;
+
 private:
     float _pct;
     int _skillId;

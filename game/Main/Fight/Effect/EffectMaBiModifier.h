@@ -14,7 +14,6 @@ public:
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnEndEffect(EffectInfo&, HealtherController&) override;
     void OnModifyMoveSpeed(EffectInfo&, HealtherController&, FloatNumeric& value) override;
-
 };
 
 }  // namespace Main::Fight

@@ -1,4 +1,5 @@
 // The status effect classes.
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectAddHealthModifier.h"
 #include "Main/Fight/Effect/EffectAddHealthMono.h"
@@ -17,7 +18,6 @@
 #include "Main/Fight/Effect/EffectYinRanDamageMono.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
 
@@ -135,8 +135,10 @@ void EffectReduceSpeedModifier::OnStartEffect(EffectInfo&, HealtherController& u
 void EffectReduceSpeedModifier::OnEndEffect(EffectInfo&, HealtherController& unit) { unit.UpdateSpeed(); }
 
 void EffectReduceSpeedModifier::OnModifyMoveSpeed(EffectInfo&, HealtherController&, FloatNumeric& value) {
-    if (_pct > 0) value.SetBase(static_cast<float>(100 - _pct) / 100.0f * value.baseValue);
-    else value.AddModifier(ModifierType::PctAdd, static_cast<float>(-_pct));
+    if (_pct > 0)
+        value.SetBase(static_cast<float>(100 - _pct) / 100.0f * value.baseValue);
+    else
+        value.AddModifier(ModifierType::PctAdd, static_cast<float>(-_pct));
 }
 
 // ---- Bleeding and burning ----

@@ -1,3 +1,4 @@
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
@@ -6,7 +7,6 @@
 #include "Main/Fight/Effect/EffectPctReduceBloodDamageMono.h"
 #include "Main/Fight/Effect/EffectTickHit.h"
 #include "Main/Fight/Effect/EffectYinRanDamageMono.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "engine/log/Log.h"
 

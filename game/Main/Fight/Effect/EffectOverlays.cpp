@@ -44,7 +44,8 @@ void EffectDun::Start() {
     const float s = fighter ? std::min(base, fighter->SkinWidth() / 0.81f) : base;
     GetTransform().SetLocalScale({s, s, 0});
     if (isHero)
-        if (eng::SkeletonAnimation* skin = fighter->Skin()) GetTransform().SetLocalPosition(skin->GetTransform().LocalPosition());
+        if (eng::SkeletonAnimation* skin = fighter->Skin())
+            GetTransform().SetLocalPosition(skin->GetTransform().LocalPosition());
     eng::Tweens::Scale(GetGameObject(), s + 0.2f, 0.5f)->SetLoops(2, eng::LoopType::Yoyo);
 }
 
@@ -88,7 +89,8 @@ void EffectExplosionAutoDestory::Start() {
     if (GetComponent<eng::SpriteRenderer>()) {
         float length = 0;
         if (auto* animator = GetComponent<eng::SpriteAnimator>())
-            if (const eng::AnimationClip* clip = GM::GameUtils::FindAnimationClip(*animator, "Explosion")) length = clip->Length;
+            if (const eng::AnimationClip* clip = GM::GameUtils::FindAnimationClip(*animator, "Explosion"))
+                length = clip->Length;
         eng::Object::Destroy(GetGameObject(), length);
     } else if (auto* skeleton = GetComponentInChildren<eng::SkeletonAnimation>()) {
         eng::Object::Destroy(GetGameObject(), skeleton->AnimationDuration(skeleton->AnimationName));

@@ -12,6 +12,7 @@ class EffectPctAddDamageModifier : public EffectModifer {
 public:
     explicit EffectPctAddDamageModifier(float pct) : _pct(pct) {}
     void OnModifyDamage(EffectInfo&, HealtherController&, FloatNumeric& value) override;
+
 private:
     float _pct;
 };

@@ -7,7 +7,8 @@
 
 namespace Main::Fight {
 
-eng::GameObject* TakePooledEffect(FightManager& manager, std::unique_ptr<EffectPool>& slot, const EffectPoolSpec& spec) {
+eng::GameObject* TakePooledEffect(FightManager& manager, std::unique_ptr<EffectPool>& slot,
+                                  const EffectPoolSpec& spec) {
     if (!slot) {
         auto self = std::make_shared<EffectPool*>(nullptr);
         eng::Handle<FightManager> owner(&manager);

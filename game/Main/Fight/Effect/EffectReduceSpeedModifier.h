@@ -15,6 +15,7 @@ public:
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnEndEffect(EffectInfo&, HealtherController&) override;
     void OnModifyMoveSpeed(EffectInfo&, HealtherController&, FloatNumeric& value) override;
+
 private:
     int _pct;
 };

@@ -58,7 +58,9 @@ EffectShouJi2* EffectShouJi2::Create(const std::string& path, const eng::Vector3
     return object->GetComponent<EffectShouJi2>();
 }
 
-void EffectShouJi2::Awake() { Bind("Release", [this] { Release(); }); }
+void EffectShouJi2::Awake() {
+    Bind("Release", [this] { Release(); });
+}
 
 void EffectShouJi2::OnEnable() {
     if (auto* skeleton = GetComponentInChildren<eng::SkeletonAnimation>(true))

@@ -35,7 +35,8 @@ void EffectYanWuControl::Start() {
     manager->PoolYanWu = std::make_unique<FightManager::ObjectPool>(
         [owner] {
             FightManager* m = owner.Get();
-            eng::GameObject* puff = eng::Templates::Instantiate(PuffTemplate, m ? m->GetTransform().TryFind("YanWu") : nullptr);
+            eng::GameObject* puff =
+                eng::Templates::Instantiate(PuffTemplate, m ? m->GetTransform().TryFind("YanWu") : nullptr);
             if (puff && !puff->GetComponent<EffectYanWu>()) puff->AddComponent<EffectYanWu>();
             return eng::Handle<eng::GameObject>(puff);
         },

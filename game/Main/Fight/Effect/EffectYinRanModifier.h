@@ -14,6 +14,7 @@ public:
     bool OnPrevEffect(const std::string& key, HealtherController&) override;
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnEndEffect(EffectInfo&, HealtherController&) override;
+
 private:
     float _pct;
     int _skillId;

@@ -13,7 +13,6 @@ public:
     EffectZhiMangModifier() = default;
     void OnStartEffect(EffectInfo&, HealtherController&) override;
     void OnModifyHit(EffectInfo&, HealtherController&, FloatNumeric& value) override;
-
 };
 
 }  // namespace Main::Fight

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Common/AudioManager.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectTalk.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/UI/Common/CameraShake.h"
@@ -77,8 +77,8 @@ void HouseController::OnDamage(DamageContext& hit) {
         CancelInvoke("BossDamageShakeFinish");
         Invoke("BossDamageShakeFinish", 0.5f);
         Main::UI::Common::CameraShake::TriggerMain();
-        Base::Util::AudioManager::PlayAudioEffect(from->IsRemoteAttack() ? "BOSS普攻命中城墙音效" : "BOSS出场落地瞬间音效",
-                                                  true);
+        Base::Util::AudioManager::PlayAudioEffect(
+            from->IsRemoteAttack() ? "BOSS普攻命中城墙音效" : "BOSS出场落地瞬间音效", true);
     } else if (!_isBossDamageShaking && !_isShaking) {
         _isShaking = true;
         Shake(0.2f, 0.1f);
@@ -90,17 +90,18 @@ void HouseController::OnDamage(DamageContext& hit) {
         _isFirstDamage = false;
         if (manager && !manager->YongBingHealthers.empty()) {
             auto& list = manager->YongBingHealthers;
-            const HealtherPtr& one = list[static_cast<size_t>(manager->Random().Range(0, static_cast<int>(list.size())))];
+            const HealtherPtr& one =
+                list[static_cast<size_t>(manager->Random().Range(0, static_cast<int>(list.size())))];
             if (one && one->Transform.Get())
-                EffectTalk::Show(one->Transform.Get()->GetTransform().Position() + eng::Vector3{0, 2, 0}, TalkType::FenNu);
+                EffectTalk::Show(one->Transform.Get()->GetTransform().Position() + eng::Vector3{0, 2, 0},
+                                 TalkType::FenNu);
         }
     }
 }
 
 void HouseController::OnReduceHealth(int reduce) {
     if (!healther) return;
-    if (!_skill100005Added &&
-        static_cast<float>(healther->Health) <= 0.4f * static_cast<float>(healther->HealthMax)) {
+    if (!_skill100005Added && static_cast<float>(healther->Health) <= 0.4f * static_cast<float>(healther->HealthMax)) {
         _skill100005Added = true;
         if (FightManager* m = FightManager::Instance()) m->ExtendWaitChooseSkillIds.insert(LowHealthSkillId);
     }

@@ -15,7 +15,7 @@ class HouseController : public HealtherController {
 public:
     static constexpr int LowHealthSkillId = 100005;
     static constexpr const char* StateChildren[] = {"100", "80", "50", "20", "0"};
-    static constexpr BoundChild BoundChildren[] = {{"100", true}, {"80", true},    {"50", true},   {"20", true},
+    static constexpr BoundChild BoundChildren[] = {{"100", true}, {"80", true},    {"50", true},       {"20", true},
                                                    {"0", true},   {"Range", true}, {EffectChild, true}};
 
     HouseController();

@@ -13,8 +13,8 @@ public:
         const char* Path;
         bool Required;
     };
-    static constexpr BoundChild BoundChildren[] = {{"Preview", true},   {"Fight", true},    {"House/100", true},
-                                                   {"House/80", true},  {"House/50", true}, {"House/20", true},
+    static constexpr BoundChild BoundChildren[] = {{"Preview", true},  {"Fight", true},    {"House/100", true},
+                                                   {"House/80", true}, {"House/50", true}, {"House/20", true},
                                                    {"House/0", true}};
 
     // "House/100" shown, the other damage sprites hidden.

@@ -18,7 +18,8 @@ void HouseEquipDianCiPaoQiu::OnSetHouseEquipInst(HouseEquipInst& equip) {
     SetDamageFactor(equip.ParamPct(0));
     const float seconds = equip.Data().Range / 100.0f / std::max(equip.Data().Speed, MinMoveSpeed);
     GetTransform().SetLocalScale({StartScale, StartScale, 0});
-    ManageTween(eng::Tweens::Scale(GetGameObject(), eng::Vector3{EndScale, EndScale, 0}, seconds)->SetEase(eng::Ease::Linear));
+    ManageTween(
+        eng::Tweens::Scale(GetGameObject(), eng::Vector3{EndScale, EndScale, 0}, seconds)->SetEase(eng::Ease::Linear));
 }
 
 void HouseEquipDianCiPaoQiu::OnCauseDamage(HealtherController& healtherController) {

@@ -84,7 +84,8 @@ void LayRows(HouseEquipRefreshMono& refresher, const std::string& path, bool& re
 float HouseEquipHundredths(const HouseEquipInst& equip, int index) {
     const std::vector<std::string> parts = equip.ParamsShow();
     if (index < 0 || index >= static_cast<int>(parts.size()))
-        throw std::out_of_range("house device " + std::to_string(equip.DataId) + ": no parameter " + std::to_string(index));
+        throw std::out_of_range("house device " + std::to_string(equip.DataId) + ": no parameter " +
+                                std::to_string(index));
     return MyUtil::PercentShowToFloat(parts[static_cast<size_t>(index)]);
 }
 
@@ -250,8 +251,10 @@ float HouseEquipJiaoRouJiSkillTrigger::OnTrigger() {
     AudioManager::PlayAudioEffectLoop(Sound, SoundKey);
     if (eng::GameObject* grinder = eng::Templates::Instantiate(GrinderPath, BattleParent())) {
         grinder->GetTransform().SetLocalPosition({0, GrinderY, 0});
-        if (auto* device = grinder->GetComponent<HouseEquipJiaoRouJiSkill>()) device->Set(*_houseEquipInst, true);
-        else eng::Log::Error(std::string("template \"") + GrinderPath + "\" has no HouseEquipJiaoRouJiSkill");
+        if (auto* device = grinder->GetComponent<HouseEquipJiaoRouJiSkill>())
+            device->Set(*_houseEquipInst, true);
+        else
+            eng::Log::Error(std::string("template \"") + GrinderPath + "\" has no HouseEquipJiaoRouJiSkill");
     }
     Invoke("StopAudioEffect", std::max(stays, 0.0f));
     return stays + pause;
@@ -289,8 +292,10 @@ float HouseEquipTuiChanSkillTrigger::OnTrigger() {
     if (!_houseEquipInst) return MinReArmTime;
     if (eng::GameObject* bulldozer = eng::Templates::Instantiate(BulldozerPath, BattleParent())) {
         bulldozer->GetTransform().SetLocalPosition({0, BulldozerY, 0});
-        if (auto* device = bulldozer->GetComponent<HouseEquipTuiChanSkill>()) device->Set(*_houseEquipInst, true);
-        else eng::Log::Error(std::string("template \"") + BulldozerPath + "\" has no HouseEquipTuiChanSkill");
+        if (auto* device = bulldozer->GetComponent<HouseEquipTuiChanSkill>())
+            device->Set(*_houseEquipInst, true);
+        else
+            eng::Log::Error(std::string("template \"") + BulldozerPath + "\" has no HouseEquipTuiChanSkill");
     }
     return _houseEquipInst->ParamPct(1);
 }

@@ -94,15 +94,19 @@ void HouseEquip4Modifier::OnInitFight(HousePartInst&, HouseEquipInst& equipInst,
 
 void HouseEquip5Modifier::OnInitFight(HousePartInst&, HouseEquipInst& equipInst, eng::Transform* parent, float disY,
                                       bool bFromFight) {
-    if (bFromFight) MountZone<HouseEquipJiaoRouJiSkillTrigger>(equipInst, parent, disY + ZoneY);
-    else if (eng::GameObject* picture = Place(HouseEquipJiaoRouJiSkillTrigger::GrinderPath, parent, {0, disY + PreviewY, 0}))
+    if (bFromFight)
+        MountZone<HouseEquipJiaoRouJiSkillTrigger>(equipInst, parent, disY + ZoneY);
+    else if (eng::GameObject* picture =
+                 Place(HouseEquipJiaoRouJiSkillTrigger::GrinderPath, parent, {0, disY + PreviewY, 0}))
         StillPicture(*picture);
 }
 
 void HouseEquip6Modifier::OnInitFight(HousePartInst&, HouseEquipInst& equipInst, eng::Transform* parent, float disY,
                                       bool bFromFight) {
-    if (bFromFight) MountZone<HouseEquipTuiChanSkillTrigger>(equipInst, parent, disY + ZoneY);
-    else if (eng::GameObject* picture = Place(HouseEquipTuiChanSkillTrigger::BulldozerPath, parent, {0, disY + PreviewY, 0}))
+    if (bFromFight)
+        MountZone<HouseEquipTuiChanSkillTrigger>(equipInst, parent, disY + ZoneY);
+    else if (eng::GameObject* picture =
+                 Place(HouseEquipTuiChanSkillTrigger::BulldozerPath, parent, {0, disY + PreviewY, 0}))
         StillPicture(*picture);
 }
 

@@ -22,8 +22,8 @@ std::string IconName(const HouseEquipInst& equip) { return "HouseEquip" + std::t
 
 }  // namespace
 
-void HouseEquipHeXinModifier::OnInitFight(HousePartInst& /*partInst*/, HouseEquipInst& equipInst, eng::Transform* parent,
-                                          float disY, bool /*bFromFight*/) {
+void HouseEquipHeXinModifier::OnInitFight(HousePartInst& /*partInst*/, HouseEquipInst& equipInst,
+                                          eng::Transform* parent, float disY, bool /*bFromFight*/) {
     eng::GameObject* icon = eng::GameObject::Create(IconName(equipInst), parent);
     icon->GetTransform().SetLocalPosition({0, disY + IconY, 0});
     auto* sprite = icon->AddComponent<eng::SpriteRenderer>();
@@ -68,7 +68,9 @@ void HouseEquip23Modifier::OnInitFight(HousePartInst& partInst, HouseEquipInst& 
     house->SkillHandlers = {std::make_shared<HouseEquip23SkillHandler>(equipInst)};
 }
 
-HouseEquip22Mono::HouseEquip22Mono() { Bind("Repair", [this] { OnCoolDownTrigger(); }); }
+HouseEquip22Mono::HouseEquip22Mono() {
+    Bind("Repair", [this] { OnCoolDownTrigger(); });
+}
 
 void HouseEquip22Mono::OnSetHouseEquipInst(HouseEquipInst& equip) {
     _heal = Main::Fight::RoundHalfEven(static_cast<double>(equip.ParamPct(1)));
@@ -85,7 +87,7 @@ HouseEquip23SkillHandler::HouseEquip23SkillHandler(HouseEquipInst& houseEquipIns
     : _houseEquipInst(std::make_shared<HouseEquipInst>(houseEquipInst)), _chance(houseEquipInst.ParamPct(0)) {}
 
 bool HouseEquip23SkillHandler::OnPrevDamageFromZombieBullet(Main::Fight::HealtherController& /*house*/,
-                                                           Main::Fight::ZombieBullet& bullet) {
+                                                            Main::Fight::ZombieBullet& bullet) {
     if (BattleState::CurrentRandom().Range(0.0f, 1.0f) > _chance) return false;
     bullet.Rebound();
     return true;

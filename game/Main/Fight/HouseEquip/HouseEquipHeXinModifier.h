@@ -57,7 +57,8 @@ private:
 class HouseEquip23SkillHandler final : public Main::Fight::ISkillHandler {
 public:
     explicit HouseEquip23SkillHandler(HouseEquipInst& houseEquipInst);
-    bool OnPrevDamageFromZombieBullet(Main::Fight::HealtherController& house, Main::Fight::ZombieBullet& bullet) override;
+    bool OnPrevDamageFromZombieBullet(Main::Fight::HealtherController& house,
+                                      Main::Fight::ZombieBullet& bullet) override;
 
 private:
     std::shared_ptr<HouseEquipInst> _houseEquipInst;

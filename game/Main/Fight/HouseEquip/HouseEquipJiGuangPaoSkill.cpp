@@ -23,7 +23,9 @@ void HouseEquipJiGuang::OnCauseDamage(HealtherController& healtherController) {
     if (auto* visual = Main::Fight::EffectExplosion::CreateEx(at, HitVisual, "")) visual->Show(1);
 }
 
-HouseEquipJiGuangPaoSkill::HouseEquipJiGuangPaoSkill() { Bind("OnFireFinish", [this] { OnFireFinish(); }); }
+HouseEquipJiGuangPaoSkill::HouseEquipJiGuangPaoSkill() {
+    Bind("OnFireFinish", [this] { OnFireFinish(); });
+}
 
 void HouseEquipJiGuangPaoSkill::OnSetHouseEquipInst(HouseEquipInst& equip) {
     SetCoolDown(equip.Data().ShootSpeed + equip.ParamPct(0));

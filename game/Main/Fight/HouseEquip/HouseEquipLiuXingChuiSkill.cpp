@@ -47,8 +47,9 @@ void HouseEquipLiuXingChuiSkill::OnSetHouseEquipInst(HouseEquipInst& equip) {
     auto* chain = line->GetGameObject()->GetComponent<HouseEquipLiuXingChuiLine>();
     auto* ball = qiu->GetGameObject()->GetComponent<HouseEquipLiuXingChuiQiu>();
     if (!sprite || !chain || !line->GetGameObject()->GetComponent<eng::BoxCollider2D>() || !ball)
-        return TurretParts::Broken(*this, TemplatePath, "\"Control/Line\" needs a sprite, a box collider and the chain, "
-                                                        "\"Control/Qiu\" the ball");
+        return TurretParts::Broken(*this, TemplatePath,
+                                   "\"Control/Line\" needs a sprite, a box collider and the chain, "
+                                   "\"Control/Qiu\" the ball");
     _control = eng::Handle<eng::GameObject>(control->GetGameObject());
     _line = eng::Handle<eng::SpriteRenderer>(sprite);
     _qiu = eng::Handle<eng::GameObject>(qiu->GetGameObject());
@@ -102,9 +103,10 @@ void HouseEquipLiuXingChuiSkill::OnCoolDownTrigger() {
     spin->Append(eng::Tweens::Value(0, SecondSpin, SpinSeconds, turn)->SetEase(eng::Ease::Linear));
     spin->SetTarget(eng::TweenTarget(control), control);
     spin->OnComplete([self] {
-        if (HouseEquipLiuXingChuiSkill* hammer = self.Get()) hammer->Invoke("StartCoolDown", CoolDownDelay, [self] {
-            if (HouseEquipLiuXingChuiSkill* h = self.Get()) h->StartCoolDown();
-        });
+        if (HouseEquipLiuXingChuiSkill* hammer = self.Get())
+            hammer->Invoke("StartCoolDown", CoolDownDelay, [self] {
+                if (HouseEquipLiuXingChuiSkill* h = self.Get()) h->StartCoolDown();
+            });
     });
     ManageTween(spin);
 

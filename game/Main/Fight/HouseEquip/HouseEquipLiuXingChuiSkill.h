@@ -17,7 +17,6 @@ namespace GM {
 class HouseEquipLiuXingChuiLine : public HouseEquipSkillBase, public eng::IContactHandler2D {
 public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
-
 };
 
 // The ball: "拳击音效", a device hit, and on a survivor a knock-back upwards by 0.2 in 0.5 s and armour break.
@@ -27,7 +26,6 @@ public:
     static constexpr float DefeatSeconds = 0.5f;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnCauseDamage(HealtherController& healtherController) override;
-
 };
 
 class HouseEquipLiuXingChuiSkill : public HouseEquipSkillColliderTrigger {
@@ -47,7 +45,6 @@ public:
     float LineMaxLength() const { return _lineMaxLength; }
     // The chain's drawn length now (world units of its sprite).
     float LineLength() const;
-
 
 private:
     // The chain's value (0..1) as its length, collider and the ball's place.

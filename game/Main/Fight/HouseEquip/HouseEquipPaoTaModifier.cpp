@@ -35,11 +35,14 @@ void HouseEquipPaoTaModifier::OnInitFight(HousePartInst& partInst, HouseEquipIns
     const bool left = partInst.Part == HousePartEnum::LeftPaoTa;
     turret->GetTransform().SetLocalPosition({left ? -x0 : x0, y0 + disY, 0});
     auto* device = turret->GetComponent<HouseEquipSkillBase>();
-    if (!device) eng::Log::Error("house device " + std::to_string(equipInst.DataId) + ": \"" + path + "\" has no device component");
+    if (!device)
+        eng::Log::Error("house device " + std::to_string(equipInst.DataId) + ": \"" + path +
+                        "\" has no device component");
     if (device && left) device->SetIsLeft();
     if (device) device->Set(equipInst, bFromFight);
     if (left)
-        for (auto* sprite : turret->GetComponentsInChildren<eng::SpriteRenderer>(true)) sprite->SetFlipX(!sprite->FlipX());
+        for (auto* sprite : turret->GetComponentsInChildren<eng::SpriteRenderer>(true))
+            sprite->SetFlipX(!sprite->FlipX());
     if (!bFromFight) {
         for (auto* collider : turret->GetComponentsInChildren<eng::Collider2D>(true)) collider->SetEnabled(false);
         return;
@@ -64,7 +67,8 @@ void HouseEquipPaoTaModifier::AddController(eng::GameObject& turret, const House
     box->SetSize({ControllerSize, ControllerSize});
     box->SetIncludeLayers(eng::Layers::GetMask({"BulletToPlayer"}));
     box->SetExcludeLayers(eng::Layers::GetMask({"Bullet", "Player", "Skill", "House", "Zombie", "Default"}));
-    if (Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance()) battle->PaoTaHealthers.push_back(record);
+    if (Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance())
+        battle->PaoTaHealthers.push_back(record);
 }
 
 }  // namespace GM

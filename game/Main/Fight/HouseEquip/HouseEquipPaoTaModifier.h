@@ -28,10 +28,10 @@ public:
 };
 
 // The turrets' templates; their devices are their own components.
-#define HOUSE_EQUIP_TURRET(ID, NAME)                                            \
-    class HouseEquip##ID##Modifier final : public HouseEquipPaoTaModifier {     \
-    public:                                                                     \
-        std::string TemplateName() const override { return NAME; }             \
+#define HOUSE_EQUIP_TURRET(ID, NAME)                                        \
+    class HouseEquip##ID##Modifier final : public HouseEquipPaoTaModifier { \
+    public:                                                                 \
+        std::string TemplateName() const override { return NAME; }          \
     };
 HOUSE_EQUIP_TURRET(8, "SkillLiuXingChui")
 HOUSE_EQUIP_TURRET(9, "SkillQuanTao")

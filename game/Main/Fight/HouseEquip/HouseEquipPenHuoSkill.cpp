@@ -26,7 +26,9 @@ void HouseEquipPenHuo::OnCauseDamage(HealtherController& healtherController) {
     hit->AddEffect(IgniteKey, IgniteSeconds, std::make_shared<Main::Fight::EffectYinRanModifier>(IgnitePct));
 }
 
-HouseEquipPenHuoSkill::HouseEquipPenHuoSkill() { Bind("OnFireFinish", [this] { OnFireFinish(); }); }
+HouseEquipPenHuoSkill::HouseEquipPenHuoSkill() {
+    Bind("OnFireFinish", [this] { OnFireFinish(); });
+}
 
 void HouseEquipPenHuoSkill::OnSetHouseEquipInst(HouseEquipInst& equip) {
     HouseEquipSkillColliderTrigger::OnSetHouseEquipInst(equip);

@@ -25,8 +25,10 @@ void HouseEquipQuanTaoSkill::OnSetHouseEquipInst(HouseEquipInst& equip) {
     eng::Transform* quan = TurretParts::Find(*this, TemplatePath, "JiQi/Quan");
     if (!arm || !tan || !quan) return;
     auto* spring = tan->GetGameObject()->GetComponent<eng::SpriteRenderer>();
-    if (!spring || !quan->GetGameObject()->GetComponent<eng::Collider2D>() || !quan->GetGameObject()->GetComponent<HouseEquipQuan>())
-        return TurretParts::Broken(*this, TemplatePath, "\"JiQi/Tan\" needs a sprite, \"JiQi/Quan\" a collider and the glove");
+    if (!spring || !quan->GetGameObject()->GetComponent<eng::Collider2D>() ||
+        !quan->GetGameObject()->GetComponent<HouseEquipQuan>())
+        return TurretParts::Broken(*this, TemplatePath,
+                                   "\"JiQi/Tan\" needs a sprite, \"JiQi/Quan\" a collider and the glove");
     _jiQi = eng::Handle<eng::GameObject>(arm->GetGameObject());
     _tanHuang = eng::Handle<eng::SpriteRenderer>(spring);
     _quanTao = eng::Handle<eng::GameObject>(quan->GetGameObject());
@@ -58,7 +60,8 @@ void HouseEquipQuanTaoSkill::Rotate(float rotation) {
 }
 
 void HouseEquipQuanTaoSkill::SetPunch(float maxLength, float value) {
-    if (eng::SpriteRenderer* spring = _tanHuang.Get()) spring->SetSize({spring->Size().X, maxLength * value + SpringBase});
+    if (eng::SpriteRenderer* spring = _tanHuang.Get())
+        spring->SetSize({spring->Size().X, maxLength * value + SpringBase});
     if (eng::GameObject* glove = _quanTao.Get())
         glove->GetTransform().SetLocalPosition({0, _quanTaoStartY + maxLength * value, 0});
 }

@@ -9,15 +9,19 @@
 
 namespace GM {
 
-HouseEquipRefreshMono::HouseEquipRefreshMono() { Bind("Refresh", [this] { Refresh(); }); }
+HouseEquipRefreshMono::HouseEquipRefreshMono() {
+    Bind("Refresh", [this] { Refresh(); });
+}
 
 HouseEquipRefreshMono::~HouseEquipRefreshMono() = default;
 
 void HouseEquipRefreshMono::Set(HouseEquipInst& equip, float disY, bool bFromFight) {
     _houseEquipInst = std::make_shared<HouseEquipInst>(equip);
     _disY = disY;
-    if (bFromFight) InvokeRepeating("Refresh", 0, std::max(_houseEquipInst->Data().Cooldown, MinRefreshPeriod));
-    else Refresh();
+    if (bFromFight)
+        InvokeRepeating("Refresh", 0, std::max(_houseEquipInst->Data().Cooldown, MinRefreshPeriod));
+    else
+        Refresh();
 }
 
 void HouseEquipRefreshMono::Refresh() {

@@ -79,7 +79,8 @@ std::string HouseEquipRegistry::ParamProblem(const HouseEquipInst& equip) {
 bool HouseEquipRegistry::Mount(HousePartInst& partInst, eng::Transform* parent) {
     if (!partInst.EquipInst) return false;
     HouseEquipInst& equip = *partInst.EquipInst;
-    const std::string where = "house device " + std::to_string(equip.DataId) + " (quality " + std::to_string(equip.Quality) + ")";
+    const std::string where =
+        "house device " + std::to_string(equip.DataId) + " (quality " + std::to_string(equip.Quality) + ")";
     if (std::string problem = ParamProblem(equip); !problem.empty()) {
         eng::Log::Error(where + " not mounted: " + problem);
         return false;

@@ -25,7 +25,9 @@ constexpr int WeaponFourteen = 14;
 constexpr float WeaponFourteenCoolDownPct = -20;
 }  // namespace
 
-HouseEquipSkillBase::HouseEquipSkillBase() { Bind("CoolDownFinish", [this] { CoolDownFinish(); }); }
+HouseEquipSkillBase::HouseEquipSkillBase() {
+    Bind("CoolDownFinish", [this] { CoolDownFinish(); });
+}
 
 HouseEquipSkillBase::~HouseEquipSkillBase() = default;
 

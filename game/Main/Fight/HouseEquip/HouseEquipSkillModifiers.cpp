@@ -50,7 +50,8 @@ void HouseEquipSkill6Modifier::OnModifyDefense(HouseEquipInst& equip, int skillI
 void HouseEquipSkill7Modifier::OnHit(HouseEquipInst& equip, int skillId, DamageContext& hit) {
     Main::Fight::HealtherController* target = hit.ToController.Get();
     if (!target || target->IsDestroying()) return;
-    target->AddEffect(EffectKey, Value(equip, skillId), std::make_shared<Main::Fight::EffectReduceSpeedModifier>(SlowPct));
+    target->AddEffect(EffectKey, Value(equip, skillId),
+                      std::make_shared<Main::Fight::EffectReduceSpeedModifier>(SlowPct));
 }
 
 }  // namespace GM

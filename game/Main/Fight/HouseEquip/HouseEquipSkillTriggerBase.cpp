@@ -16,11 +16,15 @@ HealtherController* ControllerOf(eng::Collider2D& collider) {
 }
 }  // namespace
 
-HouseEquipSkillTriggerBase::HouseEquipSkillTriggerBase() { Bind("CoolDownFinish", [this] { CoolDownFinish(); }); }
+HouseEquipSkillTriggerBase::HouseEquipSkillTriggerBase() {
+    Bind("CoolDownFinish", [this] { CoolDownFinish(); });
+}
 
 HouseEquipSkillTriggerBase::~HouseEquipSkillTriggerBase() = default;
 
-void HouseEquipSkillTriggerBase::Set(HouseEquipInst& equip) { _houseEquipInst = std::make_shared<HouseEquipInst>(equip); }
+void HouseEquipSkillTriggerBase::Set(HouseEquipInst& equip) {
+    _houseEquipInst = std::make_shared<HouseEquipInst>(equip);
+}
 
 void HouseEquipSkillTriggerBase::OnTriggerEnter2D(eng::Collider2D& other) {
     HealtherController* unit = ControllerOf(other);

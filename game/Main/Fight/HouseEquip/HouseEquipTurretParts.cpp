@@ -67,7 +67,8 @@ HouseEquipSkillBulletBase* Launch(HouseEquipSkillBase& device, const std::string
     HouseEquipInst* equip = device.Equip();
     if (!equip) return nullptr;
     Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance();
-    eng::GameObject* object = eng::Templates::Instantiate(templatePath, m, 0, battle ? &battle->GetTransform() : nullptr);
+    eng::GameObject* object =
+        eng::Templates::Instantiate(templatePath, m, 0, battle ? &battle->GetTransform() : nullptr);
     if (!object) return nullptr;
     object->GetTransform().SetPosition(m);
     auto* bullet = object->GetComponent<HouseEquipSkillBulletBase>();

@@ -46,9 +46,8 @@ eng::Vector3 Direction(const eng::Vector3& from, const eng::Vector3& to);
 // A copy of the projectile template at M under the battle, bound (battle mode on) to the device's
 // equipment, locked on lockTarget when given, flying along D for range units; null (logged) when the
 // template has no projectile component.
-HouseEquipSkillBulletBase* Launch(HouseEquipSkillBase& device, const std::string& templatePath,
-                                  const eng::Vector3& m, const eng::Vector3& d, float range,
-                                  const Main::Fight::HealtherPtr& lockTarget);
+HouseEquipSkillBulletBase* Launch(HouseEquipSkillBase& device, const std::string& templatePath, const eng::Vector3& m,
+                                  const eng::Vector3& d, float range, const Main::Fight::HealtherPtr& lockTarget);
 
 }  // namespace TurretParts
 }  // namespace GM

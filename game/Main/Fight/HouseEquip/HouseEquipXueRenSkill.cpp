@@ -20,7 +20,8 @@ void HouseEquipXueRenQiu::OnCauseDamage(HealtherController& healtherController) 
     HouseEquipSkillBulletBase::OnCauseDamage(healtherController);
     HealtherController* hit = unit.Get();
     if (hit && hit->healther && !hit->healther->IsDead && _houseEquipInst)
-        hit->AddEffect(SlowKey, _houseEquipInst->ParamPct(1), std::make_shared<Main::Fight::EffectReduceSpeedModifier>(SlowPct));
+        hit->AddEffect(SlowKey, _houseEquipInst->ParamPct(1),
+                       std::make_shared<Main::Fight::EffectReduceSpeedModifier>(SlowPct));
     Main::Fight::EffectShouJi2::Create(Spark, hit ? hit->GetTransform().Position() : at);
 }
 
@@ -41,7 +42,9 @@ void HouseEquipXueRenSkill::OnSetHouseEquipInst(HouseEquipInst& equip) {
     skeleton->SetAnimation(0, "daiji", true);
 }
 
-eng::Vector3 HouseEquipXueRenSkill::LaunchPoint() const { return GetTransform().Position() + eng::Vector3{0, ThrowHeight, 0}; }
+eng::Vector3 HouseEquipXueRenSkill::LaunchPoint() const {
+    return GetTransform().Position() + eng::Vector3{0, ThrowHeight, 0};
+}
 
 void HouseEquipXueRenSkill::OnCoolDownTrigger() {
     eng::SkeletonAnimation* skeleton = _skeletonAnimation.Get();

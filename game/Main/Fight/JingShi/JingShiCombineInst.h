@@ -27,9 +27,9 @@ public:
         return index >= 0 && static_cast<size_t>(index) < Params.size() ? Params[static_cast<size_t>(index)] : 0.0f;
     }
 
-    int DataId = 0;                       // data id of the first member
-    std::vector<JingShiInstPtr> MergeInsts;  // members in the order met
-    std::vector<float> Params;            // per parameter index, the sum over the members
+    int DataId = 0;                                                 // data id of the first member
+    std::vector<JingShiInstPtr> MergeInsts;                         // members in the order met
+    std::vector<float> Params;                                      // per parameter index, the sum over the members
     std::shared_ptr<Main::Fight::JingShiModifier> JingShiModifier;  // set by the battle set-up
     std::map<std::string, float> FloatData;
     std::map<std::string, int> IntData;

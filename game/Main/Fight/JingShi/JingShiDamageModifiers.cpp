@@ -37,7 +37,9 @@ void RowPct(const cfg::CfgSkill& skill, int rowId, FloatNumeric& value, float fr
 
 }  // namespace
 
-void JingShi1Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) { NegativeEffectDamage(group, hit); }
+void JingShi1Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) {
+    NegativeEffectDamage(group, hit);
+}
 
 void JingShi200Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) {
     NegativeEffectDamage(group, hit);
@@ -124,7 +126,9 @@ void JingShi170Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext
     if (auto unit = Struck(hit); unit && unit->IsEnterSkillId(6000)) AddPct(hit, P1(group));
 }
 
-void JingShi175Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) { SourceDamage(hit, 7000, P1(group)); }
+void JingShi175Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) {
+    SourceDamage(hit, 7000, P1(group));
+}
 void JingShi175Modifier::OnModifySize(JingShiCombineInst& group, const cfg::CfgSkill& skill, FloatNumeric& value) {
     RowPct(skill, 7000, value, P2(group));
 }
@@ -137,7 +141,9 @@ void JingShi182Modifier::OnModifyJianSheRange(JingShiCombineInst& group, const c
     RowPct(skill, 8000, value, P1(group));
 }
 
-void JingShi186Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) { SourceDamage(hit, 9000, P1(group)); }
+void JingShi186Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext& hit) {
+    SourceDamage(hit, 9000, P1(group));
+}
 void JingShi186Modifier::OnModifyDefeatDistance(JingShiCombineInst& group, const cfg::CfgSkill& skill,
                                                 FloatNumeric& value) {
     RowPct(skill, 9000, value, P2(group));
@@ -171,7 +177,9 @@ void JingShi224Modifier::OnModifyZombieDamage(JingShiCombineInst& group, DamageC
     if (hit.IsRebound) hit.Damage.AddModifierChooseMax(ModifierType::PctAdd, "224", -100.0f * P1(group));
 }
 
-void JingShi236Modifier::OnModifyZombieDamage(JingShiCombineInst& group, DamageContext& hit) { AddPct(hit, -P1(group)); }
+void JingShi236Modifier::OnModifyZombieDamage(JingShiCombineInst& group, DamageContext& hit) {
+    AddPct(hit, -P1(group));
+}
 
 void JingShi222Modifier::OnModifyAddHealth(JingShiCombineInst& group, HealtherController& unit, FloatNumeric& value) {
     if (unit.healther && unit.healther->IsZombieRecord()) AddPct(value, -P1(group));

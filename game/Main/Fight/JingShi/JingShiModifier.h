@@ -57,7 +57,7 @@ public:
     virtual void OnModifyIgnitionDamageFactor(JingShiCombineInst&, SkillChooseInfo&, FloatNumeric&) {}
     // A homing skill projectile's target; may return another unit.
     virtual std::shared_ptr<Healther> OnModifySkillTarget(JingShiCombineInst&, SkillChooseInfo&,
-                                                         std::shared_ptr<Healther> target) {
+                                                          std::shared_ptr<Healther> target) {
         return target;
     }
     virtual void OnModifyAddHealth(JingShiCombineInst&, HealtherController&, FloatNumeric& /*amount*/) {}

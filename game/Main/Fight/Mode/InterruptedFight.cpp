@@ -12,7 +12,8 @@ std::string InterruptedSettlement::Line() const {
         case FightData::Settled::None: return {};
         case FightData::Settled::NothingDue: return "An unfinished battle was found and removed; nothing was due";
         case FightData::Settled::SaveFailed:
-            return "The unfinished battle could not be settled (the record cannot be saved); it is kept and no battle starts";
+            return "The unfinished battle could not be settled (the record cannot be saved); it is kept and no battle "
+                   "starts";
         case FightData::Settled::Granted: break;
     }
     int materials = 0;

@@ -78,8 +78,9 @@ void PreloadZombie(int id) {
 }  // namespace
 
 NormalFightMode::NormalFightMode(const cfg::CfgLevel& level) : _level(&level) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     _zombieRandom.Seed(static_cast<uint64_t>(ms % 1000));
     for (auto item : cfg::NumberText::Split(level.WaveHealthAddition, cfg::NumberText::WideComma))
         _healthAddPcts.push_back(GM::MyUtil::PercentShowToFloat(std::string(item)));
@@ -135,7 +136,8 @@ void NormalFightMode::OnInit(FightData*) {
             hero->AddComponent<RoleAttackAI>();
             if (auto* controller = hero->GetComponent<RoleController>()) controller->InitWeapon(player.WeaponId);
         }
-        if (auto handler = HeroSkillFactory::Create(player.HeroId)) fm->RoleHealtherInst->SkillHandlers.push_back(handler);
+        if (auto handler = HeroSkillFactory::Create(player.HeroId))
+            fm->RoleHealtherInst->SkillHandlers.push_back(handler);
     }
     for (auto& part : player.HousePartInsts)
         if (part && part->EquipInst) fm->HousePartInstList.push_back(part);
@@ -186,7 +188,8 @@ eng::Routine NormalFightMode::OnGenZombie(FightData* fightData, int startWaveInd
 
 void NormalFightMode::Unlock(int zombieId) {
     GameRuntimeData& player = GameRuntimeData::Instance();
-    if (std::find(player.ZombieUnlockIds.begin(), player.ZombieUnlockIds.end(), zombieId) != player.ZombieUnlockIds.end())
+    if (std::find(player.ZombieUnlockIds.begin(), player.ZombieUnlockIds.end(), zombieId) !=
+        player.ZombieUnlockIds.end())
         return;
     player.ZombieUnlockIds.push_back(zombieId);
     player.OpSave();
@@ -218,7 +221,8 @@ void NormalFightMode::SpawnFormation(float maxY, int wave) {
         int Count;
         float Dx;
     };
-    static constexpr FormationRow rows[] = {{0.5f, 4, 0.3f}, {1.0f, 3, 0.6f}, {0, 5, 0}, {-0.5f, 4, 0.3f}, {-1.0f, 3, 0.6f}};
+    static constexpr FormationRow rows[] = {
+        {0.5f, 4, 0.3f}, {1.0f, 3, 0.6f}, {0, 5, 0}, {-0.5f, 4, 0.3f}, {-1.0f, 3, 0.6f}};
     for (const FormationRow& r : rows)
         for (int j = 0; j < r.Count; ++j) {
             auto z = std::make_shared<ZombieInst>(*row, wave, this);
@@ -306,8 +310,8 @@ eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightDa
         }
         if (fightData) fightData->ZombieWaitWaveStartTime = static_cast<float>(eng::Time::ScaledTime());
         if (wave == TotalWaves) {
-            if (fm->HouseHealtherInst &&
-                static_cast<float>(fm->HouseHealtherInst->HealthMax) * 0.5f <= static_cast<float>(fm->HouseHealtherInst->Health))
+            if (fm->HouseHealtherInst && static_cast<float>(fm->HouseHealtherInst->HealthMax) * 0.5f <=
+                                             static_cast<float>(fm->HouseHealtherInst->Health))
                 Audio::PlayAudioEffect("戴夫语1", true);
             self->_zombieGenFinish = true;
             co_return;
@@ -402,8 +406,10 @@ void NormalFightMode::OnFightExit(FinishTypeEnum typeEnum) {
     if (typeEnum == FinishTypeEnum::Fail) return;
     GameRuntimeData& player = GameRuntimeData::Instance();
     auto open = [](const std::string& path, int id) {
-        if (OpenExitDialog) OpenExitDialog(path, id);
-        else eng::Log::Info("Open " + path + " " + std::to_string(id));
+        if (OpenExitDialog)
+            OpenExitDialog(path, id);
+        else
+            eng::Log::Info("Open " + path + " " + std::to_string(id));
     };
     for (const cfg::CfgHouseEquip* row : HouseEquipInst::ValidHouseEquip()) {
         if (!row || row->UnlockLevel != _level->Id) continue;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Save/Goods.h"
 #include "Main/Fight/Mode/IFightMode.h"
+#include "Save/Goods.h"
 #include "engine/core/Random.h"
 
 namespace eng {
@@ -23,7 +23,8 @@ namespace Main::Fight {
 class NormalFightMode : public IFightMode {
 public:
     // The boss reward dialog: pauses, draws, grants, hands the drawn materials to onReward, resumes.
-    using BossRewardDialog = std::function<void(const cfg::CfgLevel& level, std::function<void(const Goods&)> onReward)>;
+    using BossRewardDialog =
+        std::function<void(const cfg::CfgLevel& level, std::function<void(const Goods&)> onReward)>;
     // Whoever shows the dialogs fills this (the battle screen, a headless driver); absent: logged.
     static inline BossRewardDialog ShowBossRewardDialog;
     // Dialogs the exit prompts would open, with their row id (logged while no screen shows them).

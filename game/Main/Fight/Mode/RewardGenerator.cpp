@@ -26,23 +26,34 @@ void Distribute(std::vector<MaterialInst>& out, const std::vector<int>& ids, int
 void RewardGenerator::GenerateReward(FinishTypeEnum typeEnum, const cfg::CfgLevel& level, int killWave) {
     const bool win = typeEnum != FinishTypeEnum::Fail;
     _exp = 15;
-    if (win) _jinbi = level.Jinbi;
-    else if (killWave >= 1) _jinbi = RoundEven(static_cast<float>(level.Jinbi) / 25.0f * static_cast<float>(killWave));
+    if (win)
+        _jinbi = level.Jinbi;
+    else if (killWave >= 1)
+        _jinbi = RoundEven(static_cast<float>(level.Jinbi) / 25.0f * static_cast<float>(killWave));
     _materialInsts.clear();
     _skillMaterialInsts.clear();
     _equipMaterialInsts.clear();
     _jingShiRewards.clear();
     GrantedMaterials.clear();
     GrantedZuanShi = 0;
-    if (win) _zuanshi = GameRuntimeData::Instance().IsLevelPass(level.Id) ? 30 : 50;
-    else _zuanshi = killWave * 30 / 25;
+    if (win)
+        _zuanshi = GameRuntimeData::Instance().IsLevelPass(level.Id) ? 30 : 50;
+    else
+        _zuanshi = killWave * 30 / 25;
 
     int skillTotal = level.MaterialSkill;
-    if (!win) skillTotal = killWave == 0 ? 1 : RoundEven(static_cast<float>(level.MaterialSkill - 10) / 20.0f * static_cast<float>(killWave));
+    if (!win)
+        skillTotal =
+            killWave == 0
+                ? 1
+                : RoundEven(static_cast<float>(level.MaterialSkill - 10) / 20.0f * static_cast<float>(killWave));
     Distribute(_skillMaterialInsts, MaterialInst::MaterialSkillIds(), skillTotal);
 
     int equipTotal = level.MaterialEquiptz;
-    if (!win) equipTotal = killWave <= 1 ? killWave : RoundEven(static_cast<float>(level.MaterialEquiptz) / 20.0f * static_cast<float>(killWave));
+    if (!win)
+        equipTotal = killWave <= 1
+                         ? killWave
+                         : RoundEven(static_cast<float>(level.MaterialEquiptz) / 20.0f * static_cast<float>(killWave));
     Distribute(_equipMaterialInsts, MaterialInst::MaterialEquipIds(), equipTotal);
 
     const int draws = win ? level.MaterialJingshi : (killWave != 0 ? 1 : 0);
@@ -103,8 +114,10 @@ void RewardGenerator::Grant(GameRuntimeData& record) const {
     if (_exp > 0) record.AddExp(_exp);
     const int diamonds = _zuanshi - std::min(_zuanshi, GrantedZuanShi);
     if (diamonds > 0) {
-        if (IsZuanShiToQianGuan) record.AddZuanShiToQianGuan(diamonds);
-        else record.AddZuanShi(diamonds);
+        if (IsZuanShiToQianGuan)
+            record.AddZuanShiToQianGuan(diamonds);
+        else
+            record.AddZuanShi(diamonds);
     }
 }
 

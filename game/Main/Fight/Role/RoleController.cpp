@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
@@ -12,7 +13,6 @@
 #include "Main/Common/GameHelper.h"
 #include "Main/Fight/Effect/EffectDead.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/IHealtherInitable.h"
 #include "Main/Fight/Role/RoleAttackAI.h"
@@ -70,7 +70,8 @@ void RoleController::InitWeapon(int weaponId) {
     if (auto* skin = Skin()) GM::GameHelper::SetHeroSkin(*skin, weaponId);
     if (weaponId == 9) {
         eng::Transform* gun = Find("Skin/qiang");
-        _qiang = eng::Handle<eng::SkeletonAnimation>(gun ? gun->GetGameObject()->GetComponent<eng::SkeletonAnimation>() : nullptr);
+        _qiang = eng::Handle<eng::SkeletonAnimation>(gun ? gun->GetGameObject()->GetComponent<eng::SkeletonAnimation>()
+                                                         : nullptr);
     } else if (eng::Bone* bone = GunBone()) {
         _weaponStartRotation = bone->Data().Rotation;
     }
@@ -85,7 +86,8 @@ void RoleController::InitWeapon(int weaponId) {
             for (const auto& [name, clip] : anim->Data()->Animations()) _fireEffectDuration = clip.Duration;
     }
     switch (weaponId) {
-        case 1: case 11: _fireEffectPivotOffset = {0, 0.05f, 0}; break;
+        case 1:
+        case 11: _fireEffectPivotOffset = {0, 0.05f, 0}; break;
         case 4: _fireEffectPivotOffset = {0, -0.15f, 0}; break;
         case 7: _fireEffectPivotOffset = {0, -0.2f, 0}; break;
         case 13: _fireEffectPivotOffset = {0, 0.1f, 0}; break;
@@ -266,11 +268,11 @@ eng::Routine RoleController::Shoot(eng::Vector2 direction, eng::Vector3 bulletSt
     const int shootNum = line ? line->ShootNum(row->ShootNum) : row->ShootNum;
     const float scale = line ? line->LaunchSize(1) : 1.0f;
     const int continuousNum = line ? line->LaunchContinuousNum(1) : 1;
-    const float shootAngle =
-        shootNum > 0 ? SkillFactory::CallModifierValue(row->ShootAngle, line,
-                                                       [](SkillModifier& m, Main::Fight::SkillChooseInfo& c,
-                                                          FloatNumeric& v) { m.OnModifyShootAngle(c, v); })
-                     : 0.0f;
+    const float shootAngle = shootNum > 0
+                                 ? SkillFactory::CallModifierValue(row->ShootAngle, line,
+                                                                   [](SkillModifier& m, Main::Fight::SkillChooseInfo& c,
+                                                                      FloatNumeric& v) { m.OnModifyShootAngle(c, v); })
+                                 : 0.0f;
     SkillFactory::WeaponSkill().OnAttack(*this, direction);
     const std::string sound = "weapon" + std::to_string(WeaponAudioId());
     Base::Util::AudioManager::PlayAudioEffect(sound);
@@ -283,7 +285,8 @@ eng::Routine RoleController::Shoot(eng::Vector2 direction, eng::Vector3 bulletSt
             if (!candidates.empty()) {
                 Base::Util::AudioManager::PlayAudioEffect("枪械技能华丽谢幕");
                 for (int i = 0; i < n; ++i) {
-                    const ZombieInstPtr& target = candidates[fm->Random().Range(0, static_cast<int>(candidates.size()))];
+                    const ZombieInstPtr& target =
+                        candidates[fm->Random().Range(0, static_cast<int>(candidates.size()))];
                     eng::GameObject* missile =
                         SkillBehaviour::Instantiate(SkillWeapon14006::TemplatePath, GetTransform().LocalPosition());
                     if (!missile) break;
@@ -397,7 +400,8 @@ void RoleController::CheckTarget() {
 // ---- Range ----
 
 void RoleController::AddRange(float add) {
-    if (auto* circle = GetGameObject()->GetComponent<eng::CircleCollider2D>()) circle->SetRadius(circle->Radius() + add);
+    if (auto* circle = GetGameObject()->GetComponent<eng::CircleCollider2D>())
+        circle->SetRadius(circle->Radius() + add);
 }
 
 void RoleController::ShowRange() {

@@ -21,9 +21,11 @@ public:
     static constexpr float VolleySpacing = 0.1f, MaxRecoilLeg = 0.2f, ReadyPulse = 0.6f;
     static constexpr float FailDelay = 1.7f, FailFinishDelay = 0.5f;
     static constexpr const char* ReloadChild = "Canvas/ReloadBullet";
-    static constexpr BoundChild RoleChildren[] = {{"Canvas/ReloadBullet", true}, {"Canvas/ReloadBullet/Value", true},
+    static constexpr BoundChild RoleChildren[] = {{"Canvas/ReloadBullet", true},
+                                                  {"Canvas/ReloadBullet/Value", true},
                                                   {"Canvas/ReloadBullet/Bullet", true},
-                                                  {"Canvas/ReloadBullet/BulletFinish", true}, {"Range", true}};
+                                                  {"Canvas/ReloadBullet/BulletFinish", true},
+                                                  {"Range", true}};
 
     std::shared_ptr<RoleInst> RoleRecord() const { return std::dynamic_pointer_cast<RoleInst>(healther); }
 

@@ -1,12 +1,12 @@
 #include "Main/Fight/Role/RoleInst.h"
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Gen/CfgWeapon.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Skill/SkillModifier.h"
@@ -20,15 +20,15 @@ std::shared_ptr<::WeaponInst> RoleInst::WeaponInst() const { return GameRuntimeD
 float RoleInst::FinalAttackCdTime() const {
     const cfg::CfgWeapon* row = Base::Util::TablesUtil::Tables().TbWeapon().GetOrDefault(WeaponId);
     if (!row) return 1.0f;
-    return SkillFactory::CallModifierValue(row->Rate, SkillChooseInfo::GunSkillId,
-                                           [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) {
-                                               m.OnModifyShootRate(c, v);
-                                           });
+    return SkillFactory::CallModifierValue(
+        row->Rate, SkillChooseInfo::GunSkillId,
+        [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyShootRate(c, v); });
 }
 
 float RoleInst::SkillDamageFactor(const cfg::CfgSkill& skill) const {
     float factor = skill.DamageFactor;
-    if (auto it = SkillIdToAddDamageFactor.find(skill.MainId); it != SkillIdToAddDamageFactor.end()) factor += it->second;
+    if (auto it = SkillIdToAddDamageFactor.find(skill.MainId); it != SkillIdToAddDamageFactor.end())
+        factor += it->second;
     return factor;
 }
 
@@ -37,10 +37,9 @@ DamageContext RoleInst::SkillDamage(const cfg::CfgSkill& skill) { return SkillDa
 DamageContext RoleInst::SkillDamage(const cfg::CfgSkill& skill, float factor) {
     float amount = FinalAttack() * factor;
     if (skill.Id == skill.MainId)
-        amount = SkillFactory::CallModifierValue(amount, skill.Id,
-                                                 [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) {
-                                                     m.OnModifyDamage(c, v);
-                                                 });
+        amount = SkillFactory::CallModifierValue(
+            amount, skill.Id,
+            [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyDamage(c, v); });
     return DamageContext(skill, shared_from_this(), amount);
 }
 

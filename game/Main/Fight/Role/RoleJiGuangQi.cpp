@@ -38,8 +38,10 @@ void RoleJiGuangQi::SetCheckFollow(bool bCheckFollow) {
 }
 
 void RoleJiGuangQi::SetStopMove(bool bStop) {
-    if (bStop) ++_stopHolds;
-    else if (_stopHolds > 0) --_stopHolds;
+    if (bStop)
+        ++_stopHolds;
+    else if (_stopHolds > 0)
+        --_stopHolds;
     UpdateFuDong();
 }
 
@@ -66,8 +68,10 @@ eng::Transform* RoleJiGuangQi::CheckChildRotation() const {
 
 void RoleJiGuangQi::UpdateFuDong() {
     if (!_fuDongTweener) return;
-    if (_isCheckFollow || _stopHolds > 0) _fuDongTweener->Pause();
-    else _fuDongTweener->Play();
+    if (_isCheckFollow || _stopHolds > 0)
+        _fuDongTweener->Pause();
+    else
+        _fuDongTweener->Play();
 }
 
 void RoleJiGuangQi::AddKaiHuoEffect() {
@@ -113,8 +117,10 @@ void RoleJiGuangQi::FixedUpdate() {
             t.SetLocalPosition(eng::Vector3::MoveTowards(t.LocalPosition(), goal, MoveSpeed * dt));
         }
     } else if (_isFollowing) {
-        if (distance > FollowStop) t.SetLocalPosition(eng::Vector3::MoveTowards(t.LocalPosition(), goal, MoveSpeed * dt));
-        else _isFollowing = false;
+        if (distance > FollowStop)
+            t.SetLocalPosition(eng::Vector3::MoveTowards(t.LocalPosition(), goal, MoveSpeed * dt));
+        else
+            _isFollowing = false;
     }
     const float x = t.LocalPosition().X;
     if (!_isMoving && ((hero.X > 3 && x > hero.X) || (hero.X < -3 && x < hero.X))) {

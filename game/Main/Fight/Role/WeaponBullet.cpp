@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Gen/CfgWeapon.h"
@@ -10,7 +11,6 @@
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Role/RoleInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
@@ -117,9 +117,11 @@ void WeaponBullet::SetSource(const HealtherPtr& from, const std::shared_ptr<cons
             static_cast<int>(std::nearbyint(row.Penetration)), line,
             [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyPuncture(c, v); });
         _ejection = SkillFactory::CallModifierValueInt(
-            0, line, [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyEjection(c, v); });
+            0, line,
+            [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyEjection(c, v); });
         _bounce = SkillFactory::CallModifierValueInt(
-            0, line, [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyBounce(c, v); });
+            0, line,
+            [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyBounce(c, v); });
     } else {
         _puncture = _ejection = _bounce = 0;
     }
@@ -189,15 +191,19 @@ void WeaponBullet::Contact(eng::Collider2D& other) {
             ++_hitCounter;
             eng::Handle<HealtherController> handle(unit);
             CauseDamage(*unit);
-            if (auto* u = handle.Get(); u && (target->Armor > 0 || _hitCounter > _puncture)) CheckEjection(*u);
-            else if (!handle.Get() && (target->Armor > 0 || _hitCounter > _puncture)) Finish();
+            if (auto* u = handle.Get(); u && (target->Armor > 0 || _hitCounter > _puncture))
+                CheckEjection(*u);
+            else if (!handle.Get() && (target->Armor > 0 || _hitCounter > _puncture))
+                Finish();
         } else if (d <= _ejection) {
             _hitUnits.insert(target.get());
             ++_hitCounter;
             eng::Handle<HealtherController> handle(unit);
             CauseDamage(*unit);
-            if (auto* u = handle.Get()) CheckEjection(*u);
-            else Finish();
+            if (auto* u = handle.Get())
+                CheckEjection(*u);
+            else
+                Finish();
         }
         return;
     }

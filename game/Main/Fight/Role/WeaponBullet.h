@@ -24,8 +24,8 @@ public:
 
     // From the pool for the hero's own weapon, else a new copy of "Prefabs/Fight/Bullet<id>" (or
     // "Bullet4_1" for an empty weapon 4). Null (logged) without a template.
-    static WeaponBullet* CreateFromSource(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
-                                          int weaponSkillId);
+    static WeaponBullet* CreateFromSource(const HealtherPtr& from,
+                                          const std::shared_ptr<const ::WeaponInst>& weaponInst, int weaponSkillId);
     // Always a new copy of "Prefabs/Fight/Bullet<id>" (never pooled), after Set. Null (logged) without a template.
     static WeaponBullet* Create(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
                                 const eng::Vector2& direction);

@@ -23,6 +23,8 @@ inline int PerkLevel(const SkillChooseInfo& info) {
 }
 
 // How many times a sub-skill was picked.
-inline float Picks(const SkillChooseInfo& info, int subSkillId) { return static_cast<float>(info.ChooseNum(subSkillId)); }
+inline float Picks(const SkillChooseInfo& info, int subSkillId) {
+    return static_cast<float>(info.ChooseNum(subSkillId));
+}
 
 }  // namespace Main::Fight::ModifierMath

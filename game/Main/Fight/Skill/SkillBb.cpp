@@ -43,8 +43,8 @@ SkillBb* SkillBb::Trigger(const ZombieInstPtr& target) {
 void SkillBb::Awake() {
     SkillBehaviour::Awake();
     if (ChooseInfo().isChoose(7004))
-        SetDamageInterval(static_cast<float>(
-            cfg::NumberText::ParseNumber(ChooseInfo().SubSkill(7004).DamageInterval).value_or(0.0)));
+        SetDamageInterval(
+            static_cast<float>(cfg::NumberText::ParseNumber(ChooseInfo().SubSkill(7004).DamageInterval).value_or(0.0)));
 }
 
 int SkillBb::Level() const { return ChooseInfo().SkillInst()->Level; }

@@ -18,7 +18,7 @@ public:
     static constexpr const char* JuFengTemplatePath = "Prefabs/Fight/Skill/SkillBb_jf";
     static constexpr const char* ExplosionTemplatePath = "Prefabs/Fight/Skill/SkillBb_explosion";
     static constexpr const char* BinDanTemplatePath = "Prefabs/Fight/Skill/SkillBb_bd";
-    static constexpr float BingTime = 0.267f;   // "bing" plays this long before the hold
+    static constexpr float BingTime = 0.267f;  // "bing" plays this long before the hold
     static constexpr float StayTime = 0.2f, StayTime7004 = 2.2f;
     static constexpr float ShatterTime = 0.267f;
     static constexpr int Slow = 70, SlowLevel18 = 105;

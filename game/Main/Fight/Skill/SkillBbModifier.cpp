@@ -15,7 +15,8 @@ int Level(const SkillChooseInfo& info) { return info.SkillInst()->Level; }
 
 void SkillBbModifier::OnLearnSkill(SkillChooseInfo&, int subSkillId) {
     if (subSkillId != 7009) return;
-    if (auto* battle = BattleState::Current()) battle->AddGlobalSkillModify(Id, std::make_shared<SkillBbGlobalModifier>());
+    if (auto* battle = BattleState::Current())
+        battle->AddGlobalSkillModify(Id, std::make_shared<SkillBbGlobalModifier>());
 }
 
 void SkillBbModifier::OnModifyLaunchContinuousNum(SkillChooseInfo& info, FloatNumeric& value) {

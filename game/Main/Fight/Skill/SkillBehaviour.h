@@ -102,10 +102,10 @@ protected:
     virtual bool IsContinueDamageSkipped(const HealtherController&) const { return false; }
 
     const cfg::CfgSkill* _skill = nullptr;
-    SkillChooseInfo* _skillChooseInfo = nullptr;        // the battle's entry, or _ownChooseInfo
-    std::unique_ptr<SkillChooseInfo> _ownChooseInfo;    // a fresh state when the main skill is not learned
-    eng::TweenPtr _tweenerDestoryKill;                  // the running homing tween
-    float _damageInterval = 0;                          // 0: repeated damage off
+    SkillChooseInfo* _skillChooseInfo = nullptr;      // the battle's entry, or _ownChooseInfo
+    std::unique_ptr<SkillChooseInfo> _ownChooseInfo;  // a fresh state when the main skill is not learned
+    eng::TweenPtr _tweenerDestoryKill;                // the running homing tween
+    float _damageInterval = 0;                        // 0: repeated damage off
     std::unique_ptr<std::map<std::string, eng::Handle<HealtherController>>> _continueDamageHealthers;
     std::shared_ptr<DamageFromContext> _fromContext;
 };

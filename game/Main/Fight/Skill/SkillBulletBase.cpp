@@ -3,10 +3,10 @@
 #include <cmath>
 #include <exception>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"
@@ -121,7 +121,8 @@ void SkillBulletBase::StepTrack(float t) {
     if (IsDestroying()) return;
     try {
         HealtherPtr target = _trackTarget.lock();
-        HealtherController* unit = target && target->Transform ? target->Transform->GetComponent<HealtherController>() : nullptr;
+        HealtherController* unit =
+            target && target->Transform ? target->Transform->GetComponent<HealtherController>() : nullptr;
         if (!target || target->IsDead || !unit || unit->IsDestroying()) {
             _lockTarget.reset();
             _hasLockTarget = false;
@@ -181,7 +182,8 @@ void SkillBulletBase::OnTriggerEnter2D(eng::Collider2D& other) {
     }
     if (!unit->healther || _isNoDamage || GetTransform().Position().Y > MaxHitY) return;
     if (_hasLockTarget && _lockTarget.lock() != unit->healther) return;
-    if (_triggerHealtherControllers) (*_triggerHealtherControllers)[unit->healther->Id] = eng::Handle<HealtherController>(unit);
+    if (_triggerHealtherControllers)
+        (*_triggerHealtherControllers)[unit->healther->Id] = eng::Handle<HealtherController>(unit);
     if (_damageInterval > 0) {
         AddContinueDamageHealther(*unit);
         SaveDamageTime(*unit);
@@ -196,16 +198,21 @@ void SkillBulletBase::OnTriggerEnter2D(eng::Collider2D& other) {
         if (unit->healther && unit->healther->Armor > 0) {
             // Armour stops the pierce.
             --_ejection;
-            if (_ejection < 0) OnMoveFinish();
-            else CheckEjection(*unit);
+            if (_ejection < 0)
+                OnMoveFinish();
+            else
+                CheckEjection(*unit);
             return;
         }
         if (_hasLockTarget) {
             FightManager* fm = FightManager::Instance();
             const HealtherPtr hit = unit->healther;
-            ZombieInstPtr next = fm ? fm->RandomZombie([hit](const ZombieInst& z) { return &z != hit.get(); }) : nullptr;
-            if (next) SetTrackTarget(next);
-            else OnMoveFinish();
+            ZombieInstPtr next =
+                fm ? fm->RandomZombie([hit](const ZombieInst& z) { return &z != hit.get(); }) : nullptr;
+            if (next)
+                SetTrackTarget(next);
+            else
+                OnMoveFinish();
         }
         --_puncture;
         if (_puncture >= 0) return;
@@ -215,9 +222,12 @@ void SkillBulletBase::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void SkillBulletBase::PunctureFinish(HealtherController& healtherController) {
     --_ejection;
-    if (_ejection >= 0) CheckEjection(healtherController);
-    else if (!_isDestoryByMoveFinish) OnMoveFinish();
-    else _isNoDamage = true;
+    if (_ejection >= 0)
+        CheckEjection(healtherController);
+    else if (!_isDestoryByMoveFinish)
+        OnMoveFinish();
+    else
+        _isNoDamage = true;
 }
 
 void SkillBulletBase::CheckEjection(HealtherController& healtherController) {
@@ -225,10 +235,10 @@ void SkillBulletBase::CheckEjection(HealtherController& healtherController) {
         _ejectionExcludeHealtherIds->insert(healtherController.healther->Id);
     FightManager* fm = FightManager::Instance();
     const std::set<std::string>* exclude = _ejectionExcludeHealtherIds.get();
-    ZombieInstPtr next = fm ? fm->NearlyestZombieWhere(GetTransform().Position(), [exclude](const ZombieInst& z) {
-        return !exclude || exclude->count(z.Id) == 0;
-    })
-                            : nullptr;
+    ZombieInstPtr next =
+        fm ? fm->NearlyestZombieWhere(GetTransform().Position(),
+                                      [exclude](const ZombieInst& z) { return !exclude || exclude->count(z.Id) == 0; })
+           : nullptr;
     if (!next || !next->Transform) {
         OnMoveFinish();
         return;

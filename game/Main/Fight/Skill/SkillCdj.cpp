@@ -17,9 +17,9 @@
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDjfd.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteAnimator.h"
@@ -31,7 +31,6 @@ namespace Main::Fight {
 using namespace SkillShot;
 
 namespace {
-
 
 SkillCdj* NewStrike(const char* path) {
     if (!FightManager::Instance()) return nullptr;

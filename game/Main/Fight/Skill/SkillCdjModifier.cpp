@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Gen/CfgSkill.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 
 namespace Main::Fight {
 

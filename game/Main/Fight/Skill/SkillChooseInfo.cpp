@@ -3,11 +3,11 @@
 #include <sstream>
 #include <string>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Gen/NumberText.h"
 #include "Main/Fight/BattleState.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/GameRuntimeData.h"
@@ -106,8 +106,9 @@ bool SkillChooseInfo::CheckPrevSkill(const cfg::CfgSkill& subSkill) {
     std::string part;
     while (std::getline(parts, part, ',')) {
         auto id = cfg::NumberText::ParseInt(part);
-        if (!id) throw std::invalid_argument("skill " + std::to_string(subSkill.Id) + ": pre_id \"" + subSkill.PreId +
-                                             "\" is not a list of ids");
+        if (!id)
+            throw std::invalid_argument("skill " + std::to_string(subSkill.Id) + ": pre_id \"" + subSkill.PreId +
+                                        "\" is not a list of ids");
         if (!isSkillChoose(*id)) return false;
     }
     return true;
@@ -149,8 +150,9 @@ float SkillChooseInfo::CoolDownTime() {
 float SkillChooseInfo::Duration() {
     static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyDuration(info, n); };
     const cfg::CfgSkill& main = Skill();
-    return ThroughCrystals(SkillFactory::CallModifierValue(_startDuration, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyDuration(g, main, n); });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(_startDuration, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyDuration(g, main, n); });
 }
 
 int SkillChooseInfo::Punture() {
@@ -215,52 +217,48 @@ float SkillChooseInfo::JianSheRange(float initRange) {
 float SkillChooseInfo::ReduceSpeedTime() {
     static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyReduceSpeedTime(info, n); };
     const cfg::CfgSkill& main = Skill();
-    return ThroughCrystals(SkillFactory::CallModifierValue(main.ReduceSpeedTime, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
-                               m.OnModifyReduceSpeedTime(g, main, n);
-                           });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(main.ReduceSpeedTime, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyReduceSpeedTime(g, main, n); });
 }
 
 float SkillChooseInfo::ReduceSpeedTime2(int subSkillId) {
     const cfg::CfgSkill& sub = SubSkill(subSkillId);
     const Hook hook = [&sub](auto& m, auto& info, auto& n) { m.OnModifyReduceSpeedTime2(info, sub, n); };
-    return ThroughCrystals(SkillFactory::CallModifierValue(sub.ReduceSpeedTime, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
-                               m.OnModifyReduceSpeedTime(g, sub, n);
-                           });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(sub.ReduceSpeedTime, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyReduceSpeedTime(g, sub, n); });
 }
 
 float SkillChooseInfo::FrozeTime() {
     static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyFrozeTime(info, n); };
-    return ThroughCrystals(SkillFactory::CallModifierValue(Skill().FrozeTime, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
-                               m.OnModifyFrozeTime(g, *this, n);
-                           });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(Skill().FrozeTime, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyFrozeTime(g, *this, n); });
 }
 
 float SkillChooseInfo::MaBiTime() {
     static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyMaBiTime(info, n); };
     const cfg::CfgSkill& main = Skill();
-    return ThroughCrystals(SkillFactory::CallModifierValue(main.PalsyTime, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyMaBiTime(g, main, n); });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(main.PalsyTime, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyMaBiTime(g, main, n); });
 }
 
 float SkillChooseInfo::DefeatDistance(int skillId) {
     static const Hook hook = [](auto& m, auto& info, auto& n) { m.OnModifyDefeat(info, n); };
     const cfg::CfgSkill& row = SubSkill(skillId);
-    return ThroughCrystals(SkillFactory::CallModifierValue(row.DefeatDistance, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
-                               m.OnModifyDefeatDistance(g, row, n);
-                           });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(row.DefeatDistance, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyDefeatDistance(g, row, n); });
 }
 
 float SkillChooseInfo::IgnitionTime2(int subSkillId) {
     const cfg::CfgSkill& sub = SubSkill(subSkillId);
     const Hook hook = [&sub](auto& m, auto& info, auto& n) { m.OnModifyIgnitionTime2(info, sub, n); };
-    return ThroughCrystals(SkillFactory::CallModifierValue(sub.IgnitionTime, this, hook),
-                           [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
-                               m.OnModifyIgnitionTime(g, sub, n);
-                           });
+    return ThroughCrystals(
+        SkillFactory::CallModifierValue(sub.IgnitionTime, this, hook),
+        [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyIgnitionTime(g, sub, n); });
 }
 
 float SkillChooseInfo::IgnitionDamageFactor(int skillId) {
@@ -294,9 +292,8 @@ float SkillChooseInfo::EffectValue(int skillId, float initValue) {
 
 float SkillChooseInfo::Prop(int skillId, float initProp) {
     const cfg::CfgSkill& row = SubSkill(skillId);
-    return ThroughCrystals(initProp, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) {
-        m.OnModifyProp(g, &row, n);
-    });
+    return ThroughCrystals(
+        initProp, [&](JingShiModifier& m, JingShiCombineInst& g, FloatNumeric& n) { m.OnModifyProp(g, &row, n); });
 }
 
 }  // namespace Main::Fight

@@ -15,7 +15,7 @@ namespace Main::Fight {
 
 class SkillChooseInfo {
 public:
-    static constexpr int GunSkillId = 14000;       // the hero's gun line
+    static constexpr int GunSkillId = 14000;  // the hero's gun line
     static constexpr int NeverOfferedSubSkill = 14019;
 
     SkillChooseInfo() = default;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Gen/Tables.h"
@@ -15,17 +16,16 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectMaBiModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiModifier.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillCdj.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDccdPoFangEffect.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
-#include "engine/core/Mathf.h"
 #include "Main/Fight/ZombieSkill/ISkillHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -71,8 +71,10 @@ void SkillDccd::Set2(const HealtherPtr& firstTarget, bool bFromGenerate) {
     SkillChooseInfo& info = ChooseInfo();
     _maxLinkNum = info.LaunchNum(4) + 2 * info.ChooseNum(3005);
     _prevTargetPos = GetTransform().Position();
-    if (firstTarget) LinkToTarget(firstTarget, 1);
-    else EndChain();
+    if (firstTarget)
+        LinkToTarget(firstTarget, 1);
+    else
+        EndChain();
     Base::Util::AudioManager::PlayAudioEffect("电磁传导瞬间", true);
 }
 
@@ -104,9 +106,11 @@ void SkillDccd::LinkToTarget(const HealtherPtr& target, int k) {
         return eng::Handle<SkillDccdXian>(object->GetComponent<SkillDccdXian>());
     };
     auto grow = [](eng::Handle<SkillDccdXian> link, float length, float duration) {
-        return eng::Tweens::Value(0, 1, duration, [link, length](float v) {
-            if (SkillDccdXian* x = link.Get()) x->SetLinkLength(v * length);
-        })->SetEase(eng::Ease::Linear);
+        return eng::Tweens::Value(0, 1, duration,
+                                  [link, length](float v) {
+                                      if (SkillDccdXian* x = link.Get()) x->SetLinkLength(v * length);
+                                  })
+            ->SetEase(eng::Ease::Linear);
     };
 
     if (vertical) {
@@ -158,8 +162,10 @@ void SkillDccd::OnNodeArrival(const HealtherPtr& target, const eng::Vector3& at,
 eng::Routine SkillDccd::DelayNextTarget(int k) {
     co_await eng::WaitFrame{};
     if (IsDestroying()) co_return;
-    if (HealtherPtr next = NextTarget()) LinkToTarget(next, k);
-    else EndChain();
+    if (HealtherPtr next = NextTarget())
+        LinkToTarget(next, k);
+    else
+        EndChain();
 }
 
 HealtherPtr SkillDccd::NextTarget() {
@@ -178,8 +184,9 @@ HealtherPtr SkillDccd::NextTarget() {
         }
         candidates.emplace_back(zombie, distance);
     }
-    auto best = std::min_element(candidates.begin(), candidates.end(),
-                                 [](const TargetDistance& a, const TargetDistance& b) { return a.Distance < b.Distance; });
+    auto best =
+        std::min_element(candidates.begin(), candidates.end(),
+                         [](const TargetDistance& a, const TargetDistance& b) { return a.Distance < b.Distance; });
     return best == candidates.end() ? nullptr : best->Target;
 }
 

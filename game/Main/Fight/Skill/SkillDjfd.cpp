@@ -7,9 +7,9 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/FightManager.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDjfdEffects.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/core/GameObject.h"
 

@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectInfo.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillDjfd.h"
 #include "Main/Fight/Skill/SkillDjfdIceStorm.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "engine/core/Transform.h"
 
 namespace Main::Fight {
@@ -46,7 +46,8 @@ void SkillDjfdJianSuEffect::OnModifyMoveSpeed(EffectInfo&, HealtherController&, 
 // ---- Freeze ----
 
 void SkillDjfdFrozeEffect::OnStartEffect(EffectInfo& info, HealtherController& unit) {
-    if (SkillChooseInfo* missile = LearnedMissile(); missile && ModifierMath::PerkLevel(*missile) > 30) info.duration += 2;
+    if (SkillChooseInfo* missile = LearnedMissile(); missile && ModifierMath::PerkLevel(*missile) > 30)
+        info.duration += 2;
     unit.SetFroze(info.key, true);
 }
 

@@ -9,7 +9,8 @@ namespace Main::Fight {
 void SkillDjfdDropIceStorm(Healther& target) {
     eng::GameObject* zombie = target.Transform.Get();
     if (!zombie || zombie->IsDestroying()) return;
-    eng::GameObject* object = SkillBehaviour::Instantiate(SkillBb::TemplatePath, zombie->GetTransform().LocalPosition());
+    eng::GameObject* object =
+        SkillBehaviour::Instantiate(SkillBb::TemplatePath, zombie->GetTransform().LocalPosition());
     if (auto* storm = object ? object->GetComponent<SkillBb>() : nullptr) storm->Set(target);
 }
 

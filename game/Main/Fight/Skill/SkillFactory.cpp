@@ -2,8 +2,8 @@
 
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/HouseEquip/HouseEquipEmptyModifier.h"
-#include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/HouseEquip/HouseEquipRegistry.h"
+#include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/JingShi/JingShiDamageModifiers.h"
 #include "Main/Fight/JingShi/JingShiRegistry.h"
 #include "Main/Fight/Skill/EmptySkill.h"
@@ -36,8 +36,10 @@ public:
     }
     void DeviceHook(HouseEquipInst& device, RecordNumber number, FloatNumeric& value) const override {
         auto modifier = SkillFactory::HouseEquipModifier(device.DataId);
-        if (number == RecordNumber::Health) modifier->OnModifyHealth(device, value);
-        else if (number == RecordNumber::Defense) modifier->OnModifyDefense(device, value);
+        if (number == RecordNumber::Health)
+            modifier->OnModifyHealth(device, value);
+        else if (number == RecordNumber::Defense)
+            modifier->OnModifyDefense(device, value);
     }
     void AffixHook(HouseEquipInst& device, int skillId, RecordNumber number, FloatNumeric& value) const override {
         auto modifier = SkillFactory::HouseEquipSkillModifier(skillId);
@@ -109,7 +111,9 @@ void SkillFactory::RegisterHouseEquipSkillModifier(int skillId,
     _houseEquipSkillModifiers[skillId] = std::move(modifier);
 }
 
-void SkillFactory::RegisterJingShiModifier(int dataId, JingShiMaker maker) { _jingShiMakers[dataId] = std::move(maker); }
+void SkillFactory::RegisterJingShiModifier(int dataId, JingShiMaker maker) {
+    _jingShiMakers[dataId] = std::move(maker);
+}
 
 Main::Fight::SkillModifier& SkillFactory::SkillModifier(int skillId) {
     auto it = _skillModifiers.find(skillId);

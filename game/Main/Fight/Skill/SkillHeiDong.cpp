@@ -70,8 +70,10 @@ void SkillHeiDong::AvoidOpenHoles() {
             if (!hole || hole == this || hole->IsDestroying()) continue;
             auto* collider = hole->GetComponent<eng::Collider2D>();
             if (!collider) continue;
-            if (open) open->Encapsulate(collider->GetBounds());
-            else open = collider->GetBounds();
+            if (open)
+                open->Encapsulate(collider->GetBounds());
+            else
+                open = collider->GetBounds();
         }
     if (!open) return;
     const eng::Bounds mine = self->GetBounds();
@@ -79,16 +81,20 @@ void SkillHeiDong::AvoidOpenHoles() {
     const eng::Bounds& u = *open;
     eng::Vector3 move{};
     const float overlapX = mine.Extents.X + u.Extents.X - std::fabs(u.Center.X - mine.Center.X);
-    if (u.Center.X > 2) move.X = -overlapX;
-    else if (u.Center.X < -2) move.X = overlapX;
+    if (u.Center.X > 2)
+        move.X = -overlapX;
+    else if (u.Center.X < -2)
+        move.X = overlapX;
     if (u.Center.Y > 9) {
         move.Y = u.Min().Y - mine.Extents.Y - mine.Center.Y;
     } else if (u.Center.Y < -2) {
         move.Y = u.Max().Y + mine.Extents.Y - mine.Center.Y;
     } else {
         const float overlapY = mine.Extents.Y + u.Extents.Y - std::fabs(u.Center.Y - mine.Center.Y);
-        if (u.Center.Y > mine.Center.Y) move.Y = -overlapY;
-        else if (u.Center.Y < mine.Center.Y) move.Y = overlapY;
+        if (u.Center.Y > mine.Center.Y)
+            move.Y = -overlapY;
+        else if (u.Center.Y < mine.Center.Y)
+            move.Y = overlapY;
     }
     GetTransform().Translate(move);
 }
@@ -152,8 +158,8 @@ void SkillHeiDong::Swallow(HealtherController& unit) {
         eng::GameObject* o = handle.Get();
         if (!o) return;
         const float a = a0 + 4 * std::numbers::pi_v<float> * t;
-        o->GetTransform().SetLocalPosition(centre + eng::Vector3{std::cos(a) * (rx + (0.01f - rx) * t),
-                                                                 std::sin(a) * (ry + (0.01f - ry) * t), 0});
+        o->GetTransform().SetLocalPosition(
+            centre + eng::Vector3{std::cos(a) * (rx + (0.01f - rx) * t), std::sin(a) * (ry + (0.01f - ry) * t), 0});
     });
     spiral->SetEase(eng::Ease::InCubic)->SetLink(body);
     unit.ManageTween(spiral);
@@ -168,8 +174,8 @@ void SkillHeiDong::OnCauseDamage(HealtherController& unit) {
 
 bool SkillHeiDong::TryThrowBack(HealtherController& unit) {
     if (!_skillChooseInfo->isChoose(6010) || !unit.healther || !IsOrdinary(*unit.healther)) return false;
-    const float chance = _skillChooseInfo->Prop(6010, Row(6010).TransferProp * 100) +
-                         (PermanentLevel() >= 10 ? 10.0f : 0.0f);
+    const float chance =
+        _skillChooseInfo->Prop(6010, Row(6010).TransferProp * 100) + (PermanentLevel() >= 10 ? 10.0f : 0.0f);
     if (chance < static_cast<float>(BattleState::CurrentRandom().Range(0, 100)) || unit.healther->IsDead) return false;
     const eng::Vector3 pos = unit.GetTransform().LocalPosition();
     unit.Transfer(eng::Vector3{pos.X, _ChuanSongInitY, 0});
@@ -224,7 +230,8 @@ void SkillHeiDong::OnFinish() {
         float r4 = r(), s4 = s();
         ends.push_back({local.X + s4, local.Y - r4, 0});
         for (const eng::Vector3& end : ends) {
-            eng::GameObject* small = eng::Templates::Instantiate(SkillHeiDongSmall::TemplatePath, &manager->GetTransform());
+            eng::GameObject* small =
+                eng::Templates::Instantiate(SkillHeiDongSmall::TemplatePath, &manager->GetTransform());
             if (!small) continue;
             small->GetTransform().SetLocalPosition(local);
             if (auto* hole = small->GetComponent<SkillHeiDongSmall>()) hole->SetDropPos(end);

@@ -67,7 +67,8 @@ void SkillHeiDongSmall::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void SkillHeiDongSmall::OnTriggerExit2D(eng::Collider2D& other) {
-    if (auto* unit = other.GetComponent<HealtherController>(); unit && unit->healther) RemoveContinueDamageHealther(*unit);
+    if (auto* unit = other.GetComponent<HealtherController>(); unit && unit->healther)
+        RemoveContinueDamageHealther(*unit);
 }
 
 float SkillHeiDongSmall::CrystalParam() {

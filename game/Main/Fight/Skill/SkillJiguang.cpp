@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/BattleState.h"
@@ -13,7 +14,6 @@
 #include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
@@ -47,9 +47,7 @@ bool IsIdentity(float degrees) {
     return std::fabs(a) < 0.162f;
 }
 
-float DirectionRotation(const eng::Vector2& direction) {
-    return std::atan2(direction.Y, direction.X) / Rad - 90.0f;
-}
+float DirectionRotation(const eng::Vector2& direction) { return std::atan2(direction.Y, direction.X) / Rad - 90.0f; }
 
 }  // namespace
 
@@ -74,8 +72,8 @@ bool SkillJiguang::Launch(int continuousIndex) {
     if (!drone)
         if (eng::GameObject* o = fm->ShowWuRenJi()) drone = o->GetComponent<RoleJiGuangQi>();
     eng::Transform* mount = drone ? drone->JiGuangParent() : nullptr;
-    eng::GameObject* beam = eng::Templates::Instantiate(charged ? ChargedTemplatePath : TemplatePath,
-                                                        mount ? mount : &fm->GetTransform());
+    eng::GameObject* beam =
+        eng::Templates::Instantiate(charged ? ChargedTemplatePath : TemplatePath, mount ? mount : &fm->GetTransform());
     if (!beam) return true;
     beam->GetTransform().SetLocalPosition({0, 0.5f, 0});
     if (continuousIndex == 0)
@@ -156,8 +154,10 @@ void SkillJiguang::OnCauseDamage(HealtherController& zombie) {
     SkillBehaviour::OnCauseDamage(zombie);
     const eng::Vector3 pos = zombie.GetTransform().LocalPosition();
     SkillChooseInfo& info = *_skillChooseInfo;
-    if (info.isChoose(5013)) EffectExplosion::Create(pos, 5013, "EffectExplosionJiGuang", "爆炸通用音效1");
-    else if (_shoujiTemplate) EffectShouJi::Create(*_shoujiTemplate, pos);
+    if (info.isChoose(5013))
+        EffectExplosion::Create(pos, 5013, "EffectExplosionJiGuang", "爆炸通用音效1");
+    else if (_shoujiTemplate)
+        EffectShouJi::Create(*_shoujiTemplate, pos);
 
     eng::Random& random = BattleState::CurrentRandom();
     if (zombie.IsFroze() && info.isChoose(5011)) {
@@ -178,8 +178,8 @@ void SkillJiguang::OnCauseDamage(HealtherController& zombie) {
         if (info.isChoose(5008) && level > 13) zombie.Defeat({0, 1, 0}, 1, 0.5f);
     } else if (wasAlive && level >= 26) {
         FightManager* fm = FightManager::Instance();
-        ZombieInstPtr next = fm ? fm->RandomZombie([&](const ZombieInst& z) { return &z != unit.get() && !z.IsDead; })
-                                : nullptr;
+        ZombieInstPtr next =
+            fm ? fm->RandomZombie([&](const ZombieInst& z) { return &z != unit.get() && !z.IsDead; }) : nullptr;
         if (next) {
             const eng::Vector3 to = LocalPosOf(*next);
             eng::Vector2 d{to.X - pos.X, to.Y - pos.Y};

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 #include "engine/core/GameObject.h"

@@ -48,7 +48,8 @@ bool SkillJiguangModifier::CanChoose(SkillChooseInfo& info, const cfg::CfgSkill&
 }
 
 void SkillJiguangGlobalModifier::OnModifyDamageEx(SkillChooseInfo&, DamageContext& damageContext) {
-    if (damageContext.SourceSkillId == SkillJiguangModifier::SkillId && damageContext.DamageType == DamageTypeEnum::NengLiang)
+    if (damageContext.SourceSkillId == SkillJiguangModifier::SkillId &&
+        damageContext.DamageType == DamageTypeEnum::NengLiang)
         damageContext.Damage.AddModifier(ModifierType::PctAdd, 60);
 }
 

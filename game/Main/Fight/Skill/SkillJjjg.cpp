@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
@@ -9,7 +10,6 @@
 #include "Main/Fight/Effect/EffectPctAddDamageModifier.h"
 #include "Main/Fight/Effect/EffectYinRanModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleJiGuangQi.h"
@@ -61,7 +61,8 @@ void SkillJjjg::Awake() {
     _isUnlockLevel31 = level > 30;
     _lineSpriteRenderer = eng::Handle<eng::SpriteRenderer>(GetComponent<eng::SpriteRenderer>());
     _lineBoxCollider = eng::Handle<eng::BoxCollider2D>(GetComponent<eng::BoxCollider2D>());
-    if (eng::Transform* spark = GetTransform().TryFind(ShouJiChild)) _shouJi = eng::Handle<eng::GameObject>(spark->GetGameObject());
+    if (eng::Transform* spark = GetTransform().TryFind(ShouJiChild))
+        _shouJi = eng::Handle<eng::GameObject>(spark->GetGameObject());
 }
 
 float SkillJjjg::LineLength() const {
@@ -87,7 +88,7 @@ void SkillJjjg::SetTarget(const HealtherPtr& target, float maxY) {
         auto* origin = second ? second->GetComponent<SkillJjjgOrigin>() : nullptr;
         if (!origin) continue;
         eng::Vector3 at = target && target->Transform.Get() ? target->Transform.Get()->GetTransform().LocalPosition()
-                                                           : eng::Vector3{};
+                                                            : eng::Vector3{};
         HealtherPtr other = fm->NearlyestZombie(at, target.get());
         origin->SetTarget(other ? other : target, _maxY);
         _secondJjjg.emplace_back(origin);
@@ -204,7 +205,8 @@ void SkillJjjg::Finish() {
     _markedTarget.reset();
     if (_isUnlockLevel31)
         if (RoleJiGuangQi* drone = _drone.Get())
-            if (eng::GameObject* pulse = eng::Templates::Instantiate(SkillJiguang::TemplatePath, &drone->GetTransform()))
+            if (eng::GameObject* pulse =
+                    eng::Templates::Instantiate(SkillJiguang::TemplatePath, &drone->GetTransform()))
                 pulse->GetTransform().SetRotation(GetTransform().Rotation());
     for (auto& second : _secondJjjg)
         if (SkillJjjgOrigin* origin = second.Get()) eng::Object::Destroy(origin->GetGameObject());

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillJjjgModifier.h"

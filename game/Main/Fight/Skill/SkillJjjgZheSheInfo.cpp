@@ -41,8 +41,10 @@ SkillJjjgZheSheInfo::SkillJjjgZheSheInfo(eng::Transform& jiguang)
     : Jiguang(jiguang.GetGameObject()),
       LineSpriteRender(jiguang.GetGameObject()->GetComponent<eng::SpriteRenderer>()),
       LineBoxCollider(jiguang.GetGameObject()->GetComponent<eng::BoxCollider2D>()) {
-    if (eng::Transform* spark = jiguang.TryFind(ShouJiChild)) ShouJi = eng::Handle<eng::GameObject>(spark->GetGameObject());
-    else eng::Log::Error("SkillJjjgZheSheInfo: no child \"shouji\" on " + jiguang.GetGameObject()->Name());
+    if (eng::Transform* spark = jiguang.TryFind(ShouJiChild))
+        ShouJi = eng::Handle<eng::GameObject>(spark->GetGameObject());
+    else
+        eng::Log::Error("SkillJjjgZheSheInfo: no child \"shouji\" on " + jiguang.GetGameObject()->Name());
 }
 
 void SkillJjjgZheSheInfo::SetLineLength(eng::SpriteRenderer* sprite, eng::BoxCollider2D* box, float y) {
@@ -115,8 +117,8 @@ void SkillJjjgZheSheInfo::CreateLines(eng::Transform& beam, const Healther& targ
 
 void SkillJjjgZsLine::Awake() {
     SkillBehaviour::Awake();
-    SetDamageInterval(SkillJjjgModifier::DamageInterval(
-        Base::Util::TablesUtil::Tables().TbSkill().Get(SkillJjjgModifier::SkillId)));
+    SetDamageInterval(
+        SkillJjjgModifier::DamageInterval(Base::Util::TablesUtil::Tables().TbSkill().Get(SkillJjjgModifier::SkillId)));
 }
 
 void SkillJjjgZsLine::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -33,7 +33,8 @@ public:
     // Each line from the target to its point, at least MinLength long; all at length 0 without a living target.
     static void UpdateZheShePos(std::vector<SkillJjjgZheSheInfo>& lines, const Healther* target);
     // Forever: lines shown with new points (random zombies other than the target) for 0.3 s, hidden for 0.2 s.
-    static eng::Routine UpdateZheSheShow(std::vector<SkillJjjgZheSheInfo>* lines, const std::weak_ptr<Healther>* target);
+    static eng::Routine UpdateZheSheShow(std::vector<SkillJjjgZheSheInfo>* lines,
+                                         const std::weak_ptr<Healther>* target);
     // Lays n lines of 15003 under beam at the target's position, each at length 0.
     static void CreateLines(eng::Transform& beam, const Healther& target, int n, std::vector<SkillJjjgZheSheInfo>& out);
 

@@ -36,7 +36,6 @@ namespace {
 constexpr float Pi = 3.14159265358979f;
 constexpr size_t MaxQueryHits = 50;  // as the battle's shared overlap array
 
-
 eng::Vector3 UnitDir(const eng::Vector3& v) {
     return v.XY().Magnitude() < 1e-5f ? eng::Vector3{} : eng::Vector3(v.XY().Normalized());
 }
@@ -51,7 +50,8 @@ float Interval(const cfg::CfgSkill& row) {
 void SkillJuFeng::LoadFields(eng::TemplateFields& fields) {
     fields.Get("xiaoJuFengReleaseWindowTime", xiaoJuFengReleaseWindowTime);
     fields.Get("xiaoJuFengMaxCountInWindow", xiaoJuFengMaxCountInWindow);
-    if (!(xiaoJuFengReleaseWindowTime >= 0)) throw eng::TemplateError("xiaoJuFengReleaseWindowTime must not be negative");
+    if (!(xiaoJuFengReleaseWindowTime >= 0))
+        throw eng::TemplateError("xiaoJuFengReleaseWindowTime must not be negative");
     if (xiaoJuFengMaxCountInWindow < 1) throw eng::TemplateError("xiaoJuFengMaxCountInWindow must be at least 1");
 }
 
@@ -260,8 +260,8 @@ void SkillJuFeng::DianJi() {
             unit && unit->healther && !unit->healther->IsDead)
             units.emplace_back(unit);
     if (units.empty()) return;
-    HealtherController* target = units[static_cast<size_t>(
-        BattleState::CurrentRandom().Range(0, static_cast<int>(units.size())))].Get();
+    HealtherController* target =
+        units[static_cast<size_t>(BattleState::CurrentRandom().Range(0, static_cast<int>(units.size())))].Get();
     if (!target) return;
     eng::Handle<HealtherController> handle(target);
     SkillCdj::Trigger(target->healther);

@@ -21,8 +21,8 @@ class SkillJuFeng : public SkillBehaviour, public eng::IContactHandler2D {
 public:
     static constexpr const char* TemplatePath = "Prefabs/Fight/Skill/SkillJuFeng";
     static constexpr const char* XiaoTemplatePath = "Prefabs/Fight/Skill/SkillJuFeng_xiao";
-    static constexpr float PullSpeed = 0.5f;    // units per second, before crystals
-    static constexpr float SweepTime = 5.0f;    // a swept body's orbit, then it is removed
+    static constexpr float PullSpeed = 0.5f;  // units per second, before crystals
+    static constexpr float SweepTime = 5.0f;  // a swept body's orbit, then it is removed
     static constexpr float DianJiInterval = 2.0f;
     static constexpr float DianJiRadius = 5.0f;
 

@@ -13,7 +13,8 @@ void SkillJuFengModifier::OnModifyLaunchContinuousNum(SkillChooseInfo& info, Flo
 
 void SkillJuFengModifier::OnModifyDuration(SkillChooseInfo& info, FloatNumeric& value) {
     if (int n = info.ChooseNum(11002)) value.AddModifier(ModifierType::PctAdd, 30.0f * n);
-    if (int n = info.ChooseNum(11006); n && ModifierMath::PerkLevel(info) <= 17) value.AddModifier(ModifierType::PctAdd, -50.0f * n);
+    if (int n = info.ChooseNum(11006); n && ModifierMath::PerkLevel(info) <= 17)
+        value.AddModifier(ModifierType::PctAdd, -50.0f * n);
 }
 
 void SkillJuFengModifier::OnModifySpeed(SkillChooseInfo& info, FloatNumeric& value) {

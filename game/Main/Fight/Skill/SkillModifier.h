@@ -42,11 +42,11 @@ public:
     virtual void OnModifyEjection(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyBounce(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyAttackRange(SkillChooseInfo&, FloatNumeric&) {}
-    virtual void OnModifyCapacity(SkillChooseInfo&, FloatNumeric&) {}   // magazine size at reload
-    virtual void OnModifyDefeat(SkillChooseInfo&, FloatNumeric&) {}     // knock-back distance
-    virtual void OnModifyShootNum(SkillChooseInfo&, FloatNumeric&) {}   // bullets per volley
-    virtual void OnModifyShootAngle(SkillChooseInfo&, FloatNumeric&) {} // fan angle of a volley
-    virtual void OnModifyShootRate(SkillChooseInfo&, FloatNumeric&) {}  // seconds between attacks
+    virtual void OnModifyCapacity(SkillChooseInfo&, FloatNumeric&) {}    // magazine size at reload
+    virtual void OnModifyDefeat(SkillChooseInfo&, FloatNumeric&) {}      // knock-back distance
+    virtual void OnModifyShootNum(SkillChooseInfo&, FloatNumeric&) {}    // bullets per volley
+    virtual void OnModifyShootAngle(SkillChooseInfo&, FloatNumeric&) {}  // fan angle of a volley
+    virtual void OnModifyShootRate(SkillChooseInfo&, FloatNumeric&) {}   // seconds between attacks
     virtual void OnModifyMaBiTime(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyFrozeTime(SkillChooseInfo&, FloatNumeric&) {}
     virtual void OnModifyIgnitionTime2(SkillChooseInfo&, const cfg::CfgSkill&, FloatNumeric&) {}

@@ -101,7 +101,8 @@ void SkillPenHuo::TryLayMine() {
         for (const auto& handle : *mines) {
             eng::Component* mine = handle.Get();
             if (!mine || mine->IsDestroying()) continue;
-            if (auto* collider = mine->GetComponent<eng::Collider2D>(); collider && box.Intersects(collider->GetBounds()))
+            if (auto* collider = mine->GetComponent<eng::Collider2D>();
+                collider && box.Intersects(collider->GetBounds()))
                 return;
         }
     if (eng::GameObject* mine = mineTemplate->Instantiate(&manager->GetTransform()))
@@ -119,8 +120,10 @@ void SkillPenHuo::OnCauseDamage(HealtherController& unit) {
     auto hero = battle ? std::dynamic_pointer_cast<RoleInst>(battle->RoleHealther()) : nullptr;
     if (!hero) return;
     DamageContext hit = hero->SkillDamage(*_skill);
-    if (_skillChooseInfo->isChoose(12011)) hit.DamageType = DamageTypeEnum::NengLiang;
-    else if (_isUnlockLevel18 && unit.IsYinRan()) hit.Damage.AddModifier(ModifierType::PctAdd, 100.0f);
+    if (_skillChooseInfo->isChoose(12011))
+        hit.DamageType = DamageTypeEnum::NengLiang;
+    else if (_isUnlockLevel18 && unit.IsYinRan())
+        hit.Damage.AddModifier(ModifierType::PctAdd, 100.0f);
     Damage(unit, hit);
     if (_skillChooseInfo->isChoose(12004)) {
         const float time = _skillChooseInfo->IgnitionTime2(12004) + (_skillChooseInfo->isChoose(12006) ? 5.0f : 0.0f);

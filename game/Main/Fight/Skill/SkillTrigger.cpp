@@ -33,7 +33,10 @@ bool SkillTrigger::HasLaunch(int mainId) { return Launches().count(mainId) > 0; 
 
 float SkillTrigger::ContinuousWait(int mainId) {
     switch (mainId) {
-        case 1000: case 2000: case 3000: case 8000: return 0.5f;
+        case 1000:
+        case 2000:
+        case 3000:
+        case 8000: return 0.5f;
         case 4000: return 2.8f;
         case 9000: return 0.3f;
         case 10000: return 3.0f;
@@ -72,8 +75,10 @@ void SkillTrigger::CheckTrigger() {
         return;
     }
     _isRetrying = false;
-    if (_skillChooseInfo->Skill().Duration > 0) StartDuration();
-    else StartCoolDown();
+    if (_skillChooseInfo->Skill().Duration > 0)
+        StartDuration();
+    else
+        StartCoolDown();
     if (n > 1) StartCoroutine(ContinuousTrigger(n));
 }
 

@@ -12,13 +12,13 @@ class HealtherController;
 
 class SkillWeaponModifier : public SkillModifier {
 public:
-    static constexpr int CorpseBullets = 3;           // 14002
-    static constexpr int SplitTargets = 2;            // 14017
-    static constexpr int SplitTargetsWide = 4;        // with 14018
-    static constexpr float SubBulletDivisor = 3;      // hits of 14002 and 14017 bullets
-    static constexpr float DirectKillHealth = 0.2f;   // 14012: below this share of the maximum
-    static constexpr float FanAngle = 6;              // degrees, 14005, 14007, 14008 and 14009's step
-    static constexpr float RangeAdd = 2;              // 14011, per pick
+    static constexpr int CorpseBullets = 3;          // 14002
+    static constexpr int SplitTargets = 2;           // 14017
+    static constexpr int SplitTargetsWide = 4;       // with 14018
+    static constexpr float SubBulletDivisor = 3;     // hits of 14002 and 14017 bullets
+    static constexpr float DirectKillHealth = 0.2f;  // 14012: below this share of the maximum
+    static constexpr float FanAngle = 6;             // degrees, 14005, 14007, 14008 and 14009's step
+    static constexpr float RangeAdd = 2;             // 14011, per pick
 
     void OnLearnSkill(SkillChooseInfo& info, int subSkillId) override;
     void OnZombieDead(SkillChooseInfo& info, DamageContext& damageContext) override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/MyUtil.h"
 #include "Gen/CfgSkill.h"
 #include "Main/Common/AudioManager.h"
@@ -14,7 +15,6 @@
 #include "Main/Fight/Effect/EffectMaBiModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"

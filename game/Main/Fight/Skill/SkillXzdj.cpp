@@ -59,8 +59,10 @@ void SkillXzdj::Start() {
     _isUnlockLevel26 = level > 25;
     Spin(360);
     SetDamageInterval(Interval(Skill()));
-    if (_isUnlockLevel22) Invoke("Stay", ChooseInfo().Duration(), [this] { Stay(); });
-    else Invoke("Finish", ChooseInfo().Duration(), [this] { Finish(); });
+    if (_isUnlockLevel22)
+        Invoke("Stay", ChooseInfo().Duration(), [this] { Stay(); });
+    else
+        Invoke("Finish", ChooseInfo().Duration(), [this] { Finish(); });
     if (level > 13) InvokeRepeating("TriggerQiRen", 1, 1, [this] { TriggerQiRen(); });
     RandomTarget();
 }
@@ -164,8 +166,10 @@ void SkillXzdj::ToBig() {
                               ->OnComplete([self, duration, width, leftX] {
                                   SkillXzdj* blade = self.Get();
                                   if (!blade || blade->IsDestroying()) return;
-                                  if (blade->ChooseInfo().isChoose(13008)) blade->SweepBack(duration, width, leftX);
-                                  else eng::Object::Destroy(blade->GetGameObject());
+                                  if (blade->ChooseInfo().isChoose(13008))
+                                      blade->SweepBack(duration, width, leftX);
+                                  else
+                                      eng::Object::Destroy(blade->GetGameObject());
                               });
 }
 

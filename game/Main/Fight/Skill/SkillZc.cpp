@@ -73,8 +73,10 @@ void SkillZc::Start() {
     GetTransform().SetLocalScale({a, a, 0});
 
     if (auto* skeleton = _skeletonAnimation.Get()) {
-        if (info.isChoose(4013)) skeleton->SetAnimation(0, "3", true);
-        else if (info.isChoose(4008)) skeleton->SetAnimation(0, "2", true);
+        if (info.isChoose(4013))
+            skeleton->SetAnimation(0, "3", true);
+        else if (info.isChoose(4008))
+            skeleton->SetAnimation(0, "2", true);
     }
 
     // Half the skeleton's height (world units) past the field's top.
@@ -200,8 +202,10 @@ eng::Routine SkillZc::LaunchChiLunLoop() {
 void SkillZc::LaunchChiLun(const eng::Vector3& offset) {
     eng::GameObject* object = SkillBehaviour::Instantiate(ChiLunTemplatePath, GetTransform().LocalPosition() + offset);
     if (!object) return;
-    if (auto* disc = object->GetComponent<SkillZcChiLun>()) disc->SetLineMove({0, 1, 0}, eng::Ease::Linear, false);
-    else eng::Object::Destroy(object);
+    if (auto* disc = object->GetComponent<SkillZcChiLun>())
+        disc->SetLineMove({0, 1, 0}, eng::Ease::Linear, false);
+    else
+        eng::Object::Destroy(object);
 }
 
 // ---- SkillZcChiLun ----

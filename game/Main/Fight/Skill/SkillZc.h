@@ -30,7 +30,7 @@ public:
     static constexpr float EdgeInset = 1.5f;
     // The line the chariot's middle passes before it ends: half of it is then past the field's top.
     static constexpr float TopY = 11.7f;
-    static constexpr float HjDistance = 0.2f;   // travel between two wheel-track marks
+    static constexpr float HjDistance = 0.2f;  // travel between two wheel-track marks
     static constexpr float HjFadeTime = 4;
     static constexpr float ContactSpeedFactor = 0.9f;
 

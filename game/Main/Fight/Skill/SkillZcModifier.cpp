@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "Gen/CfgSkill.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 

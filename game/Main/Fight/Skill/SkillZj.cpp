@@ -67,9 +67,7 @@ int SkillZj::ZhaDanNum() const {
 
 float SkillZj::Speed() { return std::max(MoveSpeed(), MinMoveSpeed); }
 
-eng::Transform* SkillZj::Group() const {
-    return GetTransform().TryFind("DanGroup" + std::to_string(_zhadanNum));
-}
+eng::Transform* SkillZj::Group() const { return GetTransform().TryFind("DanGroup" + std::to_string(_zhadanNum)); }
 
 void SkillZj::SetTarget(const eng::Vector3& targetPos, float targetMoveSpeed) {
     SkillChooseInfo& info = ChooseInfo();
@@ -92,7 +90,8 @@ void SkillZj::SetTarget(const eng::Vector3& targetPos, float targetMoveSpeed) {
     GetTransform().SetLocalScale(scale);
 
     const float arrival = std::abs(targetPos.X - startX) / s;
-    const float predictedY = std::max(targetPos.Y - arrival * targetMoveSpeed, static_cast<float>(FightManager::ZombieMoveTargetY));
+    const float predictedY =
+        std::max(targetPos.Y - arrival * targetMoveSpeed, static_cast<float>(FightManager::ZombieMoveTargetY));
     const float height = predictedY + BombDrop;
     GetTransform().SetLocalPosition({startX, height, 0});
     if (auto* skeleton = _skeletonAnimation.Get()) skeleton->SetAnimation(0, "jinchang-1ge", true);
@@ -101,9 +100,11 @@ void SkillZj::SetTarget(const eng::Vector3& targetPos, float targetMoveSpeed) {
     if (info.isChoose(10014) && random.Range(0, 100) <= 30) {
         _isHoverPass = true;
         const float targetX = targetPos.X;
-        eng::Tweens::LocalMoveX(GetGameObject(), targetX, arrival)->SetEase(eng::Ease::Linear)->OnComplete([self, targetX, height] {
-            if (SkillZj* plane = self.Get()) plane->Hover(targetX, height);
-        });
+        eng::Tweens::LocalMoveX(GetGameObject(), targetX, arrival)
+            ->SetEase(eng::Ease::Linear)
+            ->OnComplete([self, targetX, height] {
+                if (SkillZj* plane = self.Get()) plane->Hover(targetX, height);
+            });
         return;
     }
 
@@ -112,7 +113,8 @@ void SkillZj::SetTarget(const eng::Vector3& targetPos, float targetMoveSpeed) {
         StartCoroutine(TouDan(arrival - ThrowTime, 0, false));
     } else {
         for (int i = 0; i < n; ++i)
-            StartCoroutine(TouDan(crossing / static_cast<float>(n + 1) * static_cast<float>(i + 1) - ThrowTime, i, false));
+            StartCoroutine(
+                TouDan(crossing / static_cast<float>(n + 1) * static_cast<float>(i + 1) - ThrowTime, i, false));
     }
     eng::Tweens::LocalMoveX(GetGameObject(), endX, crossing)->SetEase(eng::Ease::Linear)->OnComplete([self] {
         if (SkillZj* plane = self.Get()) eng::Object::Destroy(plane->GetGameObject());

@@ -23,9 +23,9 @@ public:
     static constexpr const char* TemplatePath = "Prefabs/Fight/Skill/SkillZj";
     static constexpr const char* LoopAudio = "直升机瞬间";
     static constexpr const char* ExplosionAudio = "爆炸通用音效1";
-    static constexpr float FlyOutside = 2;     // start and end this far outside the field's edges
-    static constexpr float BombDrop = 3.5f;    // the explosions are this far below the plane
-    static constexpr float ThrowTime = 0.6f;   // from a bomb's release to its explosion
+    static constexpr float FlyOutside = 2;    // start and end this far outside the field's edges
+    static constexpr float BombDrop = 3.5f;   // the explosions are this far below the plane
+    static constexpr float ThrowTime = 0.6f;  // from a bomb's release to its explosion
     static constexpr float HoverHalfSize = 1.5f;
     static constexpr float HoverSpeed = 3;
     static constexpr float RadiationRadius = 2;

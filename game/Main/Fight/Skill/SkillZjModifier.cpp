@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Gen/CfgSkill.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/DamageFromContext.h"
 #include "Main/Fight/Effect/EffectVertigoModifier.h"
 #include "Main/Fight/Effect/EffectZhiMangModifier.h"
 #include "Main/Fight/HealtherController.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/SkillInst.h"
 
@@ -47,8 +47,10 @@ void SkillZjModifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext& hit
     HealtherController* target = hit.ToController.Get();
     const int level = info.SkillInst()->Level;
     if (const int k = info.ChooseNum(10003); k > 0) {
-        if (Draw100() <= 30) hit.SetDirectKill();
-        else AddPct(hit.Damage, 30.0f * static_cast<float>(k));
+        if (Draw100() <= 30)
+            hit.SetDirectKill();
+        else
+            AddPct(hit.Damage, 30.0f * static_cast<float>(k));
     }
     if (target && info.isChoose(10011))
         target->AddEffect("10011", info.ZhiMangTime(10011, 5.0f), std::make_shared<EffectZhiMangModifier>());

@@ -9,8 +9,8 @@
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectVertigoModifier.h"
 #include "Main/Fight/FightManager.h"
-#include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/ModifierMath.h"
+#include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "engine/core/GameObject.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Gen/CfgSkill.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillZsdYinRan.h"
 
 namespace Main::Fight {

@@ -20,7 +20,9 @@ namespace Main::Fight {
 
 // ---- The big bullet ----
 
-void WeaponChenFaZheBigBullet::Set(HealtherController& hero) { _healtherController = eng::Handle<HealtherController>(&hero); }
+void WeaponChenFaZheBigBullet::Set(HealtherController& hero) {
+    _healtherController = eng::Handle<HealtherController>(&hero);
+}
 
 void WeaponChenFaZheBigBullet::Trigger(const std::shared_ptr<const ::WeaponInst>& weapon) {
     FightManager* fm = FightManager::Instance();

@@ -33,7 +33,8 @@ eng::Vector3 Flat(eng::Vector3 v) {
 }  // namespace
 
 void WeaponJiMono::Start() {
-    _skill = Base::Util::TablesUtil::IsLoaded() ? Base::Util::TablesUtil::Tables().TbSkill().GetOrDefault(RowId) : nullptr;
+    _skill =
+        Base::Util::TablesUtil::IsLoaded() ? Base::Util::TablesUtil::Tables().TbSkill().GetOrDefault(RowId) : nullptr;
     if (!_skill) {
         eng::Log::Error("WeaponJiMono: no skill row " + std::to_string(RowId));
         eng::Object::Destroy(GetGameObject());

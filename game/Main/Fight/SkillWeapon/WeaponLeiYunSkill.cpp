@@ -26,7 +26,8 @@ void WeaponLeiYunSkill::OnAttack(HealtherController& hero, const eng::Vector2& d
     if (auto* bullet = object->GetComponent<WeaponLeiYunMono>()) {
         bullet->SetDirection(direction, Speed);
     } else {
-        eng::Log::Error(std::string("WeaponLeiYunSkill: the template \"") + BulletTemplate + "\" carries no WeaponLeiYunMono");
+        eng::Log::Error(std::string("WeaponLeiYunSkill: the template \"") + BulletTemplate +
+                        "\" carries no WeaponLeiYunMono");
         eng::Object::Destroy(object);
     }
 }

@@ -32,7 +32,8 @@ void WeaponShenLuoSkill::OnAttack(HealtherController& hero, const eng::Vector2& 
     if (auto* bolt = object->GetComponent<WeaponShenLuoMono>()) {
         bolt->SetDirection(direction);
     } else {
-        eng::Log::Error(std::string("WeaponShenLuoSkill: the template \"") + BoltTemplate + "\" carries no WeaponShenLuoMono");
+        eng::Log::Error(std::string("WeaponShenLuoSkill: the template \"") + BoltTemplate +
+                        "\" carries no WeaponShenLuoMono");
         eng::Object::Destroy(object);
     }
 }

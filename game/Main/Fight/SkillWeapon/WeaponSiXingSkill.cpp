@@ -23,7 +23,9 @@ void WeaponSiXingSkill::OnInitFight(HealtherController& hero) {
 
 // ---- The timer ----
 
-void WeaponSiXingMono::Start() { InvokeRepeating("Trigger", Period, Period, [this] { Trigger(); }); }
+void WeaponSiXingMono::Start() {
+    InvokeRepeating("Trigger", Period, Period, [this] { Trigger(); });
+}
 
 void WeaponSiXingMono::Trigger() {
     if (!WeaponSkill::IsSkillUnlock(1)) return;

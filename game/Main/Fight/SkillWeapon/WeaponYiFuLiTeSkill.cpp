@@ -57,7 +57,8 @@ eng::Routine WeaponYiFuLiTeSkillMono::TriggerImpl() {
     Base::Util::AudioManager::PlayAudioEffect(Sound);
     auto missile = eng::Templates::Load(MissileTemplate);
     if (!missile) {
-        eng::Log::Error(std::string("WeaponYiFuLiTeSkillMono: no missiles, missing template \"") + MissileTemplate + "\"");
+        eng::Log::Error(std::string("WeaponYiFuLiTeSkillMono: no missiles, missing template \"") + MissileTemplate +
+                        "\"");
         co_return;
     }
     const eng::Vector3 start = GetTransform().Position();
@@ -92,8 +93,8 @@ void WeaponYiFuLiTeFeiDan::OnCauseDamage(HealtherController& unit) {
             ground->GetTransform().SetPosition(unit.GetTransform().Position());
             ground->AddComponent<WeaponYiFuLiTeHuoKen>();
         } else {
-            eng::Log::Error(std::string("WeaponYiFuLiTeFeiDan: no burning ground, missing template \"") + GroundTemplate +
-                            "\"");
+            eng::Log::Error(std::string("WeaponYiFuLiTeFeiDan: no burning ground, missing template \"") +
+                            GroundTemplate + "\"");
         }
     }
     unit.Damage(hit);

@@ -38,8 +38,7 @@ void WeaponYouLingSkill::ReleaseGhost(HealtherController& from) {
     if (!fm) return;
     const Healther* hit = from.healther.get();
     const eng::Vector3 at = from.GetTransform().Position();
-    ZombieInstPtr next =
-        fm->NearlyestZombieWhere(at, [hit](const ZombieInst& z) { return &z != hit && !z.IsDead; });
+    ZombieInstPtr next = fm->NearlyestZombieWhere(at, [hit](const ZombieInst& z) { return &z != hit && !z.IsDead; });
     if (!next || !next->Transform.Get()) return;
     eng::GameObject* object = SkillBehaviour::Instantiate(GhostTemplate, from.GetTransform().LocalPosition());
     if (!object) {

@@ -7,13 +7,13 @@
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
-#include "Save/Goods.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/Goods.h"
 #include "Save/SkillInst.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -224,7 +224,8 @@ BattleReport BattleDriver::Settle() {
     _report.JinBi = rewards.JinBi();
     _report.ZuanShi = rewards.ZuanShi();
     const RewardGenerator& shown = rewards;
-    for (const std::vector<MaterialInst>* list : {&shown.MaterialInsts(), &shown.SkillMaterialInsts(), &shown.EquipMaterialInsts()})
+    for (const std::vector<MaterialInst>* list :
+         {&shown.MaterialInsts(), &shown.SkillMaterialInsts(), &shown.EquipMaterialInsts()})
         _report.Materials.insert(_report.Materials.end(), list->begin(), list->end());
     _report.JingShis = static_cast<int>(rewards.JingShiInsts().size());
     Confirm(*fm, *mode, result, rewards);
@@ -259,7 +260,8 @@ std::vector<GM::BossRewardInst> BattleDriver::DrawBossRewards(FightManager& fm, 
             const float share = row.Prob / static_cast<float>(std::max<size_t>(1, fm.SkillChooseInfos.size()));
             for (auto& [id, entry] : fm.SkillChooseInfos) pool.emplace_back(id, share);
         } else if (row.MaterialId == MaterialInst::ID_JinBi) {
-            const float n = random.Range(0.2f * static_cast<float>(level.Jinbi), 0.4f * static_cast<float>(level.Jinbi));
+            const float n =
+                random.Range(0.2f * static_cast<float>(level.Jinbi), 0.4f * static_cast<float>(level.Jinbi));
             pool.emplace_back(MaterialInst::ID_JinBi, static_cast<int>(std::nearbyint(n)), row.Prob);
         } else {
             pool.emplace_back(row.MaterialId, row.Num, row.Prob);
@@ -339,7 +341,8 @@ void BattleDriver::DrawBossDialog() {
     for (const BossDraw& draw : pending) TakeBossRewards(*fm, draw.Level, draw.OnReward);
 }
 
-void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward) {
+void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
+                                   const std::function<void(const Goods&)>& onReward) {
     std::vector<MaterialInst> materials;
     std::string line = "boss reward";
     const auto drawn = DrawBossRewards(fm, level);

@@ -130,7 +130,8 @@ private:
     void AnswerOffer(const std::vector<int>& offers);
     void BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward);
     void DrawBossDialog();
-    void TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward);
+    void TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
+                         const std::function<void(const Goods&)>& onReward);
     void Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards);
 
     BattleOptions _options;

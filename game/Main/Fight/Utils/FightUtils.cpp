@@ -1,11 +1,11 @@
 #include "Main/Fight/Utils/FightUtils.h"
 
+#include "Base/Util/FloatNumeric.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgHouseEquip.h"
 #include "Gen/CfgZombie.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HouseEquip/HouseEquipSkillModifier.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Save/HouseEquipInst.h"

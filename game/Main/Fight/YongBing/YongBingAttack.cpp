@@ -54,9 +54,8 @@ void YongBingAttack::OnTriggerExit2D(eng::Collider2D& other) {
     if (!unit || !unit->healther) return;
     const Healther* zombie = unit->healther.get();
     auto& list = _jingYingBosses;
-    auto it = std::find_if(list.begin(), list.end(), [zombie](const std::weak_ptr<Healther>& e) {
-        return e.lock().get() == zombie;
-    });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [zombie](const std::weak_ptr<Healther>& e) { return e.lock().get() == zombie; });
     if (it != list.end()) list.erase(it);
     RemoveTarget(*zombie);
 }
@@ -182,15 +181,18 @@ void YongBingAttack::FaceTarget(const Healther& target, bool neverRight) {
     eng::GameObject* object = target.Transform.Get();
     if (!controller || !object) return;
     const bool left = object->GetTransform().Position().X < GetTransform().Position().X;
-    if (left) controller->SetRotate(RotatePriority::Attack, true);
-    else if (!neverRight) controller->SetRotate(RotatePriority::Attack, false);
+    if (left)
+        controller->SetRotate(RotatePriority::Attack, true);
+    else if (!neverRight)
+        controller->SetRotate(RotatePriority::Attack, false);
 }
 
 bool YongBingAttack::PlayAttack() {
     HealtherController* controller = Controller();
     if (!controller) return false;
     auto entry = controller->PlayAttackAnim(attackAnimName, 0);
-    if (eng::SkeletonAnimation* skin = controller->Skin(); skin && !idleAnimName.empty() && skin->HasAnimation(idleAnimName))
+    if (eng::SkeletonAnimation* skin = controller->Skin();
+        skin && !idleAnimName.empty() && skin->HasAnimation(idleAnimName))
         skin->AddAnimation(0, idleAnimName, true, 0);
     return entry != nullptr;
 }
@@ -227,7 +229,7 @@ float YongBingAttack::Range() const {
 }
 
 eng::GameObject* YongBingAttack::CreateUnderFight(const std::shared_ptr<const eng::Template>& tpl,
-                                                 const eng::Vector3& worldPos) {
+                                                  const eng::Vector3& worldPos) {
     FightManager* fm = FightManager::Instance();
     if (!tpl || !fm) return nullptr;
     return tpl->Instantiate(worldPos, 0, &fm->GetTransform());

@@ -105,8 +105,8 @@ eng::Vector3 YongBingRotateBoneAttack::RotateShou(const eng::Vector3& targetPos)
     if (skin)
         if (eng::Slot* slot = skin->FindSlot(RotateSlot())) slot->GetBone().Rotation = a1 + _boneStartRotation;
     const float a2 = AngleToX(targetPos - p);
-    const eng::Vector3 muzzle = skin ? MuzzlePoint(*skin, RotateSlot(), left, a2, _fireEffectPivotOffset)
-                                     : GetTransform().Position();
+    const eng::Vector3 muzzle =
+        skin ? MuzzlePoint(*skin, RotateSlot(), left, a2, _fireEffectPivotOffset) : GetTransform().Position();
     if (eng::GameObject* flash = _fireEffect.Get()) {
         flash->SetActive(true);
         eng::Transform& t = flash->GetTransform();

@@ -20,8 +20,8 @@ public:
     static eng::Vector3 MuzzlePoint(const eng::SkeletonAnimation& skeleton, const std::string& slot, bool left,
                                     float a2, const eng::Vector3& pivotOffset);
     // The turning point of that gun (the pivot, offset and turned), in world coordinates.
-    static eng::Vector3 PivotPoint(const eng::SkeletonAnimation& skeleton, const std::string& slot, bool left,
-                                   float a2, const eng::Vector3& pivotOffset);
+    static eng::Vector3 PivotPoint(const eng::SkeletonAnimation& skeleton, const std::string& slot, bool left, float a2,
+                                   const eng::Vector3& pivotOffset);
     // The unsigned angle between v and the x axis (degrees; 0 for a vector too short to tell).
     static float AngleToX(const eng::Vector3& v);
 

@@ -89,19 +89,20 @@ void YongBingSkill::SetTrackMove(const AttackTarget& target, bool bRotate) {
     const float planar = eng::Vector2{end.X - start.X, end.Y - start.Y}.Magnitude();
     eng::Handle<YongBingSkill> handle(this);
     const eng::Vector2 p0{start.X, start.Y}, p1{control.X, control.Y}, p2{end.X, end.Y};
-    _tweenerDestoryKill = eng::Tweens::Value(0.0f, 1.0f, FlightTime(planar + 2.0f), [handle, p0, p1, p2, bRotate](float t) {
-        YongBingSkill* s = handle.Get();
-        if (!s || s->Gone()) return;
-        const eng::Vector2 b = GM::GameUtils::Bezier(t, p0, p1, p2);
-        const eng::Vector3 p{b.X, b.Y, 0};
-        eng::Transform& tr = s->GetTransform();
-        tr.SetLocalPosition(p);
-        const eng::Vector3 moved = p - s->_prevPos;
-        if (moved.Magnitude() > 0.001f) {
-            if (bRotate) tr.SetLocalRotation(std::atan2(moved.Y, moved.X) * Rad2Deg - 90.0f);
-            s->_prevPos = p;
-        }
-    });
+    _tweenerDestoryKill =
+        eng::Tweens::Value(0.0f, 1.0f, FlightTime(planar + 2.0f), [handle, p0, p1, p2, bRotate](float t) {
+            YongBingSkill* s = handle.Get();
+            if (!s || s->Gone()) return;
+            const eng::Vector2 b = GM::GameUtils::Bezier(t, p0, p1, p2);
+            const eng::Vector3 p{b.X, b.Y, 0};
+            eng::Transform& tr = s->GetTransform();
+            tr.SetLocalPosition(p);
+            const eng::Vector3 moved = p - s->_prevPos;
+            if (moved.Magnitude() > 0.001f) {
+                if (bRotate) tr.SetLocalRotation(std::atan2(moved.Y, moved.X) * Rad2Deg - 90.0f);
+                s->_prevPos = p;
+            }
+        });
     _tweenerDestoryKill->SetEase(eng::Ease::Linear)->SetLink(GetGameObject())->OnComplete([handle] {
         if (YongBingSkill* s = handle.Get(); s && !s->Gone()) s->OnMoveFinish();
     });
@@ -144,8 +145,10 @@ void YongBingSkill::OnTriggerEnter2D(eng::Collider2D& other) {
     FightManager* fm = FightManager::Instance();
     ZombieInstPtr zombie = _bounce >= 0 && fm ? fm->RandomZombie() : nullptr;
     // The running flight goes on: whichever of the two ends first ends the projectile.
-    if (zombie) OnSetTarget(AttackTarget(zombie), ReboundRange);
-    else OnTriggerFinish();
+    if (zombie)
+        OnSetTarget(AttackTarget(zombie), ReboundRange);
+    else
+        OnTriggerFinish();
 }
 
 void YongBingSkill::OnTriggerExit2D(eng::Collider2D& other) {
@@ -158,7 +161,9 @@ void YongBingSkill::OnCauseDamage(HealtherController& unit) {
     OnCauseDamage(unit, hit);
 }
 
-void YongBingSkill::OnCauseDamage(HealtherController& unit, DamageContext& damageContext) { unit.Damage(damageContext); }
+void YongBingSkill::OnCauseDamage(HealtherController& unit, DamageContext& damageContext) {
+    unit.Damage(damageContext);
+}
 
 // ---- Repeated damage ----
 

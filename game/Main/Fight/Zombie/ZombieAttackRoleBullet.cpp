@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Common/AudioManager.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/BattleState.h"
@@ -10,7 +11,6 @@
 #include "Main/Fight/Effect/EffectShouJi.h"
 #include "Main/Fight/Effect/EffectTalk.h"
 #include "Main/Fight/FightManager.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/House/HouseController.h"
 #include "Main/Fight/JingShi/JingShiCombineInst.h"
 #include "Main/Fight/Role/RoleController.h"
@@ -21,7 +21,8 @@
 
 namespace Main::Fight {
 
-ZombieAttackRoleBullet* ZombieAttackRoleBullet::SetEffect(float duration, std::shared_ptr<EffectModifer> effectModifer) {
+ZombieAttackRoleBullet* ZombieAttackRoleBullet::SetEffect(float duration,
+                                                          std::shared_ptr<EffectModifer> effectModifer) {
     _duration = duration;
     _effectModifer = std::move(effectModifer);
     return this;
@@ -36,8 +37,7 @@ void ZombieAttackRoleBullet::Set(const HealtherPtr& from, bool bRotate) {
             const float length = d.Magnitude();
             if (length > 1e-5f) direction = d / length;
         }
-    if (bRotate)
-        GetTransform().SetRotation(std::atan2(direction.Y, direction.X) * 57.29578f - 90);
+    if (bRotate) GetTransform().SetRotation(std::atan2(direction.Y, direction.X) * 57.29578f - 90);
     Fly(from, direction, AimedLength, AimedSpeed);
 }
 

@@ -73,8 +73,14 @@ eng::Vector2 ZombieController::RemoteOffset(int dataId) {
 
 float ZombieController::DeadEffectScale(int dataId) {
     switch (dataId) {
-        case 5: case 8: case 16: case 17: case 18: return 1.5f;
-        case 19: case 20: case 21: return 1.8f;
+        case 5:
+        case 8:
+        case 16:
+        case 17:
+        case 18: return 1.5f;
+        case 19:
+        case 20:
+        case 21: return 1.8f;
         case 15: return 1.2f;
         default: return 1.0f;
     }
@@ -196,7 +202,8 @@ void ZombieController::UpdateBar(int newHealth) {
         layer->GetGameObject()->SetActive(i <= n);
         if (i > n) continue;
         const float width = (i == n && r > 0) ? w * static_cast<float>(r) / static_cast<float>(seg) : w;
-        if (auto* sprite = layer->GetGameObject()->GetComponent<eng::SpriteRenderer>()) sprite->SetSize({width, BarHeight});
+        if (auto* sprite = layer->GetGameObject()->GetComponent<eng::SpriteRenderer>())
+            sprite->SetSize({width, BarHeight});
     }
     if (eng::Transform* num = GetTransform().TryFind("Health/Bg/Num"))
         if (auto* text = num->GetGameObject()->GetComponent<eng::WorldText>()) {
@@ -259,7 +266,7 @@ void ZombieController::OnDead(DamageContext& damageContext) {
         return;
     }
     if (eng::GameObject* puff = EffectDead::Create(GetTransform().Position(), 0)) {
-        float scale = record->IsBoss ? 4.0f
+        float scale = record->IsBoss       ? 4.0f
                       : record->IsJingYing ? GetTransform().LocalScale().X
                                            : DeadEffectScale(record->ConfigDataId());
         if (scale != 1.0f) puff->GetTransform().SetLocalScale(puff->GetTransform().LocalScale() * scale);

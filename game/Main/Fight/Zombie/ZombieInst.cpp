@@ -1,8 +1,8 @@
 #include "Main/Fight/Zombie/ZombieInst.h"
 
+#include "Base/Util/FloatNumeric.h"
 #include "Gen/CfgZombie.h"
 #include "Main/Common/GameUtils.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Mode/IFightMode.h"
 #include "engine/core/Random.h"
 

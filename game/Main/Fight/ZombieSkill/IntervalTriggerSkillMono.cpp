@@ -11,9 +11,7 @@ namespace {
 constexpr const char* TriggerName = "TriggerSkill";
 }
 
-bool IntervalTriggerSkillMono::CanTrigger() const {
-    return !IsDestroying() && !GetGameObject()->IsDestroying();
-}
+bool IntervalTriggerSkillMono::CanTrigger() const { return !IsDestroying() && !GetGameObject()->IsDestroying(); }
 
 void IntervalTriggerSkillMono::Set(HealtherController& healtherController, float interval) {
     _healtherController = eng::Handle<HealtherController>(&healtherController);

@@ -38,8 +38,8 @@ void Zombie10SkillMono::OnTriggerEnter2D(eng::Collider2D& other) {
     unit->AddEffectObject(ShieldKey(), ShieldTemplate);
     const float points = _damageReducePct * 100;
     unit->AddEffect(EffectKey(), 0,
-                    std::make_shared<EffectReduceDamageModifier>(
-                        std::map<DamageTypeEnum, float>{{DamageTypeEnum::NengLiang, points}, {DamageTypeEnum::Dian, points}}));
+                    std::make_shared<EffectReduceDamageModifier>(std::map<DamageTypeEnum, float>{
+                        {DamageTypeEnum::NengLiang, points}, {DamageTypeEnum::Dian, points}}));
 }
 
 void Zombie10SkillMono::OnTriggerExit2D(eng::Collider2D& other) {

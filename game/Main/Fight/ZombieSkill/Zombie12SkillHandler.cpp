@@ -23,8 +23,8 @@ void Zombie12SkillMono::OnTriggerSkill() {
     if (!self) return;
     const eng::Vector3 at = self->GetTransform().Position();
     std::array<eng::Collider2D*, MaxUnits> found{};
-    const int n = eng::Physics2D::OverlapCircle({at.X, at.Y}, _radius, found,
-                                                eng::Layers::MaskOf(GM::GameLayers::Zombie));
+    const int n =
+        eng::Physics2D::OverlapCircle({at.X, at.Y}, _radius, found, eng::Layers::MaskOf(GM::GameLayers::Zombie));
     // Copied before any effect starts: a start may move or end units.
     std::vector<eng::Handle<HealtherController>> units;
     for (int i = 0; i < n; ++i)

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Main/Fight/Effect/EffectAddHealthModifier.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Main/Fight/Effect/EffectAddHealthModifier.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 
@@ -29,7 +29,8 @@ void Zombie17SkillHandler::OnReduceHealth(HealtherController& healtherController
     healMode = true;
     healtherController.SetStopMove(Key, true);
     healtherController.AddEffect(Key, PauseSeconds, std::make_shared<EffectAddHealthModifier>(_treatPct, true));
-    if (auto* mono = healtherController.AddEffectComponent<Zombie17SkillAddBloodMono>(Key)) mono->Set(healtherController);
+    if (auto* mono = healtherController.AddEffectComponent<Zombie17SkillAddBloodMono>(Key))
+        mono->Set(healtherController);
 }
 
 void Zombie17SkillAddBloodMono::Set(HealtherController& healtherController) {

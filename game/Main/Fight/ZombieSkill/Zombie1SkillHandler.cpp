@@ -36,8 +36,10 @@ void Zombie1SkillHandler::NewTargetPos(HealtherController& healtherController) {
     _startPos = {pos.X, pos.Y};
     _targetPos = {pos.X, std::max(pos.Y - ArcHeight, static_cast<float>(FightManager::ZombieMoveTargetY))};
     bool left;
-    if (_isControlPointLeft) left = !(_targetPos.X - EdgeRoom < MinX());
-    else left = _targetPos.X + EdgeRoom > MaxX();
+    if (_isControlPointLeft)
+        left = !(_targetPos.X - EdgeRoom < MinX());
+    else
+        left = _targetPos.X + EdgeRoom > MaxX();
     _controlPoint = {left ? pos.X - SideOffset : pos.X + SideOffset, pos.Y + (_targetPos.Y - pos.Y) * 0.5f};
     _isControlPointLeft = !left;
     _timer = 0;

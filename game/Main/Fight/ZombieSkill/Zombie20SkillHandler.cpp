@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/Effect/EffectInvincibleModifier.h"
 #include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
-#include "Base/Util/FloatNumeric.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 

@@ -34,8 +34,10 @@ void Zombie44SkillMono::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!zc || zc->IsDestroying()) return;
     eng::Object::Destroy(zc);
     eng::Handle<eng::GameObject> chariot(other.GetGameObject());
-    if (FightManager* fm = FightManager::Instance()) fm->StartCoroutine(DelayThrow(_healtherController, chariot));
-    else StartCoroutine(DelayThrow(_healtherController, chariot));
+    if (FightManager* fm = FightManager::Instance())
+        fm->StartCoroutine(DelayThrow(_healtherController, chariot));
+    else
+        StartCoroutine(DelayThrow(_healtherController, chariot));
 }
 
 eng::Routine Zombie44SkillMono::DelayThrow(eng::Handle<HealtherController> catcherHandle,

@@ -26,7 +26,8 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     // Runs on the fight manager. The caught chariot is held by a weak handle: gone during the frame's wait,
     // nothing is thrown; with the catcher gone by then, the chariot (no longer a skill) goes too.
-    static eng::Routine DelayThrow(eng::Handle<HealtherController> catcherHandle, eng::Handle<eng::GameObject> zcTransform);
+    static eng::Routine DelayThrow(eng::Handle<HealtherController> catcherHandle,
+                                   eng::Handle<eng::GameObject> zcTransform);
 
 private:
     eng::Handle<HealtherController> _healtherController;

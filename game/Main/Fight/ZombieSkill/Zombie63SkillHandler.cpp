@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Main/Fight/DamageContext.h"
 #include "Base/Util/FloatNumeric.h"
+#include "Main/Fight/DamageContext.h"
 #include "Main/Fight/HealtherController.h"
 #include "Main/Fight/ZombieSkill/ZombieSkillKeys.h"
 
@@ -58,8 +58,10 @@ void Zombie63SkillMono::Finish() {
 }
 
 void Zombie63SkillEffectModifier::OnModifyDamageEx(EffectInfo&, DamageContext& damageContext) {
-    if (damageContext.DamageType == DamageTypeEnum::Dian) damageContext.Damage.AddModifier(ModifierType::PctAdd, 50.0f);
-    else damageContext.Damage.AddModifier(ModifierType::FinalPctAdd, -90.0f);
+    if (damageContext.DamageType == DamageTypeEnum::Dian)
+        damageContext.Damage.AddModifier(ModifierType::PctAdd, 50.0f);
+    else
+        damageContext.Damage.AddModifier(ModifierType::FinalPctAdd, -90.0f);
 }
 
 }  // namespace Main::Fight

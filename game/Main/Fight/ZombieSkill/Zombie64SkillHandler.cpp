@@ -156,8 +156,8 @@ void Zombie64HeDanSkillHandler::OnDead(HealtherController& healtherController, D
 void Zombie64HeDanSkillHandler::Blast(HealtherController& nuke) {
     std::array<eng::Collider2D*, MaxHits> slots{};
     const eng::Vector3 p = nuke.GetTransform().Position();
-    const int n = eng::Physics2D::OverlapCircle({p.X, p.Y}, BlastRadius, slots,
-                                                eng::Layers::MaskOf(GM::GameLayers::Zombie));
+    const int n =
+        eng::Physics2D::OverlapCircle({p.X, p.Y}, BlastRadius, slots, eng::Layers::MaskOf(GM::GameLayers::Zombie));
     // Copied before any hit: a hit may set off another blast that queries meanwhile.
     std::vector<eng::Handle<HealtherController>> targets;
     for (int i = 0; i < n; ++i) {

@@ -51,7 +51,9 @@ void Zombie67SkillMono::OnTriggerSkill() {
     beam->AddComponent<Zombie67SkillJiGuang>()->Set(*boss);
 }
 
-void Zombie67SkillJiGuang::Set(HealtherController& boss) { _healtherController = eng::Handle<HealtherController>(&boss); }
+void Zombie67SkillJiGuang::Set(HealtherController& boss) {
+    _healtherController = eng::Handle<HealtherController>(&boss);
+}
 
 void Zombie67SkillJiGuang::Start() {
     Invoke("CauseDamage", KillSeconds, [this] { CauseDamage(); });

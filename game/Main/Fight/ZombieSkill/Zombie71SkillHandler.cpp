@@ -193,8 +193,10 @@ void Zombie71SkillMono::Skill2Finish() {
     auto release = [unit] {
         if (HealtherController* c = unit.Get()) c->SetStopMove(Flag, false);
     };
-    if (auto entry = boss->PlayTempAnim(DigOutAnim)) ZombieSkillUtil::OnceWhenDone(entry, release);
-    else release();
+    if (auto entry = boss->PlayTempAnim(DigOutAnim))
+        ZombieSkillUtil::OnceWhenDone(entry, release);
+    else
+        release();
     Invoke("Trigger1", WalkSeconds, [this] { Trigger1(); });
 }
 

@@ -4,35 +4,35 @@
 #include <cmath>
 
 #include "Gen/CfgZombie.h"
-#include "Main/Fight/ZombieSkill/Zombie1SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie6SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie8SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie10SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie11SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie12SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie17SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie19SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie1SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie20SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie21SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie22SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie26SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie34SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie36SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie44SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie47SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie48SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie49SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie4SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie51SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie53SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie62SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie63SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie64SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie65SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie66SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie67SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie69SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie6SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie71SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie17SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie19SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie20SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie22SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie47SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie49SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie4SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie51SkillHandler.h"
-#include "Main/Fight/ZombieSkill/Zombie63SkillHandler.h"
+#include "Main/Fight/ZombieSkill/Zombie8SkillHandler.h"
 #include "Main/Fight/ZombieSkill/Zombie9SkillHandler.h"
 #include "Main/Fight/ZombieSkill/ZombieAnswerSkillHandlers.h"
 
@@ -85,9 +85,13 @@ std::vector<ZombieSkillRow> BuildTable() {
     // Lines without a maker name handlers whose families come later; those kinds get none until then.
     return {
         {{1, 24}, "Zombie1SkillHandler", {}, &Plain<Zombie1SkillHandler>},
-        {{4}, "Zombie4SkillHandler", Args{{"radius", 1.6f}, {"houseDamagePct", 0.05f}, {"zombieDamagePct", 0.2f}},
+        {{4},
+         "Zombie4SkillHandler",
+         Args{{"radius", 1.6f}, {"houseDamagePct", 0.05f}, {"zombieDamagePct", 0.2f}},
          &MakeBomber},
-        {{27}, "Zombie4SkillHandler", Args{{"radius", 2.2f}, {"houseDamagePct", 0.075f}, {"zombieDamagePct", 0.3f}},
+        {{27},
+         "Zombie4SkillHandler",
+         Args{{"radius", 2.2f}, {"houseDamagePct", 0.075f}, {"zombieDamagePct", 0.3f}},
          &MakeBomber},
         {{5, 28}, "Zombie5SkillHandler", {}, &Plain<Zombie5SkillHandler>},
         {{6, 29}, "Zombie6SkillHandler", {}, &Plain<Zombie6SkillHandler>},
@@ -103,11 +107,15 @@ std::vector<ZombieSkillRow> BuildTable() {
         {{13}, "Zombie13SkillHandler", {}, &Plain<Zombie13SkillHandler>},
         {{14, 37}, "Zombie14SkillHandler", {}, &Plain<Zombie14SkillHandler>},
         {{15, 38}, "Zombie15SkillHandler", {}, &Plain<Zombie15SkillHandler>},
-        {{16}, "Zombie16SkillHandler", Args{{"armorNum", 6.0f}},
+        {{16},
+         "Zombie16SkillHandler",
+         Args{{"armorNum", 6.0f}},
          [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
              return std::make_shared<Zombie16SkillHandler>(Count(a[0]));
          }},
-        {{39}, "Zombie16SkillHandler", Args{{"armorNum", 10.0f}},
+        {{39},
+         "Zombie16SkillHandler",
+         Args{{"armorNum", 10.0f}},
          [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
              return std::make_shared<Zombie16SkillHandler>(Count(a[0]));
          }},
@@ -136,7 +144,9 @@ std::vector<ZombieSkillRow> BuildTable() {
         {{62}, "Zombie62SkillHandler", {}, &Plain<Zombie62SkillHandler>},
         {{63}, "Zombie63SkillHandler", {}, &Plain<Zombie63SkillHandler>},
         {{64}, "Zombie64SkillHandler", {}, &Plain<Zombie64SkillHandler>},
-        {{65}, "Zombie65SkillHandler", Args{{"splitNo", 1.0f}},
+        {{65},
+         "Zombie65SkillHandler",
+         Args{{"splitNo", 1.0f}},
          [](std::span<const float> a) -> std::shared_ptr<ISkillHandler> {
              return std::make_shared<Zombie65SkillHandler>(Count(a[0]));
          }},

@@ -1,17 +1,17 @@
 #include "Main/Fight/ZombieSkill/ZombieSkillUtil.h"
 
 #include "Main/Common/GameHelper.h"
+#include "Main/Common/GameLayers.h"
 #include "Main/Fight/BattleState.h"
-#include "engine/render/Camera.h"
+#include "Main/Fight/FightManager.h"
 #include "Main/Fight/Role/RoleController.h"
+#include "Main/Fight/Zombie/ZombieController.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
 #include "engine/res/Template.h"
-#include "Main/Common/GameLayers.h"
-#include "Main/Fight/FightManager.h"
-#include "Main/Fight/Zombie/ZombieController.h"
 
 namespace Main::Fight::ZombieSkillUtil {
 

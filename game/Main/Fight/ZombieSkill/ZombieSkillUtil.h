@@ -13,7 +13,7 @@ class CircleCollider2D;
 class Collider2D;
 class GameObject;
 class Template;
-}
+}  // namespace eng
 
 namespace Main::Fight::ZombieSkillUtil {
 

@@ -76,7 +76,9 @@ void AdProgressBtn::SetGoodsId(const std::string& id) {
 void AdProgressBtn::Set(std::function<void()> finishAction) { _finishAction = std::move(finishAction); }
 
 void AdProgressBtn::Awake() {
-    AddEventListener(GetGameObject())->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { Click(); });
+    AddEventListener(GetGameObject())->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        Click();
+    });
 }
 
 void AdProgressBtn::OnEnable() {

@@ -25,8 +25,10 @@ void AnnulusQuad::Rebuild() {
     radius1 = radius - width;
     // A depth of 0 or below has no segments: nothing is drawn.
     const int n = depth > 0 ? 360 / depth : 0;
-    if (ringType == RingType::DottedLine) BuildDotted(n);
-    else BuildFull(n);
+    if (ringType == RingType::DottedLine)
+        BuildDotted(n);
+    else
+        BuildFull(n);
     if (_meshFilter) _meshFilter->SharedMesh = mesh;
 }
 

@@ -18,10 +18,10 @@ enum class RingType { FullLine = 0, DottedLine = 1, Pentagon = 2, Square = 3, Tr
 
 class AnnulusQuad : public eng::Component {
 public:
-    int depth = 4;        // degrees per segment
-    float radius = 1;     // outer radius
-    float radius1 = 0;    // inner radius, set by each rebuild
-    float width = 2.5f;   // ring width
+    int depth = 4;       // degrees per segment
+    float radius = 1;    // outer radius
+    float radius1 = 0;   // inner radius, set by each rebuild
+    float width = 2.5f;  // ring width
     RingType ringType = RingType::DottedLine;
 
     void Rebuild();

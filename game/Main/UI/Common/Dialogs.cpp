@@ -35,8 +35,10 @@ void CloseTopModal() {
 void SetFirstText(const Base::UI::BaseUi& ui, const std::string& path, const std::string& text) {
     eng::GameObject* go = ui.Child(path);
     eng::Text* label = go ? go->GetComponentInChildren<eng::Text>(true) : nullptr;
-    if (label) label->SetText(text);
-    else eng::Log::Error(ui.GetGameObject()->Name() + ": no text at \"" + path + "\"");
+    if (label)
+        label->SetText(text);
+    else
+        eng::Log::Error(ui.GetGameObject()->Name() + ": no text at \"" + path + "\"");
 }
 
 }  // namespace
@@ -51,10 +53,12 @@ DialogTip* DialogTip::SetContent(const std::string& content) {
 }
 
 void DialogTip::Awake() {
-    AddEventListener("Content/Close")->SetPlayAudioEffect(false)->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
-        Base::UI::UiSound::Play(Base::UI::UiSound::Close, true);
-        CloseTopModal();
-    });
+    AddEventListener("Content/Close")
+        ->SetPlayAudioEffect(false)
+        ->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {
+            Base::UI::UiSound::Play(Base::UI::UiSound::Close, true);
+            CloseTopModal();
+        });
 }
 
 // DialogYesNo
@@ -99,9 +103,7 @@ void DialogYesNo::Awake() {
 
 // Dialog
 
-Dialog* Dialog::Show() {
-    return OpenModal<Dialog>(TemplatePath);
-}
+Dialog* Dialog::Show() { return OpenModal<Dialog>(TemplatePath); }
 
 Dialog* Dialog::Set(const std::string& title, const std::string& content, std::function<void()> okAction) {
     SetFirstText(*this, "Content/Title", title);
@@ -117,7 +119,9 @@ Dialog* Dialog::SetCostZuanShi(int cost) {
 }
 
 void Dialog::Awake() {
-    AddEventListener("Content/OkBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { OnOk(); });
+    AddEventListener("Content/OkBtn")->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) {
+        OnOk();
+    });
     // The shared template's cancel button: declining spends nothing and closes.
     if (Child("Content/CancelBtn"))
         AddEventListener("Content/CancelBtn")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {

@@ -55,10 +55,8 @@ class Dialog : public Base::UI::BaseUi {
 public:
     static constexpr const char* TemplatePath = "Prefabs/Common/Dialog";
     static constexpr Base::UI::UiBinding Bindings[] = {
-        {"Content/Title", Base::UI::UiKind::Text},
-        {"Content/Text", Base::UI::UiKind::Text},
-        {"Content/OkBtn", Base::UI::UiKind::Button},
-        {"Content/OkBtn/Cost/Value", Base::UI::UiKind::Text},
+        {"Content/Title", Base::UI::UiKind::Text},       {"Content/Text", Base::UI::UiKind::Text},
+        {"Content/OkBtn", Base::UI::UiKind::Button},     {"Content/OkBtn/Cost/Value", Base::UI::UiKind::Text},
         {"Content/CancelBtn", Base::UI::UiKind::Button},
     };
     static Dialog* Show();

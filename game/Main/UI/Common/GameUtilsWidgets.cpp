@@ -1,17 +1,17 @@
 // The widget helpers of GameUtils and GameHelper: sprites by path, rectangle centres, quality texts.
 #include <algorithm>
 
-#include "Main/Common/GameHelper.h"
-#include "Main/Common/GameUtils.h"
 #include "Base/i18n/I18NTextMeshProUGUI.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Gen/CfgWeapon.h"
+#include "Main/Common/GameHelper.h"
+#include "Main/Common/GameUtils.h"
 #include "Save/WeaponInst.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/res/Color.h"
 #include "engine/res/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/core/GameObject.h"
-#include "engine/res/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
@@ -19,12 +19,16 @@
 
 namespace GM {
 
-const eng::Sprite* GameUtils::LoadMaterialSprite(int materialId) { return eng::Sprite::Load(MaterialSpritePath(materialId)); }
+const eng::Sprite* GameUtils::LoadMaterialSprite(int materialId) {
+    return eng::Sprite::Load(MaterialSpritePath(materialId));
+}
 const eng::Sprite* GameUtils::LoadJingShiIcon(int quality) { return eng::Sprite::Load(JingShiIconPath(quality)); }
 const eng::Sprite* GameUtils::LoadJingShiZhuanShuIcon(int quality) {
     return eng::Sprite::Load(JingShiZhuanShuIconPath(quality));
 }
-const eng::Sprite* GameUtils::LoadJingShiSmallIcon(int quality) { return eng::Sprite::Load(JingShiSmallIconPath(quality)); }
+const eng::Sprite* GameUtils::LoadJingShiSmallIcon(int quality) {
+    return eng::Sprite::Load(JingShiSmallIconPath(quality));
+}
 const eng::Sprite* GameUtils::LoadJingShiEquipIcon(int equipType) {
     return eng::Sprite::Load(JingShiEquipIconPath(equipType));
 }
@@ -71,8 +75,10 @@ void GameHelper::SetQualityColor(eng::Text& text, int quality) {
 namespace {
 
 void ShowChild(eng::GameObject& item, const char* path, bool on) {
-    if (eng::Transform* t = item.GetTransform().TryFind(path)) t->GetGameObject()->SetActive(on);
-    else eng::Log::Error(std::string("JingHeItem has no \"") + path + "\"");
+    if (eng::Transform* t = item.GetTransform().TryFind(path))
+        t->GetGameObject()->SetActive(on);
+    else
+        eng::Log::Error(std::string("JingHeItem has no \"") + path + "\"");
 }
 
 }  // namespace

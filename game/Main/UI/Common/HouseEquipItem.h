@@ -12,7 +12,8 @@ namespace GM {
 
 class HouseEquipItem : public Base::UI::BaseUi {
 public:
-    static constexpr Base::UI::UiBinding Bindings[] = {{"", Base::UI::UiKind::Image}, {"Icon", Base::UI::UiKind::Image}};
+    static constexpr Base::UI::UiBinding Bindings[] = {{"", Base::UI::UiKind::Image},
+                                                       {"Icon", Base::UI::UiKind::Image}};
     // inst may be null: an empty slot.
     void Set(const HouseEquipInst* inst);
 };

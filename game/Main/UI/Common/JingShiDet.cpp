@@ -17,15 +17,18 @@ namespace GM {
 
 void JingShiDet::Set(const JingShiInst& inst) {
     using Base::Util::i18n::I18NTranslation;
-    if (auto* frame = GetGameObject()->GetComponent<eng::Image>()) frame->SetSprite("JingShi/xq" + std::to_string(inst.Quality));
+    if (auto* frame = GetGameObject()->GetComponent<eng::Image>())
+        frame->SetSprite("JingShi/xq" + std::to_string(inst.Quality));
     if (auto* pic = ChildComponent<eng::Image>("JingShi")) pic->SetSprite(GameUtils::JingShiIconPath(inst.Quality));
     const cfg::CfgJingShi& row = inst.Data();
-    if (auto* type = ChildComponent<eng::Image>("JingShi/Type")) type->SetSprite(GameUtils::JingShiEquipIconPath(row.EquipType));
+    if (auto* type = ChildComponent<eng::Image>("JingShi/Type"))
+        type->SetSprite(GameUtils::JingShiEquipIconPath(row.EquipType));
     if (auto* quality = ChildComponent<eng::Text>("Quality")) {
         quality->SetText(I18NTranslation::FormatText(GameUtils::QualityTextId(inst.Quality)));
         ColorQualityText(*quality, inst.Quality);
     }
-    if (auto* desc = ChildComponent<eng::Text>("Desc")) desc->SetText(I18NTranslation::FormatText(row.Desc, inst.DescParams()));
+    if (auto* desc = ChildComponent<eng::Text>("Desc"))
+        desc->SetText(I18NTranslation::FormatText(row.Desc, inst.DescParams()));
 
     eng::GameObject* list = Child("EffectSkillList");
     if (list) ClearChild(list);

@@ -41,7 +41,8 @@ void MainTopUI::Awake() {
             Record().OpSave();
         });
     }
-    AddEventListener("TiLi")->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) { Buy2Modal::ShowBuyTiLi(); });
+    AddEventListener("TiLi")->OnClick.AddListener(
+        [](eng::GameObject*, eng::PointerEventData&) { Buy2Modal::ShowBuyTiLi(); });
 }
 
 void MainTopUI::OnEnable() {
@@ -82,8 +83,10 @@ void MainTopUI::UpdateLevel() {
     eng::GameObject* level = Child("Level");
     if (!level) return;
     // A translated label takes the number as its suffix; a plain one shows the number.
-    if (auto* i18n = level->GetComponent<Base::Util::i18n::I18NTextMeshProUGUI>()) i18n->SetSuffix(std::to_string(Record().Level));
-    else SetText("Level", std::to_string(Record().Level));
+    if (auto* i18n = level->GetComponent<Base::Util::i18n::I18NTextMeshProUGUI>())
+        i18n->SetSuffix(std::to_string(Record().Level));
+    else
+        SetText("Level", std::to_string(Record().Level));
 }
 
 void MainTopUI::UpdateExp() {

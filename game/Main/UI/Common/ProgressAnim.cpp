@@ -37,8 +37,9 @@ void ProgressAnim::Play(int to, int max) {
     eng::Handle<eng::Text> ref(text);
     _textTween = eng::Tweens::Value(0, 1, Duration, [ref, start, to, max](float t) {
         if (eng::Text* tx = ref.Get())
-            tx->SetText(std::to_string(static_cast<long long>(std::nearbyint(start + (to - start) * static_cast<double>(t)))) + "/" +
-                        std::to_string(max));
+            tx->SetText(
+                std::to_string(static_cast<long long>(std::nearbyint(start + (to - start) * static_cast<double>(t)))) +
+                "/" + std::to_string(max));
     });
     _textTween->SetUnscaledTime()->SetLink(GetGameObject());
 }
@@ -49,9 +50,11 @@ void ProgressAnim::OnDestroy() {
 }
 
 void ProgressUI::Set(long long num, long long total) {
-    if (eng::Text* text = TextOf(GetTransform(), "Text")) text->SetText(std::to_string(std::min(num, total)) + "/" + std::to_string(total));
+    if (eng::Text* text = TextOf(GetTransform(), "Text"))
+        text->SetText(std::to_string(std::min(num, total)) + "/" + std::to_string(total));
     if (eng::Transform* value = GetTransform().TryFind("Value"))
-        value->SetLocalScale({std::min(1.0f, ProgressFill(static_cast<double>(num), static_cast<double>(total))), 1, 0});
+        value->SetLocalScale(
+            {std::min(1.0f, ProgressFill(static_cast<double>(num), static_cast<double>(total))), 1, 0});
 }
 
 }  // namespace GM

@@ -38,7 +38,8 @@ void RewardItem::Set(int materialId, int num, bool canClick, int numDigit) {
     auto* listener = GetOrAddEventListener(GetGameObject());
     listener->OnClick.RemoveAllListeners();
     listener->OnClick.AddListener([materialId](eng::GameObject*, eng::PointerEventData&) {
-        if (const auto* row = Base::Util::TablesUtil::Tables().TbMaterial().GetOrDefault(materialId)) WuPinDetModal::Show(*row);
+        if (const auto* row = Base::Util::TablesUtil::Tables().TbMaterial().GetOrDefault(materialId))
+            WuPinDetModal::Show(*row);
     });
 }
 

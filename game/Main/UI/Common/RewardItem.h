@@ -8,7 +8,8 @@ namespace GM {
 
 class RewardItem : public Base::UI::BaseUi {
 public:
-    static constexpr Base::UI::UiBinding Bindings[] = {{"Icon", Base::UI::UiKind::Image}, {"Num", Base::UI::UiKind::Text}};
+    static constexpr Base::UI::UiBinding Bindings[] = {{"Icon", Base::UI::UiKind::Image},
+                                                       {"Num", Base::UI::UiKind::Text}};
     static constexpr float IconFit = 95;
 
     // canClick: one listener (any earlier one removed) opens the detail when TbMaterial has the id.

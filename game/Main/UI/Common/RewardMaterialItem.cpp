@@ -57,7 +57,8 @@ void RewardMaterialItem::Set(const MaterialInst& materialInst, bool bCanClick, b
     if (!bCanClick) return;
     AddEventListener(GetGameObject())->OnClick.AddListener([id, weapon](eng::GameObject*, eng::PointerEventData&) {
         if (weapon) {
-            if (const auto* row = T().TbWeapon().GetOrDefault(id - MaterialInst::WeaponIDStart)) WeaponDetModal::Show(*row);
+            if (const auto* row = T().TbWeapon().GetOrDefault(id - MaterialInst::WeaponIDStart))
+                WeaponDetModal::Show(*row);
         } else if (const auto* row = T().TbMaterial().GetOrDefault(id)) {
             WuPinDetModal::Show(*row);
         }
@@ -76,8 +77,9 @@ void RewardMaterialItem::SetJingShi(const JingShiInst& inst, int num) {
     if (eng::GameObject* icon = Child("Icon")) icon->SetActive(false);
     if (auto* bg = ChildComponent<eng::Image>("Bg")) bg->SetSprite(GameUtils::JingShiIconPath(inst.Quality));
     auto shown = std::make_shared<JingShiInst>(inst);
-    AddEventListener(GetGameObject())->OnClick.AddListener(
-        [shown](eng::GameObject*, eng::PointerEventData&) { JingShiDetModal::Show(*shown); });
+    AddEventListener(GetGameObject())->OnClick.AddListener([shown](eng::GameObject*, eng::PointerEventData&) {
+        JingShiDetModal::Show(*shown);
+    });
 }
 
 void RewardMaterialItem::SetHouseEquip(const HouseEquipInst& inst) {
@@ -89,8 +91,9 @@ void RewardMaterialItem::SetHouseEquip(const HouseEquipInst& inst) {
     }
     SetBg("Material/bg" + std::to_string(inst.Quality));
     auto shown = std::make_shared<HouseEquipInst>(inst);
-    AddEventListener(GetGameObject())->OnClick.AddListener(
-        [shown](eng::GameObject*, eng::PointerEventData&) { HouseEquipDetModal::Show(*shown); });
+    AddEventListener(GetGameObject())->OnClick.AddListener([shown](eng::GameObject*, eng::PointerEventData&) {
+        HouseEquipDetModal::Show(*shown);
+    });
 }
 
 }  // namespace GM

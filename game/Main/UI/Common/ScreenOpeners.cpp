@@ -13,13 +13,16 @@ namespace {
 void NotBuilt(const std::string& call) { eng::Log::Info(call + ": not built yet"); }
 }  // namespace
 
-void WeaponDetModal::Show(const cfg::CfgWeapon& row) { NotBuilt("WeaponDetModal.Show(" + std::to_string(row.Id) + ")"); }
+void WeaponDetModal::Show(const cfg::CfgWeapon& row) {
+    NotBuilt("WeaponDetModal.Show(" + std::to_string(row.Id) + ")");
+}
 
-void JingShiDetModal::Show(const JingShiInst& inst) { NotBuilt("JingShiDetModal.Show(" + std::to_string(inst.DataId) + ")"); }
+void JingShiDetModal::Show(const JingShiInst& inst) {
+    NotBuilt("JingShiDetModal.Show(" + std::to_string(inst.DataId) + ")");
+}
 
 void HouseEquipDetModal::Show(const HouseEquipInst& inst) {
     NotBuilt("HouseEquipDetModal.Show(" + std::to_string(inst.DataId) + ")");
 }
-
 
 }  // namespace GM

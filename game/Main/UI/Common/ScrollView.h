@@ -61,7 +61,9 @@ public:
     float CellSize() const override { return cellSize; }
 
 protected:
-    std::shared_ptr<const eng::Template> CellPrefab() const override { return cellPrefab ? cellPrefab : this->CellTemplate; }
+    std::shared_ptr<const eng::Template> CellPrefab() const override {
+        return cellPrefab ? cellPrefab : this->CellTemplate;
+    }
     void LoadScrollViewFields(eng::TemplateFields& fields) {
         this->LoadListRectFields(fields);
         fields.Get("CellSize", cellSize);

@@ -48,6 +48,8 @@ void ImageHover::OnPointerEnter(eng::PointerEventData&) { SetHover(true); }
 void ImageHover::OnPointerExit(eng::PointerEventData&) { SetHover(false); }
 
 void BlinkTip::Hide() { GetGameObject()->SetActive(false); }
-void BlinkTip::OnEnable() { Invoke("Hide", ShowSeconds, [this] { Hide(); }); }
+void BlinkTip::OnEnable() {
+    Invoke("Hide", ShowSeconds, [this] { Hide(); });
+}
 
 }  // namespace GM

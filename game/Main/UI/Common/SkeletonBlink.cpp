@@ -12,7 +12,8 @@ void SkeletonBlink::OnEnable() {
     if (!skeleton) return;
     skeleton->Tint = eng::Color::White();
     if (_tween) _tween->Kill();
-    _tween = eng::Tweens::FadeTo(*skeleton, 0, BlinkSeconds)->SetEase(eng::Ease::Linear)->SetLoops(-1, eng::LoopType::Yoyo);
+    _tween =
+        eng::Tweens::FadeTo(*skeleton, 0, BlinkSeconds)->SetEase(eng::Ease::Linear)->SetLoops(-1, eng::LoopType::Yoyo);
 }
 
 void SkeletonBlink::OnDisable() {

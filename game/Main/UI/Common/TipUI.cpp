@@ -79,7 +79,8 @@ void TipUI::HideInfoTip() {
 
 void TipUI::Start() {
     if (eng::GameObject* mask = Mask())
-        AddEventListener(mask)->OnClick.AddListener([this](eng::GameObject*, eng::PointerEventData&) { HideInfoTip(); });
+        AddEventListener(mask)->OnClick.AddListener(
+            [this](eng::GameObject*, eng::PointerEventData&) { HideInfoTip(); });
     AddEventListener(GetGameObject())->OnClick.AddListener([](eng::GameObject*, eng::PointerEventData&) {});
 }
 

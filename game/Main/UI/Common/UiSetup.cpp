@@ -5,6 +5,9 @@
 #include "Base/UI/CanvasUi.h"
 #include "Base/i18n/I18NTextMeshProFont.h"
 #include "Base/i18n/I18NTextMeshProUGUI.h"
+#include "Main/Common/GameLayers.h"
+#include "Main/Fight/Utils/FightComponents.h"
+#include "Main/Fight/Utils/GameScene.h"
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuyHeDanModal.h"
 #include "Main/UI/BuyJinBiModal.h"
@@ -12,23 +15,15 @@
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/AdProgressBtn.h"
-#include "Main/UI/Common/Dialogs.h"
-#include "Main/UI/WuPinDetModal.h"
-#include "Main/UI/LanChooseModal.h"
-#include "Main/UI/MainPanel.h"
-#include "Main/UI/PrivacyModal.h"
-#include "Main/UI/PrivacyText.h"
-#include "Main/UI/SetupModal.h"
-#include "Main/UI/StartPanel.h"
-#include "SDK/IAPHandler.h"
-#include "Main/UI/Common/EndGameModal.h"
-#include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/AnnulusQuad.h"
+#include "Main/UI/Common/Dialogs.h"
+#include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/HmsTimeCountDown.h"
 #include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/ImageDisable.h"
 #include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/LoopBg.h"
+#include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/MatchScreen.h"
 #include "Main/UI/Common/MaterialCost.h"
 #include "Main/UI/Common/ModalCloseUI.h"
@@ -42,9 +37,14 @@
 #include "Main/UI/Common/UIPolygonColliderSetter.h"
 #include "Main/UI/Common/WeaponEffect.h"
 #include "Main/UI/Common/YongBingItem.h"
-#include "Main/Fight/Utils/FightComponents.h"
-#include "Main/Fight/Utils/GameScene.h"
-#include "Main/Common/GameLayers.h"
+#include "Main/UI/LanChooseModal.h"
+#include "Main/UI/MainPanel.h"
+#include "Main/UI/PrivacyModal.h"
+#include "Main/UI/PrivacyText.h"
+#include "Main/UI/SetupModal.h"
+#include "Main/UI/StartPanel.h"
+#include "Main/UI/WuPinDetModal.h"
+#include "SDK/IAPHandler.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/res/ComponentRegistry.h"
@@ -124,7 +124,8 @@ void UiSetup::RegisterScenes() {
                 Main::Fight::RegisterFightComponents();
                 Main::Fight::GameScene::Build();
             }
-            if (!eng::Templates::Instantiate(path)) eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");
+            if (!eng::Templates::Instantiate(path))
+                eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");
         });
     }
 }

@@ -15,7 +15,8 @@ namespace GM {
 
 class WeaponEffect : public Base::UI::BaseUi {
 public:
-    static constexpr Base::UI::UiBinding Bindings[] = {{"Icon", Base::UI::UiKind::Image}, {"Name", Base::UI::UiKind::Text}};
+    static constexpr Base::UI::UiBinding Bindings[] = {{"Icon", Base::UI::UiKind::Image},
+                                                       {"Name", Base::UI::UiKind::Text}};
     static constexpr float BobDepth = -20;
     static constexpr float BobSeconds = 1;
 

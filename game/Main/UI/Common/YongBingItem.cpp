@@ -17,12 +17,14 @@ namespace GM {
 
 void YongBingItem::Set(const YongBingInst& inst) {
     using Base::Util::i18n::I18NTranslation;
-    if (auto* frame = GetGameObject()->GetComponent<eng::Image>()) frame->SetSprite("JingShi/yb" + std::to_string(inst.Quality));
+    if (auto* frame = GetGameObject()->GetComponent<eng::Image>())
+        frame->SetSprite("JingShi/yb" + std::to_string(inst.Quality));
     if (auto* name = ChildComponent<eng::Text>("Name")) {
         const auto* row = Base::Util::TablesUtil::Tables().TbYongBing().GetOrDefault(inst.Id);
         name->SetText(row ? I18NTranslation::FormatText(row->Name) : "");
     }
-    if (auto* level = ChildComponent<eng::Text>("Level")) level->SetText(GameUtils::LvText(true) + std::to_string(inst.Level));
+    if (auto* level = ChildComponent<eng::Text>("Level"))
+        level->SetText(GameUtils::LvText(true) + std::to_string(inst.Level));
     if (auto* quality = ChildComponent<eng::Text>("Quality")) {
         quality->SetText(I18NTranslation::FormatText(GameUtils::QualityTextId(inst.Quality)) +
                          WeaponEffect::StarSuffix(inst.QualityStar));

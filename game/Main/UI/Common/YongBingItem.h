@@ -11,9 +11,11 @@ namespace GM {
 class YongBingItem : public Base::UI::BaseUi {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UIMain/YongBing/YongBingItem";
-    static constexpr Base::UI::UiBinding Bindings[] = {
-        {"", Base::UI::UiKind::Image},      {"Name", Base::UI::UiKind::Text},      {"Level", Base::UI::UiKind::Text},
-        {"Quality", Base::UI::UiKind::Text}, {"Icon", Base::UI::UiKind::Skeleton}};
+    static constexpr Base::UI::UiBinding Bindings[] = {{"", Base::UI::UiKind::Image},
+                                                       {"Name", Base::UI::UiKind::Text},
+                                                       {"Level", Base::UI::UiKind::Text},
+                                                       {"Quality", Base::UI::UiKind::Text},
+                                                       {"Icon", Base::UI::UiKind::Skeleton}};
 
     void Set(const YongBingInst& inst);
 };

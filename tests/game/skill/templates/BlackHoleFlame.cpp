@@ -1,11 +1,11 @@
 // The family's skill templates and the components they must carry.
-#include "support/SkillTemplateCases.h"
 #include "Main/Fight/Skill/SkillHeiDong.h"
 #include "Main/Fight/Skill/SkillHeiDongSmall.h"
 #include "Main/Fight/Skill/SkillPenHuo.h"
 #include "Main/Fight/Skill/SkillPenHuoDiLei.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
+#include "support/SkillTemplateCases.h"
 
 namespace skill {
 namespace {

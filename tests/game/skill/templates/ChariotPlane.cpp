@@ -22,11 +22,16 @@ std::vector<std::string> PlaneChildren() {
 
 const SkillTemplateCases cases{{
     {SkillZc::TemplatePath,
-     {Has<SkillZc>("SkillZc"), Has<eng::SkeletonAnimation>("SkeletonAnimation"), Has<eng::BoxCollider2D>("BoxCollider2D")},
+     {Has<SkillZc>("SkillZc"), Has<eng::SkeletonAnimation>("SkeletonAnimation"),
+      Has<eng::BoxCollider2D>("BoxCollider2D")},
      {}},
-    {SkillZc::ChiLunTemplatePath, {Has<SkillZcChiLun>("SkillZcChiLun"), Has<eng::CircleCollider2D>("CircleCollider2D")}, {}},
+    {SkillZc::ChiLunTemplatePath,
+     {Has<SkillZcChiLun>("SkillZcChiLun"), Has<eng::CircleCollider2D>("CircleCollider2D")},
+     {}},
     {SkillZc::HjTemplatePath, {Has<SkillZcHj>("SkillZcHj"), Has<eng::SpriteRenderer>("SpriteRenderer")}, {}},
-    {SkillZj::TemplatePath, {Has<SkillZj>("SkillZj"), Has<eng::SkeletonAnimation>("SkeletonAnimation")}, PlaneChildren()},
+    {SkillZj::TemplatePath,
+     {Has<SkillZj>("SkillZj"), Has<eng::SkeletonAnimation>("SkeletonAnimation")},
+     PlaneChildren()},
     {SkillZjHuoYan::TemplatePath, {Has<SkillZjHuoYan>("SkillZjHuoYan"), Has<eng::BoxCollider2D>("BoxCollider2D")}, {}},
 }};
 

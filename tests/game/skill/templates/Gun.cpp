@@ -16,7 +16,8 @@ std::vector<SkillTemplateCase> GunCases() {
          {Has<Main::Fight::SkillWeapon14006>("SkillWeapon14006"), Has<eng::CircleCollider2D>("CircleCollider2D")},
          {}}};
     for (int weapon = 1; weapon <= 14; ++weapon)
-        out.push_back({"Prefabs/Fight/Bullet" + std::to_string(weapon), {Has<eng::BoxCollider2D>("BoxCollider2D")}, {}});
+        out.push_back(
+            {"Prefabs/Fight/Bullet" + std::to_string(weapon), {Has<eng::BoxCollider2D>("BoxCollider2D")}, {}});
     out.push_back({"Prefabs/Fight/Bullet4_1", {Has<eng::BoxCollider2D>("BoxCollider2D")}, {}});
     return out;
 }

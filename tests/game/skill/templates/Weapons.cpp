@@ -1,14 +1,14 @@
 // The weapon skills' templates: every file under "Prefabs/Fight/SkillWeapon/", the poison mark, the burning
 // ground "Prefabs/Fight/HuoYan" and the weapons' explosions. The grounds, the missile and the laser get their
 // components in code.
-#include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
+#include "Main/Fight/Effect/EffectYanWu.h"
 #include "Main/Fight/SkillWeapon/WeaponJiMono.h"
 #include "Main/Fight/SkillWeapon/WeaponLeiYunSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponShenLuoSkill.h"
 #include "Main/Fight/SkillWeapon/WeaponTianXingZheSkill.h"
-#include "engine/anim/SpriteAnimator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/SkillTemplateCases.h"
@@ -24,10 +24,13 @@ const SkillTemplateCases cases{{
      {Has<Main::Fight::EffectYanWu>("EffectYanWu"), Has<eng::SkeletonAnimation>("SkeletonAnimation")},
      {}},
     {"Prefabs/Fight/EffectZhongDu", {Has<eng::SpriteRenderer>("SpriteRenderer")}, {}},
-    {"Prefabs/Fight/SkillWeapon/HuoKen", {Has<eng::SpriteRenderer>("SpriteRenderer"), Has<eng::Collider2D>("Collider2D")}, {}},
+    {"Prefabs/Fight/SkillWeapon/HuoKen",
+     {Has<eng::SpriteRenderer>("SpriteRenderer"), Has<eng::Collider2D>("Collider2D")},
+     {}},
     {"Prefabs/Fight/HuoYan", {Has<eng::SpriteRenderer>("SpriteRenderer"), Has<eng::Collider2D>("Collider2D")}, {}},
     {"Prefabs/Fight/SkillWeapon/TianXingZhe",
-     {Has<Main::Fight::WeaponTianXingZheSkillBullet>("WeaponTianXingZheSkillBullet"), Has<eng::Collider2D>("Collider2D")},
+     {Has<Main::Fight::WeaponTianXingZheSkillBullet>("WeaponTianXingZheSkillBullet"),
+      Has<eng::Collider2D>("Collider2D")},
      {}},
     {"Prefabs/Fight/SkillWeapon/TianXingZhe_fire",
      {Has<eng::SpriteRenderer>("SpriteRenderer"), Has<eng::SpriteAnimator>("SpriteAnimator")},
@@ -40,7 +43,9 @@ const SkillTemplateCases cases{{
     {"Prefabs/Fight/SkillWeapon/LeiYun",
      {Has<Main::Fight::WeaponLeiYunMono>("WeaponLeiYunMono"), Has<eng::Collider2D>("Collider2D")},
      {}},
-    {"Prefabs/Fight/SkillWeapon/YiFuLiTe", {Has<eng::SpriteRenderer>("SpriteRenderer"), Has<eng::Collider2D>("Collider2D")}, {}},
+    {"Prefabs/Fight/SkillWeapon/YiFuLiTe",
+     {Has<eng::SpriteRenderer>("SpriteRenderer"), Has<eng::Collider2D>("Collider2D")},
+     {}},
     {"Prefabs/Fight/SkillWeapon/YiFuLiTeShouJi", {Has<eng::SpriteRenderer>("SpriteRenderer")}, {}},
     {"Prefabs/Fight/SkillWeapon/SiXing",
      {{"SkeletonAnimation with \"sixing\"",

@@ -40,8 +40,7 @@ eng::Routine TriggerCdj8015(SkillTrigger* /*trigger*/) {
 bool LaunchCdj(SkillTrigger& trigger, int continuousIndex, int /*continuousNum*/) {
     SkillChooseInfo* info = trigger.ChooseInfo();
     if (!info) return false;
-    ZombieInstPtr target =
-        continuousIndex == 0 ? trigger.JingYingBossOrNearlyestInRange() : trigger.RandomAnywhere();
+    ZombieInstPtr target = continuousIndex == 0 ? trigger.JingYingBossOrNearlyestInRange() : trigger.RandomAnywhere();
     if (!target) return false;
     if (info->isChoose(8015) && ++trigger.TriggerCounter() > 4) {
         trigger.TriggerCounter() = 0;

@@ -9,11 +9,11 @@
 #include "Gen/CfgSkill.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/FightManager.h"
+#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillDjfd.h"
 #include "Main/Fight/Skill/SkillDjfdIceStorm.h"
 #include "Main/Fight/Skill/SkillDjfdModifier.h"
-#include "Main/Fight/Skill/ModifierMath.h"
 #include "Main/Fight/Skill/SkillShotUtil.h"
 #include "Main/Fight/Skill/SkillZsd.h"
 #include "Main/Fight/Skill/SkillZsdModifier.h"
@@ -58,9 +58,8 @@ eng::Routine TriggerDjfd2012(SkillTrigger* /*trigger*/) {
         const eng::Vector3 aim{static_cast<float>(BattleState::CurrentRandom().Range(-4, 4)), 5, 0};
         const eng::Vector3 from = *heroPos + eng::Vector3{0, 2, 0};
         const eng::Vector3 toAim = Heading(aim - from);
-        GM::MyUtil::Shoot(toAim.XY(), 5, 5, [from](const eng::Vector2& direction) {
-            SkillDjfd2012::Fire(from, direction);
-        });
+        GM::MyUtil::Shoot(toAim.XY(), 5, 5,
+                          [from](const eng::Vector2& direction) { SkillDjfd2012::Fire(from, direction); });
         co_await eng::WaitForSeconds{0.1f};
     }
 }
