@@ -351,5 +351,86 @@ TEST_F(CrystalLogicTest, Crystal199RaisesTheBurningOfABurningUnitWithEveryHit) {
     EXPECT_FLOAT_EQ(z->YinRanAddPct, 0.1f) << "a zombie's hit adds nothing";
 }
 
+// The crystals whose effect comes on every hit of their row, for P1 (or P2) seconds.
+TEST_F(CrystalLogicTest, EveryHitOfItsRowPutsTheCrystalsEffectOnTheUnit) {
+    struct Case {
+        int Id;
+        int Row;
+        std::vector<float> Params;
+        bool FirstBomb;  // the hit carries the plane's first-bomb flag
+    } cases[] = {
+        {140, 1004, {2}, false},       {177, 7010, {2}, false},  {193, 10009, {0.05f, 2}, false},
+        {196, 10000, {2, 0.2f}, true}, {202, 11008, {2}, false},
+    };
+    for (const Case& c : cases) {
+        M->JingShiCombineInstList.resize(1);
+        Socket(c.Id, c.Params);
+        const std::string key = "js" + std::to_string(c.Id);
+        ZombieInstPtr z = Zombie({0, 2, 0}), other = Zombie({1, 2, 0});
+        HitWith(z, c.Row, 10, [&](DamageContext& h) {
+            h.FromContext = Shot();
+            if (c.FirstBomb) h.FromContext->SaveBoolValue("pjd", true);
+        });
+        HitWith(other, 2000);
+        EXPECT_TRUE(Unit(z).HasEffect(key)) << c.Id;
+        EXPECT_FALSE(Unit(other).HasEffect(key)) << c.Id << ": another row";
+        Run(2.1);
+        EXPECT_FALSE(Unit(z).HasEffect(key)) << c.Id << " ends";
+    }
+    // 196 only on the first bomb of a pass.
+    ZombieInstPtr z = Zombie({0, 2, 0});
+    HitWith(z, 10000, 10, [](DamageContext& h) { h.FromContext = Shot(); });
+    EXPECT_FALSE(Unit(z).HasEffect("js196"));
+}
+
+TEST_F(CrystalLogicTest, ChanceHooksAnswerAtOneAndStayQuietAtZero) {
+    const auto& row = [](int id) -> const cfg::CfgSkill& { return Base::Util::TablesUtil::Tables().TbSkill().Get(id); };
+    ZombieInstPtr plain = Zombie({0, 2, 0}), ranged = Zombie({2, 6, 0});
+    ranged->IsRemote = true;
+    for (float chance : {0.0f, 1.0f}) {
+        const bool on = chance > 0;
+        M->JingShiCombineInstList.resize(1);
+        // 143: a homing missile takes the ranged zombie instead.
+        auto aim = Socket(143, {chance});
+        SkillChooseInfo missile(2000), other(1000);
+        EXPECT_EQ(aim->JingShiModifier->OnModifySkillTarget(*aim, missile, plain), on ? ranged : plain) << chance;
+        EXPECT_EQ(aim->JingShiModifier->OnModifySkillTarget(*aim, other, plain), plain);
+        // 148: one more pierce for the missile's row only.
+        auto pierce = Socket(148, {chance});
+        FloatNumeric n(2), shell(2);
+        pierce->JingShiModifier->OnModifyPuncture(*pierce, row(2000), n);
+        pierce->JingShiModifier->OnModifyPuncture(*pierce, row(1000), shell);
+        EXPECT_FLOAT_EQ(n.Update(), on ? 3 : 2);
+        EXPECT_FLOAT_EQ(shell.Update(), 2);
+        // 221: the attacker's abilities leave the defence alone.
+        auto guard = Socket(221, {chance});
+        EXPECT_EQ(guard->JingShiModifier->OnInterceptModifyDefense(*guard, Unit(plain)), on);
+        // 153: a chain link's hit explodes.
+        Socket(153, {chance});
+        P->Hits.clear();
+        HitWith(plain, 3000, 10, [](DamageContext& h) {
+            h.FromContext = Shot();
+            h.FromContext->SaveBoolValue("dccd-x", true);
+        });
+        int blasts = 0;
+        for (auto& h : P->On(*plain)) blasts += h.Explosion && h.Source == 3003 ? 1 : 0;
+        EXPECT_EQ(blasts, on ? 1 : 0) << chance;
+    }
+}
+
+TEST_F(CrystalLogicTest, Crystal180CutsEveryRunningCooldownOnALightningKill) {
+    Fix(2000, 10);
+    auto launches = LogLaunches(2000);
+    Learn(2000);
+    Run(1);
+    ASSERT_EQ(M->SkillUseCoolDown().count(2000), 1u);
+    const float before = M->SkillUseCoolDown().at(2000).RemainTime;
+    Socket(180, {0.25f});
+    HitWith(Zombie({0, 2, 0}, 1), 2000);
+    EXPECT_NEAR(M->SkillUseCoolDown().at(2000).RemainTime, before, 1e-4) << "another skill's kill";
+    HitWith(Zombie({0, 2, 0}, 1), 8000);
+    EXPECT_NEAR(M->SkillUseCoolDown().at(2000).RemainTime, before - 2.5f, 1e-4);
+}
+
 }  // namespace
 }  // namespace crystallogic
