@@ -182,7 +182,7 @@ TEST_F(CrystalLogicTest, Crystal160KillsOutrightOnlyUnitsThatAreNeitherBossNorEl
     EXPECT_GT(low->Health, 0);
 }
 
-TEST_F(CrystalLogicTest, Crystal181AtChanceOneStrikesOnceAFrameWhileAZombieIsLeft) {
+TEST_F(CrystalLogicTest, Crystal181StrikesOnceAFrameWhileItsChanceHoldsAndAZombieIsLeft) {
     Learned(8000);
     Socket(181, {1.0f});
     std::vector<ZombieInstPtr> zs = {Zombie({-4, -2, 0}, 1), Zombie({0, 4, 0}, 1), Zombie({4, 10, 0}, 1)};
@@ -197,25 +197,20 @@ TEST_F(CrystalLogicTest, Crystal181AtChanceOneStrikesOnceAFrameWhileAZombieIsLef
     for (auto& h : P->Hits) struck += h.Source == 8000 && !h.JianShe ? 1 : 0;
     EXPECT_EQ(struck, 3) << "no zombie left: no strike";
 
-    // Zombies that do not die are struck once a frame, the chain never nesting.
-    ZombieInstPtr tough = Zombie({0, 2, 0});
-    P->Hits.clear();
-    SkillCdj::Trigger(tough);
-    Frames(10);
-    int main = 0;
-    for (auto& h : P->On(*tough, 8000)) main += h.JianShe ? 0 : 1;
-    EXPECT_EQ(main, 11);
-}
-
-TEST_F(CrystalLogicTest, Crystal181AtChanceZeroStrikesOnce) {
-    Learned(8000);
-    Socket(181, {0.0f});
-    ZombieInstPtr tough = Zombie({0, 2, 0});
-    SkillCdj::Trigger(tough);
-    Frames(10);
-    int main = 0;
-    for (auto& h : P->On(*tough, 8000)) main += h.JianShe ? 0 : 1;
-    EXPECT_EQ(main, 1);
+    // Zombies that do not die are struck once a frame, the chain never nesting; at chance 0, once.
+    for (float chance : {1.0f, 0.0f}) {
+        M->JingShiCombineInstList.resize(1);
+        Socket(181, {chance});
+        ZombieInstPtr tough = Zombie({0, 2, 0});
+        P->Hits.clear();
+        SkillCdj::Trigger(tough);
+        Frames(10);
+        int main = 0;
+        for (auto& h : P->On(*tough, 8000)) main += h.JianShe ? 0 : 1;
+        EXPECT_EQ(main, chance > 0 ? 11 : 1) << chance;
+        M->ZombieDead(*tough, 0);
+        Frames(12);
+    }
 }
 
 TEST_F(CrystalLogicTest, Crystal118CarriesTheStruckUnitStraightUpToNine) {
