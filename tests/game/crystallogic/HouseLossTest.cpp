@@ -104,5 +104,19 @@ TEST_F(CrystalLogicTest, TheCrystal97RoutineEndsWithTheBattle) {
     EXPECT_TRUE(Chariots().empty());
 }
 
+
+// Through the wall's own hits: each whole percent beyond the first step reaches the crystal.
+TEST_F(CrystalLogicTest, TheWallsLossesReachCrystal74) {
+    Socket(74, {0.15f});
+    M->HouseHealtherInst->Defense = 0;
+    ZombieInstPtr z = Zombie({0, 2, 0});
+    for (int i = 0; i < 10; ++i) {
+        DamageContext hit(0, z, 10);
+        Wall().Damage(hit);
+    }
+    EXPECT_EQ(WallHealth(), 400);
+    EXPECT_EQ(Chariots().size(), 2u) << "nine percents counted (a total equal to a step waits)";
+}
+
 }  // namespace
 }  // namespace crystallogic
