@@ -703,6 +703,12 @@ private:
                     Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id),
                          "quality_" + std::to_string(q) + " \"" + *text +
                              "\" must be one plain number, its class reads the whole text");
+                } else if (JingShiReadsPercentStep(rows[i].Id) &&
+                           std::nearbyint(
+                               100.0 * static_cast<double>(static_cast<float>(*NumberText::ParseNumber(*text)))) < 1) {
+                    Fail(common::TbJingShi::FileName, RowText(i, "id", rows[i].Id),
+                         "quality_" + std::to_string(q) + " \"" + *text +
+                             "\" gives a trigger step of 100 x it, below 1 %");
                 }
             }
         }

@@ -23,6 +23,8 @@ bool In(const int (&ids)[N], int id) {
 
 }  // namespace
 
+bool JingShiReadsPercentStep(int dataId) { return dataId == 73 || dataId == 96 || dataId == 119; }
+
 JingShiParamRead JingShiParamReadOf(int dataId) {
     if (In(kNone, dataId)) return JingShiParamRead::None;
     if (In(kTwo, dataId)) return JingShiParamRead::P1P2;

@@ -15,5 +15,7 @@ enum class JingShiParamRead {
 JingShiParamRead JingShiParamReadOf(int dataId);
 // How many parts that read needs (Whole: 1).
 int JingShiParamPartsRead(JingShiParamRead read);
+// Kinds whose whole value is a trigger step in hundredths (0.1: every 10 %): it must round to 1 % or more.
+bool JingShiReadsPercentStep(int dataId);
 
 }  // namespace cfg

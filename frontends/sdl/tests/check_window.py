@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|devices|mines|laser HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
+check_window.py abilities|shield|mercenaries|devices|mines|laser|chariots HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
 import fcntl
@@ -340,6 +340,23 @@ def check_laser(exe, work, writer):
     print("laser ok: %s" % beams[0])
 
 
+def check_chariots(exe, work, writer):
+    # Crystals 74 and 97 socketed (tests/data/records/chariots.json, a weak gun on level 44): once the wall
+    # has lost health, war chariots roll out under the fight manager.
+    items = battle_report(exe, work, writer, record_description("chariots"), "chariots", 44, CHARIOTS_AFTER,
+                          env=fresh_home(work), unchanged=True)
+    chariots = sorted({i["path"].split("/")[1] for i in items
+                       if i.get("path", "").startswith("FightManager/SkillZc") and
+                       not i["path"].split("/")[1].startswith("SkillZc_")})
+    if not chariots:
+        fail("no war chariot under the fight manager in the draw report: %s" %
+             sorted({i.get("path", "") for i in items})[:40])
+    print("chariots ok: %s" % chariots)
+
+
+CHARIOTS_AFTER = "35"
+
+
 def read_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -670,6 +687,8 @@ if __name__ == "__main__":
         check_shield(exe, work, sys.argv[4])
     elif mode == "laser":
         check_laser(exe, work, sys.argv[4])
+    elif mode == "chariots":
+        check_chariots(exe, work, sys.argv[4])
     elif mode == "weapon":
         check_weapon(exe, work, *sys.argv[4:6])
     elif mode == "drone":

@@ -137,16 +137,14 @@ std::vector<float> Battery(CrystalTest& t, JingShiModifier& m, JingShiCombineIns
     return out;
 }
 
-// The kinds with logic of their own are registered without hooks for now; the no-effect kinds never
-// get any. Asked everything, they answer as the interface's defaults do.
+// The kinds whose effect another part reads from their group, and the no-effect kinds, have no hooks.
+// Asked everything, they answer as the interface's defaults do.
 TEST_F(CrystalTest, KindsWithoutHooksChangeNothing) {
     const auto want = ExpectedClasses();
     JingShiModifier defaults;
     auto neutralGroup = Group(5, {0.5f, 0.25f});
     const auto neutral = Battery(*this, defaults, *neutralGroup);
-    const std::set<int> ownLogic = {5,   8,   73,  74,  76,  77,  95,  96,  97,  99,  100, 118, 119, 121, 122,
-                                    138, 140, 142, 143, 148, 153, 158, 160, 163, 171, 174, 177, 180, 181, 190,
-                                    193, 196, 199, 202, 211, 212, 213, 214, 216, 221, 223, 225, 226, 234, 235};
+    const std::set<int> ownLogic = {5, 171, 190, 213, 216, 226, 235};
     std::set<int> ids = ownLogic;
     for (const auto& [id, name] : want)
         if (name.find("JingShi") == 0 && !std::isdigit(static_cast<unsigned char>(name[7])) &&
