@@ -312,9 +312,9 @@ def check_abilities(exe, work, writer):
 
 
 def check_shield(exe, work, writer):
-    # Level 40 from the same record: shield auras 10 among flyers, haste auras and teleporters; some
-    # zombie beside an aura wears its shield "zsef10".
-    items = battle_report(exe, work, writer, record_description("abilities"), "shield", 40, SHIELD_AFTER, seed=None,
+    # Level 40 from a weak record, so its third wave of shield auras 10 is still standing 22 s in: the
+    # zombies beside an aura wear its shield "zsef10".
+    items = battle_report(exe, work, writer, record_description("shield"), "shield", 40, SHIELD_AFTER,
                           env=fresh_home(work))
     shields = [item["path"] for item in items
                if "zsef10" in item.get("path", "").split("/")
@@ -324,7 +324,7 @@ def check_shield(exe, work, writer):
     print("shield ok: %s" % shields[0])
 
 
-SHIELD_AFTER = "120"
+SHIELD_AFTER = "22"
 
 
 def check_laser(exe, work, writer):
