@@ -13,6 +13,7 @@
 // `holdout-sim battle --save` does, so each case plays the battle its recorded case (cases.txt, bench-*)
 // guards. With HOLDOUT_BENCH_RECORDS=DIR set, the crafted records are also written there as DIR/<case>.json.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -96,7 +97,8 @@ void Craft(const Case& c) {
 }
 
 void BM_Level(benchmark::State& state, Case c) {
-    const auto scratch = eng::Paths::ScratchBase() / "holdout-bench-levels";
+    // Per process, so that two runs at once (callgrind beside a timed run) keep their own records.
+    const auto scratch = eng::Paths::ScratchBase() / ("holdout-bench-levels-" + std::to_string(::getpid()));
     eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_BENCH_DIR) / ".." / "data" / "Resources");
     eng::Log::SetEcho(false);
     double sim = 0, wall = 0, cpu = 0;
