@@ -9,6 +9,9 @@
 //               level's health addition), enough to reach the last waves (tests/data/records/bench-lN.json)
 //   level60-wall  level 60 with the starting gun and a wall of 10^9 health: the crowd piles up at the wall
 //               and the battle is stopped after 150 battle seconds (bench-l60-wall.json)
+//   everything-learned  level 60 with every main skill in the record and a wall of 10^9 health; every main
+//               skill and sub-skill is taken in the first second, and the battle is stopped after 100
+//               battle seconds (bench-everything.json)
 // The described records are written by the tests' record helper and loaded back from the file, as
 // `holdout-sim battle --save` does, so each case plays the battle its recorded case (cases.txt, bench-*)
 // guards. With HOLDOUT_BENCH_RECORDS=DIR set, the crafted records are also written there as DIR/<case>.json.
@@ -28,6 +31,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
 #include "Main/Common/GameLayers.h"
+#include "Main/Fight/FightManager.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Utils/FightComponents.h"
@@ -51,6 +55,7 @@ struct Case {
     bool WallHeld;
     double MaxSeconds;
     const char* Record = nullptr;  // a record description of tests/data/records, else crafted here
+    bool LearnAll = false;         // every main skill and sub-skill taken in the battle's first second
 };
 
 // Runs of each case; HOLDOUT_BENCH_RUNS=N sets another count (1 under callgrind, whose counts do not vary).
@@ -96,6 +101,17 @@ void Craft(const Case& c) {
     }
 }
 
+// The crowded case: at the battle's first second every main skill, then every sub-skill once, in table
+// order, as if each had been offered and taken.
+void LearnEverything(Main::Fight::FightManager& fm) {
+    if (fm.SkillChooseInfo(1000)) return;
+    const auto& rows = Base::Util::TablesUtil::Tables().TbSkill().DataList();
+    for (const auto& row : rows)
+        if (row.Id == row.MainId) fm.ChooseSkill(row.Id, 0);
+    for (const auto& row : rows)
+        if (row.Id != row.MainId && fm.SkillChooseInfo(row.MainId)) fm.ChooseSkill(row.Id, 0);
+}
+
 void BM_Level(benchmark::State& state, Case c) {
     // Per process, so that two runs at once (callgrind beside a timed run) keep their own records.
     const auto scratch = eng::Paths::ScratchBase() / ("holdout-bench-levels-" + std::to_string(::getpid()));
@@ -133,6 +149,7 @@ void BM_Level(benchmark::State& state, Case c) {
             const double startCpu = ThreadCpu();
             {
                 Main::Fight::BattleDriver driver;
+                if (c.LearnAll) driver.OnStep = LearnEverything;
                 Main::Fight::BattleOptions options;
                 options.LevelId = c.Level;
                 options.Seed = 7;
@@ -174,6 +191,12 @@ BENCHMARK_CAPTURE(BM_Level, level60, Case{"level60", 60, false, false, 3600, "be
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Level, level60_wall, Case{"level60-wall", 60, false, false, 150, "bench-l60-wall"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// Every skill learned, the crowd held at a wall of 10^9 health for up to 100 battle seconds.
+BENCHMARK_CAPTURE(BM_Level, everything_learned,
+                  Case{"everything-learned", 60, false, false, 100, "bench-everything", true})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
