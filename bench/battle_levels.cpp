@@ -3,15 +3,20 @@
 // does the same work in every run: each frame's cost is the least of its runs, which takes out the
 // interruptions of a busy machine, and the heaviest frame is the largest of those.
 //
-// The records (a description for the record helper):
+// The records:
 //   level1      a new record, `--pick first`, seed 7
-//   level10/30/60  a new record with every level before it passed (UnlockLevelId = N) and the starting gun's
-//               attack raised to 100 x (1 + the level's health addition), enough to reach the last waves
-//   level60-wall  level 60 from the level-60 record with the starting gun and a wall of 10^9 health: the
-//               crowd piles up at the wall and the battle is stopped after 150 battle seconds
-// With HOLDOUT_BENCH_RECORDS=DIR set, the crafted records are also written there as DIR/<case>.json
-// (for `holdout-sim battle --save`).
+//   level10/30/60  every level before it passed and the starting gun's attack raised to 100 x (1 + the
+//               level's health addition), enough to reach the last waves (tests/data/records/bench-lN.json)
+//   level60-wall  level 60 with the starting gun and a wall of 10^9 health: the crowd piles up at the wall
+//               and the battle is stopped after 150 battle seconds (bench-l60-wall.json)
+//   everything-learned  level 60 with every main skill in the record and a wall of 10^9 health; every main
+//               skill and sub-skill is taken in the first second, and the battle is stopped after 100
+//               battle seconds (bench-everything.json)
+// The described records are written by the tests' record helper and loaded back from the file, as
+// `holdout-sim battle --save` does, so each case plays the battle its recorded case (cases.txt, bench-*)
+// guards. With HOLDOUT_BENCH_RECORDS=DIR set, the crafted records are also written there as DIR/<case>.json.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +31,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
 #include "Main/Common/GameLayers.h"
+#include "Main/Fight/FightManager.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Utils/FightComponents.h"
@@ -48,9 +54,16 @@ struct Case {
     bool StrongGun;
     bool WallHeld;
     double MaxSeconds;
+    const char* Record = nullptr;  // a record description of tests/data/records, else crafted here
+    bool LearnAll = false;         // every main skill and sub-skill taken in the battle's first second
 };
 
-constexpr int Runs = 3;
+// Runs of each case; HOLDOUT_BENCH_RUNS=N sets another count (1 under callgrind, whose counts do not vary).
+int Runs() {
+    const char* text = std::getenv("HOLDOUT_BENCH_RUNS");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 && n <= 100 ? n : 3;
+}
 
 double ThreadCpu() {
     timespec ts{};
@@ -58,7 +71,20 @@ double ThreadCpu() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The described record, saved and loaded back from its file.
+void Describe(const Case& c) {
+    support::WriteRecord(support::ReadDescription(support::DescriptionPath(c.Record)));
+    eng::SaveFile::Flush();
+    GameRuntimeData::Clear();
+    GameRuntimeData& r = GameRuntimeData::Instance();
+    if (const char* dir = std::getenv("HOLDOUT_BENCH_RECORDS")) {
+        std::filesystem::create_directories(dir);
+        std::ofstream(std::filesystem::path(dir) / (std::string(c.Name) + ".json")) << r.ToJson().dump(1);
+    }
+}
+
 void Craft(const Case& c) {
+    if (c.Record) return Describe(c);
     GameRuntimeData& r = GameRuntimeData::Instance();
     if (c.Level > 1) r.UnlockLevelId = c.Level;
     if (c.StrongGun) {
@@ -75,15 +101,27 @@ void Craft(const Case& c) {
     }
 }
 
+// The crowded case: at the battle's first second every main skill, then every sub-skill once, in table
+// order, as if each had been offered and taken.
+void LearnEverything(Main::Fight::FightManager& fm) {
+    if (fm.SkillChooseInfo(1000)) return;
+    const auto& rows = Base::Util::TablesUtil::Tables().TbSkill().DataList();
+    for (const auto& row : rows)
+        if (row.Id == row.MainId) fm.ChooseSkill(row.Id, 0);
+    for (const auto& row : rows)
+        if (row.Id != row.MainId && fm.SkillChooseInfo(row.MainId)) fm.ChooseSkill(row.Id, 0);
+}
+
 void BM_Level(benchmark::State& state, Case c) {
-    const auto scratch = eng::Paths::ScratchBase() / "holdout-bench-levels";
+    // Per process, so that two runs at once (callgrind beside a timed run) keep their own records.
+    const auto scratch = eng::Paths::ScratchBase() / ("holdout-bench-levels-" + std::to_string(::getpid()));
     eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_BENCH_DIR) / ".." / "data" / "Resources");
     eng::Log::SetEcho(false);
     double sim = 0, wall = 0, cpu = 0;
     std::vector<double> leastFrame;  // per frame index, the least processor time of the runs
     Main::Fight::BattleReport report;
     for (auto _ : state) {
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0, runs = Runs(); run < runs; ++run) {
             std::filesystem::remove_all(scratch);
             eng::Files::SetDurable(false);
             eng::Paths::SetDataDir(scratch / "data");
@@ -111,6 +149,7 @@ void BM_Level(benchmark::State& state, Case c) {
             const double startCpu = ThreadCpu();
             {
                 Main::Fight::BattleDriver driver;
+                if (c.LearnAll) driver.OnStep = LearnEverything;
                 Main::Fight::BattleOptions options;
                 options.LevelId = c.Level;
                 options.Seed = 7;
@@ -142,10 +181,22 @@ void BM_Level(benchmark::State& state, Case c) {
 }
 
 BENCHMARK_CAPTURE(BM_Level, level1, Case{"level1", 1, false, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Level, level10, Case{"level10", 10, true, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Level, level30, Case{"level30", 30, true, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Level, level60, Case{"level60", 60, true, false, 3600})->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Level, level60_wall, Case{"level60-wall", 60, false, true, 150})
+BENCHMARK_CAPTURE(BM_Level, level10, Case{"level10", 10, false, false, 3600, "bench-l10"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Level, level30, Case{"level30", 30, false, false, 3600, "bench-l30"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Level, level60, Case{"level60", 60, false, false, 3600, "bench-l60"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Level, level60_wall, Case{"level60-wall", 60, false, false, 150, "bench-l60-wall"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// Every skill learned, the crowd held at a wall of 10^9 health for up to 100 battle seconds.
+BENCHMARK_CAPTURE(BM_Level, everything_learned,
+                  Case{"everything-learned", 60, false, false, 100, "bench-everything", true})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

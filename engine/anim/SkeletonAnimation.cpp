@@ -16,6 +16,16 @@ namespace {
 constexpr float Epsilon = 1e-4f;
 constexpr float DegToRad = 3.14159265358979f / 180.0f;
 
+// Completions an entry makes as its track time moves from before to after.
+int Completions(const TrackEntry& e, float before, float after) {
+    const float duration = e.Duration();
+    // A zero-length entry completes once; looping, again on every pass that moves it.
+    if (duration <= 0) return (!e.IsComplete() || (e.Loop && after > before)) ? 1 : 0;
+    if (e.Loop)
+        return static_cast<int>(std::floor((after + Epsilon) / duration) - std::floor((before + Epsilon) / duration));
+    return (!e.IsComplete() && after + Epsilon >= duration) ? 1 : 0;
+}
+
 }  // namespace
 
 float TrackEntry::AnimationTime() const {
@@ -193,8 +203,18 @@ void SkeletonAnimation::Advance(float seconds) {
 void SkeletonAnimation::AdvanceTrack(int track, float seconds) {
     // Each pass handles one entry; a frame may run through several short queued entries.
     for (int guard = 0; guard < 64; ++guard) {
+        TrackEntry* now = _tracks[track].get();
+        if (!now) return;
+        // The common pass: a started entry with nothing queued behind it and no completion on the way only
+        // moves its time (no callback can run, so the entry needs no holding).
+        if (now->_started && !now->_next) {
+            const float after = now->_trackTime + seconds * now->TimeScale;
+            if (Completions(*now, now->_trackTime, after) == 0) {
+                now->_trackTime = after;
+                return;
+            }
+        }
         TrackEntryPtr e = _tracks[track];
-        if (!e) return;
         if (!e->_started) {
             if (seconds + Epsilon < e->_delay) {
                 e->_delay -= seconds;
@@ -217,17 +237,7 @@ void SkeletonAnimation::AdvanceTrack(int track, float seconds) {
         }
         e->_trackTime = after;
 
-        float duration = e->Duration();
-        int completions = 0;
-        if (duration <= 0) {
-            // A zero-length entry completes once; looping, again on every pass that moves it.
-            completions = (e->_completions == 0 || (e->Loop && after > before)) ? 1 : 0;
-        } else if (e->Loop) {
-            completions =
-                static_cast<int>(std::floor((after + Epsilon) / duration) - std::floor((before + Epsilon) / duration));
-        } else {
-            completions = (e->_completions == 0 && after + Epsilon >= duration) ? 1 : 0;
-        }
+        const int completions = Completions(*e, before, after);
         for (int i = 0; i < completions; ++i) {
             ++e->_completions;
             Fire(e->_onComplete, *e);

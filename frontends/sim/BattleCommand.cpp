@@ -46,6 +46,7 @@ const char* ResultName(FinishTypeEnum type) {
 
 constexpr uint64_t MaxLevel = 100000;
 constexpr uint64_t MaxSeed = uint64_t{1} << 53;
+constexpr uint64_t MaxBattleSeconds = 3600;  // the driver's own limit
 
 // ", not 'value'" for a value given, else nothing.
 std::string Given(const std::string* value) { return value ? ", not '" + *value + "'" : ""; }
@@ -99,6 +100,13 @@ int BattleCommand(const std::vector<std::string>& args) {
             const auto n = v ? eng::CommandLine::Decimal(*v, 1, 2) : std::nullopt;
             if (!n || (*n != 1 && *n != 1.5 && *n != 2)) return UsageError("--speed must be 1, 1.5 or 2" + Given(v));
             options.Speed = static_cast<float>(*n);
+        } else if (a == "--max-seconds") {
+            const std::string* v = value("--max-seconds");
+            const auto n = v ? eng::CommandLine::WholeNumber(*v, 1, MaxBattleSeconds) : std::nullopt;
+            if (!n)
+                return UsageError("--max-seconds needs a whole number from 1 to " + std::to_string(MaxBattleSeconds) +
+                                  Given(v));
+            options.MaxSeconds = static_cast<double>(*n);
         } else if (a == "--pick") {
             const std::string* v = value("--pick");
             if (!v || (*v != "first" && *v != "random")) return UsageError("--pick must be first or random");
@@ -110,9 +118,9 @@ int BattleCommand(const std::vector<std::string>& args) {
         } else if (a == "--json") {
             json = true;
         } else {
-            return UsageError(
-                "battle: unknown argument '" + a +
-                "' (battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] [--json])");
+            return UsageError("battle: unknown argument '" + a +
+                              "' (battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] "
+                              "[--max-seconds S] [--json])");
         }
     }
     if (!levelGiven) return UsageError("battle needs --level N");

@@ -38,7 +38,7 @@ std::vector<Command>& Commands() {
         {"check-data", "load every configuration table: check-data [--resources DIR]", CheckDataCommand},
         {"battle",
          "play a normal level headless: battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save "
-         "FILE] [--json]",
+         "FILE] [--max-seconds S] [--json]",
          BattleCommand},
     };
     return commands;

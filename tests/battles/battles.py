@@ -45,9 +45,12 @@ def read_cases(path=CASES):
                 continue
             parts = line.split()
             where = f"{path}:{number}"
-            if len(parts) != 5:
-                raise CaseError(f"{where}: a case is: name level seed pick record")
-            name, level, seed, pick, record = parts
+            if len(parts) not in (5, 6):
+                raise CaseError(f"{where}: a case is: name level seed pick record [seconds]")
+            name, level, seed, pick, record = parts[:5]
+            seconds = parts[5] if len(parts) == 6 else None
+            if seconds is not None and not seconds.isdigit():
+                raise CaseError(f"{where}: seconds is a whole number")
             if name in names:
                 raise CaseError(f"{where}: case '{name}' is listed twice")
             if not level.isdigit() or not seed.isdigit():
@@ -57,7 +60,8 @@ def read_cases(path=CASES):
             if record != "-" and not os.path.isfile(os.path.join(RECORDS, record + ".json")):
                 raise CaseError(f"{where}: no record description tests/data/records/{record}.json")
             names.add(name)
-            cases.append({"name": name, "level": level, "seed": seed, "pick": pick, "record": record})
+            cases.append({"name": name, "level": level, "seed": seed, "pick": pick, "record": record,
+                          "seconds": seconds})
     return cases
 
 
@@ -75,6 +79,8 @@ def run(sim, writer, case):
     """The case's output as a dict; CaseError naming the case when the program fails."""
     with tempfile.TemporaryDirectory(prefix="holdout-battle-case-") as scratch:
         command = [sim, "battle", "--level", case["level"], "--seed", case["seed"], "--pick", case["pick"], "--json"]
+        if case.get("seconds"):
+            command += ["--max-seconds", case["seconds"]]
         if case["record"] != "-":
             save = os.path.join(scratch, "record.json")
             description = os.path.join(RECORDS, case["record"] + ".json")

@@ -93,6 +93,9 @@ void Weapon(GameRuntimeData& r, Fields& f) {
     auto weapon = r.Weapon(id);
     weapon->IsNew = false;
     RaisePiece(*weapon, f);
+    // Set as stored, past what the forge reaches (the benchmarks' records carry a gun strong enough to reach
+    // a late level's last waves).
+    weapon->Attack = f.Int("attack", 0, INT_MAX, weapon->Attack);
 }
 
 void Piece(GameRuntimeData& r, Fields& f) {
@@ -122,6 +125,8 @@ void House(GameRuntimeData& r, Fields& f) {
         const bool up = r.HouseInst.NeedStageUp() ? r.HouseInst.StageUp() : r.HouseInst.LevelUp();
         if (!up) Fail(f.Path("level"), "cannot be reached");
     }
+    // Set as stored, past what the upgrades reach (a wall that holds a crowd at it).
+    r.HouseInst.Health = f.Int("health", 1, INT_MAX, r.HouseInst.Health);
 }
 
 HousePartEnum PartNamed(const std::string& name, const std::string& where) {

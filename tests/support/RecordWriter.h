@@ -3,10 +3,10 @@
 // the file is what the game itself writes. Descriptions live in tests/data/records/NAME.json:
 //
 //   {"unlockLevel": 30, "heroLevel": 20, "stamina": 40, "gold": 5000, "diamonds": 100,
-//    "weapon": {"id": 12, "quality": 6, "star": 2, "level": 80},
+//    "weapon": {"id": 12, "quality": 6, "star": 2, "level": 80, "attack": 500},
 //    "pieces": [{"id": 1, "quality": 4, "star": 1, "level": 40}],
 //    "skills": [{"id": 10000, "level": 5}],
-//    "house": {"level": 20},
+//    "house": {"level": 20, "health": 1000000000},
 //    "devices": [{"id": 2, "quality": 4, "level": 30, "part": "LeftPaoTa", "affixes": [3]}],
 //    "mercenaries": [{"id": 3, "quality": 4, "star": 1, "level": 20, "placed": true}],
 //    "crystals": [{"id": 12, "quality": 5, "socketed": true}],
@@ -14,7 +14,8 @@
 //    "seed": 1}
 //
 // Every field is optional; what is left out keeps the new game's value. An unknown field, an id the shipped
-// tables do not have or a value the record cannot reach is refused with a message naming it.
+// tables do not have or a value the record cannot reach is refused with a message naming it; the weapon's
+// "attack" and the house's "health" alone are set as stored, after the steps up, whatever they reach.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -89,6 +89,16 @@ TEST_F(RecordWriterTest, DescriptionsLoadBackWithTheirFields) {
              EXPECT_TRUE(Slot(r, HousePartEnum::RightPaoTa));
              EXPECT_FALSE(Slot(r, HousePartEnum::JiGuan));
          }},
+        {"a gun and a wall set past what the upgrades reach, kept as stored",
+         R"({"unlockLevel": 60, "weapon": {"id": 8, "level": 5, "attack": 1617},
+             "house": {"level": 12, "health": 1000000000}})",
+         [](GameRuntimeData& r) {
+             ASSERT_TRUE(r.WeaponNow());
+             EXPECT_EQ(r.WeaponNow()->Level, 5);
+             EXPECT_EQ(r.WeaponNow()->Attack, 1617);
+             EXPECT_EQ(r.HouseInst.Level, 12);
+             EXPECT_EQ(r.HouseInst.Health, 1000000000);
+         }},
         {"pieces, skills and the house",
          R"({"pieces": [{"id": 1, "quality": 4, "star": 1, "level": 40}], "skills": [{"id": 1000, "level": 3}],
              "house": {"level": 12}})",
@@ -159,6 +169,8 @@ TEST_F(RecordWriterTest, BadDescriptionsAreRefusedNamingTheField) {
         {R"({"weapon": {"quality": 3}})", "weapon.id: missing"},
         {R"({"weapon": {"id": 12, "quality": 3}})", "weapon.quality: 3 is outside 5..7"},
         {R"({"weapon": {"id": 8, "level": 11}})", "weapon.level: 11 is outside 0..10"},
+        {R"({"weapon": {"id": 8, "attack": -1}})", "weapon.attack: -1 is outside 0.."},
+        {R"({"house": {"health": 0}})", "house.health: 0 is outside 1.."},
         {R"({"unlockLevel": 0})", "unlockLevel: 0 is outside 1..60"},
         {R"({"stamina": "lots"})", "stamina: a whole number belongs here"},
         {R"({"pieces": [{"id": 6}]})", "pieces[0].id: unknown piece id 6"},

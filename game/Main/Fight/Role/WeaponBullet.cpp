@@ -170,6 +170,17 @@ void WeaponBullet::SetDirection(const eng::Vector2& direction) {
 
 void WeaponBullet::OnTriggerEnter2D(eng::Collider2D& other) { Contact(other); }
 
+namespace {
+
+// Whether the unit is one of the hit ones still alive.
+bool WasHit(const std::vector<std::weak_ptr<const Healther>>& hit, const Healther* unit) {
+    for (const auto& h : hit)
+        if (auto held = h.lock(); held && held.get() == unit) return true;
+    return false;
+}
+
+}  // namespace
+
 void WeaponBullet::Contact(eng::Collider2D& other) {
     if (_finished || !GetGameObject()->ActiveInHierarchy() || GetGameObject()->IsDestroying()) return;
     auto* unit = other.GetGameObject()->GetComponent<HealtherController>();
@@ -178,16 +189,16 @@ void WeaponBullet::Contact(eng::Collider2D& other) {
         if (!target || target->IsDead) return;
         if (auto locked = _lockTarget.lock(); locked && locked != target) return;
         // One flight never hits the same unit twice.
-        if (_hitUnits.count(target.get())) return;
+        if (WasHit(_hitUnits, target.get())) return;
         if (_puncture == -1) {
-            _hitUnits.insert(target.get());
+            _hitUnits.push_back(target);
             ++_hitCounter;
             CauseDamage(*unit);
             return;
         }
         const int d = _hitCounter - _puncture;
         if (d <= 0) {
-            _hitUnits.insert(target.get());
+            _hitUnits.push_back(target);
             ++_hitCounter;
             eng::Handle<HealtherController> handle(unit);
             CauseDamage(*unit);
@@ -196,7 +207,7 @@ void WeaponBullet::Contact(eng::Collider2D& other) {
             else if (!handle.Get() && (target->Armor > 0 || _hitCounter > _puncture))
                 Finish();
         } else if (d <= _ejection) {
-            _hitUnits.insert(target.get());
+            _hitUnits.push_back(target);
             ++_hitCounter;
             eng::Handle<HealtherController> handle(unit);
             CauseDamage(*unit);
@@ -275,7 +286,7 @@ void WeaponBullet::CheckEjection(HealtherController& unit) {
         if (fm) {
             auto hit = _hitUnits;
             next = fm->NearlyestZombieWhere(GetTransform().Position(), [&hit, &unit](const ZombieInst& z) {
-                return &z != unit.healther.get() && !hit.count(&z) && !z.IsDead;
+                return &z != unit.healther.get() && !WasHit(hit, &z) && !z.IsDead;
             });
         }
         if (next && next->Transform.Get()) {

@@ -2,8 +2,8 @@
 // The hero's bullet: pooled for the fitted weapon, made fresh for others. It flies its full range per
 // launch or redirection, pierces, jumps and bounces by the gun line's counts, and damages what it meets.
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "Main/Fight/BulletUserData.h"
 #include "Main/Fight/Healther.h"
@@ -84,7 +84,9 @@ private:
     bool _isRebound = false, _is14004Modified = false, _isSplit = false, _isPooled = false, _finished = false;
     std::weak_ptr<Healther> _lockTarget;
     BulletUserDataPtr _userData;
-    std::set<const Healther*> _hitUnits;  // units hit in this flight
+    // Units hit in this flight, held weakly: a unit freed mid-flight may leave its address to a new one,
+    // which has not been hit.
+    std::vector<std::weak_ptr<const Healther>> _hitUnits;
     eng::Vector2 _direction{0, 1};
     float _range = 0, _speed = 0;
     eng::TweenPtr _flight;
