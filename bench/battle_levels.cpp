@@ -204,7 +204,7 @@ BENCHMARK_CAPTURE(BM_Level, everything_learned,
 // Level 60 from the crafted record tests/data/records/everything.json (written by the tests' record helper,
 // tests/support/RecordWriter): every crystal socket of the weapon and the five pieces filled (the crystals
 // with logic of their own first), a device in each of the four slots, mercenaries 1 and 3 placed at
-// quality 6, weapon 13 at quality 7 with its skills unlocked, skills picked by `first`, seed 7. Measured as
+// quality 6, weapon 3 at quality 7 with its skills unlocked, skills picked by `first`, seed 7. Measured as
 // the cases above: three runs, battle seconds per processor second, the heaviest frame by its least time.
 namespace everything {
 
@@ -228,7 +228,7 @@ void BM_EverythingOn(benchmark::State& state) {
     std::vector<double> leastFrame;
     Main::Fight::BattleReport report;
     for (auto _ : state) {
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0; run < Runs(); ++run) {
             std::filesystem::remove_all(scratch);
             eng::Files::SetDurable(false);
             eng::Paths::SetDataDir(scratch / "data");
