@@ -84,6 +84,11 @@ bool IsSecondPanel(const std::string& path) {
 // Opens the template over the scene through the screen manager, or under the main screen's
 // "SecondPanel" when it is a second panel.
 bool OpenScreen(const std::string& path) {
+    if (GM::MainPanel::IsTab(path)) {
+        if (GM::MainPanel::OpenTab(path)) return true;
+        eng::Log::Error("the main screen's tab \"" + path + "\" cannot be shown");
+        return false;
+    }
     if (OpenWithOpener(path)) return true;
     if (GM::MainPanel::Instance() && IsSecondPanel(path)) {
         if (GM::MainPanel::ShowSecondPanel(path)) return true;
@@ -101,6 +106,7 @@ bool OpenScreen(const std::string& path) {
 }  // namespace
 
 std::string WindowGame::CheckScreenPath(const std::string& path) {
+    if (GM::MainPanel::IsTab(path)) return {};
     if (path.rfind("Prefabs/", 0) != 0) return "'" + path + "' is not a template path under Prefabs/";
     if (path.find('\\') != std::string::npos || path.find("..") != std::string::npos ||
         path.find("//") != std::string::npos)
