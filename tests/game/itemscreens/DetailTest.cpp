@@ -73,6 +73,7 @@ TEST_F(DetailTest, LevelUpChecksTheMaximumThenGoldThenDrawingsAndSpendsOnlyOnSuc
         ASSERT_NE(modal, nullptr);
         Frames(1);
         Sounds.clear();
+        Toasts.clear();
         ASSERT_TRUE(Click(modal->Child("Content/LevelUpBtn"))) << "taken while not interactable";
         const bool levelled = c.LevelAfter != c.Level;
         EXPECT_EQ(Top<GM::BuyJinBiModal>() != nullptr, c.GoldDialog);
@@ -80,7 +81,7 @@ TEST_F(DetailTest, LevelUpChecksTheMaximumThenGoldThenDrawingsAndSpendsOnlyOnSuc
             ASSERT_EQ(Toasts.size(), 1u);
             EXPECT_EQ(Toasts.back(), T("777"));
         } else {
-            EXPECT_TRUE(Toasts.empty());
+            EXPECT_TRUE(Toasts.empty()) << (Toasts.empty() ? "" : Toasts.front());
         }
         EXPECT_EQ(w->Level, c.LevelAfter);
         EXPECT_EQ(Record().JinBi, c.Gold - (levelled ? cost : 0));

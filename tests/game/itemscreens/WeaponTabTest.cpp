@@ -184,7 +184,7 @@ TEST_F(WeaponTabTest, TappingARowOpensItsDetailAndClearsAnOwnedWeaponsNewMark) {
     WeaponTabPanel* tab = ShowTab();
     ASSERT_NE(tab, nullptr);
     const std::string before = SavedText();
-    ASSERT_TRUE(Click(Item(*tab, 3)));
+    ASSERT_TRUE(Click(Under(Item(*tab, 3), "Icon")));
     auto* preview = Top<GM::WeaponDetModal>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->IsPreview());
@@ -197,7 +197,7 @@ TEST_F(WeaponTabTest, TappingARowOpensItsDetailAndClearsAnOwnedWeaponsNewMark) {
     tab->UpdateList();
     Frames(1);
     ScrollTo(*tab, 5);
-    ASSERT_TRUE(Click(Item(*tab, 5)));
+    ASSERT_TRUE(Click(Under(Item(*tab, 5), "Icon")));
     auto* detail = Top<GM::WeaponDetModal>();
     ASSERT_NE(detail, nullptr);
     EXPECT_FALSE(detail->IsPreview());
