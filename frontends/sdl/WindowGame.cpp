@@ -12,9 +12,12 @@
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/EquipDetModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/StartPanel.h"
+#include "Main/UI/WeaponDetModal.h"
+#include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -67,6 +70,18 @@ bool SceneComplete() {
 eng::GameObject* OpenWithOpener(const std::string& path) {
     if (path == GM::Buy2Modal::TemplatePath) {
         GM::Buy2Modal* modal = GM::Buy2Modal::ShowBuyTiLi();
+        return modal ? modal->GetGameObject() : nullptr;
+    }
+    // The item details show the record's necklace and current weapon.
+    GameRuntimeData& record = GameRuntimeData::Instance();
+    if (path == GM::EquipDetModal::TemplatePath) {
+        EquipInstPtr piece = record.Equiped(EquipTypeEnum::XiangLian);
+        GM::EquipDetModal* modal = piece ? GM::EquipDetModal::Show(piece) : nullptr;
+        return modal ? modal->GetGameObject() : nullptr;
+    }
+    if (path == GM::WeaponDetModal::TemplatePath) {
+        WeaponInstPtr weapon = record.WeaponNow();
+        GM::WeaponDetModal* modal = weapon ? GM::WeaponDetModal::Show(weapon->DataId) : nullptr;
         return modal ? modal->GetGameObject() : nullptr;
     }
     return nullptr;

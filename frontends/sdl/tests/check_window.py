@@ -512,6 +512,7 @@ def check_screens(exe, work):
         "Prefabs/UIPanel/Buy2Modal": ["Content/Left/PriceBtn", "Content/Right/AdFreeBtn", "Content/Left/RemainTip",
                                       "Content/Right/RemainTip"],
         "Prefabs/UIPanel/WuPinDetModal": ["Content/Icon/Image"],
+        "Prefabs/UIPanel/EquipDetModal": ["Content/Icon/Image", "Content/LevelUpBtn", "Content/DuanZhaoBtn"],
         "Prefabs/UIPanel/SetupModal": ["Content/List/Music/Toggle", "Content/Title2Bg/Text", "Content/List/Lan/ValueBg/Value"],
     }
     for path, children in shown.items():
