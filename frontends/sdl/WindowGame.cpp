@@ -12,9 +12,12 @@
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/EquipDetModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/StartPanel.h"
+#include "Main/UI/WeaponDetModal.h"
+#include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -69,6 +72,18 @@ eng::GameObject* OpenWithOpener(const std::string& path) {
         GM::Buy2Modal* modal = GM::Buy2Modal::ShowBuyTiLi();
         return modal ? modal->GetGameObject() : nullptr;
     }
+    // The item details show the record's necklace and current weapon.
+    GameRuntimeData& record = GameRuntimeData::Instance();
+    if (path == GM::EquipDetModal::TemplatePath) {
+        EquipInstPtr piece = record.Equiped(EquipTypeEnum::XiangLian);
+        GM::EquipDetModal* modal = piece ? GM::EquipDetModal::Show(piece) : nullptr;
+        return modal ? modal->GetGameObject() : nullptr;
+    }
+    if (path == GM::WeaponDetModal::TemplatePath) {
+        WeaponInstPtr weapon = record.WeaponNow();
+        GM::WeaponDetModal* modal = weapon ? GM::WeaponDetModal::Show(weapon->DataId) : nullptr;
+        return modal ? modal->GetGameObject() : nullptr;
+    }
     return nullptr;
 }
 
@@ -84,6 +99,11 @@ bool IsSecondPanel(const std::string& path) {
 // Opens the template over the scene through the screen manager, or under the main screen's
 // "SecondPanel" when it is a second panel.
 bool OpenScreen(const std::string& path) {
+    if (GM::MainPanel::IsTab(path)) {
+        if (GM::MainPanel::OpenTab(path)) return true;
+        eng::Log::Error("the main screen's tab \"" + path + "\" cannot be shown");
+        return false;
+    }
     if (OpenWithOpener(path)) return true;
     if (GM::MainPanel::Instance() && IsSecondPanel(path)) {
         if (GM::MainPanel::ShowSecondPanel(path)) return true;
@@ -101,6 +121,7 @@ bool OpenScreen(const std::string& path) {
 }  // namespace
 
 std::string WindowGame::CheckScreenPath(const std::string& path) {
+    if (GM::MainPanel::IsTab(path)) return {};
     if (path.rfind("Prefabs/", 0) != 0) return "'" + path + "' is not a template path under Prefabs/";
     if (path.find('\\') != std::string::npos || path.find("..") != std::string::npos ||
         path.find("//") != std::string::npos)

@@ -82,7 +82,7 @@ public:
     // A tooling step failed (the screen to open could not be opened, or the game scene is incomplete).
     bool Failed() const { return _failed; }
     // Empty when path can be opened as a screen: a resource path under "Prefabs/" (no "..", no
-    // backslash) of an existing template; else why not.
+    // backslash) of an existing template, or a tab of the main screen ("WeaponTab"); else why not.
     static std::string CheckScreenPath(const std::string& path);
     // One frame: the driver's, else the engine's frame loop alone.
     void Step(double realDeltaSeconds);

@@ -74,7 +74,8 @@ const char* Usage =
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
     "  --open PATH               open the screen template at PATH (\"Prefabs/UIPanel/Buy2Modal\") over the game\n"
-    "                            scene instead of a battle (also with --screenshot and --save)\n"
+    "                            scene instead of a battle (also with --screenshot and --save); a tab of the\n"
+    "                            main screen by its name (\"WeaponTab\")\n"
     "  --save FILE               play on a copy of this player record in a scratch folder (the file is only read)\n"
     "  --help                    this list\n";
 

@@ -21,6 +21,7 @@ import genlib      # noqa: E402
 import house       # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
+import screens     # noqa: E402
 import skills      # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
@@ -129,6 +130,14 @@ def house_sprites(taken):
     return house.SPRITES
 
 
+def screen_sprites(taken):
+    own = screens.sprites(table("common_tbweapon"), table("common_tbequip"), quality_color)
+    for path in own:
+        if path in taken:
+            raise SystemExit("assetgen: sprite %r given by screens and the shared generator files" % path)
+    return own
+
+
 def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
@@ -149,12 +158,18 @@ def build_files():
         "Catalogues/Sounds/skills.json": render_catalogue(skills.sounds(shared_sounds)),
         # The house devices' own (house.py).
         "Catalogues/Sprites/house.json": render_catalogue(house_sprites(shared_sprites)),
+        # The item screens' own (screens.py).
+        "Catalogues/Sprites/screens.json": render_catalogue(screen_sprites(shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
     for path, doc in shared_skeletons.items():
         files[path + ".json"] = render(doc)
     for path, doc in skills.skeletons(shared_skeletons).items():
+        files[path + ".json"] = render(doc)
+    for path, doc in screens.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
         files[path + ".json"] = render(doc)
     for path, doc in house.skeletons().items():
         if path in shared_skeletons:

@@ -6,7 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "Base/UI/CanvasUi.h"
 #include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/DuanZhaoModal.h"
+#include "Main/UI/EquipDetBaseModal.h"
+#include "Main/UI/WeaponDetModal.h"
+#include "Save/GameRuntimeData.h"
 #include "Save/JingShiInst.h"
 #include "Save/MaterialInst.h"
 #include "ScreenPictures.h"
@@ -51,6 +56,41 @@ TEST_F(ScreenPictureTest, GrantDialogWithGoldAndACrystal) {
     }
     EXPECT_EQ(tiles, 2) << shot.Items.dump();
     EXPECT_EQ(counts, 1) << "the gold tile shows its amount";
+}
+
+// The draw report's paths that contain part.
+int Drawn(const win::test::ScreenPicture& shot, const std::string& part) {
+    int n = 0;
+    for (const auto& item : shot.Items)
+        if (item.value("path", "").find(part) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(ScreenPictureTest, WeaponDetailOfAnUnownedWeaponIsAPreview) {
+    const auto shot = win::test::PictureScreen(
+        "WeaponDetModal-preview", [] { GM::WeaponDetModal::Show(13); }, 1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_GT(Drawn(shot, "WeaponDetModal/Content/Attr/Rate/ValueBg/Value"), 0) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "WeaponDetModal/Content/JingHeList/Viewport/Content/JingHeItem/ZhuanShu"), 0);
+    EXPECT_EQ(Drawn(shot, "WeaponDetModal/Content/LevelUpBtn"), 0) << "no level-up in a preview";
+    EXPECT_EQ(Drawn(shot, "WeaponDetModal/Content/DuanZhaoBtn"), 0);
+}
+
+TEST_F(ScreenPictureTest, ForgingOfTheCurrentWeapon) {
+    const auto shot = win::test::PictureScreen(
+        "DuanZhaoWeaponModal",
+        [] {
+            eng::GameObject* go = Base::UI::CanvasUi::Instance()->ShowModal(GM::EquipDetBaseModal::DuanZhaoWeaponPath);
+            go->GetComponent<GM::DuanZhaoModal>()->Set(GameRuntimeData::Instance().WeaponNow());
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/WeaponEffect1/Icon"), 0) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/WeaponEffect2/Icon"), 0);
+    EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/OkBtn"), 0);
+    EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/LevelUpList/Viewport/Content/2/Value2"), 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures of screens opened through code with their arguments (what a window option cannot give):
-// the game scene as the window loads it, the screen opened by a callback, a few real seconds of
-// frames, then the draw list rasterised with the window's rasteriser onto a software surface and
-// written as PNG and draw report under the test's output folder.
+// the main screen as the window reaches it (`--scene Game`), the screen opened by a callback, a few
+// real seconds of frames, then the draw list rasterised with the window's rasteriser onto a software
+// surface and written as PNG and draw report under the test's output folder.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,8 +19,8 @@ struct ScreenPicture {
     std::string Error;     // empty when the picture was written
 };
 
-// Starts the window's game without a battle, runs open, steps settleSeconds of frames and writes
-// <folder>/<name>.png and <name>.json.
+// Starts the window's game without a battle, passes the start screen, runs open, steps settleSeconds
+// of frames and writes <folder>/<name>.png and <name>.json.
 ScreenPicture PictureScreen(const std::string& name, const std::function<void()>& open, double settleSeconds,
                             const std::filesystem::path& folder);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|devices|mines|laser|chariots HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
+check_window.py abilities|shield|mercenaries|devices|mines|laser|chariots|weapontab HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
 import fcntl
@@ -529,6 +529,7 @@ def check_screens(exe, work):
         "Prefabs/UIPanel/Buy2Modal": ["Content/Left/PriceBtn", "Content/Right/AdFreeBtn", "Content/Left/RemainTip",
                                       "Content/Right/RemainTip"],
         "Prefabs/UIPanel/WuPinDetModal": ["Content/Icon/Image"],
+        "Prefabs/UIPanel/EquipDetModal": ["Content/Icon/Image", "Content/LevelUpBtn", "Content/DuanZhaoBtn"],
         "Prefabs/UIPanel/SetupModal": ["Content/List/Music/Toggle", "Content/Title2Bg/Text", "Content/List/Lan/ValueBg/Value"],
     }
     for path, children in shown.items():
@@ -662,6 +663,48 @@ def check_weapon(exe, work, writer, description):
     print("weapon ok: %d chicken(s) at %s" % (len(chickens), [i["rect"] for i in chickens]))
 
 
+def weapon_tab_rows(exe, work, name, env, save=None):
+    """--open WeaponTab to a screenshot; returns {row id: set of the row's drawn children}."""
+    png, report = os.path.join(work, name + ".png"), os.path.join(work, name + ".json")
+    cmd = [exe, "--screenshot", png, "--after", "1.5", "--open", "WeaponTab", "--draw-report", report]
+    if save:
+        cmd += ["--save", save]
+    r = run(XVFB + cmd, 240, env)
+    if r.returncode != 0:
+        fail("--open WeaponTab (%s): exit %d: %s %s" % (name, r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, "the weapon tab")
+    rows = {}
+    marker = "WeaponTab/Content/List/Viewport/Content/"
+    for item in read_json(report):
+        path = item["path"]
+        if marker not in path:
+            continue
+        parts = path.split(marker, 1)[1].split("/")
+        rows.setdefault(parts[0], set()).update(parts[1:2])
+    return rows
+
+
+def check_weapon_tab(exe, work, writer):
+    """The weapon tab from a new record, then from a record owning a second weapon."""
+    rows = weapon_tab_rows(exe, work, "weapontab", fresh_home(work))
+    if sorted(rows, key=int) != [str(i) for i in range(1, 15)]:
+        fail("the weapon tab's rows are %s, not weapons 1 to 14" % sorted(rows))
+    if "EquipedBtn" not in rows["8"] or "EquipBtn" in rows["8"]:
+        fail("the equipped weapon 8 shows %s" % sorted(rows["8"]))
+    if "AdProgressBtn" not in rows["3"] or "LockText" in rows["3"]:
+        fail("locked weapon 3 shows %s, not its advert button" % sorted(rows["3"]))
+    if "LockText" not in rows["4"] or "AdProgressBtn" in rows["4"]:
+        fail("locked weapon 4 shows %s, not its unlock text" % sorted(rows["4"]))
+    record = os.path.join(work, "weapon1.save")
+    w = run([writer, record_description("weapon1"), record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
+    owned = weapon_tab_rows(exe, work, "weapontab-weapon1", fresh_home(os.path.join(work, "other")), record)
+    if "EquipBtn" not in owned["8"] or "EquipedBtn" not in owned["1"]:
+        fail("with weapon 1 equipped: row 1 shows %s, row 8 %s" % (sorted(owned["1"]), sorted(owned["8"])))
+    print("weapon tab ok: %d rows, weapon 8's equip button once weapon 1 is equipped" % len(rows))
+
+
 def check_drone(exe, work, writer, description):
     # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
     items = battle_report(exe, work, writer, description, "drone", 10, 24, env=fresh_home(work))
@@ -691,6 +734,8 @@ if __name__ == "__main__":
         check_chariots(exe, work, sys.argv[4])
     elif mode == "weapon":
         check_weapon(exe, work, *sys.argv[4:6])
+    elif mode == "weapontab":
+        check_weapon_tab(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:

@@ -38,7 +38,8 @@ void I18NTextMeshProUGUI::SetSuffix(std::string value) {
 }
 
 void I18NTextMeshProUGUI::UpdateTranslation() {
-    _text = prefix + I18NTranslation::FormatText2(id, id2, paramArr, suffix);
+    // Without an id it is a plain label: prefix and suffix.
+    _text = id.empty() ? prefix + suffix : prefix + I18NTranslation::FormatText2(id, id2, paramArr, suffix);
     // The text widget on the same object shows it.
     if (eng::GameObject* go = GetGameObject())
         if (auto* label = go->GetComponent<eng::Text>()) label->SetText(_text);

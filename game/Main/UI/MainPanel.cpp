@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/UI/UIEventListener.h"
@@ -35,6 +36,13 @@ namespace {
 eng::Handle<MainPanel> gInstance;
 
 eng::RectTransform* RectOf(eng::GameObject* go) { return go ? eng::RectTransform::Of(*go) : nullptr; }
+
+// Each tab and its bottom button.
+constexpr std::pair<const char*, const char*> TabButtons[] = {{"FightTab", "Bottom/FightBtn"},
+                                                              {"StoreTab", "Bottom/StoreBtn"},
+                                                              {"WeaponTab", "Bottom/WeaponBtn"},
+                                                              {"RoleTab", "Bottom/RoleBtn"},
+                                                              {"YaoSaiTab", "Bottom/YaoSaiBtn"}};
 
 void StartStep(const char* name) {
     if (MainPanel::OnStartStep) MainPanel::OnStartStep(name);
@@ -291,6 +299,28 @@ void MainPanel::ShowTab() {
 void MainPanel::ActiveNowTabPanel() {
     ShowTab();
     if (MainPanel* panel = Instance()) panel->OnActivePanel();
+}
+
+bool MainPanel::IsTab(const std::string& tab) {
+    for (const auto& [name, button] : TabButtons)
+        if (tab == name) return true;
+    return false;
+}
+
+bool MainPanel::OpenTab(const std::string& tab) {
+    MainPanel* panel = Instance();
+    if (!panel || !IsTab(tab)) return false;
+    for (const auto& [name, button] : TabButtons) {
+        if (tab != name) continue;
+        panel->SetToggleOn(button);
+        if (tab == "FightTab") {
+            if (Main::Fight::Map* map = panel->_map.Get()) map->GetGameObject()->SetActive(true);
+            panel->SetToggleOn(name);
+        } else {
+            panel->SwitchTab(name);
+        }
+    }
+    return true;
 }
 
 void MainPanel::StopBgm() {

@@ -78,6 +78,10 @@ public:
     static void ActiveNowTabPanel();
     // Cancels the pending start of the music.
     static void StopBgm();
+    // Shows the tab of that name ("FightTab", "StoreTab", "WeaponTab", "RoleTab", "YaoSaiTab") as its bottom
+    // button does; false without a main screen or for another name.
+    static bool OpenTab(const std::string& tab);
+    static bool IsTab(const std::string& tab);
 
     // ---- instance operations ----
     // Forwards "OnActivePanel" to the current tab; nothing without one.

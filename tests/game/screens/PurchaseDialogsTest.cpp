@@ -27,13 +27,6 @@ using GM::GoodsItem;
 
 class PurchaseTest : public ScreensTest {
 protected:
-    // The open modal's component of type T, or null.
-    template <class C>
-    C* Top() {
-        if (Canvas().Modals().empty()) return nullptr;
-        eng::GameObject* go = Canvas().Modals().back().ui.Get();
-        return go ? go->GetComponent<C>() : nullptr;
-    }
     static std::vector<eng::GameObject*> Tiles(BuySuccessModal& modal) {
         std::vector<eng::GameObject*> out;
         eng::GameObject* list = modal.Child(BuySuccessModal::ListPath);

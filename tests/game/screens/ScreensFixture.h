@@ -39,6 +39,13 @@ protected:
         UiScreenTest::TearDown();
     }
 
+    // The open modal's component of type T, or null.
+    template <class C>
+    C* Top() {
+        if (Canvas().Modals().empty()) return nullptr;
+        eng::GameObject* go = Canvas().Modals().back().ui.Get();
+        return go ? go->GetComponent<C>() : nullptr;
+    }
     static GameRuntimeData& Record() { return GameRuntimeData::Instance(); }
     // The record as written on disk, after the background writer finished.
     static GameRuntimeData& Saved() {

@@ -17,12 +17,19 @@
 #include "Main/UI/Common/RewardItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/Common/WeaponEffect.h"
 #include "Main/UI/Common/YongBingItem.h"
+#include "Main/UI/DuanZhaoModal.h"
+#include "Main/UI/DuanZhaoSuccessModal.h"
+#include "Main/UI/EquipDetModal.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/SetupModal.h"
 #include "Main/UI/StartPanel.h"
+#include "Main/UI/WeaponDetModal.h"
+#include "Main/UI/WeaponResetModal.h"
+#include "Main/UI/WeaponTabPanel.h"
 #include "Main/UI/WuPinDetModal.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
@@ -46,7 +53,8 @@ constexpr Base::UI::UiBinding InfoTipBindings[] = {{"Content", Base::UI::UiKind:
 constexpr Base::UI::UiBinding JingHeBindings[] = {
     {"IconNo", Base::UI::UiKind::Object},   {"Icon", Base::UI::UiKind::Image},
     {"Text", Base::UI::UiKind::Text},       {"UnEquipBtn", Base::UI::UiKind::Object},
-    {"ZhuanShu", Base::UI::UiKind::Object}, {"Lock", Base::UI::UiKind::Object}};
+    {"ZhuanShu", Base::UI::UiKind::Object}, {"Lock", Base::UI::UiKind::Object},
+    {"New", Base::UI::UiKind::Object}};
 constexpr Base::UI::UiBinding MaskBindings[] = {{"", Base::UI::UiKind::Image}};
 // The start and main screens sit under "Match" of their scene's canvas.
 constexpr Base::UI::UiBinding StartSceneBindings[] = {{"Match/StartPanel", Base::UI::UiKind::Rect}};
@@ -96,6 +104,29 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::MainPanel::Bindings, "Match/MainPanel"},
         {GM::LanChooseModal::TemplatePath, GM::LanChooseModal::Bindings},
         {GM::LanChooseModal::ItemPath, GM::LanChooseModal::ItemBindings},
+        {GM::EquipDetModal::TemplatePath, GM::EquipDetBaseModal::SharedBindings},
+        {GM::EquipDetModal::TemplatePath, GM::EquipDetModal::Bindings},
+        {GM::EquipDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::WeaponDetModal::TemplatePath, GM::EquipDetBaseModal::SharedBindings},
+        {GM::WeaponDetModal::TemplatePath, GM::WeaponDetModal::Bindings},
+        {GM::WeaponDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::WeaponDetModal::TemplatePath, GM::WeaponEffect::Bindings, "Content/WeaponEffect"},
+        {GM::EquipDetBaseModal::DuanZhaoWeaponPath, GM::DuanZhaoModal::SharedBindings},
+        {GM::EquipDetBaseModal::DuanZhaoWeaponPath, GM::DuanZhaoModal::WeaponBindings},
+        {GM::EquipDetBaseModal::DuanZhaoWeaponPath, GM::ModalCloseUI::Bindings},
+        {GM::EquipDetBaseModal::DuanZhaoEquipPath, GM::DuanZhaoModal::SharedBindings},
+        {GM::EquipDetBaseModal::DuanZhaoEquipPath, GM::DuanZhaoModal::EquipBindings},
+        {GM::EquipDetBaseModal::DuanZhaoEquipPath, GM::ModalCloseUI::Bindings},
+        {GM::DuanZhaoSuccessModal::TemplatePath, GM::DuanZhaoSuccessModal::Bindings},
+        {GM::WeaponResetModal::TemplatePath, GM::WeaponResetModal::Bindings},
+        {GM::WeaponResetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::WeaponResetModal::TemplatePath, GM::RewardItem::Bindings, "Content/ReturnList/2"},
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::WeaponTabPanel::Bindings,
+         "Match/MainPanel/WeaponTab/Content"},
+        {GM::WeaponTabPanel::ItemPath, GM::WeaponTabPanel::ItemBindings},
+        {GM::WeaponTabPanel::ItemPath, GM::AdProgressBtn::Bindings, "AdProgressBtn"},
+        {GM::WeaponTabPanel::SkillItemPath, GM::WeaponTabPanel::SkillItemBindings},
+        {GM::WeaponTabPanel::SkillTipPath, GM::WeaponTabPanel::SkillTipBindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -21,6 +21,7 @@
 #include "Main/UI/Common/WeaponEffect.h"
 #include "Main/UI/Common/YongBingItem.h"
 #include "Main/UI/MainPanel.h"
+#include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/WuPinDetModal.h"
 #include "Save/HouseEquipInst.h"
 #include "Save/JingShiInst.h"
@@ -86,7 +87,10 @@ TEST_F(WidgetsTest, AWeaponRewardTileShowsItsQualityNoCountAndOpensTheWeaponDeta
     EXPECT_EQ(item->ChildComponent<eng::Image>("Bg")->SpritePath(), "Material/bg" + std::to_string(weapon->Quality));
     EXPECT_FALSE(item->Child("Num")->ActiveSelf());
     ASSERT_TRUE(Click(tile));
-    EXPECT_EQ(LogCount("WeaponDetModal.Show(3)"), 1);
+    ASSERT_FALSE(Canvas().Modals().empty());
+    auto* detail = Canvas().Modals().back().ui.Get()->GetComponent<GM::WeaponDetModal>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsPreview()) << "weapon 3 is not owned by a new record";
 }
 
 TEST_F(WidgetsTest, RewardMaterialItemAddsAListenerPerSetWhileRewardItemKeepsOne) {

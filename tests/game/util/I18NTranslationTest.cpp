@@ -119,6 +119,10 @@ TEST_F(Translation, SetLanguageStoresRefreshesAndRaises) {
     EXPECT_EQ(text->Text(), "攻擊!");
     text->SetID("4");
     EXPECT_EQ(text->Text(), "等級!");
+    count->SetID("");
+    EXPECT_EQ(count->Text(), "> ") << "no id: a label of prefix and suffix";
+    count->SetSuffix("12");
+    EXPECT_EQ(count->Text(), "> 12");
 
     eng::Object::Destroy(object);
     eng::Engine::RunFrames(1);

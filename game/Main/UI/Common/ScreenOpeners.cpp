@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Gen/CfgWeapon.h"
 #include "Save/HouseEquipInst.h"
 #include "Save/JingShiInst.h"
 #include "engine/log/Log.h"
@@ -12,10 +11,6 @@ namespace GM {
 namespace {
 void NotBuilt(const std::string& call) { eng::Log::Info(call + ": not built yet"); }
 }  // namespace
-
-void WeaponDetModal::Show(const cfg::CfgWeapon& row) {
-    NotBuilt("WeaponDetModal.Show(" + std::to_string(row.Id) + ")");
-}
 
 void JingShiDetModal::Show(const JingShiInst& inst) {
     NotBuilt("JingShiDetModal.Show(" + std::to_string(inst.DataId) + ")");

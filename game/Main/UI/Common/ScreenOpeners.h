@@ -7,6 +7,7 @@
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/MainPanel.h"
+#include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/WuPinDetModal.h"
 #include "Save/MaterialInst.h"
 
@@ -18,10 +19,6 @@ class JingShiInst;
 class HouseEquipInst;
 
 namespace GM {
-
-struct WeaponDetModal {
-    static void Show(const cfg::CfgWeapon& row);
-};
 
 struct JingShiDetModal {
     static void Show(const JingShiInst& inst);

@@ -108,6 +108,7 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<MainPanel>("MainPanel");
     eng::ComponentRegistry::Register<SetupModal>("SetupModal");
     eng::ComponentRegistry::Register<LanChooseModal>("LanChooseModal");
+    RegisterItemScreens();
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }

@@ -12,6 +12,8 @@ struct UiSetup {
 
     // Registers the framework's component kinds (again is harmless).
     static void RegisterComponents();
+    // The item detail, forging and weapon tab screens' kinds (ItemScreensSetup.cpp).
+    static void RegisterItemScreens();
     // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
     // "Game" then keeps this one.
     static void RegisterScenes();
