@@ -12,10 +12,14 @@
 #include "Main/Fight/AttackTarget.h"
 #include "Main/Fight/HealtherAttackAI.h"
 #include "Main/Fight/YongBing/YongBingHealther.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
 namespace eng {
 class Template;
+}
+namespace cfg {
+class CfgYongBing;
 }
 
 namespace Main::Fight {
@@ -48,6 +52,34 @@ public:
     // A copy of a template under the fight manager at a world position; null when it is missing.
     static eng::GameObject* CreateUnderFight(const std::shared_ptr<const eng::Template>& tpl,
                                              const eng::Vector3& worldPos);
+    // A shot of kind T made from tpl under the fight manager at a world position, fired by from; null
+    // without the template.
+    template <class T>
+    static T* Shoot(const std::shared_ptr<const eng::Template>& tpl, const eng::Vector3& worldPos,
+                    const YongBingHealtherPtr& from) {
+        eng::GameObject* object = CreateUnderFight(tpl, worldPos);
+        if (!object) return nullptr;
+        T* shot = object->AddComponent<T>();
+        shot->SetFrom(from);
+        return shot;
+    }
+    // The same fired by this unit, from tpl or from the basic template.
+    template <class T>
+    T* MakeShot(const std::shared_ptr<const eng::Template>& tpl, const eng::Vector3& worldPos) const {
+        return Shoot<T>(tpl, worldPos, _yongBingHealther);
+    }
+    template <class T>
+    T* MakeShot(const eng::Vector3& worldPos) const {
+        return Shoot<T>(_remoteAttackTemplate, worldPos, _yongBingHealther);
+    }
+    // The skill template "Prefabs/Fight/YongBingSkill/" + name; null with a logged error when missing.
+    static std::shared_ptr<const eng::Template> LoadSkillTemplate(const std::string& name);
+    // The kind's table row; null without a record.
+    const cfg::CfgYongBing* Row() const;
+    // Skill n (2 to 6) is unlocked.
+    bool Skill(int n) const;
+    // The controller is missing or stopped from attacking.
+    bool IsStopped() const;
     // Elites and bosses inside the circle, in order of entry.
     const std::vector<std::weak_ptr<Healther>>& JingYingBosses() const { return _jingYingBosses; }
     const std::string& AttackAnimName() const { return attackAnimName; }
