@@ -21,7 +21,6 @@ void TurnedAndPiercing(YongBingSkill& shot, const AttackTarget& target) {
 
 void YongBing10Attack::Awake() {
     YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
     Bind("TriggerSkill4", [this] { TriggerSkill4(); });
 }
 
@@ -31,7 +30,7 @@ void YongBing10Attack::Start() {
     if (!row) return;
     if (Skill(2)) {
         _skill2Template = LoadSkillTemplate(WaveTemplate);
-        InvokeRepeating("TriggerSkill2", row->Skill2Param0, row->Skill2Param0);
+        RepeatSkill2(0);
     }
     if (Skill(4)) InvokeRepeating("TriggerSkill4", Skill4Interval, Skill4Interval);
 }

@@ -12,7 +12,7 @@ class YongBing10Attack : public YongBingAttack {
 public:
     static constexpr const char* WaveTemplate = "10_2";
     static constexpr float WaveRange = 28, Skill4Interval = 8;
-    void TriggerSkill2();
+    void TriggerSkill2() override;
     void TriggerSkill4();
 
 protected:

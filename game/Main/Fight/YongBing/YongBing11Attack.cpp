@@ -19,15 +19,13 @@ constexpr const char* BlastSound = "灼烧弹命中瞬间";
 
 void YongBing11Attack::Awake() {
     YongBingRotateBoneAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
     Bind("OnFireReady", [this] { OnFireReady(); });
 }
 
 void YongBing11Attack::Start() {
     YongBingRotateBoneAttack::Start();
     isRandomTarget = true;
-    if (const cfg::CfgYongBing* row = Row(); row && Skill(2))
-        InvokeRepeating("TriggerSkill2", row->Skill2Param0 + FireLock, row->Skill2Param0 + FireLock);
+    RepeatSkill2(FireLock);
 }
 
 float YongBing11Attack::AttackCdTime() { return YongBingRotateBoneAttack::AttackCdTime() + FireLock; }

@@ -22,7 +22,7 @@ public:
     static constexpr const char* ShotSlot = "guidaopaoshou";
 
     std::string RotateSlot() const override { return ShotSlot; }
-    void TriggerSkill2();
+    void TriggerSkill2() override;
     // The lock ends: the attack animation, then idle; the next queued shot may leave.
     void OnFireReady();
     int FanCount() const;

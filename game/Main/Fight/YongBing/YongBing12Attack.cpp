@@ -24,7 +24,6 @@ float AwayTimeOf(const YongBingHealtherPtr& record) {
 
 void YongBing12Attack::Awake() {
     YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
     Bind("Skill2Finish", [this] { Skill2Finish(); });
 }
 

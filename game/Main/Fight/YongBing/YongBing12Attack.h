@@ -16,7 +16,7 @@ public:
     static constexpr float ParkX = 10000, ParkY = 10000;
 
     // The leap, unless stopped from attacking (then tried again P0 later).
-    void TriggerSkill2();
+    void TriggerSkill2() override;
     // Back from the leap: idle, at _leavePos, attacking again; the next leap P0 later.
     void Skill2Finish();
     // Seconds the whirlwind lives and the unit is away.

@@ -37,11 +37,6 @@ void YongBing1Flight(YongBingSkill& skill, const eng::Vector3& scale, const Atta
 
 // ---- The unit ----
 
-void YongBing1Attack::Awake() {
-    YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
-}
-
 void YongBing1Attack::Start() {
     YongBingAttack::Start();
     if (_yongBingHealther && _yongBingHealther->IsSkill2Unlock)

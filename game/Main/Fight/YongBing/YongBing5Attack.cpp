@@ -21,7 +21,6 @@ constexpr const char* Key = "ybs5";
 
 void YongBing5Attack::Awake() {
     YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
     if (FightManager* fm = FightManager::Instance(); fm && Skill(4))
         fm->HouseEquipCoolDownModifierEvent.Add(
             [](FloatNumeric& coolDown) { coolDown.AddModifier(ModifierType::PctAdd, DeviceCoolDownPct); });
@@ -32,10 +31,7 @@ void YongBing5Attack::Start() {
     const cfg::CfgYongBing* row = Row();
     FightManager* fm = FightManager::Instance();
     if (!row || !fm) return;
-    if (Skill(2)) {
-        const float period = row->Skill2Param0 + row->Skill2Param2;
-        InvokeRepeating("TriggerSkill2", period, period);
-    }
+    RepeatSkill2(row->Skill2Param2);
     if (Skill(3))
         if (HouseController* house = fm->House())
             house->AddEffect(Key, 0, std::make_shared<YongBing5HouseEffectModifier>(0.2f));

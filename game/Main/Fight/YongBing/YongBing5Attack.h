@@ -16,7 +16,7 @@ class YongBing5Attack : public YongBingAttack {
 public:
     static constexpr float DeviceCoolDownPct = -20;
     // The hero's buff of P2 seconds: attack cooldown -P1 x 100 %.
-    void TriggerSkill2();
+    void TriggerSkill2() override;
 
 protected:
     // With skill 4 the cooldown handler is added here, at placement, before the devices are mounted.

@@ -17,15 +17,9 @@ constexpr const char* BlastSound = "爆炸通用音效1";
 constexpr eng::Vector3 Up{0, 1, 0};
 }  // namespace
 
-void YongBing6Attack::Awake() {
-    YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
-}
-
 void YongBing6Attack::Start() {
     YongBingAttack::Start();
-    if (const cfg::CfgYongBing* row = Row(); row && Skill(2))
-        InvokeRepeating("TriggerSkill2", row->Skill2Param0, row->Skill2Param0);
+    RepeatSkill2(0);
 }
 
 void YongBing6Attack::OnAttackImpl(const AttackTarget& target) {

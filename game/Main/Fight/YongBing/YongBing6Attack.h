@@ -18,11 +18,10 @@ public:
     static constexpr float MinDelay = 0.5f, MaxDelay = 1.5f;
 
     // One rolling drum per lane, each after its own random 0.5 to 1.5 s.
-    void TriggerSkill2();
+    void TriggerSkill2() override;
     int LaneCount() const { return Skill(5) ? 5 : 3; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnAttackImpl(const AttackTarget& target) override;
 

@@ -24,15 +24,9 @@ eng::Vector3 PositionOf(const HealtherPtr& unit) {
 }
 }  // namespace
 
-void YongBing7Attack::Awake() {
-    YongBingRotateBoneAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
-}
-
 void YongBing7Attack::Start() {
     YongBingRotateBoneAttack::Start();
-    if (const cfg::CfgYongBing* row = Row(); row && Skill(2))
-        InvokeRepeating("TriggerSkill2", row->Skill2Param0, row->Skill2Param0);
+    RepeatSkill2(0);
 }
 
 void YongBing7Attack::OnAttackImpl(const AttackTarget& target) {

@@ -13,10 +13,9 @@ class YongBing7Attack : public YongBingRotateBoneAttack {
 public:
     static constexpr const char* BombTemplate = "7_2";
     static constexpr const char* SparkTemplate = "Prefabs/Fight/YongBingSkill/shouji7";
-    void TriggerSkill2();
+    void TriggerSkill2() override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnAttackImpl(const AttackTarget& target) override;
 };

@@ -30,15 +30,9 @@ std::string Text(const eng::Vector2& v) {
 }
 }  // namespace
 
-void YongBing8Attack::Awake() {
-    YongBingRotateBoneAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
-}
-
 void YongBing8Attack::Start() {
     YongBingRotateBoneAttack::Start();
-    if (const cfg::CfgYongBing* row = Row(); row && Skill(2))
-        InvokeRepeating("TriggerSkill2", row->Skill2Param0, row->Skill2Param0);
+    RepeatSkill2(0);
 }
 
 void YongBing8Attack::OnAttackImpl(const AttackTarget& target) {

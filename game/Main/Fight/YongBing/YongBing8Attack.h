@@ -23,7 +23,7 @@ public:
     // A ray parameter below this does not meet an edge: a reflected ray starts on the edge it left.
     static constexpr float MinRayParam = 1e-4f;
 
-    void TriggerSkill2();
+    void TriggerSkill2() override;
     int Reflections() const { return 1 + (Skill(3) ? 1 : 0) + (Skill(5) ? 1 : 0); }
     // The reflection at the first screen edge the ray from startPos along dir meets (left, right, then top
     // and bottom unless within 1 of them), with its beam; none when it meets no edge.
@@ -32,7 +32,6 @@ public:
     ZheSheRay LaunchZheShe(const eng::Vector2& fromPos, const eng::Vector2& dir, const std::string& animName);
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnAttackImpl(const AttackTarget& target) override;
 

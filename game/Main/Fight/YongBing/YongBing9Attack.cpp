@@ -15,15 +15,9 @@ constexpr const char* SwingSound = "疾风战士普攻和技能音效";
 constexpr const char* HitSound = "疾风战士普攻和技能命中敌人瞬间";
 }  // namespace
 
-void YongBing9Attack::Awake() {
-    YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
-}
-
 void YongBing9Attack::Start() {
     YongBingAttack::Start();
-    if (const cfg::CfgYongBing* row = Row(); row && Skill(2))
-        InvokeRepeating("TriggerSkill2", row->Skill2Param0, row->Skill2Param0);
+    RepeatSkill2(0);
 }
 
 void YongBing9Attack::OnAttackImpl(const AttackTarget& target) {

@@ -10,11 +10,10 @@ namespace Main::Fight {
 class YongBing9Attack : public YongBingAttack {
 public:
     static constexpr float WaveInterval = 0.5f, MinDelay = 0.1f, MaxDelay = 0.3f;
-    void TriggerSkill2();
+    void TriggerSkill2() override;
     int TargetNum() const;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnAttackImpl(const AttackTarget& target) override;
 

@@ -26,14 +26,14 @@ eng::Random& Draws() { return BattleState::CurrentRandom(); }
 
 void YongBingAttack::Awake() {
     HealtherAttackAI::Awake();
+    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
     HealtherController* controller = Controller();
     if (controller) {
         _yongBingHealther = std::dynamic_pointer_cast<YongBingHealther>(controller->healther);
         controller->SetMoveAnim("");
     }
     const int id = _yongBingHealther ? _yongBingHealther->ConfigDataId() : 0;
-    const std::string path = SkillTemplateFolder + std::to_string(id);
-    if (eng::Templates::Exists(path)) _remoteAttackTemplate = eng::Templates::Load(path);
+    if (_yongBingHealther) _remoteAttackTemplate = LoadSkillTemplate(std::to_string(id));
     const YongBingAnimNames names = GM::GameUtils::YongBingAnimNames(id);
     attackAnimName = names.AttackAnim;
     idleAnimName = names.IdleAnim;
@@ -251,6 +251,13 @@ const cfg::CfgYongBing* YongBingAttack::Row() const {
 }
 
 bool YongBingAttack::Skill(int n) const { return _yongBingHealther && _yongBingHealther->Skill(n); }
+
+void YongBingAttack::RepeatSkill2(float extra) {
+    const cfg::CfgYongBing* row = Row();
+    if (!row || !Skill(2)) return;
+    const float period = row->Skill2Param0 + extra;
+    InvokeRepeating("TriggerSkill2", period, period);
+}
 
 bool YongBingAttack::IsStopped() const {
     HealtherController* controller = Controller();

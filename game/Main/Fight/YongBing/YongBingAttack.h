@@ -42,6 +42,8 @@ public:
     void RequestAttackKeyFrame(std::function<void()> action);
     // The radius of the unit's circle collider (world units); projectiles fly this far.
     float Range() const;
+    // The kind's skill 2, called by name ("TriggerSkill2"); nothing in the base.
+    virtual void TriggerSkill2() {}
     // The kind's check for a target, from outside (the controller when a stop ends).
     void CheckAttack() { OnCheckAttack(); }
 
@@ -104,6 +106,8 @@ protected:
     virtual void OnCheckAttack();
     virtual void OnAttackImpl(const AttackTarget& /*target*/) {}
 
+    // With skill 2: "TriggerSkill2" every P0 + extra seconds, first after as long.
+    void RepeatSkill2(float extra);
     // Faces left when the target is left of the unit, else right.
     void FaceTarget(const Healther& target, bool neverRight);
     // The attack animation once, then the idle one looping; whether the attack animation exists.
