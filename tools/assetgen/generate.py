@@ -163,6 +163,7 @@ def build_files():
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
+    shared_skeletons.update(yongbing.skill_skeletons())
     for path, doc in shared_skeletons.items():
         files[path + ".json"] = render(doc)
     for path, doc in skills.skeletons(shared_skeletons).items():

@@ -4,8 +4,13 @@ Unit "Prefabs/Fight/YongBing/<id>": on layer "YongBing" (only zombies reach it) 
 radius is the attack range; children "Skin" (the kind's skeleton, with "Talk" for its bubbles), "Effect", "TouDing", "Range" (hidden;
 "Circle" the range picture) and "Click" (a touchable box with YongBingClick). Projectiles
 "Prefabs/Fight/YongBingSkill/<id>" are plain pictures with a trigger on layer "Skill" (kind 1's throws
-have none: they burst where they land); "fire<id>" the muzzle flash of the gun-arm kinds; "2_dian" kind
-2's arc, drawn from its left end along x.
+have none: they burst where they land; kind 11's shells neither: they blast where they land, after their
+launch animations "kaihuo1"/"kaihuo2"); "fire<id>" the muzzle flash of the gun-arm kinds; "2_dian" kind
+2's arc, drawn from its left end along x; the skill shots of kinds 4 to 12 ("4_xiuli" the repair hammer,
+"6_2" the rolling drum, "7_2" the bomb, "7_3" its cluster bullet, "8_2" the beam with animations "1" to
+"5", drawn and touching along its up axis, "shouji7" a hit spark, "10_2" the ice wave, "11_baozha1"/
+"11_baozha2" the shells' blasts, "12_2" the whirlwind) and the skeletons of the beam and the shells
+("Spine/YongBingSkill/...").
 """
 
 import skeletons
@@ -25,6 +30,24 @@ ARC_SIZE = (1.0, 0.3)
 
 SPRITES = {"Fight/YongBingSkill/%d" % k: SHOTS[k] for k in KINDS}
 SPRITES["Fight/YongBingSkill/2_dian"] = ((100, 30), "#F8F040C0", "zigzag")
+# Skill shots of kinds 4 to 12 that carry a picture and a trigger circle: name -> (pixels, colour, outline).
+SKILL_SHOTS = {
+    "6_2": ((56, 56), "#806030", "ellipse"), "7_2": ((40, 40), "#303840", "ring"),
+    "7_3": ((14, 30), "#B8F0FF", "triangle"), "10_2": ((120, 44), "#A8E8FFC0", "zigzag"),
+    "12_2": ((170, 170), "#C8F4FF90", "ring"),
+}
+for _name, _entry in SKILL_SHOTS.items():
+    SPRITES["Fight/YongBingSkill/" + _name] = _entry
+SPRITES["Fight/YongBingSkill/4_xiuli"] = ((44, 70), "#A0A0A8", "cross")
+SPRITES["Fight/YongBingSkill/11_baozha"] = ((120, 120), "#FF9A30A0", "star")
+# Skeletons: path -> (animations, attachment size in pixels, y offset in units, outline, colour).
+BEAM_SKELETON = "Spine/YongBingSkill/8_2_SkeletonData"
+SHELL_SKELETON = "Spine/YongBingSkill/11_SkeletonData"
+SKELETONS = {
+    BEAM_SKELETON: ({str(i): round(0.25 + 0.05 * i, 2) for i in range(1, 6)}, [36, 2600], 13.0, "box", "#A0FF80A0"),
+    SHELL_SKELETON: ({"kaihuo1": 0.2, "kaihuo2": 0.25}, [20, 20], 0.0, "ellipse", "#00000000"),
+}
+BEAM_LENGTH = 26.0
 
 SKILL_EXCLUDES = ["House", "Player", "PlayerBody", "Bullet", "BulletToPlayer", "Skill", "YongBing"]
 
@@ -59,7 +82,9 @@ def shot(kind):
     (w, h), _colour, _outline = SHOTS[kind]
     size = (w / 100, h / 100)
     components = [sprite("Fight/YongBingSkill/%d" % kind, size, 30)]
-    if kind != 1:
+    if kind == 11:
+        components.append({"Type": "SkeletonAnimation", "SkeletonData": SHELL_SKELETON, "SortingOrder": 29})
+    elif kind != 1:
         components.append({"Type": "CircleCollider2D", "IsTrigger": True, "Radius": round(max(size) / 2, 3),
                            "ExcludeLayers": list(SKILL_EXCLUDES)})
     return {"Name": "YongBingSkill%d" % kind, "Layer": "Skill", "Components": components}
@@ -79,8 +104,57 @@ def arc():
          "ExcludeLayers": list(SKILL_EXCLUDES)}]}
 
 
-def prefabs():
+def trigger_shot(name):
+    (w, h), _colour, _outline = SKILL_SHOTS[name]
+    size = (w / 100, h / 100)
+    return {"Name": name, "Layer": "Skill", "Components": [
+        sprite("Fight/YongBingSkill/" + name, size, 30),
+        {"Type": "CircleCollider2D", "IsTrigger": True, "Radius": round(max(size) / 2, 3),
+         "ExcludeLayers": list(SKILL_EXCLUDES)}]}
+
+
+def beam():
+    return {"Name": "8_2", "Layer": "Skill", "Components": [
+        {"Type": "SkeletonAnimation", "SkeletonData": BEAM_SKELETON, "SortingOrder": 28},
+        {"Type": "BoxCollider2D", "IsTrigger": True, "Size": [0.36, BEAM_LENGTH], "Offset": [0, BEAM_LENGTH / 2],
+         "ExcludeLayers": list(SKILL_EXCLUDES)}]}
+
+
+def blast(name):
+    return {"Name": name, "Components": [
+        {"Type": "EffectExplosion"},
+        {"Type": "SpriteRenderer", "Sprite": "Fight/YongBingSkill/11_baozha", "SortingOrder": 50},
+        {"Type": "SpriteAnimator", "Clips": [{"Name": "Explosion", "Length": 0.5, "Loop": False}]}]}
+
+
+def skill_prefabs():
+    out = {"Prefabs/Fight/YongBingSkill/" + name: trigger_shot(name) for name in SKILL_SHOTS}
+    out["Prefabs/Fight/YongBingSkill/4_xiuli"] = {"Name": "4_xiuli", "Components": [
+        sprite("Fight/YongBingSkill/4_xiuli", (0.44, 0.7), 40), {"Type": "YongBing4XiuLiAnim"}]}
+    out["Prefabs/Fight/YongBingSkill/8_2"] = beam()
+    out["Prefabs/Fight/YongBingSkill/shouji7"] = {"Name": "shouji7", "Components": [
+        {"Type": "SkeletonAnimation", "SkeletonData": "Spine/Effect/WeaponShouJi_SkeletonData",
+         "Animation": "animation", "SortingOrder": 9}]}
+    for name in ("11_baozha1", "11_baozha2"):
+        out["Prefabs/Fight/YongBingSkill/" + name] = blast(name)
+    return out
+
+
+def skill_skeletons():
     out = {}
+    for path, (animations, size, y, shape, colour) in SKELETONS.items():
+        attachment = {"Size": list(size), "Shape": shape, "Color": colour}
+        if y:
+            attachment["Y"] = y
+        out[path] = {"Bones": [{"Name": "root"}],
+                     "Slots": [{"Name": "body", "Bone": "root", "Attachment": "body"}],
+                     "Skins": {"default": {"body": {"body": attachment}}},
+                     "Animations": dict(animations)}
+    return out
+
+
+def prefabs():
+    out = skill_prefabs()
     for k in KINDS:
         out["Prefabs/Fight/YongBing/%d" % k] = unit(k)
         out["Prefabs/Fight/YongBingSkill/%d" % k] = shot(k)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|devices|mines|laser|chariots|weapontab HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab HOLDOUT WORKDIR
+HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
 import fcntl
@@ -289,6 +290,19 @@ def check_mercenaries(exe, work, writer):
     if not shots:
         fail("no mercenary projectile is drawn 20 s in")
     print("mercenaries ok: %d projectiles drawn" % len(shots))
+
+
+def check_mercenaries_8_12(exe, work, writer):
+    # Mercenaries 8 (Left) and 12 (Right) from a crafted record: both units are drawn beside the hero, and
+    # the record is left as it was.
+    env = fresh_home(os.path.join(work, "home"))
+    items = battle_report(exe, work, writer, record_description("mercs812"), "mercs812", 12, 11, env=env,
+                          unchanged=True)
+    for name in ("YongBing8", "YongBing12"):
+        if not any(i["path"].endswith("/" + name + "/Skin") for i in items):
+            fail("draw report names no %s: %s" % (name, sorted({i["path"] for i in items})[:30]))
+    shots = [i for i in items if str(i.get("sprite", "")).startswith("Fight/YongBingSkill/")]
+    print("mercenaries 8 and 12 ok: %d shots drawn" % len(shots))
 
 
 # Kinds with survival or death abilities, and the splitters' pieces.
@@ -726,6 +740,8 @@ if __name__ == "__main__":
         check_abilities(exe, work, sys.argv[4])
     elif mode == "mercenaries":
         check_mercenaries(exe, work, sys.argv[4])
+    elif mode == "mercenaries-8-12":
+        check_mercenaries_8_12(exe, work, sys.argv[4])
     elif mode == "shield":
         check_shield(exe, work, sys.argv[4])
     elif mode == "laser":

@@ -239,7 +239,7 @@ eng::Vector2 GameUtils::BezierControlPoint(const eng::Vector2& p0, const eng::Ve
 std::optional<eng::Vector2> GameUtils::CalculateIntersection(const eng::Vector2& rayOrigin,
                                                              const eng::Vector2& rayDirection,
                                                              const eng::Vector2& segmentStart,
-                                                             const eng::Vector2& segmentEnd) {
+                                                             const eng::Vector2& segmentEnd, float minRayParam) {
     const eng::Vector2 d = rayDirection;
     const eng::Vector2 e = segmentEnd - segmentStart;
     const eng::Vector2 s = segmentStart - rayOrigin;
@@ -247,7 +247,7 @@ std::optional<eng::Vector2> GameUtils::CalculateIntersection(const eng::Vector2&
     if (std::fabs(den) < std::numeric_limits<float>::denorm_min()) return std::nullopt;
     const float u = (d.Y * s.X - d.X * s.Y) / den;
     const float t = (s.X * e.Y - s.Y * e.X) / den;
-    if (t < 0.0f || u < 0.0f || u > 1.0f) return std::nullopt;
+    if (t < 0.0f || t < minRayParam || u < 0.0f || u > 1.0f) return std::nullopt;
     return rayOrigin + d * t;
 }
 

@@ -101,11 +101,12 @@ public:
     static eng::Vector2 Bezier(float t, const eng::Vector2& p0, const eng::Vector2& p1, const eng::Vector2& p2);
     // Control point of a curved path from p0 to p1: the midpoint moved left of the segment by half its length.
     static eng::Vector2 BezierControlPoint(const eng::Vector2& p0, const eng::Vector2& p1);
-    // Where the ray meets the segment (ends included); nothing when parallel or apart.
+    // Where the ray meets the segment (ends included); nothing when parallel or apart, or when the ray
+    // parameter is below minRayParam (above 0: a ray starting on the segment does not meet it).
     static std::optional<eng::Vector2> CalculateIntersection(const eng::Vector2& rayOrigin,
                                                              const eng::Vector2& rayDirection,
                                                              const eng::Vector2& segmentStart,
-                                                             const eng::Vector2& segmentEnd);
+                                                             const eng::Vector2& segmentEnd, float minRayParam = 0.0f);
     // 0 when the boxes are apart on some axis, else the sum over the axes of (centre distance - half sizes).
     static float CalculateIntersectionDepth(const eng::Bounds& b1, const eng::Bounds& b2);
     // Plays "戴夫语2" .. "戴夫语6", one at random.

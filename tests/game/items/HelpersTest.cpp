@@ -102,6 +102,10 @@ TEST_F(ItemsTest, GeometryHelpers) {
     auto end = GameUtils::CalculateIntersection(origin, right, {2, -1}, {2, 0});       // through the end point
     ASSERT_TRUE(end);
     EXPECT_FLOAT_EQ(end->Y, 0);
+    // A ray starting on the segment meets it at parameter 0, unless a minimum parameter is asked.
+    EXPECT_TRUE(GameUtils::CalculateIntersection({2, 0}, {-1, 1}, {2, -1}, {2, 1}));
+    EXPECT_FALSE(GameUtils::CalculateIntersection({2, 0}, {-1, 1}, {2, -1}, {2, 1}, 1e-4f));
+    EXPECT_TRUE(GameUtils::CalculateIntersection(origin, right, {2, -1}, {2, 1}, 1e-4f));
     std::vector<eng::Vector2> points = {{3, 0}, {0, 2}, {-2, 0}};
     auto nearest = GameUtils::FindMinDistance(points, origin, [](const eng::Vector2& p) { return p; });
     EXPECT_EQ(*nearest, (eng::Vector2{0, 2}));  // first of the two at distance 2

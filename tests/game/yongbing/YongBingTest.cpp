@@ -22,54 +22,14 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/yongbing/YongBingFixture.h"
 #include "support/FightFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using namespace Main::Fight;
-
-YongBingInst Merc(int id, int quality, YongBingUpPosEnum pos = YongBingUpPosEnum::Left) {
-    YongBingInst inst(id);
-    inst.Quality = quality;
-    inst.QualityStar = 0;
-    inst.UpPos = pos;
-    return inst;
-}
-
-class YongBingTest : public fight::FightTest {
-protected:
-    void SetUp() override {
-        FightTest::SetUp();
-        M = &Start();
-        M->RoleHealtherInst->Attack = 1000;
-    }
-
-    // A zombie that stands still, with health enough for any test, counting its hits.
-    ZombieInstPtr Stand(eng::Vector3 pos, int kind = 1) {
-        ZombieInstPtr z = Spawn(*M, kind, pos);
-        z->HealthMax = z->Health = 1000000000;
-        Controller(*z).SetStopMove("test", true);
-        auto counter = std::make_shared<fight::HitCounter>();
-        z->SkillHandlers.push_back(counter);
-        Counters.push_back(counter);
-        return z;
-    }
-    static HealtherController& Controller(const Healther& h) {
-        return *h.Transform->GetComponent<HealtherController>();
-    }
-    int Hits(size_t i) const { return Counters[i]->Hits; }
-
-    // A unit of the kind placed as a battle places it, with its attack stopped until Go().
-    YongBingAttack& Place(int id, int quality, YongBingUpPosEnum pos = YongBingUpPosEnum::Left) {
-        auto record = PlaceYongBing(Merc(id, quality, pos));
-        EXPECT_TRUE(record);
-        return *record->Transform->GetComponent<YongBingAttack>();
-    }
-
-    FightManager* M = nullptr;
-    std::vector<std::shared_ptr<fight::HitCounter>> Counters;
-};
+using namespace yongbing;
 
 // ---- Placement ----
 

@@ -19,8 +19,6 @@ namespace Main::Fight {
 
 namespace {
 constexpr const char* BlastSound = "爆炸通用音效1";
-
-const cfg::CfgYongBing* Row(const YongBingHealtherPtr& record) { return record ? &record->Inst.Data() : nullptr; }
 }  // namespace
 
 void YongBing1Flight(YongBingSkill& skill, const eng::Vector3& scale, const AttackTarget& target,
@@ -38,11 +36,6 @@ void YongBing1Flight(YongBingSkill& skill, const eng::Vector3& scale, const Atta
 }
 
 // ---- The unit ----
-
-void YongBing1Attack::Awake() {
-    YongBingAttack::Awake();
-    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
-}
 
 void YongBing1Attack::Start() {
     YongBingAttack::Start();
@@ -88,7 +81,7 @@ void YongBing1Attack::ThrowGrenade(const AttackTarget& target) {
 }
 
 void YongBing1Attack::TriggerSkill2() {
-    const cfg::CfgYongBing* row = Row(_yongBingHealther);
+    const cfg::CfgYongBing* row = Row();
     if (!row) return;
     HealtherController* controller = Controller();
     if (!controller || controller->IsStopAttack()) {
@@ -129,7 +122,7 @@ void YongBing1Skill1::OnSetTarget(const AttackTarget& target, float) {
 // ---- Stun bomb ----
 
 void YongBing1Skill2::OnSetTarget(const AttackTarget& target, float) {
-    const cfg::CfgYongBing* row = Row(_yongBingHealther);
+    const cfg::CfgYongBing* row = Row();
     _tanSheNum = row ? RoundHalfEven(static_cast<double>(row->Skill2Param1)) : 1;
     if (_yongBingHealther && _yongBingHealther->IsSkill4Unlock) _tanSheNum += 2;
     TanShe(target);
@@ -174,21 +167,8 @@ void YongBing1Skill2::Explosion() {
     const float diameter = bigger ? 2.6f : 2.0f;
     const eng::Vector3 at = GetTransform().Position();
     if (EffectExplosion* effect = EffectExplosion::CreateEx(at, "EffectExplosion", BlastSound)) effect->Show(diameter);
-    std::array<eng::Collider2D*, EffectExplosion::MaxHits> slots{};
-    const int n = eng::Physics2D::OverlapCircle({at.X, at.Y}, diameter * 0.5f, slots, eng::Layers::GetMask({"Zombie"}));
-    std::vector<eng::Handle<HealtherController>> victims;
-    for (int i = 0; i < n; ++i)
-        if (eng::Collider2D* c = slots[static_cast<size_t>(i)])
-            if (auto* unit = c->GetGameObject()->GetComponent<HealtherController>()) victims.emplace_back(unit);
-    const cfg::CfgYongBing* row = Row(_yongBingHealther);
-    for (auto& handle : victims) {
-        HealtherController* unit = handle.Get();
-        if (!unit || unit->IsDestroying() || !row) continue;
-        DamageContext hit = Damage(row->Skill2Param2);
-        hit.SetFromExplosion();
-        if (_yongBingHealther->IsSkill3Unlock) hit.Damage.AddModifier(ModifierType::PctAdd, 20);
-        unit->Damage(hit);
-    }
+    if (const cfg::CfgYongBing* row = Row())
+        BlastZombies(diameter * 0.5f, row->Skill2Param2, _yongBingHealther->IsSkill3Unlock ? 20.0f : 0.0f);
     eng::GameObject::Destroy(GetGameObject());
 }
 

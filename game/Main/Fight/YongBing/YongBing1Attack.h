@@ -14,10 +14,9 @@ public:
     static constexpr const char* ThrowIdleAnim = "tou dan shou/daiji 1";
     static constexpr float GrenadeSpacing = 0.1f;
 
-    void TriggerSkill2();
+    void TriggerSkill2() override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnCheckAttack() override;
     void OnVolley(const std::vector<HealtherPtr>& targets) override;

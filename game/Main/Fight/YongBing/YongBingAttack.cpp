@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Gen/CfgYongBing.h"
 #include "Main/Common/GameUtils.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/HealtherController.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/res/Template.h"
 
 namespace Main::Fight {
@@ -24,14 +26,14 @@ eng::Random& Draws() { return BattleState::CurrentRandom(); }
 
 void YongBingAttack::Awake() {
     HealtherAttackAI::Awake();
+    Bind("TriggerSkill2", [this] { TriggerSkill2(); });
     HealtherController* controller = Controller();
     if (controller) {
         _yongBingHealther = std::dynamic_pointer_cast<YongBingHealther>(controller->healther);
         controller->SetMoveAnim("");
     }
     const int id = _yongBingHealther ? _yongBingHealther->ConfigDataId() : 0;
-    const std::string path = SkillTemplateFolder + std::to_string(id);
-    if (eng::Templates::Exists(path)) _remoteAttackTemplate = eng::Templates::Load(path);
+    if (_yongBingHealther) _remoteAttackTemplate = LoadSkillTemplate(std::to_string(id));
     const YongBingAnimNames names = GM::GameUtils::YongBingAnimNames(id);
     attackAnimName = names.AttackAnim;
     idleAnimName = names.IdleAnim;
@@ -233,6 +235,33 @@ eng::GameObject* YongBingAttack::CreateUnderFight(const std::shared_ptr<const en
     FightManager* fm = FightManager::Instance();
     if (!tpl || !fm) return nullptr;
     return tpl->Instantiate(worldPos, 0, &fm->GetTransform());
+}
+
+std::shared_ptr<const eng::Template> YongBingAttack::LoadSkillTemplate(const std::string& name) {
+    const std::string path = SkillTemplateFolder + name;
+    if (!eng::Templates::Exists(path)) {
+        eng::Log::Error("YongBing: no template \"" + path + "\"; that shot is not made");
+        return nullptr;
+    }
+    return eng::Templates::Load(path);
+}
+
+const cfg::CfgYongBing* YongBingAttack::Row() const {
+    return _yongBingHealther ? &_yongBingHealther->Inst.Data() : nullptr;
+}
+
+bool YongBingAttack::Skill(int n) const { return _yongBingHealther && _yongBingHealther->Skill(n); }
+
+void YongBingAttack::RepeatSkill2(float extra) {
+    const cfg::CfgYongBing* row = Row();
+    if (!row || !Skill(2)) return;
+    const float period = row->Skill2Param0 + extra;
+    InvokeRepeating("TriggerSkill2", period, period);
+}
+
+bool YongBingAttack::IsStopped() const {
+    HealtherController* controller = Controller();
+    return !controller || controller->IsStopAttack();
 }
 
 eng::GameObject* YongBingAttack::CreateRemote(const eng::Vector3& worldPos) const {

@@ -12,10 +12,14 @@
 #include "Main/Fight/AttackTarget.h"
 #include "Main/Fight/HealtherAttackAI.h"
 #include "Main/Fight/YongBing/YongBingHealther.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
 namespace eng {
 class Template;
+}
+namespace cfg {
+class CfgYongBing;
 }
 
 namespace Main::Fight {
@@ -38,6 +42,8 @@ public:
     void RequestAttackKeyFrame(std::function<void()> action);
     // The radius of the unit's circle collider (world units); projectiles fly this far.
     float Range() const;
+    // The kind's skill 2, called by name ("TriggerSkill2"); nothing in the base.
+    virtual void TriggerSkill2() {}
     // The kind's check for a target, from outside (the controller when a stop ends).
     void CheckAttack() { OnCheckAttack(); }
 
@@ -48,6 +54,34 @@ public:
     // A copy of a template under the fight manager at a world position; null when it is missing.
     static eng::GameObject* CreateUnderFight(const std::shared_ptr<const eng::Template>& tpl,
                                              const eng::Vector3& worldPos);
+    // A shot of kind T made from tpl under the fight manager at a world position, fired by from; null
+    // without the template.
+    template <class T>
+    static T* Shoot(const std::shared_ptr<const eng::Template>& tpl, const eng::Vector3& worldPos,
+                    const YongBingHealtherPtr& from) {
+        eng::GameObject* object = CreateUnderFight(tpl, worldPos);
+        if (!object) return nullptr;
+        T* shot = object->AddComponent<T>();
+        shot->SetFrom(from);
+        return shot;
+    }
+    // The same fired by this unit, from tpl or from the basic template.
+    template <class T>
+    T* MakeShot(const std::shared_ptr<const eng::Template>& tpl, const eng::Vector3& worldPos) const {
+        return Shoot<T>(tpl, worldPos, _yongBingHealther);
+    }
+    template <class T>
+    T* MakeShot(const eng::Vector3& worldPos) const {
+        return Shoot<T>(_remoteAttackTemplate, worldPos, _yongBingHealther);
+    }
+    // The skill template "Prefabs/Fight/YongBingSkill/" + name; null with a logged error when missing.
+    static std::shared_ptr<const eng::Template> LoadSkillTemplate(const std::string& name);
+    // The kind's table row; null without a record.
+    const cfg::CfgYongBing* Row() const;
+    // Skill n (2 to 6) is unlocked.
+    bool Skill(int n) const;
+    // The controller is missing or stopped from attacking.
+    bool IsStopped() const;
     // Elites and bosses inside the circle, in order of entry.
     const std::vector<std::weak_ptr<Healther>>& JingYingBosses() const { return _jingYingBosses; }
     const std::string& AttackAnimName() const { return attackAnimName; }
@@ -72,6 +106,8 @@ protected:
     virtual void OnCheckAttack();
     virtual void OnAttackImpl(const AttackTarget& /*target*/) {}
 
+    // With skill 2: "TriggerSkill2" every P0 + extra seconds, first after as long.
+    void RepeatSkill2(float extra);
     // Faces left when the target is left of the unit, else right.
     void FaceTarget(const Healther& target, bool neverRight);
     // The attack animation once, then the idle one looping; whether the attack animation exists.

@@ -2,9 +2,18 @@
 
 #include "Main/Common/GameHelper.h"
 #include "Main/Fight/FightManager.h"
+#include "Main/Fight/YongBing/YongBing10Attack.h"
+#include "Main/Fight/YongBing/YongBing11Attack.h"
+#include "Main/Fight/YongBing/YongBing12Attack.h"
 #include "Main/Fight/YongBing/YongBing1Attack.h"
 #include "Main/Fight/YongBing/YongBing2Attack.h"
 #include "Main/Fight/YongBing/YongBing3Attack.h"
+#include "Main/Fight/YongBing/YongBing4Attack.h"
+#include "Main/Fight/YongBing/YongBing5Attack.h"
+#include "Main/Fight/YongBing/YongBing6Attack.h"
+#include "Main/Fight/YongBing/YongBing7Attack.h"
+#include "Main/Fight/YongBing/YongBing8Attack.h"
+#include "Main/Fight/YongBing/YongBing9Attack.h"
 #include "Main/Fight/YongBing/YongBingClick.h"
 #include "Main/Fight/YongBing/YongBingController.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +37,34 @@ void RegisterYongBingComponents() {
     ComponentRegistry::Register<YongBing2Skill1>("YongBing2Skill1");
     ComponentRegistry::Register<YongBing2Skill2>("YongBing2Skill2");
     ComponentRegistry::Register<YongBing3Skill1>("YongBing3Skill1");
+    ComponentRegistry::Register<YongBing4Attack>("YongBing4Attack");
+    ComponentRegistry::Register<YongBing4Skill1>("YongBing4Skill1");
+    ComponentRegistry::Register<YongBing4XiuLiAnim>("YongBing4XiuLiAnim");
+    ComponentRegistry::Register<YongBing5Attack>("YongBing5Attack");
+    ComponentRegistry::Register<YongBing5Skill1>("YongBing5Skill1");
+    ComponentRegistry::Register<YongBing6Attack>("YongBing6Attack");
+    ComponentRegistry::Register<YongBing6Skill1>("YongBing6Skill1");
+    ComponentRegistry::Register<YongBing6Skill2>("YongBing6Skill2");
+    ComponentRegistry::Register<YongBing6Skill4>("YongBing6Skill4");
+    ComponentRegistry::Register<YongBing7Attack>("YongBing7Attack");
+    ComponentRegistry::Register<YongBing7Skill1>("YongBing7Skill1");
+    ComponentRegistry::Register<YongBing7Skill2>("YongBing7Skill2");
+    ComponentRegistry::Register<YongBing7Skill3>("YongBing7Skill3");
+    ComponentRegistry::Register<YongBing8Attack>("YongBing8Attack");
+    ComponentRegistry::Register<YongBing8Skill1>("YongBing8Skill1");
+    ComponentRegistry::Register<YongBing8Skill2>("YongBing8Skill2");
+    ComponentRegistry::Register<YongBing9Attack>("YongBing9Attack");
+    ComponentRegistry::Register<YongBing9Skill1>("YongBing9Skill1");
+    ComponentRegistry::Register<YongBing9Skill2>("YongBing9Skill2");
+    ComponentRegistry::Register<YongBing10Attack>("YongBing10Attack");
+    ComponentRegistry::Register<YongBing10Skill1>("YongBing10Skill1");
+    ComponentRegistry::Register<YongBing10Skill2>("YongBing10Skill2");
+    ComponentRegistry::Register<YongBing11Attack>("YongBing11Attack");
+    ComponentRegistry::Register<YongBing11Skill1>("YongBing11Skill1");
+    ComponentRegistry::Register<YongBing11Skill2>("YongBing11Skill2");
+    ComponentRegistry::Register<YongBing12Attack>("YongBing12Attack");
+    ComponentRegistry::Register<YongBing12Skill1>("YongBing12Skill1");
+    ComponentRegistry::Register<YongBing12Skill2>("YongBing12Skill2");
 }
 
 YongBingAttack* AddYongBingAttack(eng::GameObject& unit, int id) {
@@ -35,7 +72,16 @@ YongBingAttack* AddYongBingAttack(eng::GameObject& unit, int id) {
         case 1: return unit.AddComponent<YongBing1Attack>();
         case 2: return unit.AddComponent<YongBing2Attack>();
         case 3: return unit.AddComponent<YongBing3Attack>();
-        default: return nullptr;  // kinds 4 to 12 stand idle until their attacks exist
+        case 4: return unit.AddComponent<YongBing4Attack>();
+        case 5: return unit.AddComponent<YongBing5Attack>();
+        case 6: return unit.AddComponent<YongBing6Attack>();
+        case 7: return unit.AddComponent<YongBing7Attack>();
+        case 8: return unit.AddComponent<YongBing8Attack>();
+        case 9: return unit.AddComponent<YongBing9Attack>();
+        case 10: return unit.AddComponent<YongBing10Attack>();
+        case 11: return unit.AddComponent<YongBing11Attack>();
+        case 12: return unit.AddComponent<YongBing12Attack>();
+        default: return nullptr;
     }
 }
 

@@ -27,7 +27,7 @@ inline constexpr YongBingBoundChild YongBingBoundChildren[] = {
     {"Range", true}, {"Range/Circle", true}, {"Skin", true}, {"Skin/Talk", true}, {"Effect", true}, {"Click", true}};
 
 void RegisterYongBingComponents();
-// Adds YongBing<id>Attack (kinds built so far); null for any other id.
+// Adds YongBing<id>Attack (kinds 1 to 12); null for any other id.
 YongBingAttack* AddYongBingAttack(eng::GameObject& unit, int id);
 // Places one deployed mercenary under the fight manager; null (one logged line) without a template.
 std::shared_ptr<YongBingHealther> PlaceYongBing(const YongBingInst& inst);

@@ -15,6 +15,17 @@ YongBingHealther::YongBingHealther(const YongBingInst& inst)
 
 float YongBingHealther::FinalAttackCdTime() const { return Inst.Data().Skill1Cooldown; }
 
+bool YongBingHealther::Skill(int n) const {
+    switch (n) {
+        case 2: return IsSkill2Unlock;
+        case 3: return IsSkill3Unlock;
+        case 4: return IsSkill4Unlock;
+        case 5: return IsSkill5Unlock;
+        case 6: return IsSkill6Unlock;
+        default: return false;
+    }
+}
+
 DamageContext YongBingHealther::Damage(float damageFactor) {
     BattleState* battle = BattleState::Current();
     HealtherPtr hero = battle ? battle->RoleHealther() : nullptr;

@@ -19,6 +19,8 @@ public:
     // One hit of this mercenary: the inherit fraction of its quality and star x the hero's final attack x
     // damageFactor, typed by the kind's property, from this record (no skill row).
     DamageContext Damage(float damageFactor);
+    // The flag of skill n (2 to 6); false for any other n.
+    bool Skill(int n) const;
 
     YongBingInst Inst;
     bool IsSkill2Unlock = false, IsSkill3Unlock = false, IsSkill4Unlock = false, IsSkill5Unlock = false,

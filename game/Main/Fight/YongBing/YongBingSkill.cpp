@@ -207,25 +207,56 @@ void YongBingSkill::FixedUpdate() {
 
 // ---- Area blast ----
 
+HealtherController* YongBingSkill::UnitOf(eng::Collider2D& collider) { return ControllerOf(collider); }
+
+HealtherController* YongBingSkill::UnitOf(const HealtherPtr& unit) {
+    eng::GameObject* object = unit ? unit->Transform.Get() : nullptr;
+    return object ? object->GetComponent<HealtherController>() : nullptr;
+}
+
+bool IsAlive(const eng::Handle<HealtherController>& handle) {
+    HealtherController* unit = handle.Get();
+    return unit && !unit->IsDestroying() && unit->healther && !unit->healther->IsDead;
+}
+
+const cfg::CfgYongBing* YongBingSkill::Row() const {
+    return _yongBingHealther ? &_yongBingHealther->Inst.Data() : nullptr;
+}
+
+void YongBingSkill::Spin(float secondsPerTurn) {
+    eng::Tweens::LocalRotate(GetGameObject(), 360, secondsPerTurn, eng::RotateMode::FastBeyond360)
+        ->SetLoops(-1, eng::LoopType::Restart)
+        ->SetEase(eng::Ease::Linear);
+}
+
+std::vector<eng::Handle<HealtherController>> YongBingSkill::ZombiesWithin(float radius) const {
+    const eng::Vector3 at = GetTransform().Position();
+    std::array<eng::Collider2D*, EffectExplosion::MaxHits> slots{};
+    const int n = eng::Physics2D::OverlapCircle({at.X, at.Y}, radius, slots, eng::Layers::GetMask({"Zombie"}));
+    std::vector<eng::Handle<HealtherController>> victims;
+    for (int i = 0; i < n; ++i)
+        if (eng::Collider2D* c = slots[static_cast<size_t>(i)])
+            if (HealtherController* unit = ControllerOf(*c)) victims.emplace_back(unit);
+    return victims;
+}
+
+void YongBingSkill::BlastZombies(float radius, float factor, float pct) {
+    for (auto& handle : ZombiesWithin(radius)) {
+        HealtherController* unit = handle.Get();
+        if (!unit || unit->IsDestroying()) continue;
+        DamageContext hit = Damage(factor);
+        hit.SetFromExplosion();
+        if (pct != 0) hit.Damage.AddModifier(ModifierType::PctAdd, pct);
+        OnCauseDamage(*unit, hit);
+    }
+}
+
 void YongBingSkill::Explosion(float diameter, float damageFactor, bool bCameraShake, const std::string& audioName) {
     if (Gone()) return;
     if (bCameraShake) Main::UI::Common::CameraShake::TriggerMain();
     const eng::Vector3 at = GetTransform().Position();
     if (EffectExplosion* effect = EffectExplosion::CreateEx(at, "EffectExplosion", audioName)) effect->Show(diameter);
-    std::array<eng::Collider2D*, EffectExplosion::MaxHits> slots{};
-    const int n = eng::Physics2D::OverlapCircle({at.X, at.Y}, diameter * 0.5f, slots, eng::Layers::GetMask({"Zombie"}));
-    // Copied before any hit: a hit may query again meanwhile.
-    std::vector<eng::Handle<HealtherController>> victims;
-    for (int i = 0; i < n; ++i)
-        if (eng::Collider2D* c = slots[static_cast<size_t>(i)])
-            if (HealtherController* unit = ControllerOf(*c)) victims.emplace_back(unit);
-    for (auto& handle : victims) {
-        HealtherController* unit = handle.Get();
-        if (!unit || unit->IsDestroying()) continue;
-        DamageContext hit = Damage(damageFactor);
-        hit.SetFromExplosion();
-        OnCauseDamage(*unit, hit);
-    }
+    BlastZombies(diameter * 0.5f, damageFactor, 0);
     eng::GameObject::Destroy(GetGameObject());
 }
 

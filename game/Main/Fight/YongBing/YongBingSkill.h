@@ -20,9 +20,16 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
+namespace cfg {
+class CfgYongBing;
+}
+
 namespace Main::Fight {
 
 class HealtherController;
+
+// Whether a unit held weakly is still there and alive.
+bool IsAlive(const eng::Handle<HealtherController>& unit);
 
 class YongBingSkill : public eng::Component, public eng::IContactHandler2D {
 public:
@@ -54,6 +61,9 @@ public:
     int Bounce() const { return _bounce; }
     const YongBingHealtherPtr& From() const { return _yongBingHealther; }
     virtual float MoveSpeed() { return 6; }
+    // The controller on a collider's object, or on a unit's object; null without one.
+    static HealtherController* UnitOf(eng::Collider2D& collider);
+    static HealtherController* UnitOf(const HealtherPtr& unit);
 
     // The contact step and the leave step.
     void OnTriggerEnter2D(eng::Collider2D& other) override;
@@ -72,6 +82,16 @@ protected:
     virtual void OnCauseDamage(HealtherController& unit);
     virtual void OnCauseDamage(HealtherController& unit, DamageContext& damageContext);
 
+    // The units with a controller on layer "Zombie" within radius of this object (at most 50), copied
+    // before any hit.
+    std::vector<eng::Handle<HealtherController>> ZombiesWithin(float radius) const;
+    // Hits them with factor as an explosion (+pct % when pct is not 0), each through OnCauseDamage(unit, hit).
+    void BlastZombies(float radius, float factor, float pct);
+    // An endless turn about z, a full one every secondsPerTurn.
+    void Spin(float secondsPerTurn);
+    // The shooter's table row; null without a shooter.
+    const cfg::CfgYongBing* Row() const;
+    bool Skill(int n) const { return _yongBingHealther && _yongBingHealther->Skill(n); }
     // A move of this object to a world position over seconds, ending in OnMoveFinish.
     eng::TweenPtr FlyTo(const eng::Vector3& worldPos, float seconds, eng::Ease ease);
     // The flight time of a distance at MoveSpeed (floored).
