@@ -96,6 +96,10 @@ def check_shot(exe, work):
                        ("zombie", lambda p: "/Z-" in p)):
         if not any(test(p) for p in paths):
             fail("draw report names no %s: %s" % (what, paths[:20]))
+    # The battle screen over the field: the wave, the wall's bar and the weapon's bullets.
+    for child in ("FightPanel/Top/BoChi", "FightPanel/Health/Value", "FightPanel/Weapon/Bullet"):
+        if not any(p.endswith(child) for p in paths):
+            fail("draw report names no %s: %s" % (child, [p for p in paths if "FightPanel" in p][:30]))
     # The game scene's screen canvas with its panel layer.
     if not any(i["path"].endswith("Canvas/Match") and i["kind"] == "node" for i in items):
         fail("draw report names no canvas \"Match\": %s" % [i["path"] for i in items if i["space"] == "screen"])
@@ -166,7 +170,7 @@ def check_battle_shot(exe, work, sprites):
     groups = {
         "hero": [i for i in items if i["path"].endswith("/Role/Skin")],
         "zombie": [i for i in items if "/Z-" in i["path"] and i["kind"] == "skeleton"],
-        "skill": [i for i in items if "Skill/" in i.get("sprite", "")],
+        "skill": [i for i in items if "Skill/" in i.get("sprite", "") and i["space"] != "screen"],
     }
     found = {}
     for name, group in groups.items():
@@ -182,6 +186,25 @@ def check_battle_shot(exe, work, sprites):
             if max(abs(x - y) for x, y in zip(ca, cb)) < 30:
                 fail("%s and %s are drawn in nearly the same colour: %s %s" % (names[a], names[b], ca, cb))
     print("battle screenshot ok: %d damage numbers, colours %s" % (len(numbers), found))
+    check_offer_shot(exe, work)
+
+
+def check_offer_shot(exe, work):
+    # Without --pick the first offer waits on the battle screen: three cards to click.
+    png, report = os.path.join(work, "offer.png"), os.path.join(work, "offer.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "30", "--level", "1", "--seed", "7", "--draw-report", report],
+            240)
+    if r.returncode != 0:
+        fail("offer screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    not_blank(png, "the offer screenshot")
+    items = json.load(open(report))
+    if not any(i["path"].endswith("FightPanel/Skill/List") for i in items):
+        fail("draw report names no FightPanel/Skill/List: %s" % sorted({i["path"] for i in items})[:40])
+    cards = {i["path"] for i in items if "FightPanel/Skill/List/" in i["path"] and i["path"].endswith("SkillItem")}
+    counted = [i for i in items if i["path"].endswith("FightPanel/Skill/List/SkillItem")]
+    if len(counted) != 3:
+        fail("the offer shows %d cards, not 3: %s" % (len(counted), sorted(cards)))
+    print("offer screenshot ok: 3 cards")
 
 
 def fresh_home(work):

@@ -18,6 +18,7 @@
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/Common/YongBingItem.h"
+#include "Main/UI/FightPanel.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
@@ -96,6 +97,12 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::MainPanel::Bindings, "Match/MainPanel"},
         {GM::LanChooseModal::TemplatePath, GM::LanChooseModal::Bindings},
         {GM::LanChooseModal::ItemPath, GM::LanChooseModal::ItemBindings},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::Bindings},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot1"},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot2"},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot3"},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot4"},
+        {GM::FightPanel::SkillItemPath, GM::FightPanel::SkillItemBindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);
