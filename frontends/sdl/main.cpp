@@ -66,7 +66,7 @@ const char* Usage =
     "  --scene Start|Game        tooling: stop in the start scene with its start button shown, or pass the\n"
     "                            start screen by itself to the main screen\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
-    "  --pick first|random       answer skill offers at once (default: wait for a key or a click)\n"
+    "  --pick first|random       tap a card of each skill offer at once (default: wait for a click on a card)\n"
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"

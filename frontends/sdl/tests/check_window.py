@@ -128,21 +128,25 @@ def check_shot(exe, work):
 
 
 def check_battle_shot(exe, work, sprites):
-    # 25 s into level 1 with the first cards taken: readable damage numbers, every text on the screen, and
+    # Level 1 with the first cards taken: readable damage numbers, every text on the screen, and
     # the hero, the zombies and the skills each in colours of their own.
+    # The first moment from 25 s on with a damage number and a skill's own sprite on the field.
     png, report = os.path.join(work, "battle.png"), os.path.join(work, "battle.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "25", "--level", "1", "--pick", "first", "--draw-report", report],
-            240)
-    if r.returncode != 0:
-        fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    for after in ("25", "28", "31"):
+        r = run(XVFB + [exe, "--screenshot", png, "--after", after, "--level", "1", "--pick", "first", "--draw-report",
+                        report], 240)
+        if r.returncode != 0:
+            fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+        items = json.load(open(report))
+        texts = [i for i in items if i["kind"] == "text"]
+        numbers = [i for i in texts if "DamageText" in i["path"]]
+        if numbers and any("Skill/" in i.get("sprite", "") and i["space"] != "screen" for i in items):
+            break
     if os.path.getsize(png) >= 1 << 20:
         fail("the battle screenshot is %d bytes, not under 1 MB" % os.path.getsize(png))
     width, height, rows = read_png(png)
-    items = json.load(open(report))
-    texts = [i for i in items if i["kind"] == "text"]
-    numbers = [i for i in texts if "DamageText" in i["path"]]
     if not numbers:
-        fail("no damage number in the draw report at 25 s")
+        fail("no damage number in the draw report from 25 s to 31 s")
     for i in numbers:
         if i["rect"][3] < 30:
             fail("a damage number is %.1f px tall: %s" % (i["rect"][3], i))
@@ -198,12 +202,11 @@ def check_offer_shot(exe, work):
         fail("offer screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
     not_blank(png, "the offer screenshot")
     items = json.load(open(report))
-    if not any(i["path"].endswith("FightPanel/Skill/List") for i in items):
-        fail("draw report names no FightPanel/Skill/List: %s" % sorted({i["path"] for i in items})[:40])
-    cards = {i["path"] for i in items if "FightPanel/Skill/List/" in i["path"] and i["path"].endswith("SkillItem")}
-    counted = [i for i in items if i["path"].endswith("FightPanel/Skill/List/SkillItem")]
-    if len(counted) != 3:
-        fail("the offer shows %d cards, not 3: %s" % (len(counted), sorted(cards)))
+    # The list itself draws nothing: its cards are named under it.
+    cards = [i for i in items if i["path"].endswith("FightPanel/Skill/List/SkillItem")]
+    if len(cards) != 3:
+        fail("the offer's FightPanel/Skill/List shows %d cards, not 3: %s"
+             % (len(cards), sorted({i["path"] for i in items if "FightPanel" in i["path"]})[:40]))
     print("offer screenshot ok: 3 cards")
 
 
@@ -352,8 +355,8 @@ SHIELD_AFTER = "120"
 
 def check_laser(exe, work, writer):
     # Level 7 from the boss record (battle speed 1.5): boss 67 at its line fires its beam at the hero,
-    # 126 s in, before the beam's kill.
-    items = battle_report(exe, work, writer, record_description("bosses"), "laser", 7, "126.2", env=fresh_home(work))
+    # 137.5 s in, before the beam's kill.
+    items = battle_report(exe, work, writer, record_description("bosses"), "laser", 7, "137.5", env=fresh_home(work))
     paths = [item.get("path", "") for item in items]
     beams = [p for p in paths if p == "FightManager/67_jg"]
     if not beams:

@@ -27,6 +27,8 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Main::Fight {
 
@@ -241,6 +243,10 @@ void BattleDriver::Tap(size_t index) {
         line += std::to_string(id);
     }
     Log(line + " -> " + std::to_string(offers[index]));
+    // Cards shown within this frame are laid out late in it: place them now so the tap finds its card.
+    if (eng::Transform* list = card->GetTransform().Parent())
+        if (eng::RectTransform* rect = eng::RectTransform::Of(*list->GetGameObject()))
+            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     // A press and a release at the card's centre, as a finger gives them; they land next frame.
     eng::EventSystem::Click(*card);
     _tapOnItsWay = true;
