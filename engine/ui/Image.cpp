@@ -55,7 +55,8 @@ void Image::LoadFields(TemplateFields& fields) {
     if (fields.Get("Sprite", sprite)) SetSprite(sprite);
     static const char* const types[] = {"Simple", "Sliced", "Tiled", "Filled"};
     static const char* const methods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
-    ReadEnum(fields, "Type", types, Type);
+    // "Type" names the component kind in a template, so the image's own type is "ImageType".
+    ReadEnum(fields, "ImageType", types, Type);
     ReadEnum(fields, "FillMethod", methods, Method);
     float fill = _fillAmount;
     if (fields.Get("FillAmount", fill)) SetFillAmount(fill);

@@ -2,7 +2,7 @@
 // A picture on the user interface: a sprite (by resource path) tinted by the colour, drawn whole or
 // partly by a fill.
 //
-// Template kind "Image": the graphic fields, and "Sprite": resource path, "Type": "Simple" | "Sliced" |
+// Template kind "Image": the graphic fields, and "Sprite": resource path, "ImageType": "Simple" | "Sliced" |
 // "Tiled" | "Filled", "FillMethod": "Horizontal" | "Vertical" | "Radial90" | "Radial180" | "Radial360",
 // "FillAmount": 0..1, "FillOrigin": int, "FillClockwise": bool, "PreserveAspect": bool,
 // "NativeSize": true (size from the sprite).

@@ -1,10 +1,10 @@
 #pragma once
-// The window's battle: starts the player's next level the way the level tab does, steps it on the frame
-// loop, shows a plain text overlay (wave, wall, hero level, bullets, speed, offers, the boss reward, the
-// result), moves the hero by dragging on the field, takes offers by key or click, pauses on Space with a
-// pause source of its own, and after a result starts the next level on a key (Esc is left to the back
-// key's exit screen). Before any start it settles a battle left unfinished (its snapshot), and starts
-// none while that cannot be saved.
+// The window's battle: starts the player's next level the way the level tab does, so the battle opens
+// its screen over the main screen, and steps it on the frame loop; the person plays on that screen (the
+// joystick, the cards, the speed switch, the bomb). Space pauses with a pause source of its own. The
+// result is granted at once and said in a toast, the main screen returns, and Return starts the next
+// level (Esc is left to the back key's exit screen). Before any start it settles a battle left unfinished
+// (its snapshot), and starts none while that cannot be saved.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,9 +25,7 @@ public:
     void Step(double realDeltaSeconds) override;
     bool OnKey(eng::Key key) override;
     bool OnPointer(PointerPhase phase, eng::Vector2 position) override;
-    bool OnOverlayClick(size_t line) override;
     void OnFocus(bool hasFocus) override;
-    std::vector<std::string> Overlay() const override;
 
     Phase CurrentPhase() const { return _phase; }
     Main::Fight::BattleDriver& Driver() { return _driver; }
@@ -37,13 +35,16 @@ public:
 
     // The line that settling an unfinished battle left for the player (empty when there was none).
     const std::string& SettledLine() const { return _settledLine; }
+    // Why no battle could start, or the last result, as the toast said it.
+    const std::string& Message() const { return _message; }
 
 private:
     // Settles a snapshot left by an unfinished battle; false when it must stay (no battle may start).
     bool SettleUnfinished();
     void StartNext();
     void TogglePause();
-    std::vector<std::string> StatusLines() const;
+    // The screen manager's toast, and standard output.
+    void Say(const std::string& text);
 
     Main::Fight::BattleDriver _driver;
     Phase _phase = Phase::Waiting;
@@ -53,12 +54,8 @@ private:
     Main::Fight::PickPolicy _pick = Main::Fight::PickPolicy::Player;
     int _battles = 0;
     bool _paused = false;
-    bool _dragging = false;
-    eng::Vector2 _dragStart{};
-    std::string _message;                   // why no battle could start
-    std::string _settledLine;               // what settling an unfinished battle granted
-    std::vector<std::string> _resultLines;  // the last result, shown until a key
-    mutable size_t _firstOfferLine = 0;     // overlay line of the first offer card
+    std::string _message;      // why no battle could start, or the last result
+    std::string _settledLine;  // what settling an unfinished battle granted
 };
 
 }  // namespace win

@@ -248,19 +248,11 @@ void WindowGame::Step(double realDeltaSeconds) {
         eng::Engine::Step(realDeltaSeconds);
 }
 
-bool WindowGame::OverlayClick(size_t line) { return _driver && _driver->OnOverlayClick(line); }
-
 void WindowGame::Focus(bool hasFocus) { eng::Engine::SendApplicationFocus(hasFocus); }
 
 void WindowGame::KeyDown(eng::Key key) {
     if (_driver && _driver->OnKey(key)) return;
     eng::Input::PressKey(key);
-}
-
-std::vector<std::string> WindowGame::Overlay() const {
-    if (_driver) return _driver->Overlay();
-    if (!_screen.empty() || _startPath) return {};
-    return {"Game scene (no battle driver yet)"};
 }
 
 }  // namespace win

@@ -37,7 +37,7 @@ struct GameOptions {
 };
 
 // Plays levels inside the window: started once the scene is built, stepped every frame, told of keys,
-// the pointer and focus, asked for overlay lines.
+// the pointer and focus. What it shows is the game's own screens.
 class IBattleDriver {
 public:
     virtual ~IBattleDriver() = default;
@@ -50,12 +50,8 @@ public:
     // The left button on the reference screen (pixels, y up) where nothing above the field took it;
     // true when used.
     virtual bool OnPointer(PointerPhase phase, eng::Vector2 position) = 0;
-    // A click on line index of the overlay; true when used.
-    virtual bool OnOverlayClick(size_t line) = 0;
     // Application focus; losing it saves the player record.
     virtual void OnFocus(bool hasFocus) = 0;
-    // Lines of the plain text overlay (wave, wall, hero level, bullets, speed, offers, result).
-    virtual std::vector<std::string> Overlay() const = 0;
 };
 
 class WindowGame {
@@ -88,10 +84,8 @@ public:
     void Step(double realDeltaSeconds);
     // A key went down: the driver's first, then the engine's input (Esc is the back key there).
     void KeyDown(eng::Key key);
-    bool OverlayClick(size_t line);
     // Application focus, sent to the engine's components; the driver hears it from there.
     void Focus(bool hasFocus);
-    std::vector<std::string> Overlay() const;
     IBattleDriver* Driver() const { return _driver.get(); }
 
 private:

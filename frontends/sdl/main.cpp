@@ -47,9 +47,6 @@
 
 namespace {
 
-constexpr int RefW = static_cast<int>(eng::Camera::ReferenceWidth);
-constexpr int RefH = static_cast<int>(eng::Camera::ReferenceHeight);
-
 struct Options {
     std::string Screenshot, DrawReport, FrameReport;
     std::string Save, SaveText;  // --save: the record file, and its text once read
@@ -69,7 +66,7 @@ const char* Usage =
     "  --scene Start|Game        tooling: stop in the start scene with its start button shown, or pass the\n"
     "                            start screen by itself to the main screen\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
-    "  --pick first|random       answer skill offers at once (default: wait for a key or a click)\n"
+    "  --pick first|random       tap a card of each skill offer at once (default: wait for a click on a card)\n"
     "  --draw-report FILE        with --screenshot: the draw list as JSON (path, kind, rect)\n"
     "  --quit-after SECONDS      close the window after that many real seconds and print frame times\n"
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
@@ -167,31 +164,6 @@ eng::Key KeyOf(SDL_Keycode k) {
 
 bool LetterKey(eng::Key k) { return k >= eng::Key::A && k <= eng::Key::Z; }
 
-// Draws the overlay's lines from the top left at the view's scale; returns each line's rectangle
-// (reference pixels, y down).
-std::vector<SDL_FRect> DrawOverlay(SDL_Renderer* r, win::TextCache& texts, const std::vector<std::string>& lines,
-                                   const win::View& view) {
-    std::vector<SDL_FRect> rects;
-    float y = 24;
-    const int size = std::max(1, static_cast<int>(std::lround(40 * view.Scale)));
-    const int outline = std::max(1, static_cast<int>(std::lround(2 * view.Scale)));
-    for (const auto& line : lines) {
-        int w = 0, h = 0;
-        SDL_Texture* t = line.empty()
-                             ? nullptr
-                             : texts.Get(line, "", size, eng::Color::White(), outline, eng::Color::Black(), &w, &h);
-        SDL_FRect at{24, y, static_cast<float>(w) / view.Scale, t ? static_cast<float>(h) / view.Scale : 40.0f};
-        if (t) {
-            const SDL_FPoint o = view.ToOutput(at.x, at.y);
-            SDL_FRect out{o.x, o.y, static_cast<float>(w), static_cast<float>(h)};
-            SDL_RenderCopyF(r, t, nullptr, &out);
-        }
-        rects.push_back(at);
-        y += at.h + 6;
-    }
-    return rects;
-}
-
 // A window position (SDL's window coordinates) on the reference screen (pixels, y down): through the
 // renderer's pixels, which a high-density display makes more than the window's.
 SDL_FPoint WindowToReference(SDL_Window* window, SDL_Renderer* renderer, const win::View& view, float x, float y) {
@@ -201,14 +173,6 @@ SDL_FPoint WindowToReference(SDL_Window* window, SDL_Renderer* renderer, const w
     const float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
     const float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
     return view.ToReference(x * sx, y * sy);
-}
-
-// The overlay line under a point (reference pixels, y down), or -1; lines are clickable across the width.
-int OverlayLineAt(const std::vector<SDL_FRect>& rects, float x, float y) {
-    for (size_t i = 0; i < rects.size(); ++i)
-        if (x >= 0 && x < static_cast<float>(RefW) && y >= rects[i].y && y < rects[i].y + rects[i].h + 6)
-            return static_cast<int>(i);
-    return -1;
 }
 
 // A data and settings folder of its own, never the player's, removed at the end.
@@ -266,11 +230,7 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         rc = 1;
     } else {
         const auto& items = eng::DrawList::Current();
-        const std::string why =
-            win::WritePicture(items, fonts, o.Screenshot, o.DrawReport, [&](SDL_Renderer* renderer) {
-                win::TextCache overlay(renderer, fonts);
-                DrawOverlay(renderer, overlay, game.Overlay(), win::View{});
-            });
+        const std::string why = win::WritePicture(items, fonts, o.Screenshot, o.DrawReport);
         if (!why.empty()) {
             std::fprintf(stderr, "holdout: %s\n", why.c_str());
             rc = 1;
@@ -327,7 +287,6 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         win::MixerAudio audio(eng::Resources::Root() / "Audio");
         eng::AudioSource::SetBackend(&audio);
         win::Rasteriser raster(renderer, fonts);
-        win::TextCache overlay(renderer, fonts);
         win::WindowGame game;
         if (!game.Start(o.Game)) {
             std::fprintf(stderr, "holdout: the game scene could not be built\n");
@@ -339,7 +298,6 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
         auto last = start;
         std::vector<double> frameMs;
         std::vector<std::array<double, 4>> frameParts;  // step, collect, draw, present
-        std::vector<SDL_FRect> overlayRects;
         bool running = rc == 0;
         bool exitScreenShown = false;
         while (running) {
@@ -356,12 +314,8 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
                         if (e.button.button == SDL_BUTTON_LEFT) {
                             const SDL_FPoint p =
                                 toReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                            const float x = p.x, y = p.y;
-                            // The overlay's lines first (offer cards, the boss dialog, drawn above all),
-                            // then the engine's input: the user interface, the world, the field.
-                            const int line = OverlayLineAt(overlayRects, x, y);
-                            if (line >= 0 && game.OverlayClick(static_cast<size_t>(line))) break;
-                            eng::Input::PointerDown(ToEngine(x, y));
+                            // The engine's input: the user interface, the world, the field.
+                            eng::Input::PointerDown(ToEngine(p.x, p.y));
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
@@ -422,7 +376,6 @@ int Window(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             const auto collected = Clock::now();
             raster.SetView(view);
             raster.Draw(items);
-            overlayRects = DrawOverlay(renderer, overlay, game.Overlay(), view);
             const auto drawn = Clock::now();
             SDL_RenderPresent(renderer);
             const auto presented = Clock::now();

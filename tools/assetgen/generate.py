@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
 
 import fight       # noqa: E402
+import fightpanel  # noqa: E402
 import genlib      # noqa: E402
 import house       # noqa: E402
 import skeletons   # noqa: E402
@@ -31,7 +32,7 @@ RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
 TABLE_DIR = os.path.join(RES_DIR, "GenerateDatas", "json")
 # Folders owned by the generator: every file in them is written here.
 OWNED = ["Catalogues", "Spine", "Audio", "Prefabs/Fight/Skill", "Prefabs/Fight/SkillHouse", "Prefabs/Fight/SkillWeapon",
-         "Prefabs/Fight/YongBing", "Prefabs/Fight/YongBingSkill"]
+         "Prefabs/Fight/YongBing", "Prefabs/Fight/YongBingSkill", "Prefabs/UIMain/Fight"]
 
 QUALITY_COLORS = {1: "#9196B8", 2: "#06D211", 3: "#047EFB", 4: "#EC42E5", 5: "#FF7E0C", 6: "#EC3838",
                   7: "#F5D142"}
@@ -91,8 +92,13 @@ def widget_sprites():
         out["IconHE/type%d" % t] = {"Size": [40, 40], "Color": "#C8C8D2"}
     for row in table("common_tbweapon"):
         out["Weapon/%dbig" % row["id"]] = {"Size": [360, 200], "Color": quality_color(row["quality"])}
+        # The battle screen's weapon button and the weapon-line offer card.
+        out["Weapon/%dfight" % row["id"]] = {"Size": [180, 180], "Color": quality_color(row["quality"])}
+        out["Weapon/%dskill" % row["id"]] = {"Size": [220, 220], "Color": quality_color(row["quality"])}
     for row in table("common_tbskill"):
         out["Skill/%dfight" % row["Id"]] = {"Size": [72, 72], "Color": "#6FB6E8"}
+        # The offer card's picture.
+        out["Skill/%d" % row["Id"]] = {"Size": [220, 220], "Color": "#6FB6E8"}
     return out
 
 
@@ -186,6 +192,8 @@ def build_files():
     for path, doc in skills.prefabs(shared_prefabs).items():
         files[path + ".json"] = render(doc)
     for path, doc in house.prefabs().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in fightpanel.prefabs().items():
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

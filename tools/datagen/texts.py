@@ -45,6 +45,8 @@ CODE_TEXTS = {
     "1079": ("晶石概率", "crystal chance"),
     "1088": ("新技能", "New skill"),
     "1089": ("没有可以合成的装置", "No devices can be merged"),
+    "1090": ("剩余刷新次数：", "Refreshes left: "),
+    "1091": ("拖动屏幕移动角色", "Drag on the screen to move the hero"),
     "1116": ("今日剩余次数", "Left today"),
     "1122": ("花费钻石立即完成？", "Finish now for diamonds?"),
     "1128": ("通关第{}关后解锁", "Unlocks after clearing level {}"),

@@ -1,18 +1,23 @@
-// The window's battle without a window: starts, the overlay, keys, clicks, drags, the window's pause
-// and the result screen.
+// The window's battle without a window: starts, the battle screen, clicks on its cards, drags on it, the
+// window's pause, the result said in a toast and the next level on Return.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
+#include "Main/UI/FightPanel.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "WindowBattle.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "support/FightFixture.h"
 
 namespace {
@@ -47,88 +52,102 @@ protected:
         else
             GameRuntimeData::Instance().AddMaterials({MaterialInst(MaterialInst::ID_TILI, n)});
     }
-    static bool Shows(const WindowBattle& w, const std::string& text) {
-        for (const auto& line : w.Overlay())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
+    static bool Says(const WindowBattle& w, const std::string& text) {
+        return w.Message().find(text) != std::string::npos;
     }
-    static size_t LineOf(const WindowBattle& w, const std::string& text) {
-        auto lines = w.Overlay();
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(text) != std::string::npos) return i;
-        return lines.size();
+    // Frames of the window's battle.
+    static void Frames(WindowBattle& w, int n) {
+        for (int i = 0; i < n; ++i) w.Step(1.0 / 60);
+    }
+    // A click where a person would click: the centre of the card's rectangle, through the engine's input.
+    static void ClickCard(WindowBattle& w, size_t index) {
+        eng::GameObject* card = w.Driver().Screen() ? w.Driver().Screen()->Card(index) : nullptr;
+        ASSERT_NE(card, nullptr);
+        const auto at = eng::EventSystem::ScreenPointOf(*card);
+        ASSERT_TRUE(at.has_value());
+        eng::Input::PointerDown(*at);
+        eng::Input::PointerUp(*at);
     }
 };
 
-TEST_F(WindowBattleTest, TooLittleStaminaIsSaidOnScreenAndAKeyTriesAgain) {
+TEST_F(WindowBattleTest, TooLittleStaminaIsSaidOnScreenAndReturnTriesAgain) {
     SetStamina(4);
     WindowBattle w;
     w.Start(Options(0));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Waiting);
-    EXPECT_TRUE(Shows(w, "too little stamina (4 of 5)"));
+    EXPECT_TRUE(Says(w, "too little stamina (4 of 5)"));
     EXPECT_EQ(Stamina(), 4) << "nothing taken";
     w.Step(1.0 / 60);
     SetStamina(7);
-    EXPECT_TRUE(w.OnKey(eng::Key::Space));
+    EXPECT_FALSE(w.OnKey(eng::Key::Space)) << "only Return starts";
+    EXPECT_TRUE(w.OnKey(eng::Key::Return));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
     EXPECT_EQ(Stamina(), 2);
-    EXPECT_TRUE(Shows(w, "Level 1  wave"));
-    EXPECT_TRUE(Shows(w, "wall 3000/3000"));
-    EXPECT_TRUE(Shows(w, "bullets "));
-    EXPECT_TRUE(Shows(w, "speed x1.5"));
+    Frames(w, 2);
+    GM::FightPanel* screen = w.Driver().Screen();
+    ASSERT_NE(screen, nullptr) << "the battle screen is open";
+    EXPECT_EQ(screen->ChildComponent<eng::Text>("Health/Num")->GetText(), "3000");
+    EXPECT_EQ(screen->SpeedType(), GM::FightSpeedTypeEnum::UpFirst);
 }
 
-TEST_F(WindowBattleTest, OffersTakenByKeyOrClickUnderTheWindowsOwnPause) {
+TEST_F(WindowBattleTest, OffersAreTakenByAClickOnACardUnderTheWindowsOwnPause) {
     for (int id : {1000, 2000}) GameRuntimeData::Instance().SkillInsts.push_back(std::make_shared<SkillInst>(id));
     WindowBattle w;
     w.Start(Options(1));
     ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
+    Frames(w, 1);
     FightManager& m = *FightManager::Instance();
     const float speed = m.CurrentSpeed;
 
     m.WaitChooseSkill(0);
+    Frames(w, 1);
     ASSERT_EQ(w.Driver().Offers().size(), 3u);
-    EXPECT_TRUE(Shows(w, "3. "));
-    EXPECT_FALSE(w.OnKey(eng::Key::Alpha4)) << "no fourth card";
-    EXPECT_FALSE(w.OnPointer(win::PointerPhase::Down, {500, 1000})) << "no drag under an offer";
     EXPECT_TRUE(w.OnKey(eng::Key::Space));
     EXPECT_TRUE(w.WindowPaused());
-    EXPECT_TRUE(Shows(w, "PAUSED"));
-    EXPECT_TRUE(w.OnKey(eng::Key::Alpha1));
+    ClickCard(w, 0);
+    Frames(w, 40);
     EXPECT_TRUE(w.Driver().Offers().empty());
+    EXPECT_EQ(m.SkillChooseInfos.size(), 2u) << "the card was taken";
     EXPECT_EQ(eng::Time::TimeScale(), 0) << "the card does not resume a battle the window holds";
     EXPECT_TRUE(w.OnKey(eng::Key::Space));
     EXPECT_EQ(eng::Time::TimeScale(), speed);
 
     // Space while an offer holds the battle: releasing the window's hold leaves the offer's.
     m.WaitChooseSkill(0);
+    Frames(w, 1);
     ASSERT_GE(w.Driver().Offers().size(), 2u);
     w.OnKey(eng::Key::Space);
     w.OnKey(eng::Key::Space);
     EXPECT_EQ(eng::Time::TimeScale(), 0);
-    const size_t second = LineOf(w, "2. ");
-    ASSERT_LT(second, w.Overlay().size());
-    const int picked = w.Driver().Offers()[1];
-    EXPECT_TRUE(w.OnOverlayClick(second));
+    ClickCard(w, 1);
+    Frames(w, 40);
     EXPECT_TRUE(w.Driver().Offers().empty());
     EXPECT_EQ(eng::Time::TimeScale(), speed);
-    EXPECT_NE(w.Driver().Report().Events.back().find("-> " + std::to_string(picked)), std::string::npos);
 }
 
-TEST_F(WindowBattleTest, DraggingOnTheFieldMovesTheHeroThroughTheDriver) {
+TEST_F(WindowBattleTest, DraggingOnTheBattleScreenMovesTheHero) {
     eng::Settings::SetInt("TipWalk", 0);
     WindowBattle w;
     w.Start(Options(1));
-    EXPECT_TRUE(Shows(w, "Drag on the field"));
-    EXPECT_TRUE(w.OnPointer(win::PointerPhase::Down, {500, 600}));
-    EXPECT_TRUE(w.OnPointer(win::PointerPhase::Move, {560, 580}));
-    EXPECT_FLOAT_EQ(w.Driver().MoveVector().X, 60);
-    EXPECT_FLOAT_EQ(w.Driver().MoveVector().Y, -20);
+    Frames(w, 2);
+    GM::FightPanel* screen = w.Driver().Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Child("TouchTip")->ActiveSelf());
+    EXPECT_FALSE(w.OnPointer(win::PointerPhase::Down, {500, 600})) << "the screen takes the pointer itself";
+    eng::Input::PointerDown({500, 600});
+    Frames(w, 1);
+    for (float x : {520.0f, 540.0f, 560.0f}) {
+        eng::Input::PointerMove({x, 580});
+        Frames(w, 1);
+    }
+    EXPECT_GT(w.Driver().MoveVector().X, 0);
     EXPECT_EQ(eng::Settings::GetInt("TipWalk"), 1);
-    EXPECT_FALSE(Shows(w, "Drag on the field"));
-    EXPECT_TRUE(w.OnPointer(win::PointerPhase::Up, {560, 580}));
+    EXPECT_FALSE(screen->Child("TouchTip")->ActiveSelf());
+    EXPECT_TRUE(screen->Child("Touch")->ActiveSelf()) << "the joystick shows";
+    eng::Input::PointerUp({560, 580});
+    Frames(w, 1);
     EXPECT_FLOAT_EQ(w.Driver().MoveVector().X, 0);
-    EXPECT_FALSE(w.OnPointer(win::PointerPhase::Move, {700, 700})) << "no drag after the release";
+    EXPECT_FALSE(screen->Child("Touch")->ActiveSelf());
 }
 
 FightData Unfinished(int levelId, int roleLevel) {
@@ -154,7 +173,8 @@ TEST_F(WindowBattleTest, AnUnfinishedBattleIsSettledOnceBeforeTheFirstStartAndTh
     EXPECT_EQ(GameRuntimeData::Instance().JinBi, gold + due);
     EXPECT_EQ(GameRuntimeData::Instance().QianGuanZuanShi, piggy + 4);
     EXPECT_NE(GameRuntimeData::Instance().FightDataSettledId, "");
-    EXPECT_EQ(LineOf(w, "Unfinished battle on level 1 settled: exp 15, gold " + std::to_string(due)), 0u);
+    EXPECT_NE(w.SettledLine().find("Unfinished battle on level 1 settled: exp 15, gold " + std::to_string(due)),
+              std::string::npos);
     // Gone before the new battle's first snapshot, which is the new battle's own.
     for (int i = 0; i < 60 * 3; ++i) w.Step(1.0 / 60);
     auto snapshot = FightData::Read();
@@ -171,31 +191,37 @@ TEST_F(WindowBattleTest, AnUnfinishedBattleThatCannotBeSettledStartsNoBattleUnti
     w.Start(Options(1));
     eng::Files::SetFailBeforeRename(false);
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Waiting);
-    EXPECT_TRUE(Shows(w, "could not be settled"));
+    EXPECT_TRUE(Says(w, "could not be settled"));
     EXPECT_TRUE(FightData::Exist());
     EXPECT_EQ(FightManager::Instance(), nullptr);
     EXPECT_EQ(Stamina(), stamina);
     // Nor may the driver's own start replace the snapshot.
     EXPECT_EQ(Main::Fight::BattleDriver::CanStart(1), "an unfinished battle is not settled yet");
-    // A key tries again: settled now, and the battle starts.
-    EXPECT_TRUE(w.OnKey(eng::Key::Space));
+    // Return tries again: settled now, and the battle starts.
+    EXPECT_TRUE(w.OnKey(eng::Key::Return));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
     EXPECT_EQ(Stamina(), stamina - 5);
-    EXPECT_TRUE(Shows(w, "Unfinished battle on level 1 settled"));
+    EXPECT_NE(w.SettledLine().find("Unfinished battle on level 1 settled"), std::string::npos);
 }
 
-TEST_F(WindowBattleTest, TheResultStaysUntilAKeyThenTheNextLevelStarts) {
+TEST_F(WindowBattleTest, TheResultIsSaidInAToastThenReturnStartsTheNextLevel) {
     WindowBattle w;
     w.Start(Options(1));
     FightManager::Instance()->Finish(FinishTypeEnum::Fail, 0);
     for (int i = 0; i < 120 && w.CurrentPhase() == WindowBattle::Phase::Playing; ++i) w.Step(1.0 / 60);
     ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
-    EXPECT_TRUE(Shows(w, "Level 1: defeat"));
-    EXPECT_TRUE(Shows(w, "exp 15"));
+    EXPECT_TRUE(Says(w, "Level 1: defeat"));
+    EXPECT_TRUE(Says(w, "exp 15"));
     EXPECT_EQ(FightManager::Instance(), nullptr) << "settled as soon as the result is known";
+    Frames(w, 1);
+    EXPECT_EQ(GM::FightPanel::Instance(), nullptr) << "the battle screen closed";
+    Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->TipObject(), nullptr);
+    EXPECT_TRUE(canvas->TipObject()->ActiveSelf()) << "the toast";
     const int stamina = Stamina();
     for (int i = 0; i < 60; ++i) w.Step(1.0 / 60);
-    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result) << "stays on screen";
+    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result) << "waits for Return";
 
     EXPECT_TRUE(w.OnKey(eng::Key::Return));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);

@@ -105,13 +105,16 @@ TEST_F(WindowGameTest, TheUserInterfaceTakesAPressBeforeTheFieldAndTheFieldGetsT
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(Battle().Driver().MoveVector().X, 0);
 
-    // A press on the bare field drags the hero.
+    // A press elsewhere on the battle screen drags the hero (the screen's joystick).
     eng::Input::PointerDown({540, 600});
-    eng::Input::PointerMove({600, 580});
     Frames(1);
-    EXPECT_FLOAT_EQ(Battle().Driver().MoveVector().X, 60);
-    EXPECT_FLOAT_EQ(Battle().Driver().MoveVector().Y, -20);
-    eng::Input::PointerUp({600, 580});
+    for (float step : {1.0f, 2.0f, 3.0f}) {
+        eng::Input::PointerMove({540 + 20 * step, 600 - 10 * step});
+        Frames(1);
+    }
+    EXPECT_GT(Battle().Driver().MoveVector().X, 0);
+    EXPECT_LT(Battle().Driver().MoveVector().Y, 0);
+    eng::Input::PointerUp({600, 570});
     Frames(1);
     EXPECT_FLOAT_EQ(Battle().Driver().MoveVector().X, 0);
     EXPECT_EQ(clicks, 1);

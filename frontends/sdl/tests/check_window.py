@@ -97,6 +97,10 @@ def check_shot(exe, work):
                        ("zombie", lambda p: "/Z-" in p)):
         if not any(test(p) for p in paths):
             fail("draw report names no %s: %s" % (what, paths[:20]))
+    # The battle screen over the field: the wave, the wall's bar and the weapon's bullets.
+    for child in ("FightPanel/Top/BoChi", "FightPanel/Health/Value", "FightPanel/Weapon/Bullet"):
+        if not any(p.endswith(child) for p in paths):
+            fail("draw report names no %s: %s" % (child, [p for p in paths if "FightPanel" in p][:30]))
     # The game scene's screen canvas with its panel layer.
     if not any(i["path"].endswith("Canvas/Match") and i["kind"] == "node" for i in items):
         fail("draw report names no canvas \"Match\": %s" % [i["path"] for i in items if i["space"] == "screen"])
@@ -125,21 +129,25 @@ def check_shot(exe, work):
 
 
 def check_battle_shot(exe, work, sprites):
-    # 25 s into level 1 with the first cards taken: readable damage numbers, every text on the screen, and
+    # Level 1 with the first cards taken: readable damage numbers, every text on the screen, and
     # the hero, the zombies and the skills each in colours of their own.
+    # The first moment from 25 s on with a damage number and a skill's own sprite on the field.
     png, report = os.path.join(work, "battle.png"), os.path.join(work, "battle.json")
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "25", "--level", "1", "--pick", "first", "--draw-report", report],
-            240)
-    if r.returncode != 0:
-        fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    for after in ("25", "28", "31"):
+        r = run(XVFB + [exe, "--screenshot", png, "--after", after, "--level", "1", "--pick", "first", "--draw-report",
+                        report], 240)
+        if r.returncode != 0:
+            fail("battle screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+        items = json.load(open(report))
+        texts = [i for i in items if i["kind"] == "text"]
+        numbers = [i for i in texts if "DamageText" in i["path"]]
+        if numbers and any("Skill/" in i.get("sprite", "") and i["space"] != "screen" for i in items):
+            break
     if os.path.getsize(png) >= 1 << 20:
         fail("the battle screenshot is %d bytes, not under 1 MB" % os.path.getsize(png))
     width, height, rows = read_png(png)
-    items = json.load(open(report))
-    texts = [i for i in items if i["kind"] == "text"]
-    numbers = [i for i in texts if "DamageText" in i["path"]]
     if not numbers:
-        fail("no damage number in the draw report at 25 s")
+        fail("no damage number in the draw report from 25 s to 31 s")
     for i in numbers:
         if i["rect"][3] < 30:
             fail("a damage number is %.1f px tall: %s" % (i["rect"][3], i))
@@ -167,7 +175,7 @@ def check_battle_shot(exe, work, sprites):
     groups = {
         "hero": [i for i in items if i["path"].endswith("/Role/Skin")],
         "zombie": [i for i in items if "/Z-" in i["path"] and i["kind"] == "skeleton"],
-        "skill": [i for i in items if "Skill/" in i.get("sprite", "")],
+        "skill": [i for i in items if "Skill/" in i.get("sprite", "") and i["space"] != "screen"],
     }
     found = {}
     for name, group in groups.items():
@@ -183,6 +191,24 @@ def check_battle_shot(exe, work, sprites):
             if max(abs(x - y) for x, y in zip(ca, cb)) < 30:
                 fail("%s and %s are drawn in nearly the same colour: %s %s" % (names[a], names[b], ca, cb))
     print("battle screenshot ok: %d damage numbers, colours %s" % (len(numbers), found))
+    check_offer_shot(exe, work)
+
+
+def check_offer_shot(exe, work):
+    # Without --pick the first offer waits on the battle screen: three cards to click.
+    png, report = os.path.join(work, "offer.png"), os.path.join(work, "offer.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "30", "--level", "1", "--seed", "7", "--draw-report", report],
+            240)
+    if r.returncode != 0:
+        fail("offer screenshot exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    not_blank(png, "the offer screenshot")
+    items = json.load(open(report))
+    # The list itself draws nothing: its cards are named under it.
+    cards = [i for i in items if i["path"].endswith("FightPanel/Skill/List/SkillItem")]
+    if len(cards) != 3:
+        fail("the offer's FightPanel/Skill/List shows %d cards, not 3: %s"
+             % (len(cards), sorted({i["path"] for i in items if "FightPanel" in i["path"]})[:40]))
+    print("offer screenshot ok: 3 cards")
 
 
 def fresh_home(work):
@@ -343,8 +369,8 @@ SHIELD_AFTER = "22"
 
 def check_laser(exe, work, writer):
     # Level 7 from the boss record (battle speed 1.5): boss 67 at its line fires its beam at the hero,
-    # 126 s in, before the beam's kill.
-    items = battle_report(exe, work, writer, record_description("bosses"), "laser", 7, "126.2", env=fresh_home(work))
+    # 137.5 s in, before the beam's kill.
+    items = battle_report(exe, work, writer, record_description("bosses"), "laser", 7, "137.5", env=fresh_home(work))
     paths = [item.get("path", "") for item in items]
     beams = [p for p in paths if p == "FightManager/67_jg"]
     if not beams:

@@ -71,6 +71,21 @@ TEST_F(TemplateUiTest, ANestedTemplatesRectKeysReplaceOnlyThoseGiven) {
     ExpectNear(plain->GetTransform().Position().XY(), {540 - 300 + 10, 1170 - 50 + 10});
 }
 
+TEST_F(TemplateUiTest, AnImagesOwnTypeIsReadFromImageType) {
+    auto tpl = Templates::Parse(nlohmann::json::parse(R"({"Children": [
+        {"Name": "Dial", "Components": [{"Type": "Image", "ImageType": "Filled", "FillMethod": "Radial360",
+                                         "FillAmount": 0.25}]},
+        {"Name": "Plain", "Components": [{"Type": "Image"}]}]})"),
+                                "Prefabs/Test/Fill");
+    GameObject* root = tpl->Instantiate(&CanvasObject->GetTransform());
+    ASSERT_NE(root, nullptr);
+    auto* dial = root->GetTransform().Find("Dial")->GetGameObject()->GetComponent<Image>();
+    EXPECT_EQ(dial->Type, ImageType::Filled);
+    EXPECT_EQ(dial->Method, FillMethod::Radial360);
+    EXPECT_FLOAT_EQ(dial->FillAmount(), 0.25f);
+    EXPECT_EQ(root->GetTransform().Find("Plain")->GetGameObject()->GetComponent<Image>()->Type, ImageType::Simple);
+}
+
 TEST_F(TemplateUiTest, BrokenUiFieldsAreNamed) {
     struct Case {
         const char* Json;
@@ -80,6 +95,7 @@ TEST_F(TemplateUiTest, BrokenUiFieldsAreNamed) {
         {R"({"Rect": {"Size": [1, 2]}})", "\"Rect\" has unknown key \"Size\""},
         {R"({"Rect": {"Pivot": [1]}})", "\"Rect\" \"Pivot\" is not [x, y]"},
         {R"({"Components": [{"Type": "Image", "FillMethod": "Spiral"}]})", "\"FillMethod\" is \"Spiral\""},
+        {R"({"Components": [{"Type": "Image", "ImageType": "Round"}]})", "\"ImageType\" is \"Round\""},
         {R"({"Components": [{"Type": "Text", "Alignment": "Middle"}]})", "not a text alignment"},
         {R"({"Components": [{"Type": "Toggle", "Graphic": "Missing"}]})", "Missing"},
     };

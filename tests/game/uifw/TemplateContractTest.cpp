@@ -22,6 +22,7 @@
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/DuanZhaoSuccessModal.h"
 #include "Main/UI/EquipDetModal.h"
+#include "Main/UI/FightPanel.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
@@ -127,6 +128,12 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::WeaponTabPanel::ItemPath, GM::AdProgressBtn::Bindings, "AdProgressBtn"},
         {GM::WeaponTabPanel::SkillItemPath, GM::WeaponTabPanel::SkillItemBindings},
         {GM::WeaponTabPanel::SkillTipPath, GM::WeaponTabPanel::SkillTipBindings},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::Bindings},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot1"},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot2"},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot3"},
+        {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot4"},
+        {GM::FightPanel::SkillItemPath, GM::FightPanel::SkillItemBindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

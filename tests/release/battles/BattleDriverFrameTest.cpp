@@ -1,12 +1,16 @@
-// The driver's per-frame form: a level stepped frame by frame with offers held for the player, the boss
-// dialog, counted pauses and the settle step.
+// The driver's per-frame form: a level stepped frame by frame with offers held for the player and taken
+// by tapping their cards, the boss draw, counted pauses, the sounds and the settle step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Main/Common/AudioManager.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Settings.h"
 #include "support/FightFixture.h"
 
@@ -30,50 +34,41 @@ protected:
     }
 };
 
-TEST_F(FrameDriverTest, HeldOfferAndBossDialogCountTheirPausesWithTheWindows) {
+TEST_F(FrameDriverTest, AHeldOfferIsTakenByATapOnItsCardAndCountsItsPauseWithTheWindows) {
     GameRuntimeData::Instance().SkillInsts.push_back(std::make_shared<SkillInst>(1000));
     BattleDriver d;
     d.Start(Options());
+    d.Step(1.0 / 60);  // the screen's first frame
     FightManager& m = *FightManager::Instance();
     const float speed = m.CurrentSpeed;
+    EXPECT_FLOAT_EQ(speed, 1.5f) << "the screen's fast start";
     EXPECT_EQ(d.Choose(0), false) << "no offer yet";
     m.WaitChooseSkill(0);
-    ASSERT_FALSE(d.Offers().empty()) << "the offer waits for the player";
+    ASSERT_FALSE(d.Offers().empty()) << "the offer's cards wait for the player";
     EXPECT_EQ(eng::Time::TimeScale(), 0);
     EXPECT_FALSE(d.Choose(d.Offers().size())) << "a card past the list takes nothing";
-    ASSERT_FALSE(d.Offers().empty());
 
-    // A boss dialog opening while the offer is shown draws only after the card, so its taken sub-skills
-    // cannot close the player's offer.
+    // A boss draw while the offer shows waits for its card, so its taken sub-skills cannot close the
+    // player's offer.
     NormalFightMode::ShowBossRewardDialog(Base::Util::TablesUtil::Tables().TbLevel().Get(1), {});
-    EXPECT_TRUE(d.BossDialogOpen());
-    EXPECT_TRUE(d.BossDialogRewards().empty());
-    EXPECT_FALSE(d.CloseBossDialog()) << "not drawn yet";
     EXPECT_TRUE(m.IsShowingChooseSkill());
+    auto bossDraws = [&] {
+        return std::count_if(d.Report().Events.begin(), d.Report().Events.end(),
+                             [](const std::string& e) { return e.rfind("boss reward", 0) == 0; });
+    };
+    EXPECT_EQ(bossDraws(), 0);
 
     d.Pause("Window");
     const int offered = d.Offers().front();
     ASSERT_TRUE(d.Choose(0));
-    EXPECT_TRUE(d.Offers().empty());
+    EXPECT_TRUE(d.Offers().empty()) << "tapped";
+    EXPECT_FALSE(d.Choose(0)) << "one tap";
+    d.Step(1.0 / 60);
+    EXPECT_EQ(m.SkillChooseInfo(Base::Util::TablesUtil::Tables().TbSkill().Get(offered).MainId), nullptr)
+        << "the card's animation first";
+    for (int i = 0; i < 40; ++i) d.Step(1.0 / 60);
     EXPECT_NE(m.SkillChooseInfo(Base::Util::TablesUtil::Tables().TbSkill().Get(offered).MainId), nullptr);
-    EXPECT_EQ(d.BossDialogRewards().size(), 5u) << "drawn once the card was taken";
-    // Each result is a copy of its wheel entry: a chosen main skill with the sub-skill drawn for it, or a
-    // material with its count.
-    for (const GM::BossRewardInst& reward : d.BossDialogRewards()) {
-        if (reward.SkillId > 0) {
-            EXPECT_NE(m.SkillChooseInfo(reward.SkillId), nullptr);
-            EXPECT_EQ(Base::Util::TablesUtil::Tables().TbSkill().Get(reward.SubSkillId).MainId, reward.SkillId);
-            EXPECT_EQ(reward.MaterialId, 0);
-        } else {
-            EXPECT_GT(reward.MaterialId, 0);
-            EXPECT_GT(reward.Num, 0);
-            EXPECT_EQ(reward.SubSkillId, 0);
-        }
-        EXPECT_GT(reward.Prob, 0);
-    }
-    EXPECT_EQ(eng::Time::TimeScale(), 0) << "the dialog and the window still hold the battle";
-    ASSERT_TRUE(d.CloseBossDialog());
-    EXPECT_FALSE(d.BossDialogOpen());
+    EXPECT_EQ(bossDraws(), 1) << "drawn once the card was taken";
     EXPECT_EQ(eng::Time::TimeScale(), 0) << "the window's own hold remains";
     const double frozen = d.Seconds();
     d.Step(0.1);
@@ -81,6 +76,23 @@ TEST_F(FrameDriverTest, HeldOfferAndBossDialogCountTheirPausesWithTheWindows) {
     d.Resume("Window");
     EXPECT_EQ(eng::Time::TimeScale(), speed);
     EXPECT_FALSE(d.Status().Paused);
+}
+
+TEST_F(FrameDriverTest, AfterABattleNoEffectOrLoopSoundPlays) {
+    Base::Util::AudioManager::Create();
+    BattleDriver d;
+    d.Start(Options());
+    for (int i = 0; i < 120; ++i) d.Step(1.0 / 60);
+    auto playing = [] {
+        int n = 0;
+        for (const auto* pool : {&Base::Util::AudioManager::EffectSources(),
+                                 &Base::Util::AudioManager::NoPauseSources(), &Base::Util::AudioManager::LoopSources()})
+            for (const eng::AudioSource* s : *pool) n += s && s->IsPlaying();
+        return n;
+    };
+    EXPECT_GT(playing(), 0) << "the wall's loop plays during the battle";
+    d.Settle();
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(FrameDriverTest, UnevenRealFramesPlayToASettledResult) {
@@ -91,20 +103,21 @@ TEST_F(FrameDriverTest, UnevenRealFramesPlayToASettledResult) {
     EXPECT_THROW(d.Start(Options()), std::invalid_argument) << "one battle at a time";
     // Real frame deltas as a window gives them, uneven, with dropped frames.
     const double deltas[] = {0.016, 0.034, 0.017, 0.05};
-    int frame = 0, offers = 0, bosses = 0;
+    int frame = 0, offers = 0;
     for (; !d.Finished() && frame < 40000; ++frame) {
         if (!d.Offers().empty()) {
             ++offers;
             EXPECT_TRUE(d.Choose(0));
         }
-        if (d.BossDialogOpen()) bosses += d.CloseBossDialog();
         // Level-ups recompute the hero's attack: a strong hero every frame.
         if (FightManager* m = FightManager::Instance()) m->RoleHealtherInst->Attack = 1e7f;
         d.Step(deltas[frame % 4]);
     }
     ASSERT_TRUE(d.Finished());
     EXPECT_GT(offers, 0);
-    EXPECT_GT(bosses, 0) << "the boss dialog held the battle until closed";
+    EXPECT_TRUE(std::any_of(d.Report().Events.begin(), d.Report().Events.end(), [](const std::string& e) {
+        return e.rfind("boss reward", 0) == 0;
+    })) << "the boss reward was drawn at once";
     const BattleStatus live = d.Status();
     EXPECT_EQ(live.Wave, 25);
     EXPECT_GT(live.BulletsMax, 0);

@@ -4,22 +4,31 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Base/UI/CanvasUi.h"
 #include "Base/Util/MyUtil.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
+#include "Main/Common/AudioManager.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Main/UI/CanvasFightScreen.h"
+#include "Main/UI/Common/UiSetup.h"
+#include "Main/UI/FightPanel.h"
 #include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/Goods.h"
 #include "Save/SkillInst.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Main::Fight {
 
@@ -28,16 +37,12 @@ constexpr int StaminaCost = 5;
 constexpr const char* BossRewardPauseSource = "BossReward";
 }  // namespace
 
-BattleDriver::BattleDriver() { BattleState::SetFightScreen(this); }
+BattleDriver::BattleDriver() = default;
 
 BattleDriver::~BattleDriver() {
-    if (BattleState::FightScreen() == this) BattleState::SetFightScreen(nullptr);
+    if (_slotInstalled && BattleState::FightScreen() == &GM::CanvasFightScreen::Shared())
+        BattleState::SetFightScreen(_previousSlot);
     NormalFightMode::ShowBossRewardDialog = nullptr;
-}
-
-eng::GameObject* BattleDriver::ShowPanel(const std::string& path, float) {
-    Log("ShowPanel " + path);
-    return nullptr;
 }
 
 void BattleDriver::SeedAll(uint64_t seed) {
@@ -46,23 +51,35 @@ void BattleDriver::SeedAll(uint64_t seed) {
     eng::SeedGuids(seed);
 }
 
+GM::FightPanel* BattleDriver::Screen() const { return _fm ? _screen.Get() : nullptr; }
+
 void BattleDriver::Drag(eng::Vector2 offset) {
-    if (!_mode) return;
+    GM::FightPanel* screen = Screen();
+    if (!screen) return;
+    eng::PointerEventData e;
+    e.PressPosition = DragStart;
     if (!_dragging) {
-        if (!_mode->RoleCanMove()) return;
         _dragging = true;
-        _drag = {};
-        eng::Settings::SetInt("TipWalk", 1);
-        _mode->OnStartDrag(*this);
+        e.Position = DragStart;
+        screen->OnBeginDrag(e);
     }
-    _drag = offset;
+    e.Position = DragStart + offset;
+    screen->OnDrag(e);
 }
 
 void BattleDriver::EndDrag() {
     if (!_dragging) return;
     _dragging = false;
-    _drag = {};
-    if (_mode) _mode->OnEndDrag();
+    if (GM::FightPanel* screen = Screen()) {
+        eng::PointerEventData e;
+        e.PressPosition = e.Position = DragStart;
+        screen->OnEndDrag(e);
+    }
+}
+
+eng::Vector2 BattleDriver::MoveVector() const {
+    GM::FightPanel* screen = Screen();
+    return screen ? screen->MoveVector() : eng::Vector2{};
 }
 
 std::string BattleDriver::CanStart(int levelId) {
@@ -92,6 +109,26 @@ BattleReport BattleDriver::Play(const BattleOptions& options) {
     return Settle();
 }
 
+void BattleDriver::EnsureScreenSlot() {
+    if (BattleState::FightScreen() != &GM::CanvasFightScreen::Shared()) {
+        _previousSlot = BattleState::FightScreen();
+        _slotInstalled = true;
+        GM::CanvasFightScreen::Install();
+    }
+    if (Base::UI::CanvasUi::Instance()) return;
+    // A scene without the screen canvas (the headless run) gets the game scene's, its main screen
+    // hidden as a battle's start leaves it.
+    GM::UiSetup::RegisterComponents();
+    const std::string canvas = GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene);
+    eng::GameObject* root = eng::Templates::Instantiate(canvas);
+    if (!root) {
+        eng::Log::Error("BattleDriver: the screen canvas \"" + canvas + "\" cannot be built");
+        return;
+    }
+    if (eng::Transform* main = root->GetTransform().TryFind(std::string(Base::UI::CanvasUi::MatchName) + "/MainPanel"))
+        main->GetGameObject()->SetActive(false);
+}
+
 void BattleDriver::Start(const BattleOptions& options) {
     if (_fm) throw std::invalid_argument("a battle is already running");
     if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
@@ -99,12 +136,12 @@ void BattleDriver::Start(const BattleOptions& options) {
     _report = {};
     _finished = false;
     _result = FinishTypeEnum::Fail;
-    _offers.clear();
-    _boss.reset();
-    _bossRewards.clear();
+    _offerWaiting = _tapOnItsWay = _speedSet = _dragging = false;
+    _bossPending.clear();
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
     const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(options.LevelId);
     GameRuntimeData& player = GameRuntimeData::Instance();
+    EnsureScreenSlot();
 
     // The level tab's start.
     if (!player.CostTiLi(StaminaCost)) throw std::invalid_argument("too little stamina");
@@ -118,27 +155,49 @@ void BattleDriver::Start(const BattleOptions& options) {
     FightManager* fm = FightManager::StartFight(mode, nullptr, 1.5f);
     _fm = fm;
     _mode = mode;
+    eng::GameObject* panel = fm->FightPanel();
+    _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
+    if (!_screen) eng::Log::Error("BattleDriver: the battle screen did not open; offers cannot be answered");
 
-    // The battle screen's start.
+    // The battle's speed is in force from its first frame; the screen's start (before that frame's
+    // updates) shows the same, and a speed of the driver's own is set on the screen after it.
+    const float speed = options.Speed > 0 ? options.Speed : (mode->IsFastSpeed() ? 1.5f : 1.0f);
+    fm->CurrentSpeed = speed;
+    eng::Time::SetTimeScale(speed);
+
+    // What the driver reports, heard after the screen (which subscribed as it opened).
     fm->OnWave.Add([this](int wave, int total) {
         _report.Waves = std::max(_report.Waves, wave);
         Log("wave " + std::to_string(wave) + "/" + std::to_string(total));
     });
     fm->OnLevelUp.Add([this](int lv) { Log("level " + std::to_string(lv)); });
-    fm->OnChooseSkill.Add([this](const std::vector<int>& offers) { AnswerOffer(offers); });
+    fm->OnChooseSkill.Add([this](const std::vector<int>& offers) {
+        if (!offers.empty() && _options.Pick != PickPolicy::Player) _offerWaiting = true;
+    });
     fm->OnFinish.Add([this](FinishTypeEnum type) {
         _finished = true;
         _result = type;
         Log("finish " + std::to_string(static_cast<int>(type)));
     });
-    const float speed = options.Speed > 0 ? options.Speed : (mode->IsFastSpeed() ? 1.5f : 1.0f);
-    fm->CurrentSpeed = speed;
-    eng::Time::SetTimeScale(speed);
-    mode->OnFightPanelStart(nullptr);
     _start = eng::Time::ScaledTime();
 }
 
-void BattleDriver::Step(double realDeltaSeconds) { eng::Engine::Step(realDeltaSeconds); }
+void BattleDriver::Step(double realDeltaSeconds) {
+    if (_fm) {
+        AnswerOffer();
+        DrawPendingBoss();
+    }
+    eng::Engine::Step(realDeltaSeconds);
+    _tapOnItsWay = false;
+    // A speed of the driver's own replaces the one the screen's start set.
+    if (!_speedSet && _options.Speed > 0)
+        if (GM::FightPanel* screen = Screen()) {
+            _speedSet = true;
+            screen->SetSpeed(_options.Speed >= 2      ? GM::FightSpeedTypeEnum::UpSecond
+                             : _options.Speed >= 1.5f ? GM::FightSpeedTypeEnum::UpFirst
+                                                      : GM::FightSpeedTypeEnum::Normal);
+        }
+}
 
 double BattleDriver::Seconds() const { return eng::Time::ScaledTime() - _start; }
 
@@ -161,28 +220,36 @@ BattleStatus BattleDriver::Status() const {
     return s;
 }
 
+std::vector<int> BattleDriver::Offers() const {
+    GM::FightPanel* screen = Screen();
+    if (!screen || _options.Pick != PickPolicy::Player || screen->Choosing() || _tapOnItsWay) return {};
+    return screen->OfferIds();
+}
+
 bool BattleDriver::Choose(size_t index) {
-    if (!_fm || index >= _offers.size()) return false;
-    const std::vector<int> offers = std::move(_offers);
-    _offers.clear();
+    if (index >= Offers().size()) return false;
+    Tap(index);
+    return true;
+}
+
+void BattleDriver::Tap(size_t index) {
+    GM::FightPanel* screen = Screen();
+    eng::GameObject* card = screen ? screen->Card(index) : nullptr;
+    if (!card) return;
+    const std::vector<int>& offers = screen->OfferIds();
     std::string line = "offer";
     for (int id : offers) {
         line += ' ';
         line += std::to_string(id);
     }
     Log(line + " -> " + std::to_string(offers[index]));
-    _fm->ChooseSkill(offers[index], 0);
-    // A boss dialog that opened while the offer was shown draws now.
-    if (_boss && !_boss->Pending.empty()) DrawBossDialog();
-    return true;
-}
-
-bool BattleDriver::CloseBossDialog() {
-    if (!_boss || !_boss->Pending.empty()) return false;
-    _boss.reset();
-    _bossRewards.clear();
-    if (_fm) _fm->Resume(BossRewardPauseSource);
-    return true;
+    // Cards shown within this frame are laid out late in it: place them now so the tap finds its card.
+    if (eng::Transform* list = card->GetTransform().Parent())
+        if (eng::RectTransform* rect = eng::RectTransform::Of(*list->GetGameObject()))
+            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    // A press and a release at the card's centre, as a finger gives them; they land next frame.
+    eng::EventSystem::Click(*card);
+    _tapOnItsWay = true;
 }
 
 void BattleDriver::Pause(const std::string& source) {
@@ -197,9 +264,9 @@ BattleReport BattleDriver::Settle() {
     if (!_fm || !_mode) return _report;
     FightManager* fm = _fm;
     std::shared_ptr<NormalFightMode> mode = _mode;
-    _offers.clear();
-    _boss.reset();
-    _bossRewards.clear();
+    _offerWaiting = _tapOnItsWay = false;
+    _bossPending.clear();
+    if (_dragging) EndDrag();
     FinishTypeEnum result = _result;
     _report.SimSeconds = Seconds();
     _report.Finished = _finished;
@@ -233,22 +300,13 @@ BattleReport BattleDriver::Settle() {
     return _report;
 }
 
-void BattleDriver::AnswerOffer(const std::vector<int>& offers) {
-    if (!_fm || offers.empty()) return;
-    if (_options.Pick == PickPolicy::Player) {
-        // Shown until the player takes a card; the offer's own pause holds the battle meanwhile.
-        _offers = offers;
-        return;
-    }
-    const int pick = _options.Pick == PickPolicy::First ? offers.front()
-                                                        : offers[_pickRandom.Range(0, static_cast<int>(offers.size()))];
-    std::string line = "offer";
-    for (int id : offers) {
-        line += ' ';
-        line += std::to_string(id);
-    }
-    Log(line + " -> " + std::to_string(pick));
-    _fm->ChooseSkill(pick, 0);
+void BattleDriver::AnswerOffer() {
+    GM::FightPanel* screen = Screen();
+    if (!_offerWaiting || _tapOnItsWay || !screen || screen->Choosing()) return;
+    const size_t cards = screen->OfferIds().size();
+    if (cards == 0) return;
+    _offerWaiting = false;
+    Tap(_options.Pick == PickPolicy::First ? 0 : static_cast<size_t>(_pickRandom.Range(0, static_cast<int>(cards))));
 }
 
 std::vector<GM::BossRewardInst> BattleDriver::DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level) {
@@ -316,29 +374,22 @@ std::vector<GM::BossRewardInst> BattleDriver::DrawBossRewards(FightManager& fm, 
 void BattleDriver::BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward) {
     FightManager* fm = FightManager::Instance();
     if (!fm) return;
-    if (_options.Pick != PickPolicy::Player) {
-        fm->Pause(BossRewardPauseSource);
-        TakeBossRewards(*fm, level, onReward);
-        _bossRewards.clear();
-        fm->Resume(BossRewardPauseSource);
-        return;
-    }
-    // The player's dialog holds the battle until closed; a second boss's draw joins the open dialog.
-    if (!_boss) {
-        fm->Pause(BossRewardPauseSource);
-        _boss.emplace();
-    }
-    _boss->Pending.push_back({level, onReward});
-    // A card taken by the draw would close an offer the player has not answered: draw after it.
-    if (!fm->IsShowingChooseSkill()) DrawBossDialog();
+    // Drawn at once under the dialog's own hold, unless an offer shows: a sub-skill taken by the draw
+    // would close it, so the draw waits for its card.
+    fm->Pause(BossRewardPauseSource);
+    _bossPending.push_back({level, onReward});
+    if (!fm->IsShowingChooseSkill()) DrawPendingBoss();
 }
 
-void BattleDriver::DrawBossDialog() {
+void BattleDriver::DrawPendingBoss() {
     FightManager* fm = FightManager::Instance();
-    if (!fm || !_boss) return;
-    std::vector<BossDraw> pending = std::move(_boss->Pending);
-    _boss->Pending.clear();
-    for (const BossDraw& draw : pending) TakeBossRewards(*fm, draw.Level, draw.OnReward);
+    if (!fm || _bossPending.empty() || fm->IsShowingChooseSkill()) return;
+    std::vector<BossDraw> pending = std::move(_bossPending);
+    _bossPending.clear();
+    for (const BossDraw& draw : pending) {
+        TakeBossRewards(*fm, draw.Level, draw.OnReward);
+        fm->Resume(BossRewardPauseSource);
+    }
 }
 
 void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
@@ -346,7 +397,6 @@ void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
     std::vector<MaterialInst> materials;
     std::string line = "boss reward";
     const auto drawn = DrawBossRewards(fm, level);
-    if (_options.Pick == PickPolicy::Player) _bossRewards.insert(_bossRewards.end(), drawn.begin(), drawn.end());
     for (const GM::BossRewardInst& reward : drawn) {
         if (reward.SubSkillId > 0) {
             line += " skill " + std::to_string(reward.SubSkillId);
@@ -376,7 +426,11 @@ void BattleDriver::Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEn
     if (auto snapshot = FightData::Read(); snapshot && !snapshot->Id.empty()) player.FightDataSettledId = snapshot->Id;
     player.OpSave();
     FightData::Del();
+    Base::Util::AudioManager::StopAllAudioEffect();
     eng::Object::Destroy(fm.GetGameObject());
+    if (eng::GameObject* panel = fm.FightPanel())
+        if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) canvas->ClosePanel(panel);
+    _screen = {};
     eng::Engine::RunFrames(1);
     _fm = nullptr;
     mode.OnFightExit(type);

@@ -1,8 +1,9 @@
 #pragma once
-// Plays the battle screen's part of a normal level: the level tab's start, the screen's start, skill offers
-// answered by a policy or held for the player, the boss reward draw, the finish, the rewards and the
-// confirm. Play runs a level headless to its end; the per-frame form (Start, Step, the queries, Choose,
-// Settle) lets a window drive the same code on the real clock. It is the hero's drag source (Drag).
+// Plays a normal level through the real battle screen: the level tab's start, the screen opened over the
+// main screen by the battle, skill offers answered by tapping a card on the screen (by a policy, or held
+// for the player), the boss reward drawn at once, the finish, the rewards and the confirm. Play runs a
+// level headless to its end; the per-frame form (Start, Step, the queries, Choose, Settle) lets a window
+// drive the same code on the real clock. Scripted drags go through the screen's own drag events.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,13 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "Base/UI/IMoveTouch.h"
 #include "Gen/CfgLevel.h"
 #include "Main/Fight/BattleState.h"
 #include "Main/Fight/Mode/BossRewardInst.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Save/FinishTypeEnum.h"
 #include "Save/MaterialInst.h"
+#include "engine/core/Handle.h"
+
+namespace GM {
+class FightPanel;
+}
 
 namespace Main::Fight {
 
@@ -24,12 +29,13 @@ class FightManager;
 class NormalFightMode;
 
 // How offers are answered: the first card, a seeded random card, or held until Choose (the player).
+// First and Random tap their card in the frame after the cards show.
 enum class PickPolicy { First, Random, Player };
 
 struct BattleOptions {
     int LevelId = 1;
     uint64_t Seed = 1;
-    float Speed = 0;  // 0: the mode's (1.5 when fast), else 1, 1.5 or 2
+    float Speed = 0;  // 0: the mode's (1.5 when fast), else 1, 1.5 or 2 set on the screen after its start
     PickPolicy Pick = PickPolicy::First;
     double MaxSeconds = 3600;  // battle seconds before the driver gives up
 };
@@ -66,10 +72,15 @@ struct BattleStatus {
     bool Paused = false;  // some source holds the battle
 };
 
-class BattleDriver : public Base::UI::IMoveTouch, public BattleState::FightScreenSlot {
+class BattleDriver {
 public:
+    // Where scripted drags begin on the screen (pixels, y up).
+    static constexpr eng::Vector2 DragStart{540, 1200};
+
     BattleDriver();
-    ~BattleDriver() override;
+    ~BattleDriver();
+    BattleDriver(const BattleDriver&) = delete;
+    BattleDriver& operator=(const BattleDriver&) = delete;
 
     // Seeds the shared generator, the record ids and the next battle from seed.
     static void SeedAll(uint64_t seed);
@@ -81,10 +92,12 @@ public:
     BattleReport Play(const BattleOptions& options);
 
     // ---- The per-frame form ----
-    // The level tab's start (5 stamina) and the battle screen's start. Throws std::invalid_argument for a
-    // level the player cannot start (nothing is taken then).
+    // The level tab's start (5 stamina), which opens the battle screen through the scene's screen manager
+    // (a scene without one gets the game scene's canvas, its main screen hidden). Throws
+    // std::invalid_argument for a level the player cannot start (nothing is taken then).
     void Start(const BattleOptions& options);
-    // One engine frame of realDeltaSeconds (the engine scales and caps it).
+    // Taps a card the policy chose, draws a boss reward that waited for an offer, then one engine frame
+    // of realDeltaSeconds (the engine scales and caps it).
     void Step(double realDeltaSeconds);
     // A battle is started and not yet settled.
     bool Running() const { return _fm != nullptr; }
@@ -93,67 +106,68 @@ public:
     // Battle seconds since Start.
     double Seconds() const;
     BattleStatus Status() const;
-    // The offer held for the player (PickPolicy::Player), empty when none is shown.
-    const std::vector<int>& Offers() const { return _offers; }
-    // Takes card index of the held offer; false (nothing taken) without one or out of range.
+    // The battle screen while a battle runs, or null.
+    GM::FightPanel* Screen() const;
+    // PickPolicy::Player: the ids of the cards shown and waiting for the player; empty when none waits
+    // (also once a card is tapped).
+    std::vector<int> Offers() const;
+    // Taps card index of the waiting offer; it is taken half a second after the tap lands (next frame).
+    // False (nothing tapped) without one, out of range, or while a tap is already on its way.
     bool Choose(size_t index);
-    // PickPolicy::Player: the boss reward dialog holds the battle until closed; what it drew.
-    bool BossDialogOpen() const { return _boss.has_value(); }
-    const std::vector<GM::BossRewardInst>& BossDialogRewards() const { return _bossRewards; }
-    // Closes the dialog once its draw is done (not while an offer still waits for the player).
-    bool CloseBossDialog();
     // Holds or releases the battle for source (counted with the offers' and the dialog's own holds).
     void Pause(const std::string& source);
     void Resume(const std::string& source);
     // The finish and confirm: a battle not finished is given up as a defeat; the rewards are granted and
-    // saved and the battle controller is destroyed. Returns the report; nothing when not running.
+    // saved, every sound stops, the battle controller is destroyed and the screen closed (the panel
+    // under it returns). Returns the report; nothing when not running.
     BattleReport Settle();
     // The report so far (events, waves; the totals once settled).
     const BattleReport& Report() const { return _report; }
 
-    // A scripted drag of the hero: begins (when the mode lets the hero move) or moves to offset, in screen
-    // pixels from its start; EndDrag releases it. The first drag sets "TipWalk".
+    // A scripted drag of the hero through the screen's drag events: begins at DragStart (when the mode
+    // lets the hero move) and moves to offset pixels from it; EndDrag ends it.
     void Drag(eng::Vector2 offset);
     void EndDrag();
+    // The screen's drag offset (zero when none).
+    eng::Vector2 MoveVector() const;
     // Called before every second of frames while the battle runs (tests script drags and events here).
     std::function<void(FightManager&)> OnStep;
-    // Drag source: the offset of the scripted drag (zero when none).
-    eng::Vector2 MoveVector() override { return _drag; }
-    eng::GameObject* ShowPanel(const std::string& path, float delayHideLast) override;
 
     // The boss reward draw: five reels by weight from the level's pool, each result a copy with its drawn
-    // sub-skill; TakeBossRewards takes the sub-skills and grants and saves the materials at once.
+    // sub-skill; the driver takes the sub-skills and grants and saves the materials at once.
     static std::vector<GM::BossRewardInst> DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level);
 
 private:
     void Log(const std::string& line) { _report.Events.push_back(line); }
-    void AnswerOffer(const std::vector<int>& offers);
+    void EnsureScreenSlot();
+    void AnswerOffer();
+    void Tap(size_t index);
     void BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward);
-    void DrawBossDialog();
+    void DrawPendingBoss();
     void TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
                          const std::function<void(const Goods&)>& onReward);
     void Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards);
 
     BattleOptions _options;
     BattleReport _report;
-    eng::Vector2 _drag{};
     eng::Random _pickRandom;
     FightManager* _fm = nullptr;
     std::shared_ptr<NormalFightMode> _mode;
+    eng::Handle<GM::FightPanel> _screen;
+    BattleState::FightScreenSlot* _previousSlot = nullptr;
+    bool _slotInstalled = false;
     bool _dragging = false;
     bool _finished = false;
+    bool _offerWaiting = false;  // a policy's offer shows and its card is not yet tapped
+    bool _tapOnItsWay = false;   // a tap lands in the next frame
+    bool _speedSet = false;
     FinishTypeEnum _result = FinishTypeEnum::Fail;
     double _start = 0;
-    std::vector<int> _offers;
     struct BossDraw {
         cfg::CfgLevel Level;
         std::function<void(const Goods&)> OnReward;
     };
-    struct BossDialogState {
-        std::vector<BossDraw> Pending;  // draws waiting for the shown offer to be taken
-    };
-    std::optional<BossDialogState> _boss;
-    std::vector<GM::BossRewardInst> _bossRewards;
+    std::vector<BossDraw> _bossPending;  // draws waiting for the shown offer to be taken
 };
 
 }  // namespace Main::Fight

@@ -14,6 +14,7 @@
 #include "Main/UI/BuyModal.h"
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/BuyZuanShiModal.h"
+#include "Main/UI/CanvasFightScreen.h"
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/AnnulusQuad.h"
 #include "Main/UI/Common/Dialogs.h"
@@ -37,6 +38,7 @@
 #include "Main/UI/Common/UIPolygonColliderSetter.h"
 #include "Main/UI/Common/WeaponEffect.h"
 #include "Main/UI/Common/YongBingItem.h"
+#include "Main/UI/FightPanel.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
@@ -97,6 +99,7 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<Buy2Modal>("Buy2Modal");
     eng::ComponentRegistry::Register<BuyModal>("BuyModal");
     eng::ComponentRegistry::Register<BuyHeDanModal>("BuyHeDanModal");
+    eng::ComponentRegistry::Register<FightPanel>("FightPanel");
     eng::ComponentRegistry::Register<BuyJinBiModal>("BuyJinBiModal");
     eng::ComponentRegistry::Register<BuyZuanShiModal>("BuyZuanShiModal");
     eng::ComponentRegistry::Register<WuPinDetModal>("WuPinDetModal");
@@ -124,6 +127,8 @@ void UiSetup::RegisterScenes() {
                 GameLayers::Register();
                 Main::Fight::RegisterFightComponents();
                 Main::Fight::GameScene::Build();
+                // Battles started in this scene open their screen over the main screen.
+                CanvasFightScreen::Install();
             }
             if (!eng::Templates::Instantiate(path))
                 eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");
