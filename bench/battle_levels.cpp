@@ -200,93 +200,13 @@ BENCHMARK_CAPTURE(BM_Level, everything_learned,
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
-// ---- Everything on ----
 // Level 60 from the crafted record tests/data/records/everything.json (written by the tests' record helper,
 // tests/support/RecordWriter): every crystal socket of the weapon and the five pieces filled (the crystals
 // with logic of their own first), a device in each of the four slots, mercenaries 1 and 3 placed at
 // quality 6, weapon 3 at quality 7 with its skills unlocked, skills picked by `first`, seed 7. Measured as
-// the cases above: three runs, battle seconds per processor second, the heaviest frame by its least time.
-namespace everything {
-
-constexpr int Level = 60;
-
-void Craft() {
-    const auto description = support::ReadDescription(std::filesystem::path(HOLDOUT_BENCH_DIR) / ".." / "tests" /
-                                                      "data" / "records" / "everything.json");
-    GameRuntimeData& r = support::WriteRecord(description);
-    if (const char* dir = std::getenv("HOLDOUT_BENCH_RECORDS")) {
-        std::filesystem::create_directories(dir);
-        std::ofstream(std::filesystem::path(dir) / "everything.json") << r.ToJson().dump(1);
-    }
-}
-
-void BM_EverythingOn(benchmark::State& state) {
-    const auto scratch = eng::Paths::ScratchBase() / "holdout-bench-everything";
-    eng::Resources::SetRoot(std::filesystem::path(HOLDOUT_BENCH_DIR) / ".." / "data" / "Resources");
-    eng::Log::SetEcho(false);
-    double sim = 0, wall = 0, cpu = 0;
-    std::vector<double> leastFrame;
-    Main::Fight::BattleReport report;
-    for (auto _ : state) {
-        for (int run = 0; run < Runs(); ++run) {
-            std::filesystem::remove_all(scratch);
-            eng::Files::SetDurable(false);
-            eng::Paths::SetDataDir(scratch / "data");
-            eng::Paths::SetConfigDir(scratch / "config");
-            eng::Settings::Reload();
-            Base::Util::TablesUtil::Load();
-            Craft();
-            eng::SaveFile::Flush();
-            GameRuntimeData::Clear();
-            GameRuntimeData::Instance();  // the saved record, as a battle reads it
-            Main::Fight::BattleDriver::SeedAll(7);
-            eng::Settings::SetInt("TipWalk", 1);
-            eng::Engine::Reset();
-            GM::GameLayers::Register();
-            Main::Fight::RegisterFightComponents();
-            Main::Fight::SkillFactory::Init();
-            Main::Fight::GameScene::Build();
-            std::vector<double> frames;
-            frames.reserve(40000);
-            double lastCpu = ThreadCpu();
-            const int probe = eng::Engine::AddSystem(eng::StepStage::EndOfFrame, [&] {
-                const double now = ThreadCpu();
-                frames.push_back(now - lastCpu);
-                lastCpu = now;
-            });
-            const auto start = std::chrono::steady_clock::now();
-            const double startCpu = ThreadCpu();
-            {
-                Main::Fight::BattleDriver driver;
-                Main::Fight::BattleOptions options;
-                options.LevelId = Level;
-                options.Seed = 7;
-                report = driver.Play(options);
-            }
-            eng::SaveFile::Flush();
-            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            cpu += ThreadCpu() - startCpu;
-            sim += report.SimSeconds;
-            if (leastFrame.empty()) leastFrame = frames;
-            for (size_t k = 0; k < std::min(frames.size(), leastFrame.size()); ++k)
-                leastFrame[k] = std::min(leastFrame[k], frames[k]);
-            eng::Engine::RemoveSystem(probe);
-            eng::Engine::Reset();
-        }
-    }
-    state.counters["sim_per_wall"] = wall > 0 ? sim / wall : 0;
-    state.counters["sim_per_cpu"] = cpu > 0 ? sim / cpu : 0;
-    state.counters["heaviest_frame_cpu_ms"] =
-        leastFrame.empty() ? 0 : *std::max_element(leastFrame.begin(), leastFrame.end()) * 1000;
-    state.counters["sim_seconds"] = report.SimSeconds;
-    state.counters["waves"] = report.Waves;
-    state.counters["kills"] = report.Kills;
-    state.counters["won"] = report.Result == FinishTypeEnum::Fail ? 0 : 1;
-    std::filesystem::remove_all(scratch);
-}
-
-BENCHMARK(BM_EverythingOn)->Unit(benchmark::kSecond)->Iterations(1);
-
-}  // namespace everything
+// the cases above.
+BENCHMARK_CAPTURE(BM_Level, everything_on, Case{"everything-on", 60, false, false, 3600, "everything"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
