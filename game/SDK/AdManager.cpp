@@ -1,8 +1,8 @@
 #include "SDK/AdManager.h"
 
 #include "Base/Util/DictionaryHelper.h"
+#include "Base/Util/TipHook.h"
 #include "Main/Common/AudioManager.h"
-#include "Main/Common/TipHook.h"
 #include "SDK/IAPHandler.h"
 #include "SDK/IAPManager.h"
 #include "SDK/TakuManager.h"

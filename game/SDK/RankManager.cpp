@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Base/Util/TipHook.h"
 #include "Base/i18n/I18NTranslation.h"
-#include "Main/Common/TipHook.h"
 #include "Save/RecordHooks.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DeploymentSettings.h"

@@ -5,7 +5,7 @@
 
 #include "Base/UI/UiSound.h"
 #include "Base/Util/TablesUtil.h"
-#include "Main/Common/TipHook.h"
+#include "Base/Util/TipHook.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"

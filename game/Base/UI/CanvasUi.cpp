@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Main/Common/TipHook.h"
+#include "Base/Util/TipHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"

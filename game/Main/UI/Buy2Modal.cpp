@@ -4,10 +4,10 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/UI/UIEventListener.h"
+#include "Base/Util/TipHook.h"
 #include "Base/i18n/I18NTextMeshProUGUI.h"
 #include "Base/i18n/I18NTranslation.h"
 #include "Main/Common/GameUtils.h"
-#include "Main/Common/TipHook.h"
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/BuyZuanShiModal.h"
 #include "SDK/AdManager.h"

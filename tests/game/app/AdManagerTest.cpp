@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "Base/Util/MainThreadDispatcher.h"
-#include "Main/Common/TipHook.h"
+#include "Base/Util/TipHook.h"
 #include "SDK/AdManager.h"
 #include "SDK/SimulatedRewardedVideo.h"
 

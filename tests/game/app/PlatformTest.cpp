@@ -3,8 +3,8 @@
 
 #include <fstream>
 
+#include "Base/Util/TipHook.h"
 #include "Base/i18n/I18NTranslation.h"
-#include "Main/Common/TipHook.h"
 #include "SDK/LocalStoreSdk.h"
 #include "engine/core/GameObject.h"
 

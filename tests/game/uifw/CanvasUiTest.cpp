@@ -1,6 +1,6 @@
 // The screen manager: panel stack, modal list and mask, toasts, the info tip and the back key.
 #include "Base/UI/CanvasUi.h"
-#include "Main/Common/TipHook.h"
+#include "Base/Util/TipHook.h"
 #include "Main/Fight/House/Map.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/UI/Common/UiSetup.h"
