@@ -20,33 +20,27 @@ namespace {
 const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
 
 // Every saved field, in declaration order.
-#define GAME_RUNTIME_DATA_FIELDS(F)                                                                                    \
-    F(RuntimeVersion)                                                                                                  \
-    F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi) F(JinBi) F(QianGuanZuanShi) \
-        F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime) F(FaDianJiInsts) F(             \
-            MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId) F(NowJingShiKey)   \
-            F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts) F(HousePartInsts)            \
-                F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId) F(IdToLevelInfos)  \
-                    F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter) F(FightRewardDoubleRemainNum) F(  \
-                        SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum) F(LiLianIdToAdRemainNUm)        \
-                        F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount) F(RewardLastRefreshTime) F(  \
-                            DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)                      \
-                            F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(        \
-                                ShouCongTip) F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels)   \
-                                F(JiJin2IsUnlock) F(JiJin3IsUnlock) F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock)   \
-                                    F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext) F(SignReceivedIndexs)            \
-                                        F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                 \
-                                            F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum)                 \
-                                                F(StoreZuanShiStoreIdBuyed) F(StoreZuanShiStoreIdAdRemainNum)          \
-                                                    F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                    \
-                                                        F(HuoDongDayRound60ChongZhiInsts)                              \
-                                                            F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi) \
-                                                                F(HuoDongTotalChongZhiInsts) F(Achievements)           \
-                                                                    F(GoodsIdToAdNum) F(JingHeComposeCount)            \
-                                                                        F(BaoXiangOpenCount) F(GameDuration)           \
-                                                                            F(ShareTime) F(LunTanTime)                 \
-                                                                                F(UploadSaveTime)                      \
-                                                                                    F(FightDataSettledId)
+// clang-format off
+#define GAME_RUNTIME_DATA_FIELDS(F)                                                                              \
+    F(RuntimeVersion) F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi)     \
+    F(JinBi) F(QianGuanZuanShi) F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime)   \
+    F(FaDianJiInsts) F(MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId)   \
+    F(NowJingShiKey) F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts)               \
+    F(HousePartInsts) F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId)        \
+    F(IdToLevelInfos) F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter)                           \
+    F(FightRewardDoubleRemainNum) F(SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum)               \
+    F(LiLianIdToAdRemainNUm) F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount)                   \
+    F(RewardLastRefreshTime) F(DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)             \
+    F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(ShouCongTip)              \
+    F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels) F(JiJin2IsUnlock) F(JiJin3IsUnlock)  \
+    F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock) F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext)           \
+    F(SignReceivedIndexs) F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                         \
+    F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum) F(StoreZuanShiStoreIdBuyed)                       \
+    F(StoreZuanShiStoreIdAdRemainNum) F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                            \
+    F(HuoDongDayRound60ChongZhiInsts) F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi)                 \
+    F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
+    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
+// clang-format on
 
 }  // namespace
 

@@ -197,33 +197,27 @@ void SetEveryField(GameRuntimeData& r) {
 }
 
 // Every member of the record, listed here independently of the record's own serialisation.
-#define EVERY_MEMBER(F)                                                                                                \
-    F(RuntimeVersion)                                                                                                  \
-    F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi) F(JinBi) F(QianGuanZuanShi) \
-        F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime) F(FaDianJiInsts) F(             \
-            MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId) F(NowJingShiKey)   \
-            F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts) F(HousePartInsts)            \
-                F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId) F(IdToLevelInfos)  \
-                    F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter) F(FightRewardDoubleRemainNum) F(  \
-                        SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum) F(LiLianIdToAdRemainNUm)        \
-                        F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount) F(RewardLastRefreshTime) F(  \
-                            DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)                      \
-                            F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(        \
-                                ShouCongTip) F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels)   \
-                                F(JiJin2IsUnlock) F(JiJin3IsUnlock) F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock)   \
-                                    F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext) F(SignReceivedIndexs)            \
-                                        F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                 \
-                                            F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum)                 \
-                                                F(StoreZuanShiStoreIdBuyed) F(StoreZuanShiStoreIdAdRemainNum)          \
-                                                    F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                    \
-                                                        F(HuoDongDayRound60ChongZhiInsts)                              \
-                                                            F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi) \
-                                                                F(HuoDongTotalChongZhiInsts) F(Achievements)           \
-                                                                    F(GoodsIdToAdNum) F(JingHeComposeCount)            \
-                                                                        F(BaoXiangOpenCount) F(GameDuration)           \
-                                                                            F(ShareTime) F(LunTanTime)                 \
-                                                                                F(UploadSaveTime)                      \
-                                                                                    F(FightDataSettledId)
+// clang-format off
+#define EVERY_MEMBER(F)                                                                                           \
+    F(RuntimeVersion) F(Id) F(SaveTime) F(IsAuto) F(UserName) F(UserId) F(HeroId) F(Level) F(Exp) F(ZuanShi)     \
+    F(JinBi) F(QianGuanZuanShi) F(TiLiMax) F(TiLiStartRecoverTime) F(TiLiYanFaStartTime) F(TiLiLastFinishTime)   \
+    F(FaDianJiInsts) F(MaterialInsts) F(WeaponId) F(ShouTaoId) F(XiangLianId) F(XieZiId) F(YiFuId) F(YaoDaiId)   \
+    F(NowJingShiKey) F(WeaponInsts) F(EquipInsts) F(SkillInsts) F(JingShiInsts) F(HouseEquipInsts)               \
+    F(HousePartInsts) F(BuildInsts) F(YongBingInsts) F(HouseInst) F(HouseEquipUnlockIds) F(UnlockLevelId)        \
+    F(IdToLevelInfos) F(LastFightLevelId) F(LastFightHasUnlock) F(FightFailTipCounter)                           \
+    F(FightRewardDoubleRemainNum) F(SaoDangRemainNum) F(SaoDangAdRemainNum) F(LiLianIdToRemainNum)               \
+    F(LiLianIdToAdRemainNUm) F(ZombieUnlockIds) F(ZombieRewardReceivedIds) F(KillMonsterCount)                   \
+    F(RewardLastRefreshTime) F(DayAdCount) F(MapKeyToBuyTime) F(YueKaLastReceiveTime) F(YueKa2Level)             \
+    F(MaterialIdToBuyAdRemainNum) F(MaterialIdToBuyZuanshiRemainNum) F(IsShouConged) F(ShouCongTip)              \
+    F(JiJin1ReceivedLevels) F(JiJin2ReceivedLevels) F(JiJin3ReceivedLevels) F(JiJin2IsUnlock) F(JiJin3IsUnlock)  \
+    F(BaoXiangIdToAdRemainNum) F(SignSeniorIsUnlock) F(SignDayIndex) F(SignLastTime) F(SignIsWaitNext)           \
+    F(SignReceivedIndexs) F(StoreLevelLiBaoBuyedIds) F(StoreMaterialStoreIdRemainBuyNum)                         \
+    F(StoreJinBiStoreIdLookedAd) F(StoreBaoXiangMustRemainNum) F(StoreZuanShiStoreIdBuyed)                       \
+    F(StoreZuanShiStoreIdAdRemainNum) F(StoreZuanShiStoreIdBuyRemainNum) F(TaskInsts)                            \
+    F(HuoDongDayRound60ChongZhiInsts) F(HuoDongDayRound300ChongZhiInsts) F(HuoDongTotalChongZhi)                 \
+    F(HuoDongTotalChongZhiInsts) F(Achievements) F(GoodsIdToAdNum) F(JingHeComposeCount) F(BaoXiangOpenCount)    \
+    F(GameDuration) F(ShareTime) F(LunTanTime) F(UploadSaveTime) F(FightDataSettledId)
+// clang-format on
 
 // The members of every item record, listed here independently of their serialisation: the comparison below
 // walks them itself, so a nested member the save leaves out reads back at its default and fails.
@@ -233,27 +227,28 @@ void SetEveryField(GameRuntimeData& r) {
 #define MEMBERS_SkillInst(F) F(DataId) F(Level)
 #define MEMBERS_HouseEquipInst(F) F(Id) F(DataId) F(Level) F(Quality) F(isNew) F(Attack) F(Health) F(SkillIds)
 #define MEMBERS_HousePartInst(F) F(Part) F(EquipInst)
-#define MEMBERS_BuildInst(F)                                                                            \
-    F(Type)                                                                                             \
-    F(IsBuild) F(BuildStartTime) F(BuildTime) F(PosX) F(PosY) F(Level) F(Num) F(GenHour) F(LastGenTime) \
-        F(IsBuildingHeDan)
+// clang-format off
+#define MEMBERS_BuildInst(F) \
+    F(Type) F(IsBuild) F(BuildStartTime) F(BuildTime) F(PosX) F(PosY) F(Level) F(Num) F(GenHour) F(LastGenTime) F(IsBuildingHeDan)
+// clang-format on
 #define MEMBERS_YongBingInst(F) F(Id) F(Level) F(Attack) F(Quality) F(QualityStar) F(UpPos)
 #define MEMBERS_HouseInst(F) F(Health) F(Defense) F(Level)
-#define MEMBERS_LevelInfo(F)                                                                                 \
-    F(Id)                                                                                                    \
-    F(IsPlayed) F(FinishType) F(FinishSecond) F(HouseRemainBloodPct) F(IsReceiveReward1) F(IsReceiveReward2) \
-        F(IsReceiveReward3)
+// clang-format off
+#define MEMBERS_LevelInfo(F) \
+    F(Id) F(IsPlayed) F(FinishType) F(FinishSecond) F(HouseRemainBloodPct) F(IsReceiveReward1) F(IsReceiveReward2) F(IsReceiveReward3)
+// clang-format on
 #define MEMBERS_TaskInst(F) F(DataId) F(FinishNum) F(IsReceived)
 #define MEMBERS_AchievementInst(F) F(Id) F(FinishCount) F(IsReceived)
 #define MEMBERS_FaDianJiInst(F) F(FinishTime) F(IsReceived)
 #define MEMBERS_MaterialInst(F) F(DataId) F(Num)
 #define MEMBERS_HuoDongChongZhiInst(F) F(Num) F(DataIdToReceived)
 #define MEMBERS_HuoDongDayRoundChongZhiInst(F) F(DayToChongZhiInsts) F(SummationDayToReceived)
-#define ITEM_RECORDS(F)                                                                                     \
-    F(JingShiInst)                                                                                          \
-    F(EquipInst) F(WeaponInst) F(SkillInst) F(HouseEquipInst) F(HousePartInst) F(BuildInst) F(YongBingInst) \
-        F(HouseInst) F(LevelInfo) F(TaskInst) F(AchievementInst) F(FaDianJiInst) F(MaterialInst)            \
-            F(HuoDongChongZhiInst) F(HuoDongDayRoundChongZhiInst)
+// clang-format off
+#define ITEM_RECORDS(F)                                                                                       \
+    F(JingShiInst) F(EquipInst) F(WeaponInst) F(SkillInst) F(HouseEquipInst) F(HousePartInst) F(BuildInst)    \
+    F(YongBingInst) F(HouseInst) F(LevelInfo) F(TaskInst) F(AchievementInst) F(FaDianJiInst) F(MaterialInst)  \
+    F(HuoDongChongZhiInst) F(HuoDongDayRoundChongZhiInst)
+// clang-format on
 
 // Paths where `a` and `b` differ, walking lists, maps, shared records and the member lists above.
 template <typename T>
