@@ -12,11 +12,13 @@ void ResourceBinder::LoadFields(eng::TemplateFields& fields) {
 
 void ResourceBinder::Awake() {
     Instance = this;
+    Current = this;
     eng::SceneManager::DontDestroyOnLoad(GetGameObject());
 }
 
 void ResourceBinder::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (Current == this) Current = nullptr;
 }
 
 }  // namespace GM

@@ -3,12 +3,13 @@
 // Its object survives scene loads.
 #include <string>
 
+#include "Base/i18n/I18NFontSource.h"
 #include "engine/core/Component.h"
 #include "engine/res/TemplateFields.h"
 
 namespace GM {
 
-class ResourceBinder : public eng::Component {
+class ResourceBinder : public eng::Component, public Base::Util::i18n::I18NFontSource {
 public:
     static constexpr const char* TemplatePath = "Prefabs/Common/ResourceBinder";
     static inline ResourceBinder* Instance = nullptr;
@@ -19,6 +20,10 @@ public:
     std::string defFont;            // every other text
 
     void LoadFields(eng::TemplateFields& fields);
+
+    const std::string& ZhTwFont() const override { return zhtwFont; }
+    const std::string& ZhTwBlackMaterial() const override { return zhtwBlackMaterial; }
+    const std::string& DefFont() const override { return defFont; }
 
 protected:
     void Awake() override;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/i18n/I18NFontSource.h"
 #include "Base/i18n/I18NLanListeners.h"
 #include "Base/i18n/I18NTranslation.h"
-#include "Main/ResourceBinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Catalogues.h"
 #include "engine/ui/Text.h"
@@ -47,19 +47,19 @@ void I18NTextMeshProFont::UpdateFont() {
         text->SetFontMaterial(entry.material);
         return;
     }
-    const GM::ResourceBinder* binder = GM::ResourceBinder::Instance;
+    const I18NFontSource* binder = I18NFontSource::Current;
     if (!binder) return;
     if (code == "zhTw") {
         remember();
         float outline = 0;
         if (!_fontMaterial.empty())
             if (auto info = eng::Fonts::Find(_fontMaterial)) outline = info->OutlineWidth;
-        text->Font = binder->zhtwFont;
-        if (outline > 0) text->SetFontMaterial(binder->zhtwBlackMaterial);
+        text->Font = binder->ZhTwFont();
+        if (outline > 0) text->SetFontMaterial(binder->ZhTwBlackMaterial());
         return;
     }
-    if (text->Font != binder->defFont) {
-        text->Font = binder->defFont;
+    if (text->Font != binder->DefFont()) {
+        text->Font = binder->DefFont();
         if (_remembered && !_fontMaterial.empty()) text->SetFontMaterial(_fontMaterial);
     }
 }

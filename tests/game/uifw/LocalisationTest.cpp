@@ -2,6 +2,7 @@
 #include "Base/i18n/I18NLanListeners.h"
 #include "Base/i18n/I18NTextMeshProFont.h"
 #include "Base/i18n/I18NTranslation.h"
+#include "Main/ResourceBinder.h"
 #include "engine/ui/Text.h"
 #include "support/UiScreenFixture.h"
 
@@ -51,6 +52,23 @@ TEST_F(LocalisationTest, FontsFollowTheLanguageAndListenersGoWithTheirText) {
     Frames(1);
     EXPECT_EQ(I18NLanListeners::Count(), before - 1);
     I18NTranslation::SetLanguage("en");  // no listener left on the destroyed text
+}
+
+TEST_F(LocalisationTest, UnlistedLanguagesFallBackToTheBoundFontsWhileTheBinderLives) {
+    eng::GameObject* holder = eng::GameObject::Create("ResourceBinder");
+    auto* binder = holder->AddComponent<GM::ResourceBinder>();
+    binder->zhtwFont = "Fonts/zhtw";
+    binder->defFont = "Fonts/def";
+    eng::Text* text = NewText(false);
+    text->GetGameObject()->AddComponent<I18NTextMeshProFont>();
+    I18NTranslation::SetLanguage("zhTw");
+    EXPECT_EQ(text->Font, "Fonts/zhtw");
+    I18NTranslation::SetLanguage("en");
+    EXPECT_EQ(text->Font, "Fonts/def");
+    eng::Object::Destroy(holder);
+    Frames(1);
+    I18NTranslation::SetLanguage("zhTw");  // no binder: the text keeps its font
+    EXPECT_EQ(text->Font, "Fonts/def");
 }
 
 }  // namespace
