@@ -1,12 +1,10 @@
 #include "Base/UI/UiSound.h"
 
-#include "Main/Common/AudioManager.h"
-
 namespace Base::UI {
 
 void UiSound::Play(const std::string& id, bool overlay) {
     if (Observer) Observer(id, overlay);
-    Base::Util::AudioManager::PlayAudioEffect(id, overlay);
+    if (Player) Player(id, overlay);
 }
 
 }  // namespace Base::UI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/UI/UiSound.h"
 #include "Main/PlayerPrefDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -39,6 +40,7 @@ AudioManager* AudioManager::Create() {
 
 void AudioManager::Awake() {
     _instance = this;
+    Base::UI::UiSound::Player = [](const std::string& id, bool overlay) { PlayAudioEffect(id, overlay); };
     eng::SceneManager::DontDestroyOnLoad(GetGameObject());
     _backgroundAudioSource = GetGameObject()->AddComponent<eng::AudioSource>();
     _effectAudioSourceList.clear();
@@ -62,6 +64,7 @@ void AudioManager::Awake() {
 void AudioManager::OnDestroy() {
     if (_instance != this) return;
     _instance = nullptr;
+    Base::UI::UiSound::Player = nullptr;
     _backgroundAudioSource = nullptr;
     _fadingBackgroundSources.clear();
     _effectAudioSourceList.clear();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Base/UI/UiSound.h"
 #include "engine/time/Time.h"
 
 using Base::Util::AudioManager;
@@ -112,6 +113,13 @@ TEST_F(AudioTest, PoolRules) {
              AudioManager::StopAllAudioEffect();
          },
          0, 1, 0},
+        {"a screen's sound plays through the manager, overlay as asked",
+         [] {
+             Base::UI::UiSound::Play(Boom, false);
+             Base::UI::UiSound::Play(Boom, false);
+             Base::UI::UiSound::Play(Boom, true);
+         },
+         2, 0, 0},
     };
     for (const PoolCase& c : cases) {
         AudioManager::StopAllAudioEffect();
@@ -236,6 +244,7 @@ TEST_F(AudioTest, EveryOperationIsSafeWithoutAManager) {
     AudioManager::StopAllAudioEffect();
     AudioManager::SetSoundOn(false);
     AudioManager::SetMusicOn(false);
+    Base::UI::UiSound::Play(Boom, true);  // the manager's player went with it
     EXPECT_EQ(AudioManager::BackgroundSource(), nullptr);
 }
 
