@@ -1,5 +1,6 @@
 #pragma once
 // A fresh engine with the test layers, a navigation surface and box obstacles.
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,13 +43,15 @@ protected:
         box->SetSize(size);
         return box;
     }
-    // "(x, y) (x, y) ...", one decimal place per coordinate.
+    // To two decimal places, without a sign on zero.
+    static float Rounded(float v) { return std::round(v * 100) / 100 + 0.0f; }
+    // "(x, y) (x, y) ...", two decimal places per coordinate.
     static std::string Corners(const eng::NavPath& path) {
         std::ostringstream out;
         out.setf(std::ios::fixed);
         out.precision(2);
         for (size_t i = 0; i < path.Corners.size(); ++i)
-            out << (i ? " " : "") << "(" << path.Corners[i].X << ", " << path.Corners[i].Y << ")";
+            out << (i ? " " : "") << "(" << Rounded(path.Corners[i].X) << ", " << Rounded(path.Corners[i].Y) << ")";
         return out.str();
     }
 };
