@@ -84,12 +84,10 @@ void NavAgent2D::LoadFields(TemplateFields& fields) {
 }
 
 std::unique_ptr<Component> NavAgent2D::Clone() const {
-    auto copy = std::make_unique<NavAgent2D>();
-    copy->Speed = Speed;
-    copy->StoppingDistance = StoppingDistance;
-    copy->UpdateRotation = UpdateRotation;
-    copy->UpdateUpAxis = UpdateUpAxis;
-    copy->IsStopped = IsStopped;
+    // The settings; a copy has no destination or path of its own yet.
+    auto copy = std::make_unique<NavAgent2D>(*this);
+    copy->_destination = {};
+    copy->ResetPath();
     return copy;
 }
 

@@ -2,8 +2,9 @@
 // An object that walks to a destination over the navigation surfaces, moved in the physics step (its
 // FixedUpdate) at Speed along its path's corners. The path is found when the destination is set, and
 // again after any surface is rebuilt while the agent is on its way; a destination set before any
-// surface is built waits for the first build. On arrival (within StoppingDistance of the path's end)
-// the path is cleared and the destination kept.
+// surface is built waits for the first build. A destination off the walkable cells, or one it cannot
+// reach, leads to the nearest point it can reach (PathFinder). On arrival (within StoppingDistance of
+// the path's end) the path is cleared and the destination kept.
 //
 // Template kind "NavAgent2D", fields: "Speed": world units per second >= 0 (3.5);
 // "StoppingDistance": >= 0 (0); "UpdateRotation": bool (true); "UpdateUpAxis": bool (true).

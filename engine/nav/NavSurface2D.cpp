@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavAgent2D.h"
 #include "engine/nav/NavSourceCache2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Geometry2D.h"
@@ -77,12 +78,14 @@ bool NavSurface2D::Rebuild() {
     const NavSourceCache2D* cache = self ? self->GetComponent<NavSourceCache2D>() : nullptr;
     if (cache)
         for (const NavSource2D* source : cache->LiveSources())
-            if (source->Object.Get() != self && Layers::Contains(ObstacleLayers, source->Layer))
+            if (source->Object.Get() != self && !source->Object->GetComponent<NavAgent2D>() &&
+                Layers::Contains(ObstacleLayers, source->Layer))
                 obstacles.push_back(&source->Shape);
     if (CollectFromColliders)
         for (Collider2D* collider : Physics2D::Colliders()) {
             GameObject* go = collider->GetGameObject();
-            if (!go || go == self || collider->IsDestroying() || go->IsDestroying()) continue;
+            if (!go || go == self || collider->IsDestroying() || go->IsDestroying() || go->GetComponent<NavAgent2D>())
+                continue;
             if (!Layers::Contains(ObstacleLayers, collider->Layer())) continue;
             if (cache && cache->Holds(*go)) continue;
             obstacles.push_back(&collider->WorldShapeNow());
@@ -113,13 +116,10 @@ void NavSurface2D::LoadFields(TemplateFields& fields) {
 }
 
 std::unique_ptr<Component> NavSurface2D::Clone() const {
-    auto copy = std::make_unique<NavSurface2D>();
-    copy->Center = Center;
-    copy->Size = Size;
-    copy->CellSize = CellSize;
-    copy->ObstacleLayers = ObstacleLayers;
-    copy->CollectFromColliders = CollectFromColliders;
-    copy->AgentRadius = AgentRadius;
+    // The settings; a copy is unbuilt.
+    auto copy = std::make_unique<NavSurface2D>(*this);
+    copy->_serial = NextSerial();
+    copy->_grid = NavGrid();
     return copy;
 }
 

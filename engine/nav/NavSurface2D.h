@@ -4,11 +4,12 @@
 // walkable cell. The rectangle is centred on the object's world position plus Center (the object's
 // rotation and scale do not apply).
 //
-// Obstacles are the colliders of objects on ObstacleLayers (triggers included; never the surface's own
-// object). With CollectFromColliders, a rebuild reads every such collider taking part now; a
-// NavSourceCache2D on the surface's object replaces the colliders of each object it holds by their
-// cached shapes. Without CollectFromColliders the cache's live entries are the only obstacles. A cell is
-// blocked when an obstacle holds its centre or, with AgentRadius above 0, comes within AgentRadius of it.
+// Obstacles are the colliders of objects on ObstacleLayers (triggers included; never those of the
+// surface's own object or of an object with an agent). With CollectFromColliders, a rebuild reads every
+// such collider taking part now; a NavSourceCache2D on the surface's object replaces the colliders of
+// each object it holds by their cached shapes. Without CollectFromColliders the cache's live entries are
+// the only obstacles. A cell is blocked when an obstacle holds its centre or, with AgentRadius above 0,
+// comes within AgentRadius of it.
 //
 // Template kind "NavSurface2D", fields: "Center": [x, y]; "Size": [w, h]; "CellSize": number;
 // "ObstacleLayers": list of layer names (default: every layer); "CollectFromColliders": bool (true);

@@ -66,6 +66,7 @@ TEST_F(NavTest, ObstaclesAreCollidersOfTheChosenLayersTakingPartAtTheRebuild) {
     surface->GetGameObject()->AddComponent<BoxCollider2D>()->SetSize({4, 4});  // the ground's own collider
     surface->GetGameObject()->SetLayer(L::House);
     hidden->GetGameObject()->SetActive(false);
+    MakeBox("Walker", {1, 1}, {1, 1})->GetGameObject()->AddComponent<NavAgent2D>();  // agents are no obstacles
     ASSERT_TRUE(surface->Rebuild());
     EXPECT_EQ(surface->Grid().WalkableCount(), 64 - 4 - 2);
 
