@@ -60,7 +60,7 @@ Vector2 NavGrid::ClosestPointInCell(int cell, Vector2 point) const {
 }
 
 std::optional<Vector2> NavGrid::SamplePosition(Vector2 point, float maxDistance) const {
-    if (Empty() || !(maxDistance >= 0)) return std::nullopt;
+    if (Empty() || !(maxDistance >= 0) || !std::isfinite(point.X) || !std::isfinite(point.Y)) return std::nullopt;
     if (Walkable(CellAt(point))) return point;
     // Only the cells the circle's box reaches.
     auto range = [&](float centre, float origin, int count, int& lo, int& hi) {

@@ -28,6 +28,9 @@ std::vector<NavSurface2D*>& ActiveList() {
 
 // Blocks the walkable cells the shape holds (radius 0) or comes within radius of.
 void Block(NavGrid& grid, const WorldShape& shape, float radius) {
+    if (!std::isfinite(shape.Min.X) || !std::isfinite(shape.Min.Y) || !std::isfinite(shape.Max.X) ||
+        !std::isfinite(shape.Max.Y))
+        return;  // a shape placed nowhere covers nothing
     const float cell = grid.CellSize();
     auto cellRange = [&](float lo, float hi, float origin, int count, int& a, int& b) {
         a = static_cast<int>(std::clamp(std::floor((static_cast<double>(lo) - radius - origin) / cell - 0.5), 0.0,

@@ -39,7 +39,8 @@ TEST_F(NavTest, SamplingFindsTheNearestWalkablePointWithinTheRadiusOrNone) {
         {"beside the surface, within reach", {6, -2}, 1.5f, true, {5, -2}},
         {"beside the surface, out of reach", {7, -2}, 1.5f, false, {}},
         {"a negative radius", {6, -2}, -1, false, {}},
-        {"not a number", {6, -2}, std::numeric_limits<float>::quiet_NaN(), false, {}},
+        {"a radius that is not a number", {6, -2}, std::numeric_limits<float>::quiet_NaN(), false, {}},
+        {"a point that is not a number", {std::numeric_limits<float>::quiet_NaN(), 0}, 5, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
