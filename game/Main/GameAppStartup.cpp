@@ -14,6 +14,7 @@
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/GameApp.h"
+#include "Main/NavMeshObstacle2d.h"
 #include "Main/ResourceBinder.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "SDK/AdManager.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
     eng::ComponentRegistry::Register<Base::Util::AudioManager>("AudioManager");
     eng::ComponentRegistry::Register<ResourceBinder>("ResourceBinder");
     eng::ComponentRegistry::Register<ShareMgr>("ShareMgr");
+    eng::ComponentRegistry::Register<NavMeshObstacle2d>("NavMeshObstacle2d");
     Main::Fight::RegisterFightComponents();
     Main::Fight::GameScene::Register();
     UiSetup::RegisterComponents();

@@ -7,6 +7,9 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavAgent2D.h"
+#include "engine/nav/NavSourceCache2D.h"
+#include "engine/nav/NavSurface2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FogOfWar.h"
@@ -155,6 +158,25 @@ const Case Cases[] = {
      [](GameObject& a, GameObject& b) {
          EXPECT_EQ(Get<FogOfWar>(b).PartialFog(), Get<FogOfWar>(a).PartialFog());
          EXPECT_EQ(Get<FogOfWarUnit>(*b.GetTransform().TryFind("U")->GetGameObject()).Radius(), 4);
+     }},
+    {"Navigation", R"({"Components": [{"Type": "NavSurface2D", "Center": [1, 2], "Size": [6, 8], "CellSize": 0.2,
+       "ObstacleLayers": ["House"], "CollectFromColliders": false, "AgentRadius": 0.1}, {"Type": "NavSourceCache2D"}],
+       "Children": [{"Name": "A", "Components": [{"Type": "NavAgent2D", "Speed": 1.5, "StoppingDistance": 0.1,
+       "UpdateRotation": false, "UpdateUpAxis": false}]}]})",
+     [](GameObject& a, GameObject& b) {
+         auto &x = Get<NavSurface2D>(a), &y = Get<NavSurface2D>(b);
+         EXPECT_EQ(y.Center, x.Center);
+         EXPECT_EQ(y.Size, x.Size);
+         EXPECT_EQ(y.CellSize, x.CellSize);
+         EXPECT_EQ(y.ObstacleLayers, x.ObstacleLayers);
+         EXPECT_EQ(y.CollectFromColliders, x.CollectFromColliders);
+         EXPECT_EQ(y.AgentRadius, x.AgentRadius);
+         EXPECT_NE(b.GetComponent<NavSourceCache2D>(), nullptr);
+         auto& agent = Get<NavAgent2D>(*b.GetTransform().TryFind("A")->GetGameObject());
+         EXPECT_EQ(agent.Speed, 1.5f);
+         EXPECT_EQ(agent.StoppingDistance, 0.1f);
+         EXPECT_FALSE(agent.UpdateRotation);
+         EXPECT_FALSE(agent.UpdateUpAxis);
      }},
     {"SpriteAnimator",
      R"({"Components": [{"Type": "SpriteAnimator", "Clips": [{"Name": "idle", "Length": 1, "Loop": true},

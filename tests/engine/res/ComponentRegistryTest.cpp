@@ -8,9 +8,10 @@ namespace {
 struct LateKind : eng::Component {};
 
 TEST(ComponentRegistry, EveryEngineModuleRegistersItsKinds) {
-    for (const char* kind : {"SkeletonAnimation", "SkeletonGraphic", "SpriteAnimator", "SpriteRenderer", "WorldText",
-                             "Camera", "FogOfWar", "FogOfWarUnit", "CircleCollider2D", "BoxCollider2D",
-                             "PolygonCollider2D", "AudioSource", "RectTransform", "Canvas", "Text", "Animator"}) {
+    for (const char* kind :
+         {"SkeletonAnimation", "SkeletonGraphic", "SpriteAnimator", "SpriteRenderer", "WorldText", "Camera", "FogOfWar",
+          "FogOfWarUnit", "CircleCollider2D", "BoxCollider2D", "PolygonCollider2D", "AudioSource", "RectTransform",
+          "Canvas", "Text", "Animator", "NavSurface2D", "NavSourceCache2D", "NavAgent2D"}) {
         EXPECT_TRUE(eng::ComponentRegistry::Has(kind)) << kind;
         EXPECT_NE(eng::ComponentRegistry::Create(kind), nullptr) << kind;
     }
