@@ -241,6 +241,36 @@ TEST_F(RoleTabTest, TheControlsOpenTheirScreensAndTheTabFollowsRecordEventsWhile
     EXPECT_TRUE(Items(*tab).empty());
 }
 
+TEST_F(RoleTabTest, ACrystalOfAKindTheTablesLackShowsItsQualityPictureOnlyAndIsLogged) {
+    // As a record from a later version of the tables might hold one.
+    auto stray = std::make_shared<JingShiInst>(9999, 3);
+    stray->Id = "stray";
+    Record().JingShiInsts.push_back(stray);
+    Bag(47, 2);
+    RoleTabPanel* tab = ShowTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(Items(*tab), (std::vector<std::string>{"JingShi/3", "JingShi/2"}));
+    eng::GameObject* item = Item(*tab, 0);
+    for (const char* mark : {"Type", "New", "Lock", "Tip", "Mask", "Num"})
+        EXPECT_FALSE(Shown(Under(item, mark))) << mark;
+    EXPECT_TRUE(Logs.Contains("unknown kind 9999", eng::LogType::Error));
+    ASSERT_TRUE(Click(item));
+    EXPECT_TRUE(Canvas().Modals().empty()) << "no inlay for a kind that fits no item";
+    ASSERT_TRUE(Click(tab->Child("TypeList/3")));
+    EXPECT_EQ(Items(*tab), std::vector<std::string>{"JingShi/2"}) << "a filter never lists it";
+    EXPECT_TRUE(GM::JingShiComposeModal::CalCanComposeJingShiInsts().empty());
+}
+
+TEST_F(RoleTabTest, TheActiveLoadoutsToggleIsOnFromTheFirstFrame) {
+    Record().NowJingShiKey = "3";
+    RoleTabPanel* tab = ShowTab();
+    ASSERT_NE(tab, nullptr);
+    Frames(1);
+    EXPECT_TRUE(tab->ChildComponent<eng::Toggle>("SwitchJsBtn3")->IsOn());
+    EXPECT_FALSE(tab->ChildComponent<eng::Toggle>("SwitchJsBtn1")->IsOn());
+    EXPECT_EQ(Record().NowJingShiKey, "3");
+}
+
 #ifdef HOLDOUT_DEV_BUILD
 TEST_F(RoleTabTest, KeyAPlaysTheHerosRunAndReloadInDevelopmentBuilds) {
     RoleTabPanel* tab = ShowTab();
