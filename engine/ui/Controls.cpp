@@ -46,6 +46,9 @@ std::unique_ptr<Component> Button::Clone() const {
 
 void Toggle::Set(bool on, bool notify) {
     ToggleGroup* group = _group.Get();
+    // Changed while its object turns active, before its own OnEnable joined it to the group (a parent's
+    // OnEnable runs first): it joins now, so that the group's rules see it.
+    if (group && IsActiveAndEnabled()) group->Register(*this);
     if (!on && _isOn && group && !group->AllowSwitchOff && IsActiveAndEnabled()) {
         bool othersOn = false;
         for (Toggle* t : group->ActiveToggles()) othersOn = othersOn || t != this;

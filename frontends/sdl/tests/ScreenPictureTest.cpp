@@ -10,6 +10,8 @@
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/EquipDetBaseModal.h"
+#include "Main/UI/JingShiComposeModal.h"
+#include "Main/UI/JingShiInLayModal.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/JingShiInst.h"
@@ -17,6 +19,7 @@
 #include "ScreenPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/res/Template.h"
+#include "support/RecordWriter.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -91,6 +94,46 @@ TEST_F(ScreenPictureTest, ForgingOfTheCurrentWeapon) {
     EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/WeaponEffect2/Icon"), 0);
     EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/OkBtn"), 0);
     EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/LevelUpList/Viewport/Content/2/Value2"), 0);
+}
+
+// The hero tab's record (tests/data/records/roletab.json): crystals socketed and in the bag.
+void BuildRoleTabRecord() { support::BuildRecord(support::ReadDescription(support::DescriptionPath("roletab"))); }
+
+TEST_F(ScreenPictureTest, CrystalComposeOfTheHeroTabsRecord) {
+    const auto shot = win::test::PictureScreen(
+        "JingShiComposeModal",
+        [] {
+            BuildRoleTabRecord();
+            GM::JingShiComposeModal::Show();
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_EQ(Drawn(shot, "JingShiComposeModal/Content/List/Viewport/Content/JingShiItem/Type"), 5)
+        << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "JingShiComposeModal/Content/OkBtn"), 0);
+}
+
+TEST_F(ScreenPictureTest, CrystalInlayOfABagCrystalOverItsSockets) {
+    const auto shot = win::test::PictureScreen(
+        "JingShiInLayModal",
+        [] {
+            BuildRoleTabRecord();
+            // The bag's quality-5 glove crystal, whose kind is socketed at quality 3.
+            JingShiInstPtr crystal;
+            for (const auto& c : GameRuntimeData::Instance().JingShiInsts)
+                if (c->DataId == 47) crystal = c;
+            eng::GameObject* go =
+                Base::UI::CanvasUi::Instance()->ShowModal(GM::JingShiInLayModal::TemplatePath, true, false);
+            go->GetComponent<GM::JingShiInLayModal>()->Set(crystal);
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_EQ(Drawn(shot, "JingShiInLayModal/Content/JingShiList/47/Icon"), 1) << shot.Items.dump();
+    EXPECT_EQ(Drawn(shot, "JingShiInLayModal/Content/JingShiList/InLayJingShiItem/Empty"), 2);
+    EXPECT_GT(Drawn(shot, "JingShiInLayModal/Content/Bg/JingShiDet/Desc"), 0);
+    EXPECT_GT(Drawn(shot, "JingShiInLayModal/Content/Btns/XiLianBtn"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab HOLDOUT WORKDIR
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab HOLDOUT WORKDIR
 HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
@@ -745,6 +745,36 @@ def check_weapon_tab(exe, work, writer):
     print("weapon tab ok: %d rows, weapon 8's equip button once weapon 1 is equipped" % len(rows))
 
 
+def check_role_tab(exe, work, writer):
+    """The hero tab from a crafted record with crystals socketed and in the bag (tests/data/records/roletab.json):
+    the six slots with their pips, the bag's items and the type filters are drawn."""
+    record, png, report = (os.path.join(work, "roletab" + ext) for ext in (".save", ".png", ".json"))
+    w = run([writer, record_description("roletab"), record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "1.5", "--open", "RoleTab", "--draw-report", report,
+                    "--save", record], 240, fresh_home(work))
+    if r.returncode != 0:
+        fail("--open RoleTab: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, "the hero tab")
+    drawn = read_json(report)
+    paths = [item["path"] for item in drawn]
+    tab = "RoleTab/Content/"
+    for slot in range(1, 7):
+        pips = [p for p in paths if tab + "Equip%d/List/" % slot in p]
+        if not any(p.endswith(tab + "Equip%d" % slot) for p in paths) or len(pips) != 5:
+            fail("slot %d is not drawn with five pips: %d pip(s)" % (slot, len(pips)))
+    bag = tab + "EquipList/Viewport/Content/JingShiItem"
+    items = [p for p in paths if p.endswith(bag)]
+    counts = sorted(i.get("text", "") for i in drawn if i["path"].endswith(bag + "/Num/Value"))
+    # The record's bag: eleven groups of kind and quality, one of two crystals and one of three.
+    if len(items) != 11 or counts != ["2", "3"]:
+        fail("the bag lists %d item(s) with counts %s, not the record's eleven groups" % (len(items), counts))
+    if not any(tab + "TypeList/" in p for p in paths):
+        fail("no type filters in the draw report")
+    print("hero tab ok: six slots with five pips each, %d bag items" % len(items))
+
+
 def check_drone(exe, work, writer, description):
     # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
     items = battle_report(exe, work, writer, description, "drone", 10, 24, env=fresh_home(work))
@@ -778,6 +808,8 @@ if __name__ == "__main__":
         check_weapon(exe, work, *sys.argv[4:6])
     elif mode == "weapontab":
         check_weapon_tab(exe, work, sys.argv[4])
+    elif mode == "roletab":
+        check_role_tab(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:

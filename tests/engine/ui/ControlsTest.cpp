@@ -42,6 +42,39 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
     EXPECT_FALSE(toggles[1]->IsOn());
 }
 
+// Switches the group's toggles when its object turns active, before the toggles' own OnEnable.
+class SwitchOnEnable : public Component {
+public:
+    Toggle* On = nullptr;
+    Toggle* Off = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (On) On->SetIsOn(true);
+        if (Off) Off->SetIsOn(false);
+    }
+};
+
+TEST_F(ControlsTest, TogglesSwitchedByAParentTurningActiveKeepTheirGroupsRule) {
+    GameObject* panel = Node("Panel").GetGameObject();
+    auto* group = panel->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = ImageNode("Tab" + std::to_string(i), panel, {i * 150.0f - 150, 0})->AddComponent<Toggle>();
+        t->SetGroup(group);
+        toggles.push_back(t);
+    }
+    toggles[2]->SetIsOn(true);
+    panel->SetActive(false);
+    auto* switcher = panel->AddComponent<SwitchOnEnable>();
+    switcher->On = toggles[0];
+    switcher->Off = toggles[2];
+    panel->SetActive(true);
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_FALSE(toggles[2]->IsOn()) << "not kept on by a group that had not seen the other one yet";
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{toggles[0]});
+}
+
 TEST_F(ControlsTest, KillingAComponentsTweensKillsExactlyThose) {
     GameObject* go = ImageNode("Bar", nullptr, {0, 0}, {100, 20});
     auto& rect = *RectTransform::Of(*go);

@@ -12,6 +12,7 @@
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
+#include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -23,9 +24,15 @@
 #include "Main/UI/DuanZhaoSuccessModal.h"
 #include "Main/UI/EquipDetModal.h"
 #include "Main/UI/FightPanel.h"
+#include "Main/UI/JingShiComposeModal.h"
+#include "Main/UI/JingShiDetModal.h"
+#include "Main/UI/JingShiInLayModal.h"
+#include "Main/UI/JingShiOverviewModal.h"
+#include "Main/UI/JingShiXiLianModal.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
+#include "Main/UI/RoleTabPanel.h"
 #include "Main/UI/SetupModal.h"
 #include "Main/UI/StartPanel.h"
 #include "Main/UI/WeaponDetModal.h"
@@ -134,6 +141,21 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot3"},
         {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot4"},
         {GM::FightPanel::SkillItemPath, GM::FightPanel::SkillItemBindings},
+        // The hero tab and the crystal modals.
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::RoleTabPanel::Bindings,
+         "Match/MainPanel/RoleTab/Content"},
+        {GM::RoleTabPanel::ItemPath, GM::JingShiComposeModal::ItemBindings},
+        {GM::JingShiComposeModal::TemplatePath, GM::JingShiComposeModal::Bindings},
+        {GM::JingShiDetModal::TemplatePath, GM::JingShiDetModal::Bindings},
+        {GM::JingShiDetModal::TemplatePath, GM::JingShiDet::Bindings, "Content/JingShiDet"},
+        {GM::JingShiInLayModal::TemplatePath, GM::JingShiInLayModal::Bindings},
+        {GM::JingShiInLayModal::TemplatePath, GM::JingShiDet::Bindings, "Content/Bg/JingShiDet"},
+        {GM::JingShiInLayModal::SocketPath, GM::JingShiInLayModal::SocketBindings},
+        {GM::JingShiXiLianModal::TemplatePath, GM::JingShiXiLianModal::Bindings},
+        {GM::JingShiXiLianModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::JingShiOverviewModal::TemplatePath, GM::JingShiOverviewModal::Bindings},
+        {GM::JingShiOverviewModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::JingShiOverviewModal::ItemPath, GM::JingShiOverviewModal::ItemBindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -1,8 +1,11 @@
-// What a release build leaves out: the detail modal's development key K raises nothing.
+// What a release build leaves out: the detail modal's development key K raises nothing, and the hero
+// tab's key A plays nothing.
 #include <gtest/gtest.h>
 
+#include "Main/UI/RoleTabPanel.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Save/GameRuntimeData.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "support/UiScreenFixture.h"
@@ -26,6 +29,22 @@ TEST_F(DevKeyTest, KeyKOnTheWeaponDetailChangesNothing) {
     EXPECT_EQ(w->QualityStar, 0);
     EXPECT_EQ(w->Level, 0);
     EXPECT_EQ(events, 0);
+}
+
+TEST_F(DevKeyTest, KeyAOnTheHeroTabPlaysNothing) {
+    ASSERT_TRUE(Click("Match/MainPanel/Bottom/RoleBtn"));
+    Frames(1);
+    eng::GameObject* content = At("Match/MainPanel/RoleTab/Content");
+    ASSERT_NE(content, nullptr);
+    auto* figure = content->GetComponent<GM::RoleTabPanel>()->ChildComponent<eng::SkeletonAnimation>("Icon");
+    ASSERT_NE(figure, nullptr);
+    eng::Input::PressKey(eng::Key::A);
+    Frames(1);
+    eng::Input::ReleaseKey(eng::Key::A);
+    Frames(1);
+    ASSERT_NE(figure->Current(0), nullptr);
+    EXPECT_EQ(figure->Current(0)->Animation(), "daiji");
+    EXPECT_EQ(figure->Current(1), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/JingShiDetModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/WuPinDetModal.h"
@@ -19,10 +20,6 @@ class JingShiInst;
 class HouseEquipInst;
 
 namespace GM {
-
-struct JingShiDetModal {
-    static void Show(const JingShiInst& inst);
-};
 
 struct HouseEquipDetModal {
     static constexpr const char* TemplatePath = "Prefabs/UIPanel/HouseEquipDetModal";

@@ -14,6 +14,8 @@ struct UiSetup {
     static void RegisterComponents();
     // The item detail, forging and weapon tab screens' kinds (ItemScreensSetup.cpp).
     static void RegisterItemScreens();
+    // The hero tab's and crystal modals' kinds (RoleScreensSetup.cpp).
+    static void RegisterRoleScreens();
     // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
     // "Game" then keeps this one.
     static void RegisterScenes();
