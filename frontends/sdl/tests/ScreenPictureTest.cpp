@@ -10,6 +10,7 @@
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/EquipDetBaseModal.h"
+#include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/JingShiInst.h"
@@ -91,6 +92,27 @@ TEST_F(ScreenPictureTest, ForgingOfTheCurrentWeapon) {
     EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/WeaponEffect2/Icon"), 0);
     EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/OkBtn"), 0);
     EXPECT_GT(Drawn(shot, "DuanZhaoWeaponModal/Content/LevelUpList/Viewport/Content/2/Value2"), 0);
+}
+
+TEST_F(ScreenPictureTest, HouseDeviceDetailOfAnOwnedDevice) {
+    const auto shot = win::test::PictureScreen(
+        "HouseEquipDetModal",
+        [] {
+            auto device = std::make_shared<HouseEquipInst>(9, 3);
+            device->Id = "pictured";
+            device->SkillIds = {1, 7};
+            GameRuntimeData::Instance().HouseEquipInsts.push_back(device);
+            GM::HouseEquipDetModal::Show(device, GM::ShowType::Normal);
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/UpBtn"), 0) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/LevelUpBtn"), 0);
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/Reset"), 0);
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/EquipItem/Icon"), 0);
+    EXPECT_GE(Drawn(shot, "HouseEquipDetModal/Content/SkillList/Viewport/Content/SkillItem/ResetBtn"), 2);
+    EXPECT_EQ(Drawn(shot, "HouseEquipDetModal/Content/DownBtn"), 0) << "not mounted";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Save/HouseEquipInst.h"
 #include "Save/JingShiInst.h"
 #include "engine/log/Log.h"
 
@@ -14,10 +13,6 @@ void NotBuilt(const std::string& call) { eng::Log::Info(call + ": not built yet"
 
 void JingShiDetModal::Show(const JingShiInst& inst) {
     NotBuilt("JingShiDetModal.Show(" + std::to_string(inst.DataId) + ")");
-}
-
-void HouseEquipDetModal::Show(const HouseEquipInst& inst) {
-    NotBuilt("HouseEquipDetModal.Show(" + std::to_string(inst.DataId) + ")");
 }
 
 }  // namespace GM

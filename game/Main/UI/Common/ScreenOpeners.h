@@ -6,6 +6,7 @@
 
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/WuPinDetModal.h"
@@ -22,12 +23,6 @@ namespace GM {
 
 struct JingShiDetModal {
     static void Show(const JingShiInst& inst);
-};
-
-struct HouseEquipDetModal {
-    static constexpr const char* TemplatePath = "Prefabs/UIPanel/HouseEquipDetModal";
-    // Opens the modal and fills it with the device (ShowType Normal).
-    static void Show(const HouseEquipInst& inst);
 };
 
 }  // namespace GM

@@ -14,6 +14,8 @@ struct UiSetup {
     static void RegisterComponents();
     // The item detail, forging and weapon tab screens' kinds (ItemScreensSetup.cpp).
     static void RegisterItemScreens();
+    // The house build screen's and the house-device modals' kinds (HouseScreensSetup.cpp).
+    static void RegisterHouseScreens();
     // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
     // "Game" then keeps this one.
     static void RegisterScenes();
