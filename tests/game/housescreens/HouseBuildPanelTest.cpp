@@ -256,5 +256,25 @@ TEST_F(HouseBuildPanelTest, TheTypeFilterListsUnmountedDevicesOfTheToggledType) 
     }
 }
 
+TEST_F(HouseBuildPanelTest, ADeviceWithoutATableRowShowsItsFrameOnlyAndIsLogged) {
+    HouseEquipInstPtr stray = Own(9, 2);
+    stray->DataId = 999;
+    HouseBuildPanel* panel = Open();
+    ASSERT_EQ(Tiles(*panel), std::vector<std::string>{"999"});
+    eng::GameObject* tile = ChildAt(panel->Child(HouseBuildPanel::ListPath), 0);
+    EXPECT_TRUE(Shown(tile));
+    EXPECT_FALSE(Shown(Under(tile, "Icon")));
+    EXPECT_FALSE(Shown(Under(tile, "Type")));
+    auto* detail = GM::HouseEquipDetModal::Show(stray, GM::ShowType::Normal);
+    ASSERT_NE(detail, nullptr);
+    Frames(1);
+    EXPECT_TRUE(Shown(detail->Child("Content/EquipItem")));
+    EXPECT_FALSE(Shown(detail->Child("Content/EquipItem/Icon")));
+    EXPECT_FALSE(Shown(detail->Child("Content/UpBtn")));
+    int named = 0;
+    for (const auto& e : Logs.Entries()) named += e.Message.find("999 has no table row") != std::string::npos;
+    EXPECT_EQ(named, 2) << "the list and the detail each log it";
+}
+
 }  // namespace
 }  // namespace housescreens
