@@ -15,6 +15,7 @@
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/HouseEquipDetModal.h"
+#include "Main/UI/HouseParts.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -58,13 +59,8 @@ bool HouseEquipComposeModal::Show() {
         Base::Util::TipHook::ShowTip(Base::Util::i18n::I18NTranslation::FormatText("1089"));
         return false;
     }
-    Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
-    eng::GameObject* go = canvas ? canvas->ShowModal(TemplatePath) : nullptr;
-    auto* modal = go ? go->GetComponent<HouseEquipComposeModal>() : nullptr;
-    if (!modal) {
-        eng::Log::Error(std::string("HouseEquipComposeModal: \"") + TemplatePath + "\" cannot be opened");
-        return false;
-    }
+    auto* modal = HouseParts::ShowModal<HouseEquipComposeModal>(TemplatePath);
+    if (!modal) return false;
     modal->Set(list);
     return true;
 }

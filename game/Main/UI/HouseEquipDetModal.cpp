@@ -60,14 +60,8 @@ HouseEquipDetModal* HouseEquipDetModal::Show(const HouseEquipInst& inst) {
 }
 
 HouseEquipDetModal* HouseEquipDetModal::Show(HouseEquipInstPtr inst, ShowType showType) {
-    Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
-    eng::GameObject* go = canvas ? canvas->ShowModal(TemplatePath) : nullptr;
-    auto* modal = go ? go->GetComponent<HouseEquipDetModal>() : nullptr;
-    if (!modal) {
-        eng::Log::Error(std::string("HouseEquipDetModal: \"") + TemplatePath + "\" cannot be opened");
-        return nullptr;
-    }
-    modal->Set(std::move(inst), showType);
+    auto* modal = HouseParts::ShowModal<HouseEquipDetModal>(TemplatePath);
+    if (modal) modal->Set(std::move(inst), showType);
     return modal;
 }
 
@@ -228,12 +222,8 @@ HousePartInst* HouseEquipDetModal::MountTarget(int type) {
     if (left && right) {
         if (!left->HasEquip()) return left;
         if (!right->HasEquip()) return right;
-        Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
-        eng::GameObject* go = canvas ? canvas->ShowModal(HouseEquipReplaceModal::TemplatePath) : nullptr;
-        if (auto* replace = go ? go->GetComponent<HouseEquipReplaceModal>() : nullptr)
+        if (auto* replace = HouseParts::ShowModal<HouseEquipReplaceModal>(HouseEquipReplaceModal::TemplatePath))
             replace->Set(_equipInst);
-        else
-            eng::Log::Error("HouseEquipDetModal: the replace modal cannot be opened");
         return nullptr;
     }
     if (left) return left;
@@ -301,22 +291,14 @@ void HouseEquipDetModal::LevelUp() {
 
 void HouseEquipDetModal::OpenReset() {
     if (!_equipInst) return;
-    Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
-    eng::GameObject* go = canvas ? canvas->ShowModal(HouseEquipResetModal::TemplatePath) : nullptr;
-    if (auto* reset = go ? go->GetComponent<HouseEquipResetModal>() : nullptr)
+    if (auto* reset = HouseParts::ShowModal<HouseEquipResetModal>(HouseEquipResetModal::TemplatePath))
         reset->Set(_equipInst);
-    else
-        eng::Log::Error("HouseEquipDetModal: the reset modal cannot be opened");
 }
 
 void HouseEquipDetModal::OpenResetSkill(int skillIndex) {
     if (!_equipInst) return;
-    Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
-    eng::GameObject* go = canvas ? canvas->ShowModal(HouseEquipResetSkillModal::TemplatePath) : nullptr;
-    if (auto* reroll = go ? go->GetComponent<HouseEquipResetSkillModal>() : nullptr)
+    if (auto* reroll = HouseParts::ShowModal<HouseEquipResetSkillModal>(HouseEquipResetSkillModal::TemplatePath))
         reroll->Set(_equipInst, skillIndex);
-    else
-        eng::Log::Error("HouseEquipDetModal: the affix re-roll modal cannot be opened");
 }
 
 }  // namespace GM

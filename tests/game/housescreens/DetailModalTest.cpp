@@ -163,9 +163,11 @@ TEST_F(DetailModalTest, MountTargetsByTypeAndUnlockedParts) {
             EXPECT_FALSE(InBag(d));
             EXPECT_EQ(SoundCount(HouseEquipDetModal::EquipSound), 1);
             EXPECT_EQ(Top<HouseEquipDetModal>(), nullptr) << "closed after the mount";
-            for (const auto& o : old)
-                if (o != target.EquipInst && !GM::HouseParts::SlotOf(*o))
+            for (const auto& o : old) {
+                if (o != target.EquipInst && !GM::HouseParts::SlotOf(*o)) {
                     EXPECT_EQ(Record().HouseEquipInsts.back(), o) << "the old device is back at the end";
+                }
+            }
             EXPECT_EQ(Saved().HouseEquipInsts.size(), Record().HouseEquipInsts.size());
         } else {
             EXPECT_TRUE(InBag(d));
@@ -236,7 +238,9 @@ TEST_F(DetailModalTest, LevelUpChecksTheCapThenDrawingsThenGoldAndSpendsOnlyOnSu
         const bool levelled = !c.Click && !c.Tip && !c.GoldDialog;
         EXPECT_EQ(SoundCount(Base::UI::UiSound::Click), c.Click ? 1 : 0);
         EXPECT_EQ(Toasts.size(), c.Tip ? 1u : 0u);
-        if (c.Tip) EXPECT_EQ(Toasts.front(), T("777"));
+        if (c.Tip) {
+            EXPECT_EQ(Toasts.front(), T("777"));
+        }
         EXPECT_EQ(Top<GM::BuyJinBiModal>() != nullptr, c.GoldDialog);
         EXPECT_EQ(d->Level, c.Level + (levelled ? 1 : 0));
         EXPECT_EQ(SoundCount(HouseEquipDetModal::LevelUpSound), levelled ? 1 : 0);
