@@ -10,7 +10,6 @@
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/GameApp.h"
 #include "Main/UI/Buy2Modal.h"
-#include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/EquipDetModal.h"
 #include "Main/UI/MainPanel.h"
@@ -87,13 +86,19 @@ eng::GameObject* OpenWithOpener(const std::string& path) {
     return nullptr;
 }
 
-// A second panel carries the back button that closes second panels.
+// A second panel carries the back button that closes second panels. Read from the template, not from
+// a copy: a copy's screen would wake and act on the record and the scene.
+bool CarriesBackBar(const eng::TemplateNode& node) {
+    for (const auto& c : node.Components)
+        if (c.Type == "BottomBackUI") return true;
+    for (const auto& child : node.Children)
+        if (CarriesBackBar(child)) return true;
+    return false;
+}
+
 bool IsSecondPanel(const std::string& path) {
-    eng::GameObject* probe = eng::Templates::Instantiate(path);
-    if (!probe) return false;
-    const bool second = probe->GetComponentInChildren<GM::BottomBackUI>(true) != nullptr;
-    eng::Object::Destroy(probe);
-    return second;
+    auto tpl = eng::Templates::Load(path);
+    return tpl && CarriesBackBar(tpl->Root());
 }
 
 // Opens the template over the scene through the screen manager, or under the main screen's

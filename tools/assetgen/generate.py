@@ -20,6 +20,7 @@ import fight       # noqa: E402
 import fightpanel  # noqa: E402
 import genlib      # noqa: E402
 import house       # noqa: E402
+import housescreens  # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
 import rolescreens  # noqa: E402
@@ -153,6 +154,14 @@ def role_screen_sprites(taken):
     return own
 
 
+def house_screen_sprites(taken):
+    own = housescreens.sprites()
+    for path in own:
+        if path in taken:
+            raise SystemExit("assetgen: sprite %r given by housescreens and the shared generator files" % path)
+    return own
+
+
 def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
@@ -177,6 +186,8 @@ def build_files():
         "Catalogues/Sprites/screens.json": render_catalogue(screen_sprites(shared_sprites)),
         # The hero tab's and crystal modals' own (rolescreens.py).
         "Catalogues/Sprites/rolescreens.json": render_catalogue(role_screen_sprites(shared_sprites)),
+        # The house build screen's own (housescreens.py).
+        "Catalogues/Sprites/housescreens.json": render_catalogue(house_screen_sprites(shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -207,6 +218,8 @@ def build_files():
     for path, doc in fightpanel.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in rolescreens.prefabs().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in housescreens.prefabs().items():
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

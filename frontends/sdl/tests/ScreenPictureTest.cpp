@@ -11,6 +11,7 @@
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/EquipDetBaseModal.h"
 #include "Main/UI/JingShiComposeModal.h"
+#include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/JingShiInLayModal.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Save/GameRuntimeData.h"
@@ -134,6 +135,27 @@ TEST_F(ScreenPictureTest, CrystalInlayOfABagCrystalOverItsSockets) {
     EXPECT_EQ(Drawn(shot, "JingShiInLayModal/Content/JingShiList/InLayJingShiItem/Empty"), 2);
     EXPECT_GT(Drawn(shot, "JingShiInLayModal/Content/Bg/JingShiDet/Desc"), 0);
     EXPECT_GT(Drawn(shot, "JingShiInLayModal/Content/Btns/XiLianBtn"), 0);
+}
+
+TEST_F(ScreenPictureTest, HouseDeviceDetailOfAnOwnedDevice) {
+    const auto shot = win::test::PictureScreen(
+        "HouseEquipDetModal",
+        [] {
+            auto device = std::make_shared<HouseEquipInst>(9, 3);
+            device->Id = "pictured";
+            device->SkillIds = {1, 7};
+            GameRuntimeData::Instance().HouseEquipInsts.push_back(device);
+            GM::HouseEquipDetModal::Show(device, GM::ShowType::Normal);
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/UpBtn"), 0) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/LevelUpBtn"), 0);
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/Reset"), 0);
+    EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/EquipItem/Icon"), 0);
+    EXPECT_GE(Drawn(shot, "HouseEquipDetModal/Content/SkillList/Viewport/Content/SkillItem/ResetBtn"), 2);
+    EXPECT_EQ(Drawn(shot, "HouseEquipDetModal/Content/DownBtn"), 0) << "not mounted";
 }
 
 }  // namespace

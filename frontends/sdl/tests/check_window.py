@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab HOLDOUT WORKDIR
-HOLDOUT_WRITE_RECORD, or
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild
+HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
 import fcntl
@@ -773,6 +773,34 @@ def check_role_tab(exe, work, writer):
     if not any(tab + "TypeList/" in p for p in paths):
         fail("no type filters in the draw report")
     print("hero tab ok: six slots with five pips each, %d bag items" % len(items))
+def check_house_build(exe, work, writer):
+    """The house build screen by --open from a record with three parts holding devices and four in the bag."""
+    record = os.path.join(work, "housebuild.save")
+    w = run([writer, record_description("housebuild"), record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
+    png, report = os.path.join(work, "housebuild.png"), os.path.join(work, "housebuild.json")
+    cmd = [exe, "--screenshot", png, "--after", "1.5", "--open", "Prefabs/UIPanel/HouseBuildPanel",
+           "--draw-report", report, "--save", record]
+    r = run(XVFB + cmd, 240, fresh_home(work))
+    if r.returncode != 0:
+        fail("--open HouseBuildPanel: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, "the house build screen")
+    paths = [i["path"] for i in read_json(report)]
+    slots = {part for part in ("LeftPaoTa", "RightPaoTa", "HeXin", "JiGuan")
+             if any(re.search(r"HouseBuildPanel/House/%s(Click)?$" % part, p) for p in paths)}
+    if len(slots) != 4:
+        fail("the draw report names the part slots %s, not all four" % sorted(slots))
+    if not any(p.endswith("HouseBuildPanel/House/RightPaoTa") for p in paths):
+        fail("the empty right turret part shows no slot picture")
+    marker = "HouseBuildPanel/EquipList/Viewport/Content/"
+    tiles = sorted({p.split(marker, 1)[1].split("/")[0] for p in paths if marker in p})
+    if tiles != sorted(["10", "19", "8", "9"]):
+        fail("the device list shows tiles %s, not the four unmounted devices" % tiles)
+    previews = sorted({p for p in paths if p.startswith("HouseBuild/") and p.split("/")[1] not in ("Bg", "Bg2", "House")})
+    if not previews:
+        fail("no device preview under HouseBuild: %s" % sorted(set(paths)))
+    print("house build ok: four part slots, tiles %s, previews %s" % (tiles, previews[:6]))
 
 
 def check_drone(exe, work, writer, description):
@@ -810,6 +838,8 @@ if __name__ == "__main__":
         check_weapon_tab(exe, work, sys.argv[4])
     elif mode == "roletab":
         check_role_tab(exe, work, sys.argv[4])
+    elif mode == "housebuild":
+        check_house_build(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:

@@ -13,6 +13,7 @@
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/JingShiDet.h"
+#include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -29,6 +30,13 @@
 #include "Main/UI/JingShiInLayModal.h"
 #include "Main/UI/JingShiOverviewModal.h"
 #include "Main/UI/JingShiXiLianModal.h"
+#include "Main/UI/HouseBuild.h"
+#include "Main/UI/HouseBuildPanel.h"
+#include "Main/UI/HouseEquipComposeModal.h"
+#include "Main/UI/HouseEquipDetModal.h"
+#include "Main/UI/HouseEquipReplaceModal.h"
+#include "Main/UI/HouseEquipResetModal.h"
+#include "Main/UI/HouseEquipResetSkillModal.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
@@ -156,6 +164,26 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::JingShiOverviewModal::TemplatePath, GM::JingShiOverviewModal::Bindings},
         {GM::JingShiOverviewModal::TemplatePath, GM::ModalCloseUI::Bindings},
         {GM::JingShiOverviewModal::ItemPath, GM::JingShiOverviewModal::ItemBindings},
+        // The house build screen and the house-device modals.
+        {GM::HouseBuildPanel::TemplatePath, GM::HouseBuildPanel::Bindings},
+        {GM::HouseBuildPanel::TemplatePath, GM::BottomBackUI::Bindings, GM::HouseBuildPanel::BottomPath},
+        {GM::HouseBuildPanel::TilePath, GM::HouseEquipItemSmall::Bindings},
+        {GM::HouseBuild::TemplatePath, GM::HouseBuildPanel::SceneBindings},
+        {GM::HouseEquipDetModal::TemplatePath, GM::HouseEquipDetModal::Bindings},
+        {GM::HouseEquipDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::HouseEquipDetModal::TemplatePath, GM::HouseEquipItem::Bindings, "Content/EquipItem"},
+        {GM::HouseEquipDetModal::SkillItemPath, GM::HouseEquipDetModal::SkillItemBindings},
+        {GM::HouseEquipComposeModal::TemplatePath, GM::HouseEquipComposeModal::Bindings},
+        {GM::HouseEquipComposeModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::HouseEquipReplaceModal::TemplatePath, GM::HouseEquipReplaceModal::Bindings},
+        {GM::HouseEquipReplaceModal::TemplatePath, GM::HouseEquipItem::Bindings, "Content/Left"},
+        {GM::HouseEquipReplaceModal::TemplatePath, GM::HouseEquipItem::Bindings, "Content/Right"},
+        {GM::HouseEquipResetModal::TemplatePath, GM::HouseEquipResetModal::Bindings},
+        {GM::HouseEquipResetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::HouseEquipResetModal::TemplatePath, GM::RewardItem::Bindings, "Content/ReturnList/2"},
+        {GM::HouseEquipResetModal::TemplatePath, GM::RewardItem::Bindings, "Content/ReturnList/3"},
+        {GM::HouseEquipResetSkillModal::TemplatePath, GM::HouseEquipResetSkillModal::Bindings},
+        {GM::HouseEquipResetSkillModal::TemplatePath, GM::ModalCloseUI::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

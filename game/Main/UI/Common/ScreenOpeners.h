@@ -6,6 +6,7 @@
 
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuySuccessModal.h"
+#include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/JingShiDetModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/WeaponDetModal.h"
@@ -16,15 +17,3 @@ namespace cfg {
 class CfgMaterial;
 class CfgWeapon;
 }  // namespace cfg
-class JingShiInst;
-class HouseEquipInst;
-
-namespace GM {
-
-struct HouseEquipDetModal {
-    static constexpr const char* TemplatePath = "Prefabs/UIPanel/HouseEquipDetModal";
-    // Opens the modal and fills it with the device (ShowType Normal).
-    static void Show(const HouseEquipInst& inst);
-};
-
-}  // namespace GM

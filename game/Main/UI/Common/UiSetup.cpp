@@ -39,6 +39,7 @@
 #include "Main/UI/Common/WeaponEffect.h"
 #include "Main/UI/Common/YongBingItem.h"
 #include "Main/UI/FightPanel.h"
+#include "Main/UI/HouseBuild.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
@@ -113,6 +114,7 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<LanChooseModal>("LanChooseModal");
     RegisterItemScreens();
     RegisterRoleScreens();
+    RegisterHouseScreens();
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
@@ -130,6 +132,10 @@ void UiSetup::RegisterScenes() {
                 Main::Fight::GameScene::Build();
                 // Battles started in this scene open their screen over the main screen.
                 CanvasFightScreen::Install();
+                // The house of the house build screen, hidden until that screen shows it.
+                if (!eng::Templates::Instantiate(HouseBuild::TemplatePath))
+                    eng::Log::Error(std::string("the house build object \"") + HouseBuild::TemplatePath +
+                                    "\" cannot be built");
             }
             if (!eng::Templates::Instantiate(path))
                 eng::Log::Error("the scene canvas \"" + path + "\" cannot be built");

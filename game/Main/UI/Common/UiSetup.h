@@ -16,6 +16,8 @@ struct UiSetup {
     static void RegisterItemScreens();
     // The hero tab's and crystal modals' kinds (RoleScreensSetup.cpp).
     static void RegisterRoleScreens();
+    // The house build screen's and the house-device modals' kinds (HouseScreensSetup.cpp).
+    static void RegisterHouseScreens();
     // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
     // "Game" then keeps this one.
     static void RegisterScenes();
