@@ -367,6 +367,22 @@ def check_shield(exe, work, writer):
 SHIELD_AFTER = "22"
 
 
+def check_result(exe, work, writer):
+    # Level 1 from a record whose wall falls to the first hit: past the defeat, its fade and the form's
+    # scale-in, the result form shows its rewards, the piggy bank and its buttons.
+    items = battle_report(exe, work, writer, record_description("weakwall"), "result", 1, RESULT_AFTER,
+                          env=fresh_home(work))
+    paths = [item.get("path", "") for item in items]
+    for part in ("Finish/Content/OkBtn", "Finish/Content/RewardList/Viewport/Content",
+                 "Finish/Content/QianGuan/Progress", "Finish/Content/Fail"):
+        if not any(part in p for p in paths):
+            fail("the result form's draw report names no %s: %s" % (part, sorted(set(paths))))
+    print("result ok: %d result items" % len([p for p in paths if "/Finish/" in p]))
+
+
+RESULT_AFTER = "45"
+
+
 def check_laser(exe, work, writer):
     # Level 7 from the boss record (battle speed 1.5): boss 67 at its line fires its beam at the hero,
     # 137.5 s in, before the beam's kill.
@@ -571,6 +587,7 @@ def check_screens(exe, work):
         "Prefabs/UIPanel/WuPinDetModal": ["Content/Icon/Image"],
         "Prefabs/UIPanel/EquipDetModal": ["Content/Icon/Image", "Content/LevelUpBtn", "Content/DuanZhaoBtn"],
         "Prefabs/UIPanel/SetupModal": ["Content/List/Music/Toggle", "Content/Title2Bg/Text", "Content/List/Lan/ValueBg/Value"],
+        "Prefabs/UIPanel/TipBianQiangModal": ["Content/List/DescTap1", "Content/List/DescTap2", "Content/Close"],
     }
     for path, children in shown.items():
         name = path.rsplit("/", 1)[1]
@@ -770,6 +787,8 @@ if __name__ == "__main__":
         check_mercenaries_8_12(exe, work, sys.argv[4])
     elif mode == "shield":
         check_shield(exe, work, sys.argv[4])
+    elif mode == "result":
+        check_result(exe, work, sys.argv[4])
     elif mode == "laser":
         check_laser(exe, work, sys.argv[4])
     elif mode == "chariots":

@@ -20,4 +20,8 @@ void HouseEquipDetModal::Show(const HouseEquipInst& inst) {
     NotBuilt("HouseEquipDetModal.Show(" + std::to_string(inst.DataId) + ")");
 }
 
+void ShowHouseEquipDetReward(const HouseEquipInst& inst) {
+    NotBuilt("HouseEquipDetModal.Set(" + std::to_string(inst.DataId) + ", Reward)");
+}
+
 }  // namespace GM

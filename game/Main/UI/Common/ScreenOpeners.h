@@ -30,4 +30,7 @@ struct HouseEquipDetModal {
     static void Show(const HouseEquipInst& inst);
 };
 
+// The device detail in the reward view (a device shown, nothing granted), as an unlock prompt opens it.
+void ShowHouseEquipDetReward(const HouseEquipInst& inst);
+
 }  // namespace GM

@@ -112,6 +112,7 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<SetupModal>("SetupModal");
     eng::ComponentRegistry::Register<LanChooseModal>("LanChooseModal");
     RegisterItemScreens();
+    RegisterBattleScreens();
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }

@@ -14,6 +14,9 @@ struct UiSetup {
     static void RegisterComponents();
     // The item detail, forging and weapon tab screens' kinds (ItemScreensSetup.cpp).
     static void RegisterItemScreens();
+    // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
+    // normal mode's dialogs that open them (BattleScreensSetup.cpp).
+    static void RegisterBattleScreens();
     // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
     // "Game" then keeps this one.
     static void RegisterScenes();
