@@ -11,6 +11,7 @@
 #include "Main/UI/BossRewardModal.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/EventSystem.h"
@@ -86,16 +87,21 @@ TEST_F(FrameDriverTest, AHeldOfferIsTakenByATapOnItsCardAndCountsItsPauseWithThe
     EXPECT_FALSE(d.Status().Paused);
 }
 
-TEST_F(FrameDriverTest, AfterABattleNoEffectOrLoopSoundPlays) {
+TEST_F(FrameDriverTest, AfterABattleNoSoundOfItPlays) {
     Base::Util::AudioManager::Create();
     BattleDriver d;
     d.Start(Options());
     for (int i = 0; i < 120; ++i) d.Step(1.0 / 60);
+    // The result form's own sounds (its buttons' click, the diamonds' fly into the piggy bank) may still be
+    // heard.
     auto playing = [] {
         int n = 0;
         for (const auto* pool : {&Base::Util::AudioManager::EffectSources(),
                                  &Base::Util::AudioManager::NoPauseSources(), &Base::Util::AudioManager::LoopSources()})
-            for (const eng::AudioSource* s : *pool) n += s && s->IsPlaying();
+            for (const eng::AudioSource* s : *pool)
+                n += s && s->IsPlaying() &&
+                     !(s->Clip() &&
+                       (s->Clip()->Name == "结算界面钻石飞向小金猪时候" || s->Clip()->Name == "通用按钮音效"));
         return n;
     };
     EXPECT_GT(playing(), 0) << "the wall's loop plays during the battle";
