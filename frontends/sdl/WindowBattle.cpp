@@ -20,12 +20,6 @@
 namespace win {
 namespace {
 
-std::string MaterialName(int id) {
-    const cfg::CfgMaterial* row = Base::Util::TablesUtil::Tables().TbMaterial().GetOrDefault(id);
-    std::string name = row ? Base::Util::i18n::I18NTranslation::FormatText(row->Name) : "";
-    return name.empty() ? "material " + std::to_string(id) : name;
-}
-
 const char* ResultName(FinishTypeEnum type) {
     switch (type) {
         case FinishTypeEnum::Perfect: return "perfect victory";
@@ -98,19 +92,13 @@ void WindowBattle::Step(double realDeltaSeconds) {
         return;
     }
     _driver.Step(realDeltaSeconds);
-    if (!_driver.Finished()) return;
-    // Until the result screen exists: granted and saved as soon as the result is known, said in a toast,
-    // and the main screen returns as the battle screen closes.
-    const Main::Fight::BattleReport report = _driver.Settle();
+    // The person confirms the result on the battle screen; its exit step ends the battle.
+    if (_driver.Running()) return;
     _paused = false;
     _phase = Phase::Result;
-    std::string line = "Level " + std::to_string(_levelId) + ": " + ResultName(report.Result) + ", waves " +
-                       std::to_string(report.Waves) + "/25, kills " + std::to_string(report.Kills) + "; exp " +
-                       std::to_string(report.Exp) + ", gold " + std::to_string(report.JinBi) + ", diamonds " +
-                       std::to_string(report.ZuanShi) + ", crystals " + std::to_string(report.JingShis);
-    for (const auto& m : report.Materials) line += ", " + MaterialName(m.DataId) + " x" + std::to_string(m.Num);
-    _message = line + " (Return: next level)";
-    Say(_message);
+    const Main::Fight::BattleReport& report = _driver.Report();
+    eng::Log::Info("Level " + std::to_string(_levelId) + ": " + ResultName(report.Result) + ", waves " +
+                   std::to_string(report.Waves) + "/25, kills " + std::to_string(report.Kills));
 }
 
 void WindowBattle::TogglePause() {
@@ -125,7 +113,9 @@ bool WindowBattle::OnKey(eng::Key key) {
     // Esc is the back key everywhere: the screen manager's exit screen.
     if (key == eng::Key::Escape) return false;
     if (_phase != Phase::Playing) {
-        if (key != eng::Key::Return) return false;
+        // A start refused (stamina, an unsettled battle) is tried again; after a battle, the level tab starts
+        // the next one.
+        if (key != eng::Key::Return || _phase != Phase::Waiting) return false;
         StartNext();
         return true;
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The window's battle: starts the player's next level the way the level tab does, so the battle opens
 // its screen over the main screen, and steps it on the frame loop; the person plays on that screen (the
-// joystick, the cards, the speed switch, the bomb). Space pauses with a pause source of its own. The
-// result is granted at once and said in a toast, the main screen returns, and Return starts the next
-// level (Esc is left to the back key's exit screen). Before any start it settles a battle left unfinished
-// (its snapshot), and starts none while that cannot be saved.
+// joystick, the cards, the pause form, the speed switch, the bomb, the boss draw, the result form). Space
+// pauses with a pause source of its own. After the result's OK the main screen returns with the prompts
+// (Esc is left to the back key's exit screen). Before any start it settles a battle left unfinished (its
+// snapshot), and starts none while that cannot be saved; Return then tries again.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ public:
 
     // The line that settling an unfinished battle left for the player (empty when there was none).
     const std::string& SettledLine() const { return _settledLine; }
-    // Why no battle could start, or the last result, as the toast said it.
+    // Why no battle could start, as the toast said it.
     const std::string& Message() const { return _message; }
 
 private:
@@ -54,7 +54,7 @@ private:
     Main::Fight::PickPolicy _pick = Main::Fight::PickPolicy::Player;
     int _battles = 0;
     bool _paused = false;
-    std::string _message;      // why no battle could start, or the last result
+    std::string _message;      // why no battle could start
     std::string _settledLine;  // what settling an unfinished battle granted
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "engine/log/Log.h"
 
 namespace Base::Util {
 
@@ -31,6 +32,11 @@ void LocalStoreSdk::Login(const std::vector<std::string>& scopes, LoginDone done
 void LocalStoreSdk::StartCompliance(const std::string& unionId) {
     _complianceUnionId = unionId;
     if (_compliance) _compliance(ComplianceCode, ComplianceCode == ComplianceOk ? "" : "simulated compliance answer");
+}
+
+void LocalStoreSdk::OpenReviewPage() {
+    ++_reviews;
+    eng::Log::Info("store review page requested (no store on this platform)");
 }
 
 }  // namespace Base::Util

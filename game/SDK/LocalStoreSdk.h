@@ -18,6 +18,8 @@ public:
     void Login(const std::vector<std::string>& scopes, LoginDone done) override;
     void SetComplianceCallback(ComplianceCallback callback) override { _compliance = std::move(callback); }
     void StartCompliance(const std::string& unionId) override;
+    // There is no store page on the desktop: the request is logged and counted.
+    void OpenReviewPage() override;
 
     // Test switches.
     StoreLoginResult LoginOutcome = StoreLoginResult::Success;
@@ -29,6 +31,7 @@ public:
     const std::vector<std::string>& LastScopes() const { return _scopes; }
     int LoginCount() const { return _logins; }
     const std::string& ComplianceUnionId() const { return _complianceUnionId; }
+    int ReviewPageCount() const { return _reviews; }
 
 private:
     ComplianceCallback _compliance;
@@ -36,6 +39,7 @@ private:
     std::vector<std::string> _scopes;
     int _logins = 0;
     std::string _complianceUnionId;
+    int _reviews = 0;
 };
 
 }  // namespace Base::Util

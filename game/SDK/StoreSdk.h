@@ -37,6 +37,8 @@ public:
     virtual void SetComplianceCallback(ComplianceCallback callback) = 0;
     // Starts the compliance check of an account; the answer reaches the compliance callback.
     virtual void StartCompliance(const std::string& unionId) = 0;
+    // Opens the store's review page of the game.
+    virtual void OpenReviewPage() = 0;
 };
 
 }  // namespace Base::Util

@@ -166,37 +166,44 @@ def finish():
         return node(name, rect(pos, (320, 120)), [image("#3A7BD5"), button()],
                     [node("Text", rect((0, 0), (320, 120)), [text(caption, 48)])])
 
-    def scroll(name, pos, size):
-        return node(name, rect(pos, size), [image("#00000040")], [
+    def scroll(name, pos, size, layout):
+        return node(name, rect(pos, size), [image("#00000040"), {"Type": "Mask", "ShowMaskGraphic": True}], [
             node("Viewport", rect((0, 0), (0, 0), stretch=True), [], [
-                node("Content", rect((0, 0), (0, 0), stretch=True), []),
+                node("Content", rect((0, 0), (0, 0), stretch=True), [layout]),
             ]),
         ])
 
+    tiles = {"Type": "GridLayoutGroup", "CellSize": [150, 150], "Spacing": [18, 18], "Padding": [20, 20, 20, 20],
+             "ChildAlignment": "UpperCenter"}
+    rows = {"Type": "VerticalLayoutGroup", "Spacing": 8, "Padding": [10, 10, 10, 10], "ChildAlignment": "UpperCenter"}
     return node("Finish", rect((0, 0), (0, 0), stretch=True), [], [
         node("Mask", rect((0, 0), (0, 0), stretch=True), [image("#000000C0")]),
         node("Content", rect((0, 0), (960, 1500)), [image("#2B2F45")], [
-            node("Success", rect((0, 640), (800, 120)), [text("胜利", 80)], active=False),
-            node("Fail", rect((0, 640), (800, 120)), [text("失败", 80)], active=False),
-            node("Perfect", rect((0, 640), (800, 120)), [text("完美", 80)], active=False),
+            node("Success", rect((0, 640), (800, 120)), [text("胜利", 80, color="#F0D060")], active=False),
+            node("Fail", rect((0, 640), (800, 120)), [text("失败", 80, color="#D9503A")], active=False),
+            node("Perfect", rect((0, 640), (800, 120)), [text("完美胜利", 80, color="#F0D060")], active=False),
             node("Pause", rect((0, 0), (0, 0), stretch=True), [], [
-                btn("ExitBtn", (-200, -620), "X"),
-                btn("OkBtn", (200, -620), "OK"),
+                node("Title", rect((0, 640), (800, 120)), [text("暂停", 80)]),
+                btn("ExitBtn", (-200, -620), "放弃"),
+                btn("OkBtn", (200, -620), "继续"),
             ], active=False),
-            scroll("RewardList", (0, 300), (880, 360)),
-            scroll("DamageList", (0, -160), (880, 480)),
-            node("QianGuan", rect((0, -470), (880, 110)), [], [
-                node("Progress", rect((0, 0), (600, 40)), [image("#00000090")], [
+            node("RewardTitle", rect((0, 520), (800, 60)), [text("奖励", 44)]),
+            scroll("RewardList", (0, 300), (880, 360), tiles),
+            node("DamageTitle", rect((0, 90), (800, 60)), [text("技能伤害 / 每秒", 44)]),
+            scroll("DamageList", (0, -160), (880, 420), rows),
+            node("QianGuan", rect((0, -450), (880, 120)), [], [
+                node("Progress", rect((40, 0), (560, 44)), [image("#00000090"), {"Type": "ProgressAnim"}], [
                     node("Value", rect((0, 0), (0, 0), pivot=(0, 0.5), stretch=True), [image("#E8C23A")]),
-                    node("Text", rect((0, 0), (600, 40)), [text("", 32)]),
+                    node("Text", rect((0, 0), (560, 44)), [text("", 32)]),
                 ]),
-                node("Get", rect((360, 0), (120, 60)), [text("", 32)]),
-                node("Zhu", rect((-380, 0), (100, 100)), [image("#E87A9A")]),
+                node("Get", rect((390, 0), (120, 60)), [text("", 36, color="#58C8F0")]),
+                node("Zhu", rect((-360, 0), (110, 110)), [image("#E87A9A")]),
             ]),
             node("AdBtn", rect((-200, -620), (320, 120)), [image("#3AA55A"), button()], [
-                node("Remain", rect((0, -80), (320, 50)), [text("", 32)]),
+                node("Text", rect((0, 10), (320, 70)), [text("双倍领取", 44)]),
+                node("Remain", rect((0, -36), (320, 44)), label("", 30)),
             ]),
-            btn("OkBtn", (200, -620), "OK"),
+            btn("OkBtn", (200, -620), "确定"),
         ]),
     ], active=False)
 

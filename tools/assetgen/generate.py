@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
 
+import battleend  # noqa: E402
 import fight       # noqa: E402
 import fightpanel  # noqa: E402
 import genlib      # noqa: E402
@@ -220,6 +221,8 @@ def build_files():
     for path, doc in rolescreens.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in housescreens.prefabs().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in battleend.prefabs().items():
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

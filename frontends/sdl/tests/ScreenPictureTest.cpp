@@ -7,11 +7,17 @@
 #include <string>
 
 #include "Base/UI/CanvasUi.h"
+#include "Base/Util/TablesUtil.h"
+#include "Gen/Tables.h"
+#include "Main/Fight/FightManager.h"
+#include "Main/Fight/Mode/NormalFightMode.h"
+#include "Main/Fight/Skill/SkillFactory.h"
+#include "Main/UI/BossRewardModal.h"
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/EquipDetBaseModal.h"
-#include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/HouseEquipDetModal.h"
+#include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/JingShiInLayModal.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Save/GameRuntimeData.h"
@@ -156,6 +162,27 @@ TEST_F(ScreenPictureTest, HouseDeviceDetailOfAnOwnedDevice) {
     EXPECT_GT(Drawn(shot, "HouseEquipDetModal/Content/EquipItem/Icon"), 0);
     EXPECT_GE(Drawn(shot, "HouseEquipDetModal/Content/SkillList/Viewport/Content/SkillItem/ResetBtn"), 2);
     EXPECT_EQ(Drawn(shot, "HouseEquipDetModal/Content/DownBtn"), 0) << "not mounted";
+}
+
+TEST_F(ScreenPictureTest, TheBossDrawMidSpinOverABattleOfLevel1) {
+    const auto shot = win::test::PictureScreen(
+        "BossRewardModal",
+        [] {
+            Main::Fight::SkillFactory::Init();
+            const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(1);
+            Main::Fight::FightManager* fm = Main::Fight::FightManager::StartFight(
+                std::make_shared<Main::Fight::NormalFightMode>(level), nullptr, 0);
+            fm->ChooseSkill(1000, 0);
+            GM::BossRewardModal::Show(level, {});
+        },
+        1.0, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    for (int reel = 1; reel <= 5; ++reel)
+        EXPECT_GT(Drawn(shot, "BossRewardModal/Chou/Content/Reel" + std::to_string(reel) + "/BossRewardCell"), 0)
+            << reel << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "BossRewardModal/Chou/StopBtn"), 0);
+    EXPECT_EQ(Drawn(shot, "BossRewardModal/Close"), 0) << "spinning: nothing to collect yet";
 }
 
 }  // namespace

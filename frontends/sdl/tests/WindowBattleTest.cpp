@@ -1,5 +1,5 @@
 // The window's battle without a window: starts, the battle screen, clicks on its cards, drags on it, the
-// window's pause, the result said in a toast and the next level on Return.
+// window's pause, and the result form waiting for its OK, which returns to the main screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +8,11 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
 #include "Main/UI/FightPanel.h"
+#include "Main/UI/TipModals.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
 #include "WindowBattle.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaveFile.h"
@@ -204,35 +206,37 @@ TEST_F(WindowBattleTest, AnUnfinishedBattleThatCannotBeSettledStartsNoBattleUnti
     EXPECT_NE(w.SettledLine().find("Unfinished battle on level 1 settled"), std::string::npos);
 }
 
-TEST_F(WindowBattleTest, TheResultIsSaidInAToastThenReturnStartsTheNextLevel) {
+TEST_F(WindowBattleTest, TheResultFormWaitsForItsOkWhichReturnsToTheMainScreen) {
     WindowBattle w;
     w.Start(Options(1));
+    Frames(w, 1);
     FightManager::Instance()->Finish(FinishTypeEnum::Fail, 0);
+    Frames(w, 60);
+    ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing) << "the result form waits for the person";
+    GM::FightPanel* screen = w.Driver().Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Child("Finish/Content/Fail")->ActiveInHierarchy());
+    EXPECT_EQ(w.Driver().Report().Result, FinishTypeEnum::Fail);
+    EXPECT_EQ(w.Driver().Report().Exp, 15);
+    const int stamina = Stamina();
+
+    // Esc on the result is the back key's: passed on to the exit screen.
+    EXPECT_FALSE(w.OnKey(eng::Key::Escape));
+    eng::GameObject* ok = screen->Child("Finish/Content/OkBtn");
+    const auto at = eng::EventSystem::ScreenPointOf(*ok);
+    ASSERT_TRUE(at.has_value());
+    eng::Input::PointerDown(*at);
+    eng::Input::PointerUp(*at);
     for (int i = 0; i < 120 && w.CurrentPhase() == WindowBattle::Phase::Playing; ++i) w.Step(1.0 / 60);
     ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
-    EXPECT_TRUE(Says(w, "Level 1: defeat"));
-    EXPECT_TRUE(Says(w, "exp 15"));
-    EXPECT_EQ(FightManager::Instance(), nullptr) << "settled as soon as the result is known";
+    EXPECT_EQ(FightManager::Instance(), nullptr);
     Frames(w, 1);
     EXPECT_EQ(GM::FightPanel::Instance(), nullptr) << "the battle screen closed";
-    Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance();
-    ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->TipObject(), nullptr);
-    EXPECT_TRUE(canvas->TipObject()->ActiveSelf()) << "the toast";
-    const int stamina = Stamina();
-    for (int i = 0; i < 60; ++i) w.Step(1.0 / 60);
-    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result) << "waits for Return";
-
-    EXPECT_TRUE(w.OnKey(eng::Key::Return));
-    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
-    EXPECT_EQ(Stamina(), stamina - 5);
-    FightManager::Instance()->Finish(FinishTypeEnum::Fail, 0);
-    for (int i = 0; i < 120 && w.CurrentPhase() == WindowBattle::Phase::Playing; ++i) w.Step(1.0 / 60);
-    ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
-
-    // Esc on the result is the back key's: passed on to the exit screen, no next level.
-    EXPECT_FALSE(w.OnKey(eng::Key::Escape));
+    EXPECT_NE(eng::FindObjectOfType<GM::TipBianQiangModal>(), nullptr) << "the first defeat's get-stronger prompt";
+    // No next level from here until the level tab exists.
+    EXPECT_FALSE(w.OnKey(eng::Key::Return));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
+    EXPECT_EQ(Stamina(), stamina);
     EXPECT_FALSE(eng::Application::QuitRequested());
 }
 

@@ -338,7 +338,7 @@ ABILITY_KINDS = {4, 27, 9, 32, 23, 46, 17, 40, 19, 42, 20, 43, 22, 45, 47, 54, 4
 def check_abilities(exe, work, writer):
     # Level 36 from a crafted record with it unlocked: bombers, splitters, self-healers, reflectors,
     # burrowers, energy eaters and revivers in its waves.
-    items = battle_report(exe, work, writer, record_description("abilities"), "abilities", 36, 120, seed=None,
+    items = battle_report(exe, work, writer, record_description("abilities"), "abilities", 36, 110, seed=None,
                           env=fresh_home(work))
     kinds = set()
     for item in items:
@@ -365,6 +365,24 @@ def check_shield(exe, work, writer):
 
 
 SHIELD_AFTER = "22"
+
+
+def check_result(exe, work, writer):
+    # Level 1 from a record whose wall falls to the first hit (no zombie reaches it on level 1: the battle
+    # ends a perfect victory, the wall at 1 of 1): past the end and the form's scale-in, the result form
+    # shows its title, rewards, damage rows, the piggy bank and its buttons.
+    items = battle_report(exe, work, writer, record_description("weakwall"), "result", 1, RESULT_AFTER,
+                          env=fresh_home(work))
+    paths = [item.get("path", "") for item in items]
+    for part in ("Finish/Content/OkBtn", "Finish/Content/RewardList/Viewport/Content",
+                 "Finish/Content/QianGuan/Progress", "Finish/Content/Perfect",
+                 "Finish/Content/DamageList/Viewport/Content/SkillDamageItem"):
+        if not any(part in p for p in paths):
+            fail("the result form's draw report names no %s: %s" % (part, sorted(set(paths))))
+    print("result ok: %d result items" % len([p for p in paths if "/Finish/" in p]))
+
+
+RESULT_AFTER = "170"
 
 
 def check_laser(exe, work, writer):
@@ -571,6 +589,7 @@ def check_screens(exe, work):
         "Prefabs/UIPanel/WuPinDetModal": ["Content/Icon/Image"],
         "Prefabs/UIPanel/EquipDetModal": ["Content/Icon/Image", "Content/LevelUpBtn", "Content/DuanZhaoBtn"],
         "Prefabs/UIPanel/SetupModal": ["Content/List/Music/Toggle", "Content/Title2Bg/Text", "Content/List/Lan/ValueBg/Value"],
+        "Prefabs/UIPanel/TipBianQiangModal": ["Content/List/DescTap1", "Content/List/DescTap2", "Content/Close"],
     }
     for path, children in shown.items():
         name = path.rsplit("/", 1)[1]
@@ -828,6 +847,8 @@ if __name__ == "__main__":
         check_mercenaries_8_12(exe, work, sys.argv[4])
     elif mode == "shield":
         check_shield(exe, work, sys.argv[4])
+    elif mode == "result":
+        check_result(exe, work, sys.argv[4])
     elif mode == "laser":
         check_laser(exe, work, sys.argv[4])
     elif mode == "chariots":

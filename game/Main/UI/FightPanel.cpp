@@ -142,6 +142,7 @@ void FightPanel::Awake() {
             });
         }
     }
+    BindFinish();
 }
 
 void FightPanel::Start() {
@@ -264,14 +265,6 @@ void FightPanel::UpdateHeDanNum() {
     BuildInstPtr build = GameRuntimeData::Instance().BuildInst(HeDanBuildType);
     SetText("HeDan/Num", "x" + std::to_string(build ? build->Num : 0));
 }
-
-void FightPanel::OnFinish(FinishTypeEnum type) {
-    _finished = true;
-    _finishTypeEnum = type;
-    Base::Util::AudioManager::StopAllAudioEffect();
-}
-
-void FightPanel::OnFightFail(float /*delay*/) {}
 
 // ---- Timers ----
 

@@ -4,7 +4,9 @@
 // (counting up, or down for the modes that time a battle), the speed switch, the bomb button, the joystick
 // (the hero's drag source), taps on the field handed to the clickable units under them, the skill offers
 // as cards with one video refresh per battle, and the bar of learned skills with their cooldown dials and
-// duration bars. The result overlay's children are in the template; the result itself is not shown yet.
+// duration bars; the result overlay "Finish" (FightPanelFinish.cpp) shows the result, the rewards, the
+// damage rows and the piggy bank, and its pause form the rewards of giving up.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "Base/UI/IMoveTouch.h"
 #include "Base/UI/UiBinding.h"
 #include "Main/Fight/FightManager.h"
+#include "Main/Fight/Mode/RewardGenerator.h"
 #include "Save/FinishTypeEnum.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerEvents.h"
@@ -37,6 +40,8 @@ public:
     using UiKind = Base::UI::UiKind;
     static constexpr const char* TemplatePath = "Prefabs/UIPanel/FightPanel";
     static constexpr const char* SkillItemPath = "Prefabs/UIMain/Fight/SkillItem";
+    static constexpr const char* SkillDamageItemPath = "Prefabs/UIMain/Fight/SkillDamageItem";
+    static constexpr const char* RewardItemPath = "Prefabs/UIMain/LevelDet/RewardItem";
     static constexpr Base::UI::UiBinding Bindings[] = {
         {"", UiKind::Image},
         {"Top", UiKind::Rect},
@@ -81,6 +86,7 @@ public:
         {"Finish/Content/RewardList/Viewport/Content", UiKind::Rect},
         {"Finish/Content/DamageList/Viewport/Content", UiKind::Rect},
         {"Finish/Content/QianGuan", UiKind::Rect},
+        {"Finish/Content/QianGuan/Progress", UiKind::Rect},
         {"Finish/Content/QianGuan/Progress/Value", UiKind::Rect},
         {"Finish/Content/QianGuan/Progress/Text", UiKind::Text},
         {"Finish/Content/QianGuan/Get", UiKind::Object},
@@ -95,6 +101,10 @@ public:
         {"", UiKind::Button},      {"Weapon", UiKind::Object},    {"Weapon/Icon", UiKind::Image},
         {"Skill", UiKind::Object}, {"Skill/Icon", UiKind::Image}, {"New", UiKind::Object},
         {"Desc", UiKind::Text},    {"Name", UiKind::Text},
+    };
+    static constexpr Base::UI::UiBinding SkillDamageItemBindings[] = {
+        {"Icon", UiKind::Image},  {"Icon/Level", UiKind::Text}, {"Name", UiKind::Text},
+        {"Damage", UiKind::Text}, {"DamagePer", UiKind::Text},
     };
     static constexpr int SlotCount = 4;
     static constexpr int WeaponLineSkillId = 14000;
@@ -128,8 +138,9 @@ public:
     void OnHouseHealthChange(int health, int healthMax, int add);
     void OnBulletChange(const Main::Fight::RoleInst& role);
     void OnReloadBullet(float cooldown);
-    // The battle's result: every sound stops and the result is kept (the result overlay comes later).
+    // The battle's result with the mode's rewards.
     void OnFinish(FinishTypeEnum type);
+    // The defeat's fade over delay seconds (real time); the result form shows after it.
     void OnFightFail(float delay);
     void UpdateHeDanNum();
     void UpdateChooseSkillList(const std::vector<int>& chooseSkillIds);
@@ -153,6 +164,33 @@ public:
     // The description of a row with a line break at every comma and enumeration comma.
     static std::string BreakLines(std::string text);
 
+    // ---- The result and pause forms (FightPanelFinish.cpp) ----
+    // The result form: titles, music, the mode's result and (when bGenerateReward) its rewards.
+    void OnFinish(FinishTypeEnum type, bool bGenerateReward);
+    // Rebuilds the reward tiles and the piggy bank block from the reward list.
+    void ShowReward();
+    // Rebuilds the damage rows of the learned skills.
+    void UpdateSkillStat();
+    // Grants and saves the rewards, then runs animFinishAction (after the diamonds' fly when they fly).
+    void SaveReward(std::function<void()> animFinishAction);
+    // Runs action 0.5 s (real time) later.
+    void DelayFinish(std::function<void()> action);
+    // The end of the battle: time, the snapshot, the manager, the screen, the mode's exit, the skills
+    // unlocked at the player's level, the save and the get-stronger prompt.
+    void ExitFight();
+    // The pause button: the battle stops and the form shows the rewards of giving up now.
+    void OnPauseClick();
+    void OnResumeClick();
+    // Gives up: the result form of a defeat with the rewards the pause form showed.
+    void OnGiveUpClick();
+    // Doubles the rewards by video while doublings are left today (once per battle).
+    void OnDoubleClick();
+    // Confirms the result.
+    void OnOkClick();
+    const Main::Fight::RewardGenerator& Rewards() const { return _rewardGenerator; }
+    // The diamonds' fly into the piggy bank runs.
+    bool Flying() const { return _flying; }
+
     // ---- The screen's own pointer events: field taps and the joystick ----
     void OnPointerDown(eng::PointerEventData& e) override;
     void OnPointerUp(eng::PointerEventData& e) override;
@@ -175,6 +213,8 @@ private:
     void FillCard(eng::GameObject& card, const cfg::CfgSkill& row);
     void OnSlotDown(eng::GameObject* slot);
     void OnSlotUp();
+    void BindFinish();
+    void ShowDoubleRemain();
     eng::GameObject* SlotOf(int skillId) const;
 
     eng::Vector2 _moveTouchStartPos{};
@@ -193,6 +233,10 @@ private:
     std::vector<int> _offerIds;
     int _heDanSubscription = 0;
     bool _heDanSubscribed = false;
+    Main::Fight::RewardGenerator _rewardGenerator;
+    bool _flying = false;
+    bool _exited = false;
+    int _bankShown = 0;  // the piggy bank's amount the fly has shown so far
 };
 
 }  // namespace GM

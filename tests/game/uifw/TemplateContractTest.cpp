@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Base/UI/UiBinding.h"
+#include "Main/UI/BossRewardModal.h"
+#include "Main/UI/BossRewardScrollView.h"
 #include "Main/UI/Buy2Modal.h"
 #include "Main/UI/BuyHeDanModal.h"
 #include "Main/UI/BuyJinBiModal.h"
@@ -43,6 +45,8 @@
 #include "Main/UI/RoleTabPanel.h"
 #include "Main/UI/SetupModal.h"
 #include "Main/UI/StartPanel.h"
+#include "Main/UI/Test/TestModals.h"
+#include "Main/UI/TipModals.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/WeaponResetModal.h"
 #include "Main/UI/WeaponTabPanel.h"
@@ -184,6 +188,25 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::HouseEquipResetModal::TemplatePath, GM::RewardItem::Bindings, "Content/ReturnList/3"},
         {GM::HouseEquipResetSkillModal::TemplatePath, GM::HouseEquipResetSkillModal::Bindings},
         {GM::HouseEquipResetSkillModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        // The battle's end.
+        {GM::FightPanel::SkillDamageItemPath, GM::FightPanel::SkillDamageItemBindings},
+        {GM::TipUnlockHouseEquipModal::TemplatePath, GM::TipUnlockHouseEquipModal::Bindings},
+        {GM::TipUnlockHouseEquipModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TipUnlockWeaponModal::TemplatePath, GM::TipUnlockWeaponModal::Bindings},
+        {GM::TipUnlockWeaponModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TipUnlockSkillModal::TemplatePath, GM::TipUnlockSkillModal::Bindings},
+        {GM::TipUnlockSkillModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TipPingLunModal::TemplatePath, GM::TipPingLunModal::Bindings},
+        {GM::TipPingLunModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TipBianQiangModal::TemplatePath, GM::TipBianQiangModal::Bindings},
+        {GM::TipBianQiangModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TipTapBuyModal::TemplatePath, GM::TipTapBuyModal::Bindings},
+        {GM::TipTapBuyModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TestSkillModal::TemplatePath, GM::TestModalBase::Bindings},
+        {GM::TestZombieModal::TemplatePath, GM::TestModalBase::Bindings},
+        {GM::BossRewardModal::TemplatePath, GM::BossRewardModal::Bindings},
+        {GM::BossRewardModal::GetItemPath, GM::BossRewardModal::GetItemBindings},
+        {"Prefabs/UIMain/Fight/BossRewardCell", GM::BossRewardCell::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -39,4 +39,16 @@ TEST_F(AppTest, ATemplateNamingADevelopmentComponentIsRefusedAsAnUnknownComponen
     }
 }
 
+TEST_F(AppTest, TheDevelopmentModalsTemplatesAreRefusedNamingTheirUnknownKind) {
+    ASSERT_FALSE(eng::Application::IsDevelopmentBuild());
+    Boot();
+    for (const std::string kind : {"TestSkillModal", "TestZombieModal"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(eng::ComponentRegistry::Has(kind));
+        Logs.Clear();
+        EXPECT_EQ(eng::Templates::Load("Prefabs/UIPanel/" + kind), nullptr);
+        EXPECT_TRUE(Logs.Contains("unknown component kind \"" + kind + "\"", eng::LogType::Error));
+    }
+}
+
 }  // namespace

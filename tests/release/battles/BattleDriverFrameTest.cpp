@@ -8,10 +8,13 @@
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Utils/BattleDriver.h"
+#include "Main/UI/BossRewardModal.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/EventSystem.h"
 #include "support/FightFixture.h"
 
 namespace fight {
@@ -48,15 +51,11 @@ TEST_F(FrameDriverTest, AHeldOfferIsTakenByATapOnItsCardAndCountsItsPauseWithThe
     EXPECT_EQ(eng::Time::TimeScale(), 0);
     EXPECT_FALSE(d.Choose(d.Offers().size())) << "a card past the list takes nothing";
 
-    // A boss draw while the offer shows waits for its card, so its taken sub-skills cannot close the
-    // player's offer.
+    // A boss draw while the offer shows opens once its card is taken, so its learned upgrades cannot
+    // close the player's offer.
     NormalFightMode::ShowBossRewardDialog(Base::Util::TablesUtil::Tables().TbLevel().Get(1), {});
     EXPECT_TRUE(m.IsShowingChooseSkill());
-    auto bossDraws = [&] {
-        return std::count_if(d.Report().Events.begin(), d.Report().Events.end(),
-                             [](const std::string& e) { return e.rfind("boss reward", 0) == 0; });
-    };
-    EXPECT_EQ(bossDraws(), 0);
+    EXPECT_EQ(BattleDriver::BossDraw(), nullptr);
 
     d.Pause("Window");
     const int offered = d.Offers().front();
@@ -68,7 +67,17 @@ TEST_F(FrameDriverTest, AHeldOfferIsTakenByATapOnItsCardAndCountsItsPauseWithThe
         << "the card's animation first";
     for (int i = 0; i < 40; ++i) d.Step(1.0 / 60);
     EXPECT_NE(m.SkillChooseInfo(Base::Util::TablesUtil::Tables().TbSkill().Get(offered).MainId), nullptr);
-    EXPECT_EQ(bossDraws(), 1) << "drawn once the card was taken";
+    GM::BossRewardModal* draw = BattleDriver::BossDraw();
+    ASSERT_NE(draw, nullptr) << "opened once the card was taken";
+    // The player's draw: stopped by its own clock after 5 s, closed by its button.
+    for (int i = 0; i < 60 * 7; ++i) d.Step(1.0 / 60);
+    ASSERT_TRUE(draw->Child("Close")->ActiveInHierarchy());
+    EXPECT_TRUE(std::any_of(d.Report().Events.begin(), d.Report().Events.end(),
+                            [](const std::string& e) { return e.rfind("boss reward", 0) == 0; }));
+    eng::EventSystem::Click(*draw->Child("Close"));
+    d.Step(1.0 / 60);
+    d.Step(1.0 / 60);
+    EXPECT_EQ(BattleDriver::BossDraw(), nullptr);
     EXPECT_EQ(eng::Time::TimeScale(), 0) << "the window's own hold remains";
     const double frozen = d.Seconds();
     d.Step(0.1);
@@ -78,16 +87,21 @@ TEST_F(FrameDriverTest, AHeldOfferIsTakenByATapOnItsCardAndCountsItsPauseWithThe
     EXPECT_FALSE(d.Status().Paused);
 }
 
-TEST_F(FrameDriverTest, AfterABattleNoEffectOrLoopSoundPlays) {
+TEST_F(FrameDriverTest, AfterABattleNoSoundOfItPlays) {
     Base::Util::AudioManager::Create();
     BattleDriver d;
     d.Start(Options());
     for (int i = 0; i < 120; ++i) d.Step(1.0 / 60);
+    // The result form's own sounds (its buttons' click, the diamonds' fly into the piggy bank) may still be
+    // heard.
     auto playing = [] {
         int n = 0;
         for (const auto* pool : {&Base::Util::AudioManager::EffectSources(),
                                  &Base::Util::AudioManager::NoPauseSources(), &Base::Util::AudioManager::LoopSources()})
-            for (const eng::AudioSource* s : *pool) n += s && s->IsPlaying();
+            for (const eng::AudioSource* s : *pool)
+                n += s && s->IsPlaying() &&
+                     !(s->Clip() &&
+                       (s->Clip()->Name == "结算界面钻石飞向小金猪时候" || s->Clip()->Name == "通用按钮音效"));
         return n;
     };
     EXPECT_GT(playing(), 0) << "the wall's loop plays during the battle";
@@ -109,6 +123,13 @@ TEST_F(FrameDriverTest, UnevenRealFramesPlayToASettledResult) {
             ++offers;
             EXPECT_TRUE(d.Choose(0));
         }
+        // The player stops and closes each boss draw.
+        if (GM::BossRewardModal* draw = BattleDriver::BossDraw(); draw && frame % 30 == 0) {
+            if (!draw->IsStoping())
+                eng::EventSystem::Click(*draw->Child("Chou/StopBtn"));
+            else if (draw->Child("Close")->ActiveInHierarchy())
+                eng::EventSystem::Click(*draw->Child("Close"));
+        }
         // Level-ups recompute the hero's attack: a strong hero every frame.
         if (FightManager* m = FightManager::Instance()) m->RoleHealtherInst->Attack = 1e7f;
         d.Step(deltas[frame % 4]);
@@ -117,7 +138,7 @@ TEST_F(FrameDriverTest, UnevenRealFramesPlayToASettledResult) {
     EXPECT_GT(offers, 0);
     EXPECT_TRUE(std::any_of(d.Report().Events.begin(), d.Report().Events.end(), [](const std::string& e) {
         return e.rfind("boss reward", 0) == 0;
-    })) << "the boss reward was drawn at once";
+    })) << "the boss reward was drawn";
     const BattleStatus live = d.Status();
     EXPECT_EQ(live.Wave, 25);
     EXPECT_GT(live.BulletsMax, 0);

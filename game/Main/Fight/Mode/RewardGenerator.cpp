@@ -76,11 +76,20 @@ void RewardGenerator::GenerateReward(FinishTypeEnum typeEnum, const cfg::CfgLeve
 }
 
 void RewardGenerator::DoubleReward() {
+    // What was granted when it was won (the boss draw's goods) is listed once and doubles no further.
+    std::map<int, int> granted;
+    for (auto& m : GrantedMaterials) granted[m.DataId] += m.Num;
     for (auto* list : {&_materialInsts, &_skillMaterialInsts, &_equipMaterialInsts})
-        for (auto& m : *list) m.Num *= 2;
+        for (auto& m : *list) {
+            int& already = granted[m.DataId];
+            const int kept = std::min(already, m.Num);
+            already -= kept;
+            m.Num = kept + 2 * (m.Num - kept);
+        }
     for (auto& r : _jingShiRewards) r.Num *= 2;
     _exp *= 2;
-    _zuanshi *= 2;
+    const int keptZuanShi = std::min(_zuanshi, GrantedZuanShi);
+    _zuanshi = keptZuanShi + 2 * (_zuanshi - keptZuanShi);
     _jinbi *= 2;
 }
 

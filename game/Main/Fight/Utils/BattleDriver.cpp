@@ -13,6 +13,7 @@
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Main/UI/BossRewardModal.h"
 #include "Main/UI/CanvasFightScreen.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/FightPanel.h"
@@ -34,7 +35,8 @@ namespace Main::Fight {
 
 namespace {
 constexpr int StaminaCost = 5;
-constexpr const char* BossRewardPauseSource = "BossReward";
+// Real seconds of frames Settle runs at most (the defeat's fade, the scale-in, the diamonds' fly).
+constexpr double SettleSeconds = 60;
 }  // namespace
 
 BattleDriver::BattleDriver() = default;
@@ -42,7 +44,6 @@ BattleDriver::BattleDriver() = default;
 BattleDriver::~BattleDriver() {
     if (_slotInstalled && BattleState::FightScreen() == &GM::CanvasFightScreen::Shared())
         BattleState::SetFightScreen(_previousSlot);
-    NormalFightMode::ShowBossRewardDialog = nullptr;
 }
 
 void BattleDriver::SeedAll(uint64_t seed) {
@@ -136,8 +137,8 @@ void BattleDriver::Start(const BattleOptions& options) {
     _report = {};
     _finished = false;
     _result = FinishTypeEnum::Fail;
-    _offerWaiting = _tapOnItsWay = _speedSet = _dragging = false;
-    _bossPending.clear();
+    _offerWaiting = _tapOnItsWay = _speedSet = _dragging = _captured = _confirmed = false;
+    _drawStopped = _drawClosed = _drawLogged = {};
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
     const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(options.LevelId);
     GameRuntimeData& player = GameRuntimeData::Instance();
@@ -149,11 +150,9 @@ void BattleDriver::Start(const BattleOptions& options) {
     player.LastFightLevelId = level.Id;
     SeedAll(options.Seed);
     auto mode = std::make_shared<NormalFightMode>(level);
-    NormalFightMode::ShowBossRewardDialog = [this](const cfg::CfgLevel& l, std::function<void(const Goods&)> onReward) {
-        BossDialog(l, onReward);
-    };
     FightManager* fm = FightManager::StartFight(mode, nullptr, 1.5f);
     _fm = fm;
+    _fmRef = eng::Handle<FightManager>(fm);
     _mode = mode;
     eng::GameObject* panel = fm->FightPanel();
     _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
@@ -174,10 +173,13 @@ void BattleDriver::Start(const BattleOptions& options) {
     fm->OnChooseSkill.Add([this](const std::vector<int>& offers) {
         if (!offers.empty() && _options.Pick != PickPolicy::Player) _offerWaiting = true;
     });
+    // Heard after the screen's own handler, so its result form lists the rewards already.
     fm->OnFinish.Add([this](FinishTypeEnum type) {
+        if (_finished || _captured) return;
         _finished = true;
         _result = type;
         Log("finish " + std::to_string(static_cast<int>(type)));
+        CaptureResult(type);
     });
     _start = eng::Time::ScaledTime();
 }
@@ -185,10 +187,11 @@ void BattleDriver::Start(const BattleOptions& options) {
 void BattleDriver::Step(double realDeltaSeconds) {
     if (_fm) {
         AnswerOffer();
-        DrawPendingBoss();
+        AnswerBossDraw(_options.Pick != PickPolicy::Player);
     }
     eng::Engine::Step(realDeltaSeconds);
     _tapOnItsWay = false;
+    CheckEnded();
     // A speed of the driver's own replaces the one the screen's start set.
     if (!_speedSet && _options.Speed > 0)
         if (GM::FightPanel* screen = Screen()) {
@@ -261,43 +264,101 @@ void BattleDriver::Resume(const std::string& source) {
 }
 
 BattleReport BattleDriver::Settle() {
-    if (!_fm || !_mode) return _report;
-    FightManager* fm = _fm;
-    std::shared_ptr<NormalFightMode> mode = _mode;
-    _offerWaiting = _tapOnItsWay = false;
-    _bossPending.clear();
+    if (!_fm) return _report;
+    _offerWaiting = false;
     if (_dragging) EndDrag();
-    FinishTypeEnum result = _result;
+    const long frames = static_cast<long>(SettleSeconds / eng::Engine::HeadlessFrameSeconds);
+    for (long frame = 0; _fm && frame < frames; ++frame) {
+        SettleClick();
+        eng::Engine::Step(eng::Engine::HeadlessFrameSeconds);
+        _tapOnItsWay = false;
+        CheckEnded();
+    }
+    if (_fm) eng::Log::Error("BattleDriver: the battle did not end through its result form");
+    return _report;
+}
+
+void BattleDriver::CheckEnded() {
+    if (!_fm || _fmRef.Get()) return;
+    _fm = nullptr;
+    _mode = nullptr;
+    _screen = {};
+    _offerWaiting = _tapOnItsWay = false;
+    if (_dragging) _dragging = false;
+}
+
+bool BattleDriver::ClickAt(eng::GameObject* object) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    // Laid out before the press, so it lands on the control's centre.
+    if (eng::Transform* parent = object->GetTransform().Parent())
+        if (eng::RectTransform* rect = eng::RectTransform::Of(*parent->GetGameObject()))
+            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    eng::EventSystem::Click(*object);
+    _tapOnItsWay = true;
+    return true;
+}
+
+void BattleDriver::SettleClick() {
+    GM::FightPanel* screen = Screen();
+    if (!screen || _tapOnItsWay) return;
+    // Whatever waits on the battle first: an offer takes its first card, a draw is stopped and closed.
+    if (!screen->OfferIds().empty() && !screen->Choosing()) {
+        Tap(0);
+        return;
+    }
+    if (BossDraw()) {
+        AnswerBossDraw(true);
+        return;
+    }
+    eng::GameObject* finish = screen->Child("Finish");
+    if (!screen->HasFinished()) {
+        // Given up as the pause form's button would: the form, then its give-up button.
+        eng::GameObject* pause = screen->Child("Finish/Content/Pause");
+        if (finish && finish->ActiveSelf() && pause && pause->ActiveInHierarchy()) {
+            if (!_captured) _report.Finished = false;
+            ClickAt(screen->Child("Finish/Content/Pause/ExitBtn"));
+        } else if (_fm && !_fm->IsFinishing()) {
+            ClickAt(screen->Child("Top/BaoXiang"));
+        }
+        return;
+    }
+    if (_confirmed || screen->Flying()) return;
+    // The result form once it is shown and scaled in.
+    eng::GameObject* content = screen->Child("Finish/Content");
+    eng::GameObject* ok = screen->Child("Finish/Content/OkBtn");
+    if (!content || !content->ActiveInHierarchy() || !ok || !ok->ActiveInHierarchy()) return;
+    if (content->GetTransform().LocalScale().X < 0.999f) return;
+    if (!_captured) CaptureResult(screen->FinishType());
+    if (ClickAt(ok)) _confirmed = true;
+}
+
+void BattleDriver::CaptureResult(FinishTypeEnum type) {
+    FightManager* fm = _fm;
+    GM::FightPanel* screen = Screen();
+    if (!fm || _captured) return;
+    _captured = true;
+    _result = type;
     _report.SimSeconds = Seconds();
     _report.Finished = _finished;
-    _report.Result = result;
+    _report.Result = type;
     _report.Kills = fm->KillZombieCount;
     _report.HeroLevel = fm->RoleLevel();
+    _report.Skills.clear();
     for (auto& [id, entry] : fm->SkillChooseInfos) _report.Skills.push_back({id, entry->Level(), entry->TotalDamage});
     if (fm->HouseHealtherInst) {
         _report.WallHealth = std::max(0, fm->HouseHealtherInst->Health);
         _report.WallHealthMax = fm->HouseHealtherInst->HealthMax;
     }
-    if (!_finished) {
-        // Given up as the pause menu's quit would.
-        result = FinishTypeEnum::Fail;
-        _report.Result = result;
-    }
-    const int fightSecond = static_cast<int>(eng::Time::ScaledTime() - fm->FightStartTime);
-    mode->OnFinish(result, fightSecond);
-    RewardGenerator rewards;
-    mode->OnGenerateReward(result, rewards, false);
+    if (!screen) return;
+    const RewardGenerator& rewards = screen->Rewards();
     _report.Exp = rewards.Exp();
     _report.JinBi = rewards.JinBi();
     _report.ZuanShi = rewards.ZuanShi();
-    const RewardGenerator& shown = rewards;
+    _report.Materials.clear();
     for (const std::vector<MaterialInst>* list :
-         {&shown.MaterialInsts(), &shown.SkillMaterialInsts(), &shown.EquipMaterialInsts()})
+         {&rewards.MaterialInsts(), &rewards.SkillMaterialInsts(), &rewards.EquipMaterialInsts()})
         _report.Materials.insert(_report.Materials.end(), list->begin(), list->end());
     _report.JingShis = static_cast<int>(rewards.JingShiInsts().size());
-    Confirm(*fm, *mode, result, rewards);
-    _mode = nullptr;
-    return _report;
 }
 
 void BattleDriver::AnswerOffer() {
@@ -309,138 +370,34 @@ void BattleDriver::AnswerOffer() {
     Tap(_options.Pick == PickPolicy::First ? 0 : static_cast<size_t>(_pickRandom.Range(0, static_cast<int>(cards))));
 }
 
-std::vector<GM::BossRewardInst> BattleDriver::DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level) {
-    std::vector<GM::BossRewardInst> pool;
-    eng::Random& random = fm.Random();
-    for (const cfg::CfgBossReward& row : Base::Util::TablesUtil::Tables().TbBossReward().DataList()) {
-        if (row.Prob < 0) continue;
-        if (row.MaterialId == 0) {
-            const float share = row.Prob / static_cast<float>(std::max<size_t>(1, fm.SkillChooseInfos.size()));
-            for (auto& [id, entry] : fm.SkillChooseInfos) pool.emplace_back(id, share);
-        } else if (row.MaterialId == MaterialInst::ID_JinBi) {
-            const float n =
-                random.Range(0.2f * static_cast<float>(level.Jinbi), 0.4f * static_cast<float>(level.Jinbi));
-            pool.emplace_back(MaterialInst::ID_JinBi, static_cast<int>(std::nearbyint(n)), row.Prob);
-        } else {
-            pool.emplace_back(row.MaterialId, row.Num, row.Prob);
+GM::BossRewardModal* BattleDriver::BossDraw() {
+    for (GM::BossRewardModal* modal : eng::FindObjectsOfType<GM::BossRewardModal>(true))
+        if (modal && !modal->IsDestroying()) return modal;
+    return nullptr;
+}
+
+void BattleDriver::AnswerBossDraw(bool policy) {
+    GM::BossRewardModal* modal = BossDraw();
+    if (!modal) return;
+    eng::Handle<GM::BossRewardModal> ref(modal);
+    if (modal->IsStoping() && _drawLogged.Get() != modal && modal->StopCount() >= modal->ReelCount()) {
+        _drawLogged = ref;
+        std::string line = "boss reward";
+        for (const GM::BossRewardInst& reward : modal->GenRewardInsts()) {
+            if (reward.SubSkillId > 0)
+                line += " skill " + std::to_string(reward.SubSkillId);
+            else
+                line += " material " + std::to_string(reward.MaterialId) + "x" + std::to_string(reward.Num);
         }
+        Log(line);
     }
-    std::vector<GM::BossRewardInst> results;
-    std::vector<int> taken;
-    std::vector<GM::BossRewardInst> candidates = pool;
-    for (int reel = 0; reel < 5; ++reel) {
-        while (true) {
-            float total = 0;
-            for (auto& e : candidates) total += std::max(0.0f, e.Prob);
-            if (candidates.empty() || !(total > 0)) break;
-            float r = random.Range(0.0f, 1.0f) * total;
-            size_t index = candidates.size();
-            for (size_t i = 0; i < candidates.size(); ++i) {
-                const float w = std::max(0.0f, candidates[i].Prob);
-                if (w > 0 && r < w) {
-                    index = i;
-                    break;
-                }
-                r -= w;
-            }
-            if (index == candidates.size()) {
-                for (size_t i = candidates.size(); i-- > 0;)
-                    if (candidates[i].Prob > 0) {
-                        index = i;
-                        break;
-                    }
-            }
-            GM::BossRewardInst e = candidates[index];
-            if (e.SkillId <= 0) {
-                results.push_back(e);
-                break;
-            }
-            std::vector<int> ids;
-            if (SkillChooseInfo* entry = fm.SkillChooseInfo(e.SkillId))
-                for (int id : entry->CanChooseSubSkillIds())
-                    if (std::find(taken.begin(), taken.end(), id) == taken.end()) ids.push_back(id);
-            if (!ids.empty()) {
-                e.SubSkillId = ids[random.Range(0, static_cast<int>(ids.size()))];
-                taken.push_back(e.SubSkillId);
-                results.push_back(e);
-                break;
-            }
-            candidates.erase(candidates.begin() + static_cast<long>(index));
-        }
+    if (!policy || _tapOnItsWay) return;
+    if (!modal->IsStoping()) {
+        if (_drawStopped.Get() != modal && ClickAt(modal->Child("Chou/StopBtn"))) _drawStopped = ref;
+        return;
     }
-    return results;
-}
-
-void BattleDriver::BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward) {
-    FightManager* fm = FightManager::Instance();
-    if (!fm) return;
-    // Drawn at once under the dialog's own hold, unless an offer shows: a sub-skill taken by the draw
-    // would close it, so the draw waits for its card.
-    fm->Pause(BossRewardPauseSource);
-    _bossPending.push_back({level, onReward});
-    if (!fm->IsShowingChooseSkill()) DrawPendingBoss();
-}
-
-void BattleDriver::DrawPendingBoss() {
-    FightManager* fm = FightManager::Instance();
-    if (!fm || _bossPending.empty() || fm->IsShowingChooseSkill()) return;
-    std::vector<BossDraw> pending = std::move(_bossPending);
-    _bossPending.clear();
-    for (const BossDraw& draw : pending) {
-        TakeBossRewards(*fm, draw.Level, draw.OnReward);
-        fm->Resume(BossRewardPauseSource);
-    }
-}
-
-void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
-                                   const std::function<void(const Goods&)>& onReward) {
-    std::vector<MaterialInst> materials;
-    std::string line = "boss reward";
-    const auto drawn = DrawBossRewards(fm, level);
-    for (const GM::BossRewardInst& reward : drawn) {
-        if (reward.SubSkillId > 0) {
-            line += " skill " + std::to_string(reward.SubSkillId);
-            fm.ChooseSkill(reward.SubSkillId, 0);
-        } else {
-            line += " material " + std::to_string(reward.MaterialId) + "x" + std::to_string(reward.Num);
-            materials.emplace_back(reward.MaterialId, reward.Num);
-        }
-    }
-    Log(line);
-    if (!materials.empty()) {
-        Goods goods = MaterialInst::Format(materials);
-        // Granted and saved once, now; the result lists copies.
-        GameRuntimeData& player = GameRuntimeData::Instance();
-        player.AddMaterials(goods.MaterialInsts);
-        player.AddJingShis(goods.JingShiInsts);
-        player.OpSave();
-        if (onReward) onReward(goods);
-    }
-}
-
-void BattleDriver::Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards) {
-    GameRuntimeData& player = GameRuntimeData::Instance();
-    rewards.Grant(player);
-    eng::Time::SetTimeScale(1);
-    // The grant and the snapshot's settlement go out in one write before the snapshot goes.
-    if (auto snapshot = FightData::Read(); snapshot && !snapshot->Id.empty()) player.FightDataSettledId = snapshot->Id;
-    player.OpSave();
-    FightData::Del();
-    Base::Util::AudioManager::StopAllAudioEffect();
-    eng::Object::Destroy(fm.GetGameObject());
-    if (eng::GameObject* panel = fm.FightPanel())
-        if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) canvas->ClosePanel(panel);
-    _screen = {};
-    eng::Engine::RunFrames(1);
-    _fm = nullptr;
-    mode.OnFightExit(type);
-    for (const cfg::CfgSkill& row : Base::Util::TablesUtil::Tables().TbSkill().DataList()) {
-        if (row.Id != row.MainId || row.UnlockLevel <= 0 || row.UnlockLevel > player.Level) continue;
-        const bool owned = std::any_of(player.SkillInsts.begin(), player.SkillInsts.end(),
-                                       [&](const SkillInstPtr& s) { return s && s->DataId == row.Id; });
-        if (!owned) player.SkillInsts.push_back(std::make_shared<SkillInst>(row.Id));
-    }
-    player.OpSave();
+    eng::GameObject* close = modal->Child("Close");
+    if (_drawClosed.Get() != modal && close && close->ActiveInHierarchy() && ClickAt(close)) _drawClosed = ref;
 }
 
 }  // namespace Main::Fight

@@ -1,9 +1,10 @@
 #pragma once
 // Plays a normal level through the real battle screen: the level tab's start, the screen opened over the
-// main screen by the battle, skill offers answered by tapping a card on the screen (by a policy, or held
-// for the player), the boss reward drawn at once, the finish, the rewards and the confirm. Play runs a
-// level headless to its end; the per-frame form (Start, Step, the queries, Choose, Settle) lets a window
-// drive the same code on the real clock. Scripted drags go through the screen's own drag events.
+// main screen by the battle, skill offers answered by tapping a card on the screen and boss reward draws
+// stopped and closed by their buttons (by a policy, or left to the player), the result form confirmed by
+// its OK button. Play runs a level headless to its end; the per-frame form (Start, Step, the queries,
+// Choose, Settle) lets a window drive the same code on the real clock. Scripted drags go through the
+// screen's own drag events.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,15 +14,14 @@
 
 #include "Gen/CfgLevel.h"
 #include "Main/Fight/BattleState.h"
-#include "Main/Fight/Mode/BossRewardInst.h"
-#include "Main/Fight/Mode/RewardGenerator.h"
 #include "Save/FinishTypeEnum.h"
 #include "Save/MaterialInst.h"
 #include "engine/core/Handle.h"
 
 namespace GM {
+class BossRewardModal;
 class FightPanel;
-}
+}  // namespace GM
 
 namespace Main::Fight {
 
@@ -29,7 +29,8 @@ class FightManager;
 class NormalFightMode;
 
 // How offers are answered: the first card, a seeded random card, or held until Choose (the player).
-// First and Random tap their card in the frame after the cards show.
+// First and Random tap their card in the frame after the cards show, and stop a boss draw at once and
+// close it when it lets them; under Player the draw waits for the player (or stops itself after 5 s).
 enum class PickPolicy { First, Random, Player };
 
 struct BattleOptions {
@@ -96,8 +97,9 @@ public:
     // (a scene without one gets the game scene's canvas, its main screen hidden). Throws
     // std::invalid_argument for a level the player cannot start (nothing is taken then).
     void Start(const BattleOptions& options);
-    // Taps a card the policy chose, draws a boss reward that waited for an offer, then one engine frame
-    // of realDeltaSeconds (the engine scales and caps it).
+    // Taps a card the policy chose, presses the boss draw's stop or close button, then one engine frame
+    // of realDeltaSeconds (the engine scales and caps it). Once the result's confirmation has ended the
+    // battle (its manager gone) the driver is no longer running.
     void Step(double realDeltaSeconds);
     // A battle is started and not yet settled.
     bool Running() const { return _fm != nullptr; }
@@ -117,9 +119,11 @@ public:
     // Holds or releases the battle for source (counted with the offers' and the dialog's own holds).
     void Pause(const std::string& source);
     void Resume(const std::string& source);
-    // The finish and confirm: a battle not finished is given up as a defeat; the rewards are granted and
-    // saved, every sound stops, the battle controller is destroyed and the screen closed (the panel
-    // under it returns). Returns the report; nothing when not running.
+    // The finish and confirm through the screens: offers and draws are answered (the first card), a battle
+    // not finished is given up by the pause button and the give-up button, and the result form's OK is
+    // pressed; frames run until the confirmation has granted and saved the rewards, the battle controller
+    // is destroyed and the screen closed (the panel under it returns). Returns the report; nothing more
+    // when not running.
     BattleReport Settle();
     // The report so far (events, waves; the totals once settled).
     const BattleReport& Report() const { return _report; }
@@ -133,25 +137,30 @@ public:
     // Called before every second of frames while the battle runs (tests script drags and events here).
     std::function<void(FightManager&)> OnStep;
 
-    // The boss reward draw: five reels by weight from the level's pool, each result a copy with its drawn
-    // sub-skill; the driver takes the sub-skills and grants and saves the materials at once.
-    static std::vector<GM::BossRewardInst> DrawBossRewards(FightManager& fm, const cfg::CfgLevel& level);
+    // The open boss reward draw, or null.
+    static GM::BossRewardModal* BossDraw();
 
 private:
     void Log(const std::string& line) { _report.Events.push_back(line); }
     void EnsureScreenSlot();
     void AnswerOffer();
     void Tap(size_t index);
-    void BossDialog(const cfg::CfgLevel& level, const std::function<void(const Goods&)>& onReward);
-    void DrawPendingBoss();
-    void TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
-                         const std::function<void(const Goods&)>& onReward);
-    void Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards);
+    // Presses the draw's stop, then its close once shown; logs its results once.
+    void AnswerBossDraw(bool policy);
+    // One click of the settle sequence; false when it waits (a click on its way, a fade or a fly).
+    void SettleClick();
+    // The result and the rewards the result form lists.
+    void CaptureResult(FinishTypeEnum type);
+    // Forgets the battle once its manager is gone.
+    void CheckEnded();
+    // A press and release on the screen's child at path, landing next frame.
+    bool ClickAt(eng::GameObject* object);
 
     BattleOptions _options;
     BattleReport _report;
     eng::Random _pickRandom;
     FightManager* _fm = nullptr;
+    eng::Handle<FightManager> _fmRef;
     std::shared_ptr<NormalFightMode> _mode;
     eng::Handle<GM::FightPanel> _screen;
     BattleState::FightScreenSlot* _previousSlot = nullptr;
@@ -160,14 +169,12 @@ private:
     bool _finished = false;
     bool _offerWaiting = false;  // a policy's offer shows and its card is not yet tapped
     bool _tapOnItsWay = false;   // a tap lands in the next frame
+    bool _captured = false;      // the report holds the result form's rewards
+    bool _confirmed = false;     // OK was pressed
+    eng::Handle<GM::BossRewardModal> _drawStopped, _drawClosed, _drawLogged;
     bool _speedSet = false;
     FinishTypeEnum _result = FinishTypeEnum::Fail;
     double _start = 0;
-    struct BossDraw {
-        cfg::CfgLevel Level;
-        std::function<void(const Goods&)> OnReward;
-    };
-    std::vector<BossDraw> _bossPending;  // draws waiting for the shown offer to be taken
 };
 
 }  // namespace Main::Fight

@@ -115,6 +115,7 @@ void UiSetup::RegisterComponents() {
     RegisterItemScreens();
     RegisterRoleScreens();
     RegisterHouseScreens();
+    RegisterBattleScreens();
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
