@@ -14,6 +14,7 @@
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Zombie/ZombieController.h"
 #include "Main/UI/Common/WebPages.h"
+#include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/Test/TestModals.h"
 #include "Main/UI/TipModals.h"
 #include "Main/UI/WeaponDetModal.h"
@@ -54,7 +55,11 @@ TEST_F(TipModalsTest, TheUnlockPromptsShowTheirThingAndTheirTapsOpenTheDetailWit
     EXPECT_EQ(device->ChildComponent<eng::Image>("Content/IconBg/Icon")->SpritePath(), "IconHE/3");
     const size_t devices = GameRuntimeData::Instance().HouseEquipInsts.size();
     ASSERT_TRUE(Click(device->Child("Content/IconBg/Icon")));
-    EXPECT_TRUE(Logs.Contains("HouseEquipDetModal.Set(3, Reward)"));
+    const auto* detail = Open<GM::HouseEquipDetModal>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Mode(), GM::ShowType::Reward);
+    EXPECT_EQ(detail->EquipInst()->DataId, 3);
+    EXPECT_EQ(detail->EquipInst()->Quality, 1);
     EXPECT_EQ(GameRuntimeData::Instance().HouseEquipInsts.size(), devices) << "shown only";
 
     GM::TipUnlockWeaponModal* weapon = GM::TipUnlockWeaponModal::Show(Tables().TbWeapon().Get(2));
