@@ -20,6 +20,7 @@ import fight       # noqa: E402
 import fightpanel  # noqa: E402
 import genlib      # noqa: E402
 import house       # noqa: E402
+import lilian      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
 import screens     # noqa: E402
@@ -144,6 +145,14 @@ def screen_sprites(taken):
     return own
 
 
+def lilian_sprites(taken):
+    own = lilian.sprites()
+    for path in own:
+        if path in taken:
+            raise SystemExit("assetgen: sprite %r given by lilian and the shared generator files" % path)
+    return own
+
+
 def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
@@ -166,6 +175,8 @@ def build_files():
         "Catalogues/Sprites/house.json": render_catalogue(house_sprites(shared_sprites)),
         # The item screens' own (screens.py).
         "Catalogues/Sprites/screens.json": render_catalogue(screen_sprites(shared_sprites)),
+        # The trials' own (lilian.py).
+        "Catalogues/Sprites/lilian.json": render_catalogue(lilian_sprites(shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -175,6 +186,10 @@ def build_files():
     for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
     for path, doc in screens.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in lilian.skeletons().items():
         if path in shared_skeletons:
             raise SystemExit("assetgen: skeleton %r given twice" % path)
         files[path + ".json"] = render(doc)
@@ -194,6 +209,10 @@ def build_files():
     for path, doc in house.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in fightpanel.prefabs().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in lilian.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

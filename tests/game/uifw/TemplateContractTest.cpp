@@ -24,6 +24,8 @@
 #include "Main/UI/EquipDetModal.h"
 #include "Main/UI/FightPanel.h"
 #include "Main/UI/LanChooseModal.h"
+#include "Main/UI/LiLian2FightUI.h"
+#include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/SetupModal.h"
@@ -134,6 +136,15 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot3"},
         {GM::FightPanel::TemplatePath, GM::FightPanel::SlotBindings, "ChooseSkillList/Slot4"},
         {GM::FightPanel::SkillItemPath, GM::FightPanel::SkillItemBindings},
+        {GM::LiLianPanel::TemplatePath, GM::LiLianPanel::Bindings},
+        {GM::LiLianPanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::LiLianPanel::ItemPath, GM::LiLianPanel::ItemBindings},
+        {GM::LiLianPanel::RewardItemPath, GM::LiLianPanel::RewardItemBindings},
+        {GM::LiLianPanel::TipModalPath, GM::LiLianPanel::TipModalBindings},
+        {GM::LiLianPanel::TipModalPath, GM::ModalCloseUI::Bindings},
+        {GM::LiLianAdModal::TemplatePath, GM::LiLianAdModal::Bindings},
+        {GM::LiLianAdModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::LiLian2FightUI::TemplatePath, GM::LiLian2FightUI::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -11,8 +11,10 @@
 #include "Main/Common/AudioManager.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
+#include "Main/Fight/Mode/LiLianTrial.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Main/Fight/Utils/TrialPolicy.h"
 #include "Main/UI/CanvasFightScreen.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/FightPanel.h"
@@ -129,15 +131,23 @@ void BattleDriver::EnsureScreenSlot() {
         main->GetGameObject()->SetActive(false);
 }
 
-void BattleDriver::Start(const BattleOptions& options) {
-    if (_fm) throw std::invalid_argument("a battle is already running");
-    if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
+void BattleDriver::Reset(const BattleOptions& options) {
     _options = options;
     _report = {};
     _finished = false;
     _result = FinishTypeEnum::Fail;
     _offerWaiting = _tapOnItsWay = _speedSet = _dragging = false;
     _bossPending.clear();
+}
+
+void BattleDriver::Start(const BattleOptions& options) {
+    if (_fm) throw std::invalid_argument("a battle is already running");
+    if (options.Trial != 0) {
+        StartTrial(options);
+        return;
+    }
+    if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
+    Reset(options);
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
     const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(options.LevelId);
     GameRuntimeData& player = GameRuntimeData::Instance();
@@ -182,10 +192,32 @@ void BattleDriver::Start(const BattleOptions& options) {
     _start = eng::Time::ScaledTime();
 }
 
+void BattleDriver::StartTrial(const BattleOptions& options) {
+    if (std::string why = LiLianTrial::CanStart(options.Trial); !why.empty()) throw std::invalid_argument(why);
+    Reset(options);
+    EnsureScreenSlot();
+    SeedAll(options.Seed);
+    FightManager* fm = LiLianTrial::Start(Base::Util::TablesUtil::Tables().TbLiLian().Get(options.Trial));
+    if (!fm) throw std::invalid_argument("trial " + std::to_string(options.Trial) + " did not start");
+    _fm = fm;
+    _mode = fm->FightModePtr();
+    eng::GameObject* panel = fm->FightPanel();
+    _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
+    if (!_screen) eng::Log::Error("BattleDriver: the battle screen did not open; the trial gets no input");
+    if (options.Pick != PickPolicy::Player) _trialPolicy = std::make_unique<TrialPolicy>(options.Trial, options.Seed);
+    fm->OnFinish.Add([this](FinishTypeEnum type) {
+        _finished = true;
+        _result = type;
+        Log("finish " + std::to_string(static_cast<int>(type)));
+    });
+    _start = eng::Time::ScaledTime();
+}
+
 void BattleDriver::Step(double realDeltaSeconds) {
     if (_fm) {
         AnswerOffer();
         DrawPendingBoss();
+        if (_trialPolicy && !_finished) _trialPolicy->Step(*this);
     }
     eng::Engine::Step(realDeltaSeconds);
     _tapOnItsWay = false;
@@ -263,7 +295,7 @@ void BattleDriver::Resume(const std::string& source) {
 BattleReport BattleDriver::Settle() {
     if (!_fm || !_mode) return _report;
     FightManager* fm = _fm;
-    std::shared_ptr<NormalFightMode> mode = _mode;
+    std::shared_ptr<IFightMode> mode = _mode;
     _offerWaiting = _tapOnItsWay = false;
     _bossPending.clear();
     if (_dragging) EndDrag();
@@ -286,7 +318,8 @@ BattleReport BattleDriver::Settle() {
     const int fightSecond = static_cast<int>(eng::Time::ScaledTime() - fm->FightStartTime);
     mode->OnFinish(result, fightSecond);
     RewardGenerator rewards;
-    mode->OnGenerateReward(result, rewards, false);
+    // A battle given up asks as the pause view does.
+    mode->OnGenerateReward(result, rewards, !_finished);
     _report.Exp = rewards.Exp();
     _report.JinBi = rewards.JinBi();
     _report.ZuanShi = rewards.ZuanShi();
@@ -297,6 +330,7 @@ BattleReport BattleDriver::Settle() {
     _report.JingShis = static_cast<int>(rewards.JingShiInsts().size());
     Confirm(*fm, *mode, result, rewards);
     _mode = nullptr;
+    _trialPolicy.reset();
     return _report;
 }
 
@@ -418,7 +452,7 @@ void BattleDriver::TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
     }
 }
 
-void BattleDriver::Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards) {
+void BattleDriver::Confirm(FightManager& fm, IFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards) {
     GameRuntimeData& player = GameRuntimeData::Instance();
     rewards.Grant(player);
     eng::Time::SetTimeScale(1);

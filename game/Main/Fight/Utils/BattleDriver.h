@@ -26,7 +26,8 @@ class FightPanel;
 namespace Main::Fight {
 
 class FightManager;
-class NormalFightMode;
+class IFightMode;
+class TrialPolicy;
 
 // How offers are answered: the first card, a seeded random card, or held until Choose (the player).
 // First and Random tap their card in the frame after the cards show.
@@ -34,6 +35,7 @@ enum class PickPolicy { First, Random, Player };
 
 struct BattleOptions {
     int LevelId = 1;
+    int Trial = 0;  // 1 to 4: plays that trial (started as the trial hall starts it) instead of the level
     uint64_t Seed = 1;
     float Speed = 0;  // 0: the mode's (1.5 when fast), else 1, 1.5 or 2 set on the screen after its start
     PickPolicy Pick = PickPolicy::First;
@@ -88,7 +90,7 @@ public:
     // (also while an unfinished battle's snapshot waits to be settled).
     static std::string CanStart(int levelId);
     // Starts and plays the battle to its confirm in headless frames; the record is granted and saved.
-    // Throws std::invalid_argument for a level the player cannot start.
+    // Throws std::invalid_argument for a level or trial the player cannot start.
     BattleReport Play(const BattleOptions& options);
 
     // ---- The per-frame form ----
@@ -128,6 +130,7 @@ public:
     // lets the hero move) and moves to offset pixels from it; EndDrag ends it.
     void Drag(eng::Vector2 offset);
     void EndDrag();
+    bool Dragging() const { return _dragging; }
     // The screen's drag offset (zero when none).
     eng::Vector2 MoveVector() const;
     // Called before every second of frames while the battle runs (tests script drags and events here).
@@ -146,13 +149,17 @@ private:
     void DrawPendingBoss();
     void TakeBossRewards(FightManager& fm, const cfg::CfgLevel& level,
                          const std::function<void(const Goods&)>& onReward);
-    void Confirm(FightManager& fm, NormalFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards);
+    void Confirm(FightManager& fm, IFightMode& mode, FinishTypeEnum type, RewardGenerator& rewards);
+    void StartTrial(const BattleOptions& options);
+    // A new battle's options and report, nothing pending.
+    void Reset(const BattleOptions& options);
 
     BattleOptions _options;
     BattleReport _report;
     eng::Random _pickRandom;
     FightManager* _fm = nullptr;
-    std::shared_ptr<NormalFightMode> _mode;
+    std::shared_ptr<IFightMode> _mode;
+    std::unique_ptr<TrialPolicy> _trialPolicy;  // the seeded taps and drags of a trial (not for the player)
     eng::Handle<GM::FightPanel> _screen;
     BattleState::FightScreenSlot* _previousSlot = nullptr;
     bool _slotInstalled = false;

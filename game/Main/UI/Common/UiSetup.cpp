@@ -40,6 +40,8 @@
 #include "Main/UI/Common/YongBingItem.h"
 #include "Main/UI/FightPanel.h"
 #include "Main/UI/LanChooseModal.h"
+#include "Main/UI/LiLian2FightUI.h"
+#include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/PrivacyText.h"
@@ -112,6 +114,9 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<SetupModal>("SetupModal");
     eng::ComponentRegistry::Register<LanChooseModal>("LanChooseModal");
     RegisterItemScreens();
+    eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
+    eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");
+    eng::ComponentRegistry::Register<LiLianAdModal>("LiLianAdModal");
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
