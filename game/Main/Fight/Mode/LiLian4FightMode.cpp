@@ -1,10 +1,7 @@
 #include "Main/Fight/Mode/LiLian4FightMode.h"
 
-#include <cmath>
-
 #include "Base/Util/MyUtil.h"
 #include "Main/Fight/DamageContext.h"
-#include "Main/Fight/Effect/DropOut.h"
 #include "Main/Fight/Effect/EffectExplosion.h"
 #include "Main/Fight/Effect/EffectReduceSpeedModifier.h"
 #include "Main/Fight/FightManager.h"
@@ -14,7 +11,6 @@
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Role/WeaponBullet.h"
-#include "Main/Fight/Utils/FightUtils.h"
 #include "Main/Fight/Zombie/ZombieInst.h"
 #include "Save/MaterialInst.h"
 #include "engine/anim/Skeleton.h"
@@ -22,7 +18,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FogOfWar.h"
-#include "engine/res/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -91,24 +86,12 @@ void LiLian4FightMode::OnInitZombie(ZombieInst& zombieInst) {
 eng::Routine LiLian4FightMode::OnGenZombie(FightData*, int) { return Generate(this); }
 
 eng::Routine LiLian4FightMode::Generate(LiLian4FightMode* self) {
-    FightManager* fm = FightManager::Instance();
-    if (!fm) co_return;
-    std::vector<int> monsters(ZombieCount, ZombieKind);
-    LiLianTrial::Shuffle(monsters, fm->Random());
-    for (int k = 1; k <= ZombieCount; ++k) {
-        LiLianTrial::SetLabel(self->_waveInfo, std::to_string(k) + "/8");
-        FightUtils::GenZombie(monsters[k - 1], 1, 1, 10, 11);
-        if (k < ZombieCount) co_await eng::WaitForSeconds{SpawnInterval};
-    }
+    co_await LiLianTrial::SpawnOneByOne(std::vector<int>(ZombieCount, ZombieKind), SpawnInterval, self->_waveInfo);
     self->_isZombieGenFinish = true;
 }
 
 void LiLian4FightMode::OnZombieDead(ZombieInst& zombieInst) {
-    FightManager* fm = FightManager::Instance();
-    if (!fm) return;
-    if (eng::GameObject* object = zombieInst.Transform.Get())
-        DropOut::TriggerJinBi(object->GetTransform().Position(), 5);
-    if (_isZombieGenFinish && fm->NoZombieLeft()) fm->Finish(FinishTypeEnum::Perfect, 2);
+    LiLianTrial::DropCoinsAndCheckWin(zombieInst, _isZombieGenFinish);
 }
 
 void LiLian4FightMode::OnGenerateReward(FinishTypeEnum type, RewardGenerator& generator, bool) {
@@ -156,12 +139,11 @@ void LiLian4HouseEffectModifier::OnModifyDamageEx(EffectInfo&, DamageContext& da
 // ---- Aim and fire ----
 
 void LiLian4FightModeMono::Start() {
-    if (eng::Transform* skin = GetTransform().TryFind("Skin"))
-        _skeletonAnimation =
-            eng::Handle<eng::SkeletonAnimation>(skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>());
-    _roleController = eng::Handle<RoleController>(GetGameObject()->GetComponent<RoleController>());
-    if (eng::Bone* bone = LiLianTrial::GunBone(_skeletonAnimation.Get())) _weaponStartRotation = bone->Rotation;
-    _indicator = eng::Handle<eng::GameObject>(eng::Templates::Instantiate(IndicatorPath, &GetTransform()));
+    LiLianTrial::GunRig rig = LiLianTrial::BindGun(*GetGameObject());
+    _skeletonAnimation = rig.Skin;
+    _roleController = rig.Controller;
+    _weaponStartRotation = rig.StartRotation;
+    _indicator = rig.Indicator;
     UpdateIndicator();
 }
 

@@ -62,7 +62,6 @@ private:
 // 0.5 s starting 2 to 2.5 s after the shot.
 class LiLian4FightModeMono : public eng::Component {
 public:
-    static constexpr const char* IndicatorPath = "Prefabs/Fight/Role/Indicator";
     static constexpr float MinAngle = 30, MaxAngle = 150, TurnSpeed = 30;
     static constexpr float ShotFog = 0.5f, RecoveryMin = 2, RecoveryMax = 2.5f, RecoverySeconds = 0.5f;
 

@@ -1,14 +1,12 @@
 #include "Main/Fight/Mode/LiLianFightMode.h"
 
 #include "Main/Fight/DamageContext.h"
-#include "Main/Fight/Effect/DropOut.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
 #include "Main/Fight/Mode/LiLianRoleAttack.h"
 #include "Main/Fight/Mode/LiLianTrial.h"
 #include "Main/Fight/Mode/RewardGenerator.h"
 #include "Main/Fight/Role/RoleController.h"
-#include "Main/Fight/Utils/FightUtils.h"
 #include "Main/Fight/Zombie/ZombieInst.h"
 #include "Save/MaterialInst.h"
 #include "engine/core/GameObject.h"
@@ -47,24 +45,13 @@ void LiLianFightMode::OnFightPanelStart(eng::Transform* fightPanel) {
 eng::Routine LiLianFightMode::OnGenZombie(FightData*, int) { return Generate(this); }
 
 eng::Routine LiLianFightMode::Generate(LiLianFightMode* self) {
-    FightManager* fm = FightManager::Instance();
-    if (!fm) co_return;
     std::vector<int> monsters{1, 1, 1, 1, 6, 6, 6, 6};
-    LiLianTrial::Shuffle(monsters, fm->Random());
-    for (int k = 1; k <= ZombieCount; ++k) {
-        LiLianTrial::SetLabel(self->_waveInfo, std::to_string(k) + "/8");
-        FightUtils::GenZombie(monsters[k - 1], 1, 1, 10, 11);
-        if (k < ZombieCount) co_await eng::WaitForSeconds{self->_waveInterval};
-    }
+    co_await LiLianTrial::SpawnOneByOne(std::move(monsters), self->_waveInterval, self->_waveInfo);
     self->_isZombieGenFinish = true;
 }
 
 void LiLianFightMode::OnZombieDead(ZombieInst& zombieInst) {
-    FightManager* fm = FightManager::Instance();
-    if (!fm) return;
-    if (eng::GameObject* object = zombieInst.Transform.Get())
-        DropOut::TriggerJinBi(object->GetTransform().Position(), 5);
-    if (_isZombieGenFinish && fm->NoZombieLeft()) fm->Finish(FinishTypeEnum::Perfect, 2);
+    LiLianTrial::DropCoinsAndCheckWin(zombieInst, _isZombieGenFinish);
 }
 
 void LiLianFightMode::OnGenerateReward(FinishTypeEnum type, RewardGenerator& generator, bool bFromPause) {

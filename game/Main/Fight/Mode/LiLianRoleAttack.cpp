@@ -3,21 +3,18 @@
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Mode/LiLianTrial.h"
 #include "Main/Fight/Role/RoleController.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/res/Template.h"
 #include "engine/time/Time.h"
 
 namespace Main::Fight {
 
 void LiLianRoleAttack::Start() {
-    if (eng::Transform* skin = GetTransform().TryFind("Skin"))
-        _skeletonAnimation =
-            eng::Handle<eng::SkeletonAnimation>(skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>());
-    _roleController = eng::Handle<RoleController>(GetGameObject()->GetComponent<RoleController>());
-    if (eng::Bone* bone = LiLianTrial::GunBone(_skeletonAnimation.Get())) _weaponStartRotation = bone->Rotation;
-    _indicator = eng::Handle<eng::GameObject>(eng::Templates::Instantiate(IndicatorPath, &GetTransform()));
+    LiLianTrial::GunRig rig = LiLianTrial::BindGun(*GetGameObject());
+    _skeletonAnimation = rig.Skin;
+    _roleController = rig.Controller;
+    _weaponStartRotation = rig.StartRotation;
+    _indicator = rig.Indicator;
 }
 
 void LiLianRoleAttack::FixedUpdate() {

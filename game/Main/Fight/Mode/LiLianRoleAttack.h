@@ -17,7 +17,6 @@ class RoleController;
 
 class LiLianRoleAttack : public HealtherAttackAI {
 public:
-    static constexpr const char* IndicatorPath = "Prefabs/Fight/Role/Indicator";
     static constexpr float MinAngle = 30, MaxAngle = 150, SwingSpeed = 30;
 
     // Fires a volley when the hero has a bullet; otherwise nothing.

@@ -8,6 +8,7 @@
 #include "Base/Util/TablesUtil.h"
 #include "Gen/CfgLiLian.h"
 #include "Gen/Tables.h"
+#include "Main/Fight/Effect/DropOut.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Mode/LiLian2FightMode.h"
 #include "Main/Fight/Mode/LiLian3FightMode.h"
@@ -15,11 +16,14 @@
 #include "Main/Fight/Mode/LiLianFightMode.h"
 #include "Main/Fight/Role/RoleController.h"
 #include "Main/Fight/Role/WeaponBullet.h"
+#include "Main/Fight/Utils/FightUtils.h"
+#include "Main/Fight/Zombie/ZombieInst.h"
 #include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -105,6 +109,35 @@ bool LiLianTrial::NoBulletInFlight() {
     for (WeaponBullet* bullet : fm->GetGameObject()->GetComponentsInChildren<WeaponBullet>(false))
         if (bullet && bullet->IsActiveAndEnabled()) return false;
     return true;
+}
+
+eng::Routine LiLianTrial::SpawnOneByOne(std::vector<int> monsters, float interval, eng::Transform* label) {
+    FightManager* fm = FightManager::Instance();
+    if (!fm) co_return;
+    Shuffle(monsters, fm->Random());
+    const int count = static_cast<int>(monsters.size());
+    for (int k = 1; k <= count; ++k) {
+        SetLabel(label, std::to_string(k) + "/8");
+        FightUtils::GenZombie(monsters[k - 1], 1, 1, 10, 11);
+        if (k < count) co_await eng::WaitForSeconds{interval};
+    }
+}
+
+void LiLianTrial::DropCoinsAndCheckWin(ZombieInst& zombie, bool allSpawned) {
+    FightManager* fm = FightManager::Instance();
+    if (!fm) return;
+    if (eng::GameObject* object = zombie.Transform.Get()) DropOut::TriggerJinBi(object->GetTransform().Position(), 5);
+    if (allSpawned && fm->NoZombieLeft()) fm->Finish(FinishTypeEnum::Perfect, 2);
+}
+
+LiLianTrial::GunRig LiLianTrial::BindGun(eng::GameObject& hero) {
+    GunRig rig;
+    if (eng::Transform* skin = hero.GetTransform().TryFind("Skin"))
+        rig.Skin = eng::Handle<eng::SkeletonAnimation>(skin->GetGameObject()->GetComponent<eng::SkeletonAnimation>());
+    rig.Controller = eng::Handle<RoleController>(hero.GetComponent<RoleController>());
+    if (eng::Bone* bone = GunBone(rig.Skin.Get())) rig.StartRotation = bone->Rotation;
+    rig.Indicator = eng::Handle<eng::GameObject>(eng::Templates::Instantiate(IndicatorPath, &hero.GetTransform()));
+    return rig;
 }
 
 eng::Bone* LiLianTrial::GunBone(eng::SkeletonAnimation* skin) {

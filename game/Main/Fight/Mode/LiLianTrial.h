@@ -7,6 +7,7 @@
 
 #include <functional>
 #include "Main/Fight/Mode/IFightMode.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 
 namespace cfg {
@@ -51,7 +52,23 @@ public:
     // No gun bullet is active under the battle manager's object.
     static bool NoBulletInFlight();
 
+    // Trials 1 and 4: the shuffled kinds one by one, each with the label "k/8", interval seconds apart;
+    // ends after the last spawn.
+    static eng::Routine SpawnOneByOne(std::vector<int> monsters, float interval, eng::Transform* label);
+    // Trials 1 and 4: 5 coins at the zombie; a perfect finish in 2 s once all came and none is left.
+    static void DropCoinsAndCheckWin(ZombieInst& zombie, bool allSpawned);
+
     // ---- The hero's gun in trials 1 and 4 (angles in degrees from +x, counter-clockwise) ----
+    // What the aiming components bind on the hero when they start: the skin, the controller, the gun
+    // bone's rotation then, and a new indicator "Prefabs/Fight/Role/Indicator" under the hero.
+    struct GunRig {
+        eng::Handle<eng::SkeletonAnimation> Skin;
+        eng::Handle<RoleController> Controller;
+        float StartRotation = 0;
+        eng::Handle<eng::GameObject> Indicator;
+    };
+    static constexpr const char* IndicatorPath = "Prefabs/Fight/Role/Indicator";
+    static GunRig BindGun(eng::GameObject& hero);
     // The bone of the slot "qiang" on the hero's skin, or null.
     static eng::Bone* GunBone(eng::SkeletonAnimation* skin);
     // Turns the gun bone to the aim (mirrored when the hero faces left) and lays the indicator at the
