@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/res/TemplateFields.h"
 #include "engine/tween/Tweens.h"
 
@@ -75,6 +76,22 @@ float FogOfWar::FogAt(Vector2 worldPoint) const {
     for (const FogOfWarUnit* unit : Listed())
         if (unit->Reveals(worldPoint)) return 0;
     return 1 - _partial;
+}
+
+bool FogOfWar::CollectDrawItem(DrawItem& item) const {
+    const Camera* camera = Camera::Main();
+    if (!IsOn() || !camera) return false;
+    const Vector3 lo = camera->BottomLeftWorldPoint(), hi = camera->TopRightWorldPoint();
+    item.Kind = DrawKind::Fog;
+    item.Quad = {Vector3{lo.X, lo.Y, 0}, Vector3{lo.X, hi.Y, 0}, Vector3{hi.X, hi.Y, 0}, Vector3{hi.X, lo.Y, 0}};
+    item.Tint = FogColor;
+    item.Tint.A = FogColor.A * (1 - _partial);
+    item.SortingOrder = DrawOrder;
+    for (const FogOfWarUnit* unit : FogOfWarUnit::Revealing()) {
+        const Vector3 p = unit->GetTransform().Position();
+        item.Clear.push_back({p.X, p.Y, unit->Radius()});
+    }
+    return true;
 }
 
 void FogOfWar::LoadFields(TemplateFields& fields) {

@@ -66,7 +66,15 @@ bool Overlaps(const UiRect& a, const UiRect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
 
-int RankOf(DrawKind k) { return k == DrawKind::Sprite ? 0 : k == DrawKind::Skeleton ? 1 : k == DrawKind::Mesh ? 2 : 3; }
+int RankOf(DrawKind k) {
+    switch (k) {
+        case DrawKind::Sprite: return 0;
+        case DrawKind::Skeleton: return 1;
+        case DrawKind::Mesh: return 2;
+        case DrawKind::Fog: return 4;
+        default: return 3;
+    }
+}
 
 // Corners lower-left, upper-left, upper-right, lower-right of the box c +- h in t's space.
 std::array<Vector3, 4> LocalBox(const Transform& t, Vector2 c, Vector2 h) {
@@ -248,6 +256,7 @@ const char* KindName(DrawKind k) {
         case DrawKind::Mesh: return "mesh";
         case DrawKind::Text: return "text";
         case DrawKind::Image: return "image";
+        case DrawKind::Fog: return "fog";
     }
     return "?";
 }
@@ -363,7 +372,7 @@ std::vector<DrawItem> Gather(bool worldItems) {
     std::vector<Canvas*> screen;
     for (Canvas* c : canvases) {
         if (c->RootCanvas()->Mode == RenderMode::WorldSpace)
-            add(4, CanvasItems(*c, worldItems), c->SortingOrder);
+            add(5, CanvasItems(*c, worldItems), c->SortingOrder);
         else
             screen.push_back(c);
     }
@@ -477,6 +486,8 @@ std::string DrawList::Report(const std::vector<DrawItem>& items) {
         if (!d.Sprite.empty()) out.append(" sprite=").append(d.Sprite);
         if (d.Kind == DrawKind::Text) out.append(" text=\"").append(d.Text).append("\" size=").append(Num(d.FontSize));
         if (d.Filled) out.append(" fill=").append(Num(d.Fill * 100)).append("%");
+        for (const Vector3& c : d.Clear)
+            out.append(" clear=").append(Num(c.X)).append(",").append(Num(c.Y)).append("r").append(Num(c.Z));
         if (!d.Material.empty()) out.append(" material=").append(d.Material);
         if (d.Clipped)
             out.append(" clip=[")

@@ -3,7 +3,8 @@
 //
 // Order (first drawn first):
 //   1. World items, by sorting order; equal orders by kind (sprites, skeletons, meshes, world texts,
-//      world-space canvases), then by creation order. A world-space canvas's items follow each other
+//      fog, world-space canvases), then by creation order. Fog covers its quad with its tint except
+//      inside its clear circles. A world-space canvas's items follow each other
 //      in child order.
 //   2. Screen canvases, by sorting order, equal orders in hierarchy order; inside a canvas, nodes in
 //      child order (a node before its children), a node's graphics in component order.
@@ -32,7 +33,7 @@ namespace eng {
 
 class GameObject;
 
-enum class DrawKind { Sprite, Skeleton, Mesh, Text, Image };
+enum class DrawKind { Sprite, Skeleton, Mesh, Text, Image, Fog };
 enum class DrawSpace { World, Screen };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -53,6 +54,7 @@ struct DrawItem {
     std::string Material;
     Vector2 TextureOffset{}, TextureScale{1, 1};
     std::vector<Vector3> Triangles;  // meshes: three corners per triangle, same space as Quad
+    std::vector<Vector3> Clear;      // fog: circles left clear, centre (X, Y) and radius (Z), world units
     bool Clipped = false;            // inside a mask: only Clip shows
     UiRect Clip;
     bool RaycastTarget = false;  // takes pointer events (user interface only)

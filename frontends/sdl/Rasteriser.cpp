@@ -111,6 +111,53 @@ void Rasteriser::Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c) {
     }
 }
 
+void Rasteriser::Fog(const eng::DrawItem& item, SDL_Color c) {
+    if (c.a == 0) return;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const eng::Vector3& p : item.Quad) {
+        const Pt s = ToScreen(item, p);
+        x0 = std::min(x0, s.X), x1 = std::max(x1, s.X), y0 = std::min(y0, s.Y), y1 = std::max(y1, s.Y);
+    }
+    struct Circle {
+        Pt Centre;
+        float Radius;
+    };
+    std::vector<Circle> circles;
+    for (const eng::Vector3& clear : item.Clear) {
+        const Pt centre = ToScreen(item, {clear.X, clear.Y, 0});
+        const Pt edge = ToScreen(item, {clear.X + clear.Z, clear.Y, 0});
+        const float r = std::fabs(edge.X - centre.X);
+        if (r > 0) circles.push_back({centre, r});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    constexpr float Band = 3;  // output pixels of one band
+    std::vector<std::pair<float, float>> holes;
+    for (float y = y0; y < y1; y += Band) {
+        const float h = std::min(Band, y1 - y), mid = y + h / 2;
+        holes.clear();
+        for (const Circle& circle : circles) {
+            const float dy = mid - circle.Centre.Y;
+            if (std::fabs(dy) >= circle.Radius) continue;
+            const float half = std::sqrt(circle.Radius * circle.Radius - dy * dy);
+            holes.emplace_back(circle.Centre.X - half, circle.Centre.X + half);
+        }
+        std::sort(holes.begin(), holes.end());
+        float from = x0;
+        for (const auto& [a, b] : holes) {
+            if (a > from) {
+                const SDL_FRect r{from, y, std::min(a, x1) - from, h};
+                if (r.w > 0) SDL_RenderFillRectF(_renderer, &r);
+            }
+            from = std::max(from, b);
+        }
+        if (from < x1) {
+            const SDL_FRect r{from, y, x1 - from, h};
+            SDL_RenderFillRectF(_renderer, &r);
+        }
+    }
+}
+
 // Quads between two polylines of the same length (a ring's edges, a zig-zag's sides).
 void Rasteriser::Strip(const std::vector<Pt>& a, const std::vector<Pt>& b, SDL_Color c) {
     if (c.a == 0) return;
@@ -460,6 +507,7 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
             }
             case eng::DrawKind::Skeleton: Skeleton(item); break;
             case eng::DrawKind::Mesh: Triangles(item, ToSdl(item.Tint)); break;
+            case eng::DrawKind::Fog: Fog(item, ToSdl(item.Tint)); break;
             case eng::DrawKind::Text: Text(q, item, item.Space == eng::DrawSpace::World ? worldScale : 1); break;
         }
         if (clip) SDL_RenderSetClipRect(_renderer, nullptr);

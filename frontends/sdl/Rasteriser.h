@@ -45,6 +45,8 @@ private:
         float X, Y;
     };
     void Fan(const std::vector<Pt>& ring, Pt centre, SDL_Color c);
+    // The fog: its quad in bands of rows, each band's spans outside the clear circles filled.
+    void Fog(const eng::DrawItem& item, SDL_Color c);
     // Shape inscribed in q (Auto: a box); fit: a shape chosen by path, drawn as a box when large or long.
     // Returns the shape drawn.
     eng::Shape Polygon(const std::array<Pt, 4>& q, eng::Shape shape, SDL_Color fill, bool outline, bool fit);

@@ -1,6 +1,7 @@
 #include "ScreenPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -25,6 +26,7 @@ std::string KindName(eng::DrawKind k) {
         case eng::DrawKind::Mesh: return "mesh";
         case eng::DrawKind::Text: return "text";
         case eng::DrawKind::Image: return "image";
+        case eng::DrawKind::Fog: return "fog";
     }
     return "image";
 }
@@ -47,6 +49,18 @@ nlohmann::ordered_json DrawReport(const std::vector<eng::DrawItem>& items) {
         j["rect"] = {x0, y0, x1 - x0, y1 - y0};
         if (!item.Sprite.empty()) j["sprite"] = item.Sprite;
         if (!item.Text.empty()) j["text"] = item.Text;
+        if (item.Kind == eng::DrawKind::Fog) {
+            // The circles left clear, in screen pixels: centre x, y and radius.
+            auto clear = nlohmann::ordered_json::array();
+            for (const eng::Vector3& c : item.Clear) {
+                const eng::Vector3 centre = cam ? cam->WorldToScreenPoint({c.X, c.Y, 0}) : eng::Vector3{c.X, c.Y, 0};
+                const eng::Vector3 edge =
+                    cam ? cam->WorldToScreenPoint({c.X + c.Z, c.Y, 0}) : eng::Vector3{c.X + c.Z, c.Y, 0};
+                clear.push_back({centre.X, centre.Y, std::fabs(edge.X - centre.X)});
+            }
+            j["alpha"] = item.Tint.A;
+            j["clear"] = std::move(clear);
+        }
         out.push_back(std::move(j));
     }
     // The screen canvas's layers ("Match", "Talk", ...), which draw nothing themselves.

@@ -38,10 +38,15 @@ int WindowBattle::NextLevel() {
 
 void WindowBattle::Start(const GameOptions& game) {
     _requestedLevel = game.Level;
+    _requestedTrial = game.Trial;
     _pick = game.Pick;
     const uint64_t seed = game.Seed;
     _seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) | 1u;
     StartNext();
+}
+
+std::string WindowBattle::BattleName() const {
+    return _trialId ? "Trial " + std::to_string(_trialId) : "Level " + std::to_string(_levelId);
 }
 
 bool WindowBattle::SettleUnfinished() {
@@ -68,8 +73,10 @@ void WindowBattle::StartNext() {
         return;
     }
     _levelId = _requestedLevel > 0 && _battles == 0 ? _requestedLevel : NextLevel();
+    _trialId = _requestedTrial > 0 && _battles == 0 ? _requestedTrial : 0;
     Main::Fight::BattleOptions options;
     options.LevelId = _levelId;
+    options.Trial = _trialId;
     options.Seed = _seed + static_cast<uint64_t>(_battles);
     options.Pick = _pick;
     try {
@@ -77,7 +84,7 @@ void WindowBattle::StartNext() {
     } catch (const std::invalid_argument& e) {
         // Too little stamina, or a level that cannot be played: said on screen instead.
         _phase = Phase::Waiting;
-        _message = "Level " + std::to_string(_levelId) + " cannot start: " + e.what() + " (Return: try again)";
+        _message = BattleName() + " cannot start: " + e.what() + " (Return: try again)";
         Say(_message);
         return;
     }
@@ -97,8 +104,9 @@ void WindowBattle::Step(double realDeltaSeconds) {
     _paused = false;
     _phase = Phase::Result;
     const Main::Fight::BattleReport& report = _driver.Report();
-    eng::Log::Info("Level " + std::to_string(_levelId) + ": " + ResultName(report.Result) + ", waves " +
-                   std::to_string(report.Waves) + "/25, kills " + std::to_string(report.Kills));
+    eng::Log::Info(BattleName() + ": " + ResultName(report.Result) +
+                   (_trialId ? std::string() : ", waves " + std::to_string(report.Waves) + "/25") + ", kills " +
+                   std::to_string(report.Kills));
 }
 
 void WindowBattle::TogglePause() {

@@ -31,6 +31,8 @@ public:
     Main::Fight::BattleDriver& Driver() { return _driver; }
     bool WindowPaused() const { return _paused; }
     // The level the next start plays: the newest unlocked one (at least 1, at most the last level).
+    // "Level N" or "Trial N" of the battle playing now.
+    std::string BattleName() const;
     static int NextLevel();
 
     // The line that settling an unfinished battle left for the player (empty when there was none).
@@ -49,6 +51,8 @@ private:
     Main::Fight::BattleDriver _driver;
     Phase _phase = Phase::Waiting;
     int _requestedLevel = 0;  // the first start's level (0: the next level)
+    int _requestedTrial = 0;  // the first start's trial (0: none)
+    int _trialId = 0;         // the trial playing now (0: a level)
     int _levelId = 0;
     uint64_t _seed = 0;
     Main::Fight::PickPolicy _pick = Main::Fight::PickPolicy::Player;

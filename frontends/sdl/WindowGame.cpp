@@ -212,7 +212,7 @@ bool WindowGame::Arrived() const {
 }
 
 bool WindowGame::Start(const GameOptions& options) {
-    if (options.Level <= 0 || !options.Open.empty()) return StartScene(options);
+    if ((options.Level <= 0 && options.Trial <= 0) || !options.Open.empty()) return StartScene(options);
     Base::Util::TablesUtil::Load();
     Main::Fight::SkillFactory::Init();
     eng::Templates::ClearCache();

@@ -23,6 +23,7 @@ enum class PointerPhase { Down, Move, Up };
 
 struct GameOptions {
     int Level = 0;      // 0: no battle (the start scene); with a driver, the level the battle plays first
+    int Trial = 0;      // 1 to 4: with a driver, the first battle is that trial, started as the trial hall does
     uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
     // Player: offers wait for a key or a click; First or Random answer them at once.
     Main::Fight::PickPolicy Pick = Main::Fight::PickPolicy::Player;

@@ -20,6 +20,7 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
+#include "Main/Fight/Mode/LiLianTrial.h"
 #include "Main/GameApp.h"
 #include "MixerAudio.h"
 #include "Rasteriser.h"
@@ -63,6 +64,8 @@ const char* Usage =
     "                            main screen, or of --level's battle\n"
     "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
     "  --level N                 play level N at once (the start screen is skipped), then the next levels\n"
+    "  --trial N                 play trial N (1 to 4) at once as the trial hall starts it (one try is taken),\n"
+    "                            then the next levels; with --screenshot or --pick, seeded taps and drags play it\n"
     "  --scene Start|Game        tooling: stop in the start scene with its start button shown, or pass the\n"
     "                            start screen by itself to the main screen\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
@@ -134,6 +137,8 @@ Options Parse(int argc, char** argv) {
                 throw BadOption("--scene must be Start or Game, not '" + o.Game.Scene + "'");
         } else if (a == "--level")
             o.Game.Level = static_cast<int>(WholeNumber(a, value(), 1, MaxLevel));
+        else if (a == "--trial")
+            o.Game.Trial = static_cast<int>(WholeNumber(a, value(), 1, 4));
         else if (a == "--seed")
             o.Game.Seed = WholeNumber(a, value(), 0, MaxSeed);
         else
@@ -141,6 +146,9 @@ Options Parse(int argc, char** argv) {
     }
     if (!o.DrawReport.empty() && o.Screenshot.empty()) throw BadOption("--draw-report needs --screenshot");
     if (!o.Game.Scene.empty() && o.Game.Level > 0) throw BadOption("--scene and --level cannot be combined");
+    if (o.Game.Trial > 0 && o.Game.Level > 0) throw BadOption("--trial and --level cannot be combined");
+    if (o.Game.Trial > 0 && (!o.Game.Scene.empty() || !o.Game.Open.empty()))
+        throw BadOption("--trial cannot be combined with --scene or --open");
     if (!o.FrameReport.empty() && !o.Screenshot.empty())
         throw BadOption("--frame-report is for the window, not --screenshot");
     return o;
@@ -200,7 +208,9 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     win::GameOptions game0 = o.Game;
     if (game0.Seed == 0) game0.Seed = win::GameOptions::DefaultSeed;
     // Without a battle the picture is of the main screen: the start screen is passed by itself.
-    if (game0.Level <= 0 && game0.Scene.empty()) game0.Scene = "Game";
+    if (game0.Level <= 0 && game0.Trial <= 0 && game0.Scene.empty()) game0.Scene = "Game";
+    // Nobody plays a picture: a trial gets the seeded taps and drags.
+    if (game0.Trial > 0 && game0.Pick == Main::Fight::PickPolicy::Player) game0.Pick = Main::Fight::PickPolicy::First;
     win::WindowGame game;
     bool ok = game.Start(game0);
     if (ok) {
@@ -461,6 +471,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "holdout: --save: %s\n", why.c_str());
             return 2;
         }
+        // A trial without a try left on the record is refused before anything is taken.
+        if (o.Game.Trial > 0)
+            if (std::string why = Main::Fight::LiLianTrial::CanStart(o.Game.Trial); !why.empty()) {
+                std::fprintf(stderr, "holdout: --trial: %s\n", why.c_str());
+                return 2;
+            }
     }
     std::shared_ptr<win::FontSet> fonts;
     try {

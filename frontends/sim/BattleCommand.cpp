@@ -1,4 +1,4 @@
-// holdout-sim battle: one normal level played headless from a new record or a copy of a save, in a scratch
+// holdout-sim battle: one normal level (or one trial, --trial) played headless from a new record or a copy of a save, in a scratch
 // data folder with in-memory settings, so the same options print the same result.
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Main/Common/GameLayers.h"
+#include "Main/Fight/Mode/LiLianTrial.h"
 #include "Main/Fight/Skill/SkillFactory.h"
 #include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Utils/FightComponents.h"
@@ -90,6 +91,13 @@ int BattleCommand(const std::vector<std::string>& args) {
             if (!n) return UsageError("--level needs a whole number from 1 to " + std::to_string(MaxLevel) + Given(v));
             options.LevelId = static_cast<int>(*n);
             levelGiven = true;
+        } else if (a == "--trial") {
+            const std::string* v = value("--trial");
+            const auto n =
+                v ? eng::CommandLine::WholeNumber(*v, Main::Fight::LiLianTrial::MinId, Main::Fight::LiLianTrial::MaxId)
+                  : std::nullopt;
+            if (!n) return UsageError("--trial needs a trial from 1 to 4" + Given(v));
+            options.Trial = static_cast<int>(*n);
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             const auto n = v ? eng::CommandLine::WholeNumber(*v, 1, MaxSeed) : std::nullopt;
@@ -118,12 +126,14 @@ int BattleCommand(const std::vector<std::string>& args) {
         } else if (a == "--json") {
             json = true;
         } else {
-            return UsageError("battle: unknown argument '" + a +
-                              "' (battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] "
-                              "[--max-seconds S] [--json])");
+            return UsageError(
+                "battle: unknown argument '" + a +
+                "' (battle --level N | --trial N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save FILE] "
+                "[--max-seconds S] [--json])");
         }
     }
-    if (!levelGiven) return UsageError("battle needs --level N");
+    if (levelGiven && options.Trial != 0) return UsageError("--trial and --level cannot be combined");
+    if (!levelGiven && options.Trial == 0) return UsageError("battle needs --level N or --trial N");
 
     // The given save is only read; the battle writes into a scratch folder.
     std::string saveText;
@@ -145,7 +155,10 @@ int BattleCommand(const std::vector<std::string>& args) {
     GameRuntimeData& player = GameRuntimeData::Instance();
     if (savePath.empty()) player.OpSave();
     eng::Settings::SetInt("TipWalk", 1);
-    if (std::string why = Main::Fight::BattleDriver::CanStart(options.LevelId); !why.empty()) return UsageError(why);
+    if (std::string why = options.Trial != 0 ? Main::Fight::LiLianTrial::CanStart(options.Trial)
+                                             : Main::Fight::BattleDriver::CanStart(options.LevelId);
+        !why.empty())
+        return UsageError(why);
 
     eng::Engine::Reset();
     GM::GameLayers::Register();
@@ -169,7 +182,10 @@ int BattleCommand(const std::vector<std::string>& args) {
         nlohmann::ordered_json out;
         out["result"] = ResultName(report.Result);
         out["finished"] = report.Finished;
-        out["level"] = options.LevelId;
+        if (options.Trial != 0)
+            out["trial"] = options.Trial;
+        else
+            out["level"] = options.LevelId;
         out["seed"] = options.Seed;
         out["waves"] = report.Waves;
         out["kills"] = report.Kills;
@@ -191,10 +207,14 @@ int BattleCommand(const std::vector<std::string>& args) {
         out["wallSeconds"] = wall;
         std::printf("%s\n", out.dump().c_str());
     } else {
-        std::printf("battle level %d seed %llu: %s%s\n", options.LevelId, static_cast<unsigned long long>(options.Seed),
+        std::printf("battle %s %d seed %llu: %s%s\n", options.Trial != 0 ? "trial" : "level",
+                    options.Trial != 0 ? options.Trial : options.LevelId, static_cast<unsigned long long>(options.Seed),
                     ResultName(report.Result), report.Finished ? "" : " (given up)");
-        std::printf("waves %d/25, kills %d, hero level %d, wall %d/%d\n", report.Waves, report.Kills, report.HeroLevel,
-                    report.WallHealth, report.WallHealthMax);
+        if (options.Trial != 0)
+            std::printf("kills %d, wall %d/%d\n", report.Kills, report.WallHealth, report.WallHealthMax);
+        else
+            std::printf("waves %d/25, kills %d, hero level %d, wall %d/%d\n", report.Waves, report.Kills,
+                        report.HeroLevel, report.WallHealth, report.WallHealthMax);
         for (auto& s : report.Skills)
             std::printf("skill %d: %d picks, %lld damage\n", s.Id, s.Picks, static_cast<long long>(s.TotalDamage));
         std::printf("rewards: exp %d, gold %d, diamonds %d, crystals %d", report.Exp, report.JinBi, report.ZuanShi,

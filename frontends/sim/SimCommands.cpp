@@ -37,8 +37,8 @@ std::vector<Command>& Commands() {
          DefaultCommand},
         {"check-data", "load every configuration table: check-data [--resources DIR]", CheckDataCommand},
         {"battle",
-         "play a normal level headless: battle --level N [--seed S] [--speed 1|1.5|2] [--pick first|random] [--save "
-         "FILE] [--max-seconds S] [--json]",
+         "play a normal level or a trial headless: battle --level N | --trial N [--seed S] [--speed 1|1.5|2] "
+         "[--pick first|random] [--save FILE] [--max-seconds S] [--json]",
          BattleCommand},
     };
     return commands;

@@ -782,6 +782,13 @@ private:
                      "reward_materials and reward_num differ in length, trial 2 would grant nothing");
             }
         }
+        // Trial 3 tells its big zombies of kind 5 from the small ones by their scale, which an elite's
+        // or a boss's would change.
+        const auto& zombies = _t.TbZombie().DataList();
+        for (std::size_t i = 0; i < zombies.size(); ++i)
+            if (zombies[i].Id == 5 && zombies[i].Type != "1")
+                Fail(common::TbZombie::FileName, RowText(i, "Id", zombies[i].Id),
+                     "type \"" + zombies[i].Type + "\": trial 3 needs zombie 5 ordinary (type \"1\")");
         const auto& levels = _t.TbLevelUp().DataList();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             for (auto [column, text] : {std::pair{"jijin_free", &levels[i].JijinFree},

@@ -53,8 +53,11 @@ def read_cases(path=CASES):
                 raise CaseError(f"{where}: seconds is a whole number")
             if name in names:
                 raise CaseError(f"{where}: case '{name}' is listed twice")
-            if not level.isdigit() or not seed.isdigit():
-                raise CaseError(f"{where}: level and seed are whole numbers")
+            trial = level[1:] if level.startswith("t") else None
+            if trial is not None and trial not in ("1", "2", "3", "4"):
+                raise CaseError(f"{where}: a trial is t1 to t4, not '{level}'")
+            if (trial is None and not level.isdigit()) or not seed.isdigit():
+                raise CaseError(f"{where}: level and seed are whole numbers (or tN for trial N)")
             if pick not in ("first", "random"):
                 raise CaseError(f"{where}: pick is first or random, not '{pick}'")
             if record != "-" and not os.path.isfile(os.path.join(RECORDS, record + ".json")):
@@ -78,7 +81,9 @@ def select(cases, wanted):
 def run(sim, writer, case):
     """The case's output as a dict; CaseError naming the case when the program fails."""
     with tempfile.TemporaryDirectory(prefix="holdout-battle-case-") as scratch:
-        command = [sim, "battle", "--level", case["level"], "--seed", case["seed"], "--pick", case["pick"], "--json"]
+        level = case["level"]
+        battle = ["--trial", level[1:]] if level.startswith("t") else ["--level", level]
+        command = [sim, "battle"] + battle + ["--seed", case["seed"], "--pick", case["pick"], "--json"]
         if case.get("seconds"):
             command += ["--max-seconds", case["seconds"]]
         if case["record"] != "-":

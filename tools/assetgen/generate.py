@@ -22,6 +22,7 @@ import fightpanel  # noqa: E402
 import genlib      # noqa: E402
 import house       # noqa: E402
 import housescreens  # noqa: E402
+import lilian      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
 import rolescreens  # noqa: E402
@@ -163,6 +164,14 @@ def house_screen_sprites(taken):
     return own
 
 
+def lilian_sprites(taken):
+    own = lilian.sprites()
+    for path in own:
+        if path in taken:
+            raise SystemExit("assetgen: sprite %r given by lilian and the shared generator files" % path)
+    return own
+
+
 def build_files():
     """Relative path under data/Resources -> file text."""
     weapon_ids = [r["id"] for r in table("common_tbweapon")]
@@ -189,6 +198,8 @@ def build_files():
         "Catalogues/Sprites/rolescreens.json": render_catalogue(role_screen_sprites(shared_sprites)),
         # The house build screen's own (housescreens.py).
         "Catalogues/Sprites/housescreens.json": render_catalogue(house_screen_sprites(shared_sprites)),
+        # The trials' own (lilian.py).
+        "Catalogues/Sprites/lilian.json": render_catalogue(lilian_sprites(shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -198,6 +209,10 @@ def build_files():
     for path, doc in skills.skeletons(shared_skeletons).items():
         files[path + ".json"] = render(doc)
     for path, doc in screens.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in lilian.skeletons().items():
         if path in shared_skeletons:
             raise SystemExit("assetgen: skeleton %r given twice" % path)
         files[path + ".json"] = render(doc)
@@ -223,6 +238,10 @@ def build_files():
     for path, doc in housescreens.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in battleend.prefabs().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in lilian.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files

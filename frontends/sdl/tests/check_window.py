@@ -832,6 +832,32 @@ def check_drone(exe, work, writer, description):
     print("drone ok: the drone at %s, %d bullet(s) of its gun" % (drone[0]["rect"], len(bullets)))
 
 
+def check_trials(exe, work):
+    """The trial hall by --open, trial 4 under its fog, and a trial that does not exist."""
+    png, report = os.path.join(work, "hall.png"), os.path.join(work, "hall.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "1", "--open", "Prefabs/UIPanel/LiLianPanel",
+                    "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("--open LiLianPanel: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    not_blank(png, "the trial hall")
+    items = [i for i in json.load(open(report)) if i["path"].endswith("List/Viewport/Content/LiLianItem")]
+    if len(items) != 4:
+        fail("the trial hall shows %d items, not 4" % len(items))
+    png, report = os.path.join(work, "trial4.png"), os.path.join(work, "trial4.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--trial", "4", "--after", "3", "--draw-report", report], 240)
+    if r.returncode != 0:
+        fail("--trial 4: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr))
+    not_blank(png, "trial 4")
+    fogs = [i for i in json.load(open(report)) if i["kind"] == "fog"]
+    if len(fogs) != 1 or not fogs[0].get("clear"):
+        fail("trial 4 draws no fog with a bullet's clear circle: %s" % fogs)
+    for bad in (["--trial", "5"], ["--trial", "0"], ["--trial", "2", "--level", "1"]):
+        r = run([exe, "--screenshot", os.path.join(work, "bad.png")] + bad, 60)
+        if r.returncode != 2:
+            fail("%s: exit %d, not 2" % (bad, r.returncode))
+    print("trials ok: 4 items in the hall, trial 4's fog with %d clear circle(s)" % len(fogs[0]["clear"]))
+
+
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -865,4 +891,5 @@ if __name__ == "__main__":
         check_drone(exe, work, *sys.argv[4:6])
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
-         "esc": check_esc, "esc-inner": check_esc_inner, "screens": check_screens}[mode](exe, work)
+         "esc": check_esc, "esc-inner": check_esc_inner, "screens": check_screens,
+         "trials": check_trials}[mode](exe, work)

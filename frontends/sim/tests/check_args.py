@@ -46,7 +46,12 @@ def main(exe, work):
         (["--level", "1", "--save", broken], "cannot be used"),
         (["--level", "1", "--save", other], "cannot be used"),
         (["--level", "1", "--level"], "--level"),
+        (["--trial", "0"], "--trial"), (["--trial", "01"], "--trial"), (["--trial", "5"], "--trial"),
+        (["--trial", "2", "--level", "1"], "--trial and --level"),
+        (["--trial", "4", "--save", os.path.join(work, "no-tries.json")], "no try left"),
     ]
+    with open(os.path.join(work, "no-tries.json"), "w") as f:
+        json.dump({"Id": "Game-args-check", "LiLianIdToRemainNum": {"4": 0}}, f)
     for args, text in refused:
         r = run([exe, "battle"] + args)
         if r.returncode != 2 or text not in r.stderr:

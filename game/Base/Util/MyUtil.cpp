@@ -85,13 +85,18 @@ std::vector<int> MyUtil::RandomDistribution(int typeCount, int distributionCount
 }
 
 std::vector<int> MyUtil::RandomDistributionMinGuarantee(int typeCount, int typeMinCount, int distributionCount) {
+    return RandomDistributionMinGuarantee(typeCount, typeMinCount, distributionCount, eng::Random::Shared());
+}
+
+std::vector<int> MyUtil::RandomDistributionMinGuarantee(int typeCount, int typeMinCount, int distributionCount,
+                                                        eng::Random& random) {
     std::vector<int> shares;
     if (typeCount <= 0) return shares;
     int64_t rest = int64_t(distributionCount) - int64_t(typeCount) * typeMinCount;
     int remaining = static_cast<int>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
     for (int i = 0; i < typeCount; ++i) {
         int share = 0;
-        if (remaining > 0) share = (i == typeCount - 1) ? remaining : eng::Random::Shared().Range(0, remaining);
+        if (remaining > 0) share = (i == typeCount - 1) ? remaining : random.Range(0, remaining);
         remaining -= share;
         shares.push_back(share + typeMinCount);
     }

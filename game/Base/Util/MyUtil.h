@@ -32,6 +32,9 @@ public:
     // As RandomDistribution over what is left after typeMinCount per kind, then typeMinCount added to
     // each share (so a total below the minimums still gives the minimums).
     static std::vector<int> RandomDistributionMinGuarantee(int typeCount, int typeMinCount, int distributionCount);
+    // The same, drawn from random (a battle's own generator).
+    static std::vector<int> RandomDistributionMinGuarantee(int typeCount, int typeMinCount, int distributionCount,
+                                                           eng::Random& random);
     // distributionCount picks with replacement; element -> times picked.
     template <class T>
     static std::map<T, int> RandomDistribution2(const std::vector<T>& list, int distributionCount);

@@ -636,7 +636,11 @@ Main::Fight::SkillChooseInfo* FightManager::SkillChooseInfo(int skillId) const {
     return nullptr;
 }
 
-int FightManager::WeaponId() const { return GameRuntimeData::Instance().WeaponId; }
+// The weapon the hero fights with (a trial fits its own); the player's before the hero has one.
+int FightManager::WeaponId() const {
+    if (RoleHealtherInst && RoleHealtherInst->WeaponId > 0) return RoleHealtherInst->WeaponId;
+    return GameRuntimeData::Instance().WeaponId;
+}
 
 GameRuntimeData* FightManager::PlayerRecord() const { return &GameRuntimeData::Instance(); }
 

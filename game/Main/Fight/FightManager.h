@@ -213,6 +213,7 @@ public:
     int RoleLevel() const { return _roleLevel; }
     void SetRoleLevel(int level) { _roleLevel = level; }
     IFightMode* FightMode() const { return _fightMode.get(); }
+    std::shared_ptr<IFightMode> FightModePtr() const { return _fightMode; }
     FightData* GetFightData() const { return _fightData.get(); }
     HouseController* House() const;
     // The nuke's generator, seeded from the battle's seed.

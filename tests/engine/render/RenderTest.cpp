@@ -19,6 +19,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/res/TemplateFields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/DrawList.h"
 
 using namespace eng;
 using L = support::TestLayers;
@@ -302,6 +303,48 @@ TEST_F(RenderTest, FogAmountTweensAndUnitsRevealTheirCircles) {
     Engine::RunFrames(1);
     EXPECT_TRUE(FogOfWarUnit::Revealing().empty());
     EXPECT_FALSE(fog->IsRevealed({0, 0}));
+}
+
+TEST_F(RenderTest, FogDrawsOverTheWorldWithAClearCirclePerUnitAndLighterWhenPartial) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag(std::string(Camera::MainCameraTag));
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    auto* fog = cam->AddComponent<FogOfWar>();
+    GameObject* bullet = GameObject::Create("Bullet");
+    bullet->GetTransform().SetPosition({1, 2, 0});
+    bullet->AddComponent<FogOfWarUnit>()->SetRadius(1);
+    GameObject* sprite = GameObject::Create("Ground");
+    sprite->AddComponent<SpriteRenderer>()->SetSize({1, 1});
+
+    auto fogItems = [] {
+        std::vector<DrawItem> out;
+        for (DrawItem& item : DrawList::Collect())
+            if (item.Kind == DrawKind::Fog) out.push_back(std::move(item));
+        return out;
+    };
+    auto items = DrawList::Collect();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().Kind, DrawKind::Fog) << "over every world item";
+    auto fogs = fogItems();
+    ASSERT_EQ(fogs.size(), 1u);
+    const DrawItem& f = fogs[0];
+    EXPECT_EQ(f.Path, "Main Camera");
+    EXPECT_EQ(f.SortingOrder, FogOfWar::DrawOrder);
+    EXPECT_NEAR(f.Quad[0].X, cam->GetComponent<Camera>()->BottomLeftWorldPoint().X, 1e-4);
+    EXPECT_NEAR(f.Quad[2].Y, cam->GetComponent<Camera>()->TopRightWorldPoint().Y, 1e-4);
+    ASSERT_EQ(f.Clear.size(), 1u);
+    EXPECT_FLOAT_EQ(f.Clear[0].X, 1);
+    EXPECT_FLOAT_EQ(f.Clear[0].Y, 2);
+    EXPECT_FLOAT_EQ(f.Clear[0].Z, 1);
+    EXPECT_FLOAT_EQ(f.Tint.A, FogOfWar::FogColor.A);
+    EXPECT_NE(DrawList::Report(fogs).find("fog world Main Camera"), std::string::npos);
+    EXPECT_NE(DrawList::Report(fogs).find("clear=1.0,2.0r1.0"), std::string::npos);
+
+    fog->SetPartialFog(0.5f);
+    EXPECT_FLOAT_EQ(fogItems()[0].Tint.A, FogOfWar::FogColor.A * 0.5f);
+    fog->SetOn(false);
+    EXPECT_TRUE(fogItems().empty());
 }
 
 }  // namespace

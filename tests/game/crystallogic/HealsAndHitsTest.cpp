@@ -283,7 +283,9 @@ TEST_F(CrystalLogicTest, ChanceEffectsOnTheStruckUnitRunUnderTheCrystalsKey) {
             EXPECT_EQ(Unit(z).HasEffect(key), chance > 0) << c.Id << " at " << chance;
             Run(c.Duration + 0.1f);
             // A bleed's own ticks are disc hits too, and may renew it.
-            if (c.Id != 158) EXPECT_FALSE(Unit(z).HasEffect(key)) << c.Id << " ends";
+            if (c.Id != 158) {
+                EXPECT_FALSE(Unit(z).HasEffect(key)) << c.Id << " ends";
+            }
         }
 }
 

@@ -109,6 +109,8 @@ const std::vector<BrokenCopy>& Cases() {
          "(id 19): quality2: the whole text \"600.5\" is not an integer"},
         {"TrialRewardListsDiffer", "common_tblilian", [](json& d) { RowWhere(d, "id", 2)["reward_num"] = "5000"; },
          "trial 2 would grant nothing"},
+        {"TrialZombieElite", "common_tbzombie", [](json& d) { RowWhere(d, "Id", 5)["type"] = "2"; },
+         "common_tbzombie: row 4 (Id 5): type \"2\": trial 3 needs zombie 5 ordinary"},
         {"SkillLevelDuplicated", "common_tbskilllevel", [](json& d) { d.push_back(d[0]); }, "level 1 appears twice"},
         {"WaveIntervalNegative", "common_tblevel", [](json& d) { d[0]["wave_interval"] = "14，-5"; },
          "common_tblevel: row 0 (Id 1): wave_interval -5 is negative"},

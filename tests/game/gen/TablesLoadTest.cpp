@@ -297,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "joined by \"_\", found \"2_x\""},
         BadCase{"zombie_type", "common_tbzombie", [](json& d) { d[0]["type"] = "4"; },
                 "common_tbzombie: row 0 (Id 1): key \"type\": expected \"1\", \"2\" or \"3\", found \"4\""},
+        BadCase{"trial_reward_count", "common_tblilian", [](json& d) { d[0]["reward_num"] = "20,2.5"; },
+                "common_tblilian: row 0 (id 2): key \"reward_num\": expected integers separated by \",\", found "
+                "\"20,2.5\""},
         BadCase{"skill_prerequisites", "common_tbskill", [](json& d) { d[1]["pre_id"] = "1000,x"; },
                 "common_tbskill: row 1 (Id 1001): key \"pre_id\": expected integers separated by \",\", found "
                 "\"1000,x\""},

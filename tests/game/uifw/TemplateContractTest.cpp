@@ -40,6 +40,8 @@
 #include "Main/UI/HouseEquipResetModal.h"
 #include "Main/UI/HouseEquipResetSkillModal.h"
 #include "Main/UI/LanChooseModal.h"
+#include "Main/UI/LiLian2FightUI.h"
+#include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/RoleTabPanel.h"
@@ -207,6 +209,15 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::BossRewardModal::TemplatePath, GM::BossRewardModal::Bindings},
         {GM::BossRewardModal::GetItemPath, GM::BossRewardModal::GetItemBindings},
         {"Prefabs/UIMain/Fight/BossRewardCell", GM::BossRewardCell::Bindings},
+        {GM::LiLianPanel::TemplatePath, GM::LiLianPanel::Bindings},
+        {GM::LiLianPanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::LiLianPanel::ItemPath, GM::LiLianPanel::ItemBindings},
+        {GM::LiLianPanel::RewardItemPath, GM::LiLianPanel::RewardItemBindings},
+        {GM::LiLianPanel::TipModalPath, GM::LiLianPanel::TipModalBindings},
+        {GM::LiLianPanel::TipModalPath, GM::ModalCloseUI::Bindings},
+        {GM::LiLianAdModal::TemplatePath, GM::LiLianAdModal::Bindings},
+        {GM::LiLianAdModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::LiLian2FightUI::TemplatePath, GM::LiLian2FightUI::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

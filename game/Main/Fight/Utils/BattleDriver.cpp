@@ -11,8 +11,10 @@
 #include "Main/Common/AudioManager.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/HouseHealther.h"
+#include "Main/Fight/Mode/LiLianTrial.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillChooseInfo.h"
+#include "Main/Fight/Utils/TrialPolicy.h"
 #include "Main/UI/BossRewardModal.h"
 #include "Main/UI/CanvasFightScreen.h"
 #include "Main/UI/Common/UiSetup.h"
@@ -130,15 +132,24 @@ void BattleDriver::EnsureScreenSlot() {
         main->GetGameObject()->SetActive(false);
 }
 
-void BattleDriver::Start(const BattleOptions& options) {
-    if (_fm) throw std::invalid_argument("a battle is already running");
-    if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
+void BattleDriver::Reset(const BattleOptions& options) {
     _options = options;
     _report = {};
     _finished = false;
     _result = FinishTypeEnum::Fail;
     _offerWaiting = _tapOnItsWay = _speedSet = _dragging = _captured = _confirmed = false;
     _drawStopped = _drawClosed = _drawLogged = {};
+    _trialPolicy.reset();
+}
+
+void BattleDriver::Start(const BattleOptions& options) {
+    if (_fm) throw std::invalid_argument("a battle is already running");
+    if (options.Trial != 0) {
+        StartTrial(options);
+        return;
+    }
+    if (std::string why = CanStart(options.LevelId); !why.empty()) throw std::invalid_argument(why);
+    Reset(options);
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
     const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(options.LevelId);
     GameRuntimeData& player = GameRuntimeData::Instance();
@@ -184,10 +195,36 @@ void BattleDriver::Start(const BattleOptions& options) {
     _start = eng::Time::ScaledTime();
 }
 
+void BattleDriver::StartTrial(const BattleOptions& options) {
+    if (std::string why = LiLianTrial::CanStart(options.Trial); !why.empty()) throw std::invalid_argument(why);
+    Reset(options);
+    EnsureScreenSlot();
+    SeedAll(options.Seed);
+    FightManager* fm = LiLianTrial::Start(Base::Util::TablesUtil::Tables().TbLiLian().Get(options.Trial));
+    if (!fm) throw std::invalid_argument("trial " + std::to_string(options.Trial) + " did not start");
+    _fm = fm;
+    _fmRef = eng::Handle<FightManager>(fm);
+    _mode = fm->FightModePtr();
+    eng::GameObject* panel = fm->FightPanel();
+    _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
+    if (!_screen) eng::Log::Error("BattleDriver: the battle screen did not open; the trial gets no input");
+    if (options.Pick != PickPolicy::Player) _trialPolicy = std::make_unique<TrialPolicy>(options.Trial, options.Seed);
+    // Heard after the screen's own handler, so its result form lists the rewards already.
+    fm->OnFinish.Add([this](FinishTypeEnum type) {
+        if (_finished || _captured) return;
+        _finished = true;
+        _result = type;
+        Log("finish " + std::to_string(static_cast<int>(type)));
+        CaptureResult(type);
+    });
+    _start = eng::Time::ScaledTime();
+}
+
 void BattleDriver::Step(double realDeltaSeconds) {
     if (_fm) {
         AnswerOffer();
         AnswerBossDraw(_options.Pick != PickPolicy::Player);
+        if (_trialPolicy && !_finished) _trialPolicy->Step(*this);
     }
     eng::Engine::Step(realDeltaSeconds);
     _tapOnItsWay = false;
@@ -282,6 +319,7 @@ void BattleDriver::CheckEnded() {
     if (!_fm || _fmRef.Get()) return;
     _fm = nullptr;
     _mode = nullptr;
+    _trialPolicy.reset();
     _screen = {};
     _offerWaiting = _tapOnItsWay = false;
     if (_dragging) _dragging = false;

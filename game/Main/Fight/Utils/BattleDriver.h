@@ -26,7 +26,8 @@ class FightPanel;
 namespace Main::Fight {
 
 class FightManager;
-class NormalFightMode;
+class IFightMode;
+class TrialPolicy;
 
 // How offers are answered: the first card, a seeded random card, or held until Choose (the player).
 // First and Random tap their card in the frame after the cards show, and stop a boss draw at once and
@@ -35,6 +36,7 @@ enum class PickPolicy { First, Random, Player };
 
 struct BattleOptions {
     int LevelId = 1;
+    int Trial = 0;  // 1 to 4: plays that trial (started as the trial hall starts it) instead of the level
     uint64_t Seed = 1;
     float Speed = 0;  // 0: the mode's (1.5 when fast), else 1, 1.5 or 2 set on the screen after its start
     PickPolicy Pick = PickPolicy::First;
@@ -89,7 +91,7 @@ public:
     // (also while an unfinished battle's snapshot waits to be settled).
     static std::string CanStart(int levelId);
     // Starts and plays the battle to its confirm in headless frames; the record is granted and saved.
-    // Throws std::invalid_argument for a level the player cannot start.
+    // Throws std::invalid_argument for a level or trial the player cannot start.
     BattleReport Play(const BattleOptions& options);
 
     // ---- The per-frame form ----
@@ -132,6 +134,7 @@ public:
     // lets the hero move) and moves to offset pixels from it; EndDrag ends it.
     void Drag(eng::Vector2 offset);
     void EndDrag();
+    bool Dragging() const { return _dragging; }
     // The screen's drag offset (zero when none).
     eng::Vector2 MoveVector() const;
     // Called before every second of frames while the battle runs (tests script drags and events here).
@@ -153,6 +156,9 @@ private:
     void CaptureResult(FinishTypeEnum type);
     // Forgets the battle once its manager is gone.
     void CheckEnded();
+    void StartTrial(const BattleOptions& options);
+    // A new battle's options and report, nothing pending.
+    void Reset(const BattleOptions& options);
     // A press and release on the screen's child at path, landing next frame.
     bool ClickAt(eng::GameObject* object);
 
@@ -161,7 +167,8 @@ private:
     eng::Random _pickRandom;
     FightManager* _fm = nullptr;
     eng::Handle<FightManager> _fmRef;
-    std::shared_ptr<NormalFightMode> _mode;
+    std::shared_ptr<IFightMode> _mode;
+    std::unique_ptr<TrialPolicy> _trialPolicy;  // the seeded taps and drags of a trial (not for the player)
     eng::Handle<GM::FightPanel> _screen;
     BattleState::FightScreenSlot* _previousSlot = nullptr;
     bool _slotInstalled = false;

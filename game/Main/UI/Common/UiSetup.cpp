@@ -41,6 +41,8 @@
 #include "Main/UI/FightPanel.h"
 #include "Main/UI/HouseBuild.h"
 #include "Main/UI/LanChooseModal.h"
+#include "Main/UI/LiLian2FightUI.h"
+#include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/PrivacyText.h"
@@ -116,6 +118,9 @@ void UiSetup::RegisterComponents() {
     RegisterRoleScreens();
     RegisterHouseScreens();
     RegisterBattleScreens();
+    eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
+    eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");
+    eng::ComponentRegistry::Register<LiLianAdModal>("LiLianAdModal");
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
 }
