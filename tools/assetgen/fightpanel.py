@@ -211,12 +211,13 @@ def finish():
 def panel():
     return node("FightPanel", rect((0, 0), (0, 0), stretch=True),
                 [image("#00000000"), {"Type": "FightPanel"}], [
+        # A mode's plug-in lies under the top bar, so its taps never cover the pause button.
+        node("Plugin", rect((0, 0), (0, 0), stretch=True), []),
         top(),
         health(),
         weapon(),
         he_dan(),
         choose_skill_list(),
-        node("Plugin", rect((0, 0), (0, 0), stretch=True), []),
         touch_tip(),
         touch(),
         skill(),
