@@ -190,21 +190,6 @@ void Transform::Recompute() const {
     _stale = false;
 }
 
-Vector3 Transform::RotateByWorld(const Vector3& v) const {
-    if (_worldRotation == 0) return v;
-    return {v.X * _cos - v.Y * _sin, v.X * _sin + v.Y * _cos, v.Z};
-}
-
-Vector3 Transform::LossyScale() const {
-    Refresh();
-    return _lossyScale;
-}
-
-float Transform::Rotation() const {
-    Refresh();
-    return _worldRotation;
-}
-
 void Transform::SetRotation(float degrees) {
     if (!_parent) {
         _localRotation = degrees;
@@ -217,19 +202,9 @@ void Transform::SetRotation(float degrees) {
     MarkChanged();
 }
 
-Vector3 Transform::Position() const {
-    Refresh();
-    return _worldPosition;
-}
-
 void Transform::SetPosition(const Vector3& world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
     MarkChanged();
-}
-
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Refresh();
-    return _worldPosition + RotateByWorld(Vector3::Scale(_lossyScale, local));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

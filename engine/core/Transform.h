@@ -112,7 +112,10 @@ private:
         if (_stale) Recompute();
     }
     void Recompute() const;
-    Vector3 RotateByWorld(const Vector3& v) const;
+    Vector3 RotateByWorld(const Vector3& v) const {
+        if (_worldRotation == 0) return v;
+        return {v.X * _cos - v.Y * _sin, v.X * _sin + v.Y * _cos, v.Z};
+    }
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -130,5 +133,26 @@ private:
     mutable Vector3 _lossyScale{1, 1, 1};
     mutable float _cos = 1, _sin = 0;  // of the world rotation
 };
+
+// The world reads, inline: colliders and drawing call them for every object every step.
+inline Vector3 Transform::Position() const {
+    Refresh();
+    return _worldPosition;
+}
+
+inline float Transform::Rotation() const {
+    Refresh();
+    return _worldRotation;
+}
+
+inline Vector3 Transform::LossyScale() const {
+    Refresh();
+    return _lossyScale;
+}
+
+inline Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Refresh();
+    return _worldPosition + RotateByWorld(Vector3::Scale(_lossyScale, local));
+}
 
 }  // namespace eng

@@ -58,14 +58,17 @@ struct CellEntry {
     uint64_t Serial;
 };
 
+// A slot's colliders: each small one in the cells of its bounds and in `small`, each other one in
+// `large` (both lists in no order).
 struct LayerGrid {
     std::vector<CellEntry> cells[GridX * GridY];
+    std::vector<Collider2D*> small;
     std::vector<Collider2D*> large;
-    std::vector<Collider2D*> members;  // every collider of the slot, in no order
-    int count = 0;
 };
 
 int SlotOf(int layer) { return layer >= 0 && layer < Layers::Count ? layer : OtherSlot; }
+// The mask bit of a slot's layer (none for the last slot).
+[[gnu::always_inline]] inline LayerMask SlotBit(int slot) { return slot < Layers::Count ? LayerMask{1} << slot : 0; }
 
 struct State {
     std::vector<Collider2D*> colliders;  // registered, by creation order
@@ -89,7 +92,7 @@ struct State {
     std::vector<Contact> found;
 };
 
-State& S() {
+[[gnu::always_inline]] inline State& S() {
     static State s;
     return s;
 }
@@ -171,8 +174,9 @@ void DeliverExit(const Contact& pair) {
     Deliver(*pair.CB, *pair.CA, EventKind::TriggerExit);
 }
 
-// Cells touched by [min, max]; false when that is not a small, finite range.
-bool Range(Vector2 min, Vector2 max, CellRange& r) {
+// Cells touched by [min, max]; false when that is not a small, finite range. Inlined: every moved
+// collider asks it.
+[[gnu::always_inline]] inline bool Range(Vector2 min, Vector2 max, CellRange& r) {
     constexpr float Limit = 1e9f;
     float x0 = min.X * InvCellSize, y0 = min.Y * InvCellSize, x1 = max.X * InvCellSize, y1 = max.Y * InvCellSize;
     if (!(x0 >= -Limit && y0 >= -Limit && x1 <= Limit && y1 <= Limit && x0 <= x1 && y0 <= y1)) return false;
@@ -203,72 +207,99 @@ void ForEachCell(LayerGrid& grid, const CellRange& r, F f) {
 }  // namespace
 
 struct PhysicsGrid {
+    // Takes c out of its slot's lists (small: its cells and the small list; else the large list).
+    static void Leave(LayerGrid& grid, Collider2D* c) {
+        if (c->_inCells) {
+            LeaveCells(grid, c);
+            Collider2D* last = grid.small.back();
+            grid.small[c->_memberAt] = last;
+            last->_memberAt = c->_memberAt;
+            grid.small.pop_back();
+        } else if (c->_inLarge) {
+            Collider2D* last = grid.large.back();
+            grid.large[c->_memberAt] = last;
+            last->_memberAt = c->_memberAt;
+            grid.large.pop_back();
+        }
+        c->_inCells = c->_inLarge = false;
+    }
+
+    // Puts c in its slot's lists: in the cells of r when small, else in the large list.
+    static void Join(LayerGrid& grid, Collider2D* c, bool small, const CellRange& r) {
+        if (small) {
+            c->_memberAt = static_cast<uint32_t>(grid.small.size());
+            grid.small.push_back(c);
+            c->_inCells = true;
+            EnterCells(grid, c, r);
+        } else {
+            c->_memberAt = static_cast<uint32_t>(grid.large.size());
+            grid.large.push_back(c);
+            c->_inLarge = true;
+        }
+    }
+
+    static void LeaveCells(LayerGrid& grid, Collider2D* c) {
+        uint32_t k = 0;
+        ForEachCell(grid, {c->_cellX0, c->_cellY0, c->_cellX1, c->_cellY1}, [&](std::vector<CellEntry>& list) {
+            uint32_t at = c->_cellSlots[k++];
+            CellEntry last = list.back();
+            list[at] = last;
+            last.C->_cellSlots[last.K] = at;
+            list.pop_back();
+        });
+    }
+
+    static void EnterCells(LayerGrid& grid, Collider2D* c, const CellRange& r) {
+        c->_cellX0 = r.X0, c->_cellY0 = r.Y0, c->_cellX1 = r.X1, c->_cellY1 = r.Y1;
+        c->_cellSlots.resize(static_cast<size_t>((r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1)));
+        uint32_t k = 0;
+        ForEachCell(grid, r, [&](std::vector<CellEntry>& list) {
+            c->_cellSlots[k] = static_cast<uint32_t>(list.size());
+            list.push_back({c, k++, r.X0, r.Y0, c->_serial});
+        });
+    }
+
     static void Remove(Collider2D* c) {
         if (c->_gridSlot < 0) return;
         State& s = S();
         LayerGrid& grid = *s.grids[static_cast<size_t>(c->_gridSlot)];
-        if (c->_inCells) {
-            uint32_t k = 0;
-            ForEachCell(grid, {c->_cellX0, c->_cellY0, c->_cellX1, c->_cellY1}, [&](std::vector<CellEntry>& list) {
-                uint32_t at = c->_cellSlots[k++];
-                CellEntry last = list.back();
-                list[at] = last;
-                last.C->_cellSlots[last.K] = at;
-                list.pop_back();
-            });
-        }
-        if (c->_inLarge) {
-            auto it = std::find(grid.large.begin(), grid.large.end(), c);
-            *it = grid.large.back();
-            grid.large.pop_back();
-        }
-        Collider2D* lastMember = grid.members.back();
-        grid.members[c->_memberAt] = lastMember;
-        lastMember->_memberAt = c->_memberAt;
-        grid.members.pop_back();
-        if (--grid.count == 0) s.usedSlots &= ~(uint64_t{1} << c->_gridSlot);
+        Leave(grid, c);
+        if (grid.small.empty() && grid.large.empty()) s.usedSlots &= ~(uint64_t{1} << c->_gridSlot);
         if (c->_gridIncludes) --s.includers[static_cast<size_t>(c->_gridSlot)];
-        c->_inCells = c->_inLarge = c->_gridIncludes = false;
+        c->_gridIncludes = false;
         c->_gridSlot = -1;
     }
 
     static void Place(Collider2D* c) {
         const WorldShape& w = c->WorldShapeNow();
-        CellRange r;
+        CellRange r{};
         bool small = Range(w.Min, w.Max, r) && (r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1) <= MaxCells;
         int slot = SlotOf(c->Layer());
         bool includes = c->_includeLayers != 0;
+        State& s = S();
         if (slot == c->_gridSlot && includes == c->_gridIncludes) {
-            if (small && c->_inCells && r.X0 == c->_cellX0 && r.Y0 == c->_cellY0 && r.X1 == c->_cellX1 &&
-                r.Y1 == c->_cellY1)
+            // Same slot: only its cells, or which list it is in, change.
+            LayerGrid& grid = *s.grids[static_cast<size_t>(slot)];
+            if (small && c->_inCells) {
+                if (r.X0 == c->_cellX0 && r.Y0 == c->_cellY0 && r.X1 == c->_cellX1 && r.Y1 == c->_cellY1) return;
+                LeaveCells(grid, c);
+                EnterCells(grid, c, r);
                 return;
+            }
             if (!small && c->_inLarge) return;
+            Leave(grid, c);
+            Join(grid, c, small, r);
+            return;
         }
         Remove(c);
-        State& s = S();
         auto& owned = s.grids[static_cast<size_t>(slot)];
         if (!owned) owned = std::make_unique<LayerGrid>();
         LayerGrid& grid = *owned;
-        ++grid.count;
-        c->_memberAt = static_cast<uint32_t>(grid.members.size());
-        grid.members.push_back(c);
         s.usedSlots |= uint64_t{1} << slot;
         c->_gridSlot = slot;
         c->_gridIncludes = includes;
         if (includes) ++s.includers[static_cast<size_t>(slot)];
-        if (small) {
-            c->_cellX0 = r.X0, c->_cellY0 = r.Y0, c->_cellX1 = r.X1, c->_cellY1 = r.Y1;
-            c->_inCells = true;
-            c->_cellSlots.resize(static_cast<size_t>((r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1)));
-            uint32_t k = 0;
-            ForEachCell(grid, r, [&](std::vector<CellEntry>& list) {
-                c->_cellSlots[k] = static_cast<uint32_t>(list.size());
-                list.push_back({c, k++, r.X0, r.Y0, c->_serial});
-            });
-        } else {
-            c->_inLarge = true;
-            grid.large.push_back(c);
-        }
+        Join(grid, c, small, r);
     }
 
     // Places every collider that moved since the last query or step. Afterwards every registered
@@ -285,40 +316,35 @@ struct PhysicsGrid {
     }
 
     // Registered colliders of the slots in slots, in the cells of r, that pass first (creation order and
-    // slot) and keep, into candidates (in creation order when inOrder). A collider in several of those
-    // cells is taken only in the first cell of its range within r.
+    // slot) and keep, into candidates (in no order). A collider in several of those cells is taken only
+    // in the first cell of its range within r.
     template <class First, class Keep>
-    static void Gather(uint64_t slots, const CellRange& r, First first, Keep keep, bool inOrder = true,
-                       bool withLarge = true) {
+    static void Gather(uint64_t slots, const CellRange& r, First first, Keep keep, bool withLarge) {
         State& s = S();
         s.candidates.clear();
         const size_t cellsInRange = static_cast<size_t>(r.X1 - r.X0 + 1) * static_cast<size_t>(r.Y1 - r.Y0 + 1);
         for (slots &= s.usedSlots; slots; slots &= slots - 1) {
             const int slot = std::countr_zero(slots);
             LayerGrid& grid = *s.grids[static_cast<size_t>(slot)];
-            // A layer with fewer colliders than the range has cells is cheaper to walk whole: keep's box
-            // test takes the same ones.
-            if (grid.members.size() <= cellsInRange) {
-                for (Collider2D* c : grid.members)
-                    if ((withLarge || c->_inCells) && first(c->_serial, slot) && keep(c))
-                        s.candidates.emplace_back(c->_serial, c);
-                continue;
-            }
-            for (int y = r.Y0; y <= r.Y1; ++y) {
-                const int row = Wrap(y, GridY) * GridX;
-                for (int x = r.X0; x <= r.X1; ++x)
-                    for (const CellEntry& e : grid.cells[row + Wrap(x, GridX)]) {
-                        if (x != std::max(r.X0, e.X0) || y != std::max(r.Y0, e.Y0)) continue;
-                        if (first(e.Serial, slot) && keep(e.C)) s.candidates.emplace_back(e.Serial, e.C);
-                    }
+            // Fewer small colliders than the range has cells are cheaper to walk whole: keep's box test
+            // takes the same ones.
+            if (grid.small.size() <= cellsInRange) {
+                for (Collider2D* c : grid.small)
+                    if (first(c->_serial, slot) && keep(c)) s.candidates.emplace_back(c->_serial, c);
+            } else {
+                for (int y = r.Y0; y <= r.Y1; ++y) {
+                    const int row = Wrap(y, GridY) * GridX;
+                    for (int x = r.X0; x <= r.X1; ++x)
+                        for (const CellEntry& e : grid.cells[row + Wrap(x, GridX)]) {
+                            if (x != std::max(r.X0, e.X0) || y != std::max(r.Y0, e.Y0)) continue;
+                            if (first(e.Serial, slot) && keep(e.C)) s.candidates.emplace_back(e.Serial, e.C);
+                        }
+                }
             }
             if (withLarge)
                 for (Collider2D* c : grid.large)
                     if (first(c->_serial, slot) && keep(c)) s.candidates.emplace_back(c->_serial, c);
         }
-        if (inOrder)
-            std::sort(s.candidates.begin(), s.candidates.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 
     // Slots whose colliders a may touch (a superset: the exact rule is checked per pair).
@@ -346,7 +372,7 @@ struct PhysicsGrid {
         float pad =
             QueryPad + 1e-5f * std::max({std::fabs(min.X), std::fabs(min.Y), std::fabs(max.X), std::fabs(max.Y)});
         Vector2 lo{min.X - pad, min.Y - pad}, hi{max.X + pad, max.Y + pad};
-        CellRange r;
+        CellRange r{};
         if (!Range(lo, hi, r)) {
             for (Collider2D* c : s.colliders) {
                 if (!Layers::Contains(mask, c->Layer())) continue;
@@ -360,7 +386,10 @@ struct PhysicsGrid {
             [&](Collider2D* c) {
                 const WorldShape& w = c->_shape;
                 return w.Min.X <= hi.X && lo.X <= w.Max.X && w.Min.Y <= hi.Y && lo.Y <= w.Max.Y;
-            });
+            },
+            true);
+        std::sort(s.candidates.begin(), s.candidates.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [serial, c] : s.candidates)
             if (!visit(c, c->_shape)) return;
     }
@@ -447,6 +476,12 @@ void Physics2D::Step() {
     // (the older side within one slot), which looks only at slots from its own up. Then the pairs are put
     // in pair order.
     for (size_t i = 0; i < s.colliders.size(); ++i) s.colliders[i]->_stepIndex = static_cast<uint32_t>(i);
+    // Slots with small colliders: the only ones a small collider looks into.
+    uint64_t smallSlots = 0;
+    for (uint64_t slots = s.usedSlots; slots; slots &= slots - 1) {
+        const int slot = std::countr_zero(slots);
+        if (!s.grids[static_cast<size_t>(slot)]->small.empty()) smallSlots |= uint64_t{1} << slot;
+    }
     s.found.clear();
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         Collider2D* a = s.colliders[i];
@@ -457,9 +492,24 @@ void Physics2D::Step() {
         auto mine = [slot, serial](uint64_t bSerial, int bSlot) {
             return bSlot > slot || (bSlot == slot && bSerial > serial);
         };
+        // MayTouch with a's side read once: after Settle each slot is its collider's layer (the last
+        // slot, whose layers have no mask bit, meets whatever its masks allow).
+        const LayerMask bitA = SlotBit(slot);
+        const LayerMask ignoredByA = slot < Layers::Count ? s.ignore[static_cast<size_t>(slot)] : 0;
+        const LayerMask includeA = a->_includeLayers, excludeA = a->_excludeLayers;
+        const GameObject* objectA = a->GetGameObject();
         auto pair = [&](Collider2D* b) {
+            const LayerMask bitB = SlotBit(b->_gridSlot);
+            if (objectA == b->GetGameObject() || (excludeA & bitB) || (b->_excludeLayers & bitA)) return;
+            if ((ignoredByA & bitB) && !(includeA & bitB) && !(b->_includeLayers & bitA)) return;
             const WorldShape& sb = b->_shape;
-            if (!MayTouch(*a, *b) || !geometry::Overlap(sa, sb)) return;
+            // Two circles (most pairs) tested here as geometry::Overlap tests them; their boxes met already.
+            if (sa.Type == WorldShape::Kind::Circle && sb.Type == WorldShape::Kind::Circle) {
+                const float r = sa.Radius + sb.Radius;
+                if (!((sa.Center - sb.Center).SqrMagnitude() <= r * r)) return;
+            } else if (!geometry::Overlap(sa, sb)) {
+                return;
+            }
             bool trigger = a->IsTrigger() || b->IsTrigger();
             if (a->_serial < b->_serial)
                 s.found.push_back({a->_serial, b->_serial, a, b, trigger, false});
@@ -470,14 +520,14 @@ void Physics2D::Step() {
             if (BoxesOverlap(sa, b->_shape) && !GoingAway(*b)) pair(b);
         };
         if (a->_inLarge) {
-            CellRange r;
+            CellRange r{};
             const bool inCells = Range(sa.Min, sa.Max, r);
             const size_t cellsInRange =
                 inCells ? static_cast<size_t>(r.X1 - r.X0 + 1) * static_cast<size_t>(r.Y1 - r.Y0 + 1) : 0;
             for (uint64_t slots = PhysicsGrid::SlotsMet(*a) & s.usedSlots; slots; slots &= slots - 1) {
                 const int bSlot = std::countr_zero(slots);
                 LayerGrid& grid = *s.grids[static_cast<size_t>(bSlot)];
-                if (inCells && cellsInRange < grid.members.size()) {
+                if (inCells && cellsInRange < grid.small.size()) {
                     for (int y = r.Y0; y <= r.Y1; ++y) {
                         const int row = Wrap(y, GridY) * GridX;
                         for (int x = r.X0; x <= r.X1; ++x)
@@ -485,8 +535,7 @@ void Physics2D::Step() {
                                 if (x == std::max(r.X0, e.X0) && y == std::max(r.Y0, e.Y0)) consider(e.C);
                     }
                 } else {
-                    for (Collider2D* b : grid.members)
-                        if (b->_inCells) consider(b);
+                    for (Collider2D* b : grid.small) consider(b);
                 }
                 for (Collider2D* b : grid.large)
                     if (b != a && mine(b->_serial, bSlot)) consider(b);
@@ -495,8 +544,8 @@ void Physics2D::Step() {
         }
         const uint64_t upward = ~((uint64_t{1} << slot) - 1);
         PhysicsGrid::Gather(
-            PhysicsGrid::SlotsMet(*a) & upward, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1}, mine,
-            [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false, false);
+            PhysicsGrid::SlotsMet(*a) & upward & smallSlots, {a->_cellX0, a->_cellY0, a->_cellX1, a->_cellY1}, mine,
+            [&](Collider2D* b) { return BoxesOverlap(sa, b->_shape) && !GoingAway(*b); }, false);
         for (auto& [bs, b] : s.candidates) pair(b);
     }
     // Pair order, bucketed by the older side's place in the creation-ordered list, then by the newer side

@@ -283,4 +283,34 @@ TEST_F(TriggerTest, ShapesFollowRotationScaleAndParents) {
     EXPECT_NEAR(b.Size().Y, 8.0f, 1e-4);
 }
 
+TEST_F(TriggerTest, AColliderGrowingPastTheGridAndBackKeepsItsNeighboursPlaced) {
+    // Three small triggers and two large ones share a layer with the grower, so its moves between the
+    // cells and the large list shuffle the lists they sit in; every contact and query stays right.
+    Circle("G", {0, 0}, 0.2f, true, L::Zombie);
+    std::vector<GameObject*> small = {Circle("S1", {0.3f, 0}, 0.2f, false, L::Zombie),
+                                      Circle("S2", {6, 0}, 0.2f, false, L::Zombie),
+                                      Circle("S3", {-9, 4}, 0.2f, false, L::Zombie)};
+    Circle("L1", {40, 40}, 9, false, L::Zombie);
+    Circle("L2", {-40, -40}, 9, false, L::Zombie);
+    auto* grower = GameObject::Find("G")->GetComponent<CircleCollider2D>();
+    NextFixedStep();
+    EXPECT_EQ(Take(), (Events{"G+S1", "S1+G"}));
+    grower->SetRadius(12);  // more cells than the grid keeps for one collider
+    NextFixedStep();
+    EXPECT_EQ(Take(), (Events{"G+S2", "S2+G", "G+S3", "S3+G"}));
+    EXPECT_EQ(Physics2D::OverlapPoint({-9, 4}, Layers::MaskOf(L::Zombie))->GetGameObject()->Name(), "G");
+    small[1]->GetTransform().SetPosition({20, 0});  // moves while the grower is large
+    grower->SetRadius(0.2f);
+    NextFixedStep();
+    EXPECT_EQ(Take(), (Events{"G-S2", "S2-G", "G-S3", "S3-G"}));
+    grower->GetTransform().SetPosition({20, 0.1f});
+    NextFixedStep();
+    EXPECT_EQ(Take(), (Events{"G-S1", "S1-G", "G+S2", "S2+G"}));
+    for (GameObject* go : {small[0], small[2]}) {
+        Vector2 at = go->GetTransform().Position().XY();
+        EXPECT_EQ(Physics2D::OverlapPoint(at, Layers::MaskOf(L::Zombie)), go->GetComponent<CircleCollider2D>())
+            << go->Name();
+    }
+}
+
 }  // namespace
