@@ -133,42 +133,11 @@ def render_catalogue(entries):
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
-def house_sprites(taken):
-    for path in house.SPRITES:
-        if path in taken:
-            raise SystemExit("assetgen: sprite %r given by house and the shared generator files" % path)
-    return house.SPRITES
-
-
-def screen_sprites(taken):
-    own = screens.sprites(table("common_tbweapon"), table("common_tbequip"), quality_color)
+def own_sprites(module, own, taken):
+    """A generator file's own sprites, refused when the shared generator files give one of them too."""
     for path in own:
         if path in taken:
-            raise SystemExit("assetgen: sprite %r given by screens and the shared generator files" % path)
-    return own
-
-
-def role_screen_sprites(taken):
-    own = rolescreens.sprites(quality_color)
-    for path in own:
-        if path in taken:
-            raise SystemExit("assetgen: sprite %r given by rolescreens and the shared generator files" % path)
-    return own
-
-
-def house_screen_sprites(taken):
-    own = housescreens.sprites()
-    for path in own:
-        if path in taken:
-            raise SystemExit("assetgen: sprite %r given by housescreens and the shared generator files" % path)
-    return own
-
-
-def lilian_sprites(taken):
-    own = lilian.sprites()
-    for path in own:
-        if path in taken:
-            raise SystemExit("assetgen: sprite %r given by lilian and the shared generator files" % path)
+            raise SystemExit("assetgen: sprite %r given by %s and the shared generator files" % (path, module))
     return own
 
 
@@ -191,15 +160,19 @@ def build_files():
         "Catalogues/Sprites/skills.json": render_catalogue(skills.sprites(shared_sprites)),
         "Catalogues/Sounds/skills.json": render_catalogue(skills.sounds(shared_sounds)),
         # The house devices' own (house.py).
-        "Catalogues/Sprites/house.json": render_catalogue(house_sprites(shared_sprites)),
+        "Catalogues/Sprites/house.json": render_catalogue(own_sprites("house", house.SPRITES, shared_sprites)),
         # The item screens' own (screens.py).
-        "Catalogues/Sprites/screens.json": render_catalogue(screen_sprites(shared_sprites)),
+        "Catalogues/Sprites/screens.json": render_catalogue(own_sprites(
+            "screens", screens.sprites(table("common_tbweapon"), table("common_tbequip"), quality_color),
+            shared_sprites)),
         # The hero tab's and crystal modals' own (rolescreens.py).
-        "Catalogues/Sprites/rolescreens.json": render_catalogue(role_screen_sprites(shared_sprites)),
+        "Catalogues/Sprites/rolescreens.json": render_catalogue(
+            own_sprites("rolescreens", rolescreens.sprites(quality_color), shared_sprites)),
         # The house build screen's own (housescreens.py).
-        "Catalogues/Sprites/housescreens.json": render_catalogue(house_screen_sprites(shared_sprites)),
+        "Catalogues/Sprites/housescreens.json": render_catalogue(
+            own_sprites("housescreens", housescreens.sprites(), shared_sprites)),
         # The trials' own (lilian.py).
-        "Catalogues/Sprites/lilian.json": render_catalogue(lilian_sprites(shared_sprites)),
+        "Catalogues/Sprites/lilian.json": render_catalogue(own_sprites("lilian", lilian.sprites(), shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
