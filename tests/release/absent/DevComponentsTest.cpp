@@ -42,12 +42,15 @@ TEST_F(AppTest, ATemplateNamingADevelopmentComponentIsRefusedAsAnUnknownComponen
 TEST_F(AppTest, TheDevelopmentModalsTemplatesAreRefusedNamingTheirUnknownKind) {
     ASSERT_FALSE(eng::Application::IsDevelopmentBuild());
     Boot();
+    eng::Resources::SetRoot(RealResources());  // Boot leaves the test clips' folder as the root
     for (const std::string kind : {"TestSkillModal", "TestZombieModal"}) {
         SCOPED_TRACE(kind);
         EXPECT_FALSE(eng::ComponentRegistry::Has(kind));
         Logs.Clear();
         EXPECT_EQ(eng::Templates::Load("Prefabs/UIPanel/" + kind), nullptr);
-        EXPECT_TRUE(Logs.Contains("unknown component kind \"" + kind + "\"", eng::LogType::Error));
+        std::string logged;
+        for (const auto& e : Logs.Entries()) logged += e.Message + "\n";
+        EXPECT_TRUE(Logs.Contains("unknown component kind \"" + kind + "\"", eng::LogType::Error)) << logged;
     }
 }
 
