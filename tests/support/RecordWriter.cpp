@@ -1,6 +1,7 @@
 #include "support/RecordWriter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <set>
 
@@ -231,6 +232,41 @@ void Material(GameRuntimeData& r, Fields& f) {
         r.MaterialInsts.emplace_back(id, num);
 }
 
+// A fortress building: "built", or "building" (started at the device clock's now, its full build time ahead).
+void Building(GameRuntimeData& r, Fields& f) {
+    const int type = f.Required("type", INT_MIN, INT_MAX);
+    if (!T().TbBuild().ContainsKey(type)) Fail(f.Path("type"), "unknown building type " + std::to_string(type));
+    if (!f.Has("state")) Fail(f.Path("state"), "missing");
+    const auto& state = f.At("state");
+    BuildInstPtr b = r.BuildInst(type);
+    if (state == "built") {
+        b->IsBuild = true;
+    } else if (state == "building") {
+        b->BuildStartTime =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        b->BuildTime = int64_t{T().TbBuild().Get(type).BuildTime} * 3600;
+    } else {
+        Fail(f.Path("state"), "\"built\" or \"building\" belongs here");
+    }
+}
+
+// Zombie kinds as ids of the zombie table.
+std::vector<int> ZombieIds(Fields& f, const std::string& name) {
+    std::vector<int> ids;
+    if (!f.Has(name)) return ids;
+    const auto& list = f.At(name);
+    if (!list.is_array()) Fail(f.Path(name), "a list of zombie ids belongs here");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = f.Path(name) + "[" + std::to_string(i) + "]";
+        if (!list[i].is_number_integer()) Fail(where, "a zombie id belongs here");
+        const int id = list[i].get<int>();
+        if (!T().TbZombie().ContainsKey(id)) Fail(where, "unknown zombie id " + std::to_string(id));
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 }  // namespace
 
 GameRuntimeData& BuildRecord(const nlohmann::json& description) {
@@ -281,6 +317,9 @@ GameRuntimeData& BuildRecord(const nlohmann::json& description) {
     f.List("devices", [&](Fields& d) { Device(r, d); });
     f.List("mercenaries", [&](Fields& m) { Mercenary(r, m); });
     f.List("crystals", [&](Fields& c) { Crystal(r, c); });
+    f.List("buildings", [&](Fields& b) { Building(r, b); });
+    if (f.Has("zombiesMet")) r.ZombieUnlockIds = ZombieIds(f, "zombiesMet");
+    if (f.Has("zombiesRewarded")) r.ZombieRewardReceivedIds = ZombieIds(f, "zombiesRewarded");
     f.Done();
     return r;
 }

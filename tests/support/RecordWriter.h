@@ -11,11 +11,14 @@
 //    "mercenaries": [{"id": 3, "quality": 4, "star": 1, "level": 20, "placed": true}],
 //    "crystals": [{"id": 12, "quality": 5, "socketed": true}],
 //    "materials": [{"id": 12, "num": 30}],
+//    "buildings": [{"type": 1, "state": "built"}, {"type": 2, "state": "building"}],
+//    "zombiesMet": [1, 2, 64], "zombiesRewarded": [1],
 //    "seed": 1}
 //
 // Every field is optional; what is left out keeps the new game's value. An unknown field, an id the shipped
 // tables do not have or a value the record cannot reach is refused with a message naming it; the weapon's
-// "attack" and the house's "health" alone are set as stored, after the steps up, whatever they reach.
+// "attack" and the house's "health" alone are set as stored, after the steps up, whatever they reach. A
+// building "building" starts at the device clock's now with its whole build time ahead.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

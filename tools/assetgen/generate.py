@@ -22,6 +22,7 @@ import fightpanel  # noqa: E402
 import genlib      # noqa: E402
 import house       # noqa: E402
 import housescreens  # noqa: E402
+import buildingscreens  # noqa: E402
 import lilian      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
@@ -171,6 +172,10 @@ def build_files():
         # The house build screen's own (housescreens.py).
         "Catalogues/Sprites/housescreens.json": render_catalogue(
             own_sprites("housescreens", housescreens.sprites(), shared_sprites)),
+        # The fortress buildings' screens' own (buildingscreens.py).
+        "Catalogues/Sprites/buildingscreens.json": render_catalogue(own_sprites(
+            "buildingscreens", buildingscreens.sprites([r["id"] for r in table("common_tbyongbing")]),
+            shared_sprites)),
         # The trials' own (lilian.py).
         "Catalogues/Sprites/lilian.json": render_catalogue(own_sprites("lilian", lilian.sprites(), shared_sprites)),
     }
@@ -211,6 +216,10 @@ def build_files():
     for path, doc in housescreens.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in battleend.prefabs().items():
+        files[path + ".json"] = render(doc)
+    for path, doc in buildingscreens.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     for path, doc in lilian.prefabs().items():
         if path + ".json" in files:

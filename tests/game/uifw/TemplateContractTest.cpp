@@ -14,8 +14,8 @@
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
-#include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/HouseEquipItem.h"
+#include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -26,12 +26,9 @@
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/DuanZhaoSuccessModal.h"
 #include "Main/UI/EquipDetModal.h"
+#include "Main/UI/FaDianJiPanel.h"
 #include "Main/UI/FightPanel.h"
-#include "Main/UI/JingShiComposeModal.h"
-#include "Main/UI/JingShiDetModal.h"
-#include "Main/UI/JingShiInLayModal.h"
-#include "Main/UI/JingShiOverviewModal.h"
-#include "Main/UI/JingShiXiLianModal.h"
+#include "Main/UI/HeDanModal.h"
 #include "Main/UI/HouseBuild.h"
 #include "Main/UI/HouseBuildPanel.h"
 #include "Main/UI/HouseEquipComposeModal.h"
@@ -39,6 +36,12 @@
 #include "Main/UI/HouseEquipReplaceModal.h"
 #include "Main/UI/HouseEquipResetModal.h"
 #include "Main/UI/HouseEquipResetSkillModal.h"
+#include "Main/UI/HuaModal.h"
+#include "Main/UI/JingShiComposeModal.h"
+#include "Main/UI/JingShiDetModal.h"
+#include "Main/UI/JingShiInLayModal.h"
+#include "Main/UI/JingShiOverviewModal.h"
+#include "Main/UI/JingShiXiLianModal.h"
 #include "Main/UI/LanChooseModal.h"
 #include "Main/UI/LiLian2FightUI.h"
 #include "Main/UI/LiLianPanel.h"
@@ -46,6 +49,8 @@
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/RoleTabPanel.h"
 #include "Main/UI/SetupModal.h"
+#include "Main/UI/SkillDetModal.h"
+#include "Main/UI/SkillPanel.h"
 #include "Main/UI/StartPanel.h"
 #include "Main/UI/Test/TestModals.h"
 #include "Main/UI/TipModals.h"
@@ -53,6 +58,12 @@
 #include "Main/UI/WeaponResetModal.h"
 #include "Main/UI/WeaponTabPanel.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/YaoSaiBuildModal.h"
+#include "Main/UI/YongBingDetModal.h"
+#include "Main/UI/YongBingPanel.h"
+#include "Main/UI/YongBingReplaceModal.h"
+#include "Main/UI/ZombieDetModal.h"
+#include "Main/UI/ZombiePanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
 #include "support/UiScreenFixture.h"
@@ -218,6 +229,46 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::LiLianAdModal::TemplatePath, GM::LiLianAdModal::Bindings},
         {GM::LiLianAdModal::TemplatePath, GM::ModalCloseUI::Bindings},
         {GM::LiLian2FightUI::TemplatePath, GM::LiLian2FightUI::Bindings},
+        // The fortress buildings' screens.
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::Bindings},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/1"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/2"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/3"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/5"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/6"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/7"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/8"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/9"},
+        {GM::YaoSaiBuildModal::TemplatePath, GM::YaoSaiBuildModal::RowBindings, "Content/List/Viewport/Content/10"},
+        {GM::HeDanModal::TemplatePath, GM::HeDanModal::Bindings},
+        {GM::HeDanModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::HuaModal::TemplatePath, GM::HuaModal::Bindings},
+        {GM::HuaModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::FaDianJiPanel::TemplatePath, GM::FaDianJiPanel::Bindings},
+        {GM::FaDianJiPanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::FaDianJiPanel::ItemPath, GM::FaDianJiPanel::ItemBindings},
+        {GM::YongBingPanel::TemplatePath, GM::YongBingPanel::Bindings},
+        {GM::YongBingPanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::YongBingPanel::ItemPath, GM::YongBingPanel::ItemBindings},
+        {GM::YongBingDetModal::TemplatePath, GM::YongBingDetModal::Bindings},
+        {GM::YongBingDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::YongBingDetModal::TemplatePath, GM::YongBingItem::Bindings, "Content/YongBing"},
+        {GM::YongBingDetModal::TemplatePath, GM::AdProgressBtn::Bindings, "Content/AdProgressBtn"},
+        {GM::YongBingDetModal::SkillItemPath, GM::YongBingDetModal::SkillItemBindings},
+        {GM::YongBingReplaceModal::TemplatePath, GM::YongBingReplaceModal::Bindings},
+        {GM::SkillPanel::TemplatePath, GM::SkillPanel::Bindings},
+        {GM::SkillPanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::SkillPanel::ItemPath, GM::SkillPanel::ItemBindings},
+        {GM::SkillDetModal::TemplatePath, GM::SkillDetModal::Bindings},
+        {GM::SkillDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::SkillDetModal::AttrItemPath, GM::SkillDetModal::AttrItemBindings},
+        {GM::SkillDetModal::EffectItemPath, GM::SkillDetModal::EffectItemBindings},
+        {GM::ZombiePanel::TemplatePath, GM::ZombiePanel::Bindings},
+        {GM::ZombiePanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::ZombiePanel::ItemPath, GM::ZombiePanel::ItemBindings},
+        {GM::ZombieDetModal::TemplatePath, GM::ZombieDetModal::Bindings},
+        {GM::ZombieDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -1,9 +1,10 @@
-// What a release build leaves out: the detail modal's development key K raises nothing, and the hero
-// tab's key A plays nothing.
+// What a release build leaves out: the detail modal's development key K raises nothing, the hero
+// tab's key A plays nothing, and the build list's key B adds no building material.
 #include <gtest/gtest.h>
 
 #include "Main/UI/RoleTabPanel.h"
 #include "Main/UI/WeaponDetModal.h"
+#include "Main/UI/YaoSaiBuildModal.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/input/Input.h"
@@ -45,6 +46,17 @@ TEST_F(DevKeyTest, KeyAOnTheHeroTabPlaysNothing) {
     ASSERT_NE(figure->Current(0), nullptr);
     EXPECT_EQ(figure->Current(0)->Animation(), "daiji");
     EXPECT_EQ(figure->Current(1), nullptr);
+}
+
+TEST_F(DevKeyTest, KeyBOnTheBuildListAddsNoBuildingMaterial) {
+    ASSERT_NE(Canvas().ShowModal(GM::YaoSaiBuildModal::TemplatePath), nullptr);
+    Frames(1);
+    const int before = GameRuntimeData::Instance().MaterialNum(MaterialInst::ID_Build);
+    eng::Input::PressKey(eng::Key::B);
+    Frames(1);
+    eng::Input::ReleaseKey(eng::Key::B);
+    Frames(1);
+    EXPECT_EQ(GameRuntimeData::Instance().MaterialNum(MaterialInst::ID_Build), before);
 }
 
 }  // namespace

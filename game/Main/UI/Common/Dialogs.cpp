@@ -129,7 +129,16 @@ void Dialog::Awake() {
         });
 }
 
+Dialog* Dialog::SetStillValid(std::function<bool()> stillValid) {
+    _stillValid = std::move(stillValid);
+    return this;
+}
+
 void Dialog::OnOk() {
+    if (_stillValid && !_stillValid()) {
+        CloseTopModal();
+        return;
+    }
     if (!GameRuntimeData::Instance().CostZuanShi(_costZuanShi)) {
         BuyZuanShiModal::Show();
         return;

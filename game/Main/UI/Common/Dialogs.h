@@ -63,6 +63,9 @@ public:
     Dialog* Set(const std::string& title, const std::string& content, std::function<void()> okAction);
     Dialog* SetCostZuanShi(int cost);
     int CostZuanShi() const { return _costZuanShi; }
+    // Asked at OK before anything is spent: false closes the dialog, taking nothing (a timer that ran out
+    // while the dialog was open).
+    Dialog* SetStillValid(std::function<bool()> stillValid);
 
 protected:
     void Awake() override;
@@ -71,6 +74,7 @@ private:
     void OnOk();
     int _costZuanShi = 0;
     std::function<void()> _okAction;
+    std::function<bool()> _stillValid;
 };
 
 }  // namespace GM

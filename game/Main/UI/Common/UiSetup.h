@@ -18,6 +18,8 @@ struct UiSetup {
     static void RegisterRoleScreens();
     // The house build screen's and the house-device modals' kinds (HouseScreensSetup.cpp).
     static void RegisterHouseScreens();
+    // The fortress buildings' screens' kinds (BuildingScreensSetup.cpp).
+    static void RegisterBuildingScreens();
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();

@@ -1,0 +1,48 @@
+#include "Main/UI/ZombieDetModal.h"
+
+#include <algorithm>
+
+#include "Base/i18n/I18NTextMeshProUGUI.h"
+#include "Gen/CfgZombie.h"
+#include "Main/Common/GameUtils.h"
+#include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/HouseParts.h"
+#include "Save/GameRuntimeData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+
+namespace GM {
+
+namespace st = ScreenTexts;
+
+namespace {
+
+// The first translated text among the children of go.
+Base::Util::i18n::I18NTextMeshProUGUI* TranslatedIn(eng::GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* t = go->GetComponent<Base::Util::i18n::I18NTextMeshProUGUI>()) return t;
+    for (int i = 0; i < go->GetTransform().ChildCount(); ++i)
+        if (auto* t = TranslatedIn(go->GetTransform().GetChild(i)->GetGameObject())) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+ZombieDetModal* ZombieDetModal::Show(const cfg::CfgZombie& zombie, bool bIgnoreLock) {
+    auto* modal = HouseParts::ShowModal<ZombieDetModal>(TemplatePath);
+    if (modal) modal->Set(zombie, bIgnoreLock);
+    return modal;
+}
+
+void ZombieDetModal::Set(const cfg::CfgZombie& zombie, bool bIgnoreLock) {
+    st::SetId(Child("Content/Name"), zombie.Name);
+    if (auto* desc = TranslatedIn(Child("Content/Desc"))) desc->SetID(zombie.Desc);
+    auto* icon = ChildComponent<eng::SkeletonAnimation>("Content/Icon");
+    if (!icon) return;
+    GameUtils::SetZombieIcon(*icon, zombie.Id);
+    const auto& met = GameRuntimeData::Instance().ZombieUnlockIds;
+    if (!bIgnoreLock && std::find(met.begin(), met.end(), zombie.Id) == met.end())
+        GameUtils::SetZombieBlack(*icon, zombie.Id);
+}
+
+}  // namespace GM
