@@ -51,7 +51,7 @@ def back_bar():
     ])
 
 
-def title(caption, y=1000):
+def title(caption, y=910):
     return node("Title", rect((0, y), (800, 100)), [text(caption, 60)])
 
 
@@ -183,8 +183,8 @@ def ti_li_item():
 def fa_dian_ji():
     return second_panel("FaDianJiPanel", [
         title("发电机"),
-        node("Desc", rect((0, 880), (900, 80)), [text("每天 7:00 12:00 19:00 22:00 产出体力", 34, color="#C8CCE0")]),
-        scroll_list("List", (0, 300), (1000, 1000), (240, 260), 4),
+        node("Desc", rect((0, 830), (900, 60)), [text("每天 7:00 12:00 19:00 22:00 产出体力", 34, color="#C8CCE0")]),
+        scroll_list("List", (0, 270), (1000, 1000), (240, 260), 4),
         node("Research", rect((0, -420), (900, 120)), [], [
             node("Text", stretch(), [text("体力研发：五天后体力上限+5", 36, color="#C8CCE0")]),
         ]),
@@ -211,11 +211,11 @@ def yong_bing_panel():
         figure("YongBing1", (-300, 620), YONGBING_SKELETON),
         node("Role", rect((0, 530), (200, 200)), [skeleton(HERO_SKELETON)]) | {"Scale": [1.6, 1.6]},
         figure("YongBing2", (300, 620), YONGBING_SKELETON),
-        node("List", rect((0, -120), (900, 700)),
-             [{"Type": "GridLayoutGroup", "Padding": [10, 10, 10, 10], "CellSize": [220, 280], "Spacing": [60, 60],
+        node("List", rect((0, -160), (860, 760)),
+             [{"Type": "GridLayoutGroup", "Padding": [10, 10, 10, 10], "CellSize": [220, 280], "Spacing": [60, 110],
                "Constraint": "FixedColumnCount", "ConstraintCount": 3, "ChildAlignment": "UpperCenter"}]),
-        btn("PrevBtn", (-420, -120), (120, 160), "<", "#3A3F58"),
-        btn("NextBtn", (420, -120), (120, 160), ">", "#3A3F58"),
+        btn("PrevBtn", (-480, -160), (100, 160), "<", "#3A3F58"),
+        btn("NextBtn", (480, -160), (100, 160), ">", "#3A3F58"),
     ])
 
 
@@ -296,10 +296,10 @@ def skill_item():
 
 
 def attr_item():
-    return node("AttrItem", rect((0, 0), (860, 56)), [], [
-        node("Name", rect((-250, 0), (320, 56)), [text("", 34, "Left", color="#C8CCE0"), {"Type": "I18NTextMeshProUGUI"}]),
-        node("Value", rect((80, 0), (240, 56)), [text("0", 36, "Left")]),
-        node("Add", rect((320, 0), (200, 56)), [text("", 34, "Left", color="#62D96B")]),
+    return node("AttrItem", rect((0, 0), (860, 48)), [], [
+        node("Name", rect((-250, 0), (320, 48)), [text("", 32, "Left", color="#C8CCE0"), {"Type": "I18NTextMeshProUGUI"}]),
+        node("Value", rect((80, 0), (240, 48)), [text("0", 34, "Left")]),
+        node("Add", rect((320, 0), (200, 48)), [text("", 32, "Left", color="#62D96B")]),
     ])
 
 
@@ -312,7 +312,7 @@ def effect_item():
 
 
 def skill_panel():
-    return second_panel("SkillPanel", [title("技能中心"), vertical_list("List", (0, 60), (980, 1700), 14)])
+    return second_panel("SkillPanel", [title("技能中心"), vertical_list("List", (0, 40), (980, 1600), 14)])
 
 
 def skill_det():
@@ -324,10 +324,10 @@ def skill_det():
         node("Name", rect((80, 690), (560, 70)), [text("", 46, "Left", rich=True), {"Type": "I18NTextMeshProUGUI"}]),
         node("Desc", rect((80, 590), (600, 120)), [text("", 30, "Left", color="#C8CCE0", rich=True),
                                                   {"Type": "I18NTextMeshProUGUI"}]),
-        node("Attr", rect((0, 260), (900, 480)), [image("#1E2233", raycast=False),
-                                                 {"Type": "VerticalLayoutGroup", "Spacing": 4,
+        node("Attr", rect((0, 230), (900, 560)), [image("#1E2233", raycast=False),
+                                                 {"Type": "VerticalLayoutGroup", "Spacing": 0,
                                                   "ChildAlignment": "UpperCenter", "Padding": [10, 10, 10, 10]}]),
-        vertical_list("EffectList", (0, -250), (900, 480), 8),
+        vertical_list("EffectList", (0, -300), (900, 400), 8),
         material_cost("TuZhi", (-230, -570), 14),
         material_cost("JinBi", (230, -570), 1),
         node("OkBtn", rect((0, -730), (400, 140)), [image("#3A7BD5"), button()], [
@@ -341,10 +341,11 @@ def skill_det():
 # ---- the zombie archive ----
 
 def zombie_item():
-    return node("ZombieItem", rect((0, 0), (280, 320)), [image("#2B2F45")], [
-        node("Icon", rect((0, -60), (200, 200)), [skeleton(ZOMBIE_SKELETON)]),
+    # The figures stand on the cell's floor and are clipped to the cell.
+    return node("ZombieItem", rect((0, 0), (280, 320)), [image("#2B2F45"), {"Type": "Mask", "ShowMaskGraphic": True}], [
+        node("Icon", rect((0, -150), (200, 200)), [skeleton(ZOMBIE_SKELETON)]),
         node("Lock", stretch(), [image("#14182A", raycast=False)], [
-            node("Icon", rect((0, -60), (200, 200)), [skeleton(ZOMBIE_SKELETON)]),
+            node("Icon", rect((0, -150), (200, 200)), [skeleton(ZOMBIE_SKELETON)]),
             node("Boss", rect((0, 10), (200, 200)), [sprite_image("ZombieBoss/1", raycast=False)], active=False),
         ], active=False),
         node("Name", rect((0, 130), (260, 50)), [text("", 32)]),
@@ -370,10 +371,10 @@ def type_toggle(t, x, caption, on):
 def zombie_panel():
     return second_panel("ZombiePanel", [
         title("档案馆"),
-        node("TypeList", rect((0, 880), (800, 100)), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
+        node("TypeList", rect((0, 790), (800, 100)), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
             type_toggle("1", -260, "普通", True), type_toggle("2", 0, "精英", False),
             type_toggle("3", 260, "首领", False)]),
-        scroll_list("List", (0, 180), (980, 1200), (280, 320), 3),
+        scroll_list("List", (0, 130), (980, 1100), (280, 320), 3),
         node("PageList", rect((0, -500), (900, 100)), [], [page_button(i) for i in range(1, 5)]),
         btn("OkBtn", (0, -660), (420, 130), "一键领取", "#3AA05A"),
     ])

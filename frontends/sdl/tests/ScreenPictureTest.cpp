@@ -8,6 +8,7 @@
 
 #include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
+#include "Gen/CfgSkill.h"
 #include "Gen/Tables.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
@@ -19,7 +20,9 @@
 #include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/JingShiInLayModal.h"
+#include "Main/UI/SkillDetModal.h"
 #include "Main/UI/WeaponDetModal.h"
+#include "Main/UI/YongBingDetModal.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/JingShiInst.h"
 #include "Save/MaterialInst.h"
@@ -183,6 +186,45 @@ TEST_F(ScreenPictureTest, TheBossDrawMidSpinOverABattleOfLevel1) {
             << reel << shot.Items.dump();
     EXPECT_GT(Drawn(shot, "BossRewardModal/Chou/StopBtn"), 0);
     EXPECT_EQ(Drawn(shot, "BossRewardModal/Close"), 0) << "spinning: nothing to collect yet";
+}
+
+TEST_F(ScreenPictureTest, SkillDetailOfTheGunSkillAtLevelFive) {
+    const auto shot = win::test::PictureScreen(
+        "SkillDetModal",
+        [] {
+            GameRuntimeData& record = GameRuntimeData::Instance();
+            SkillInstPtr gun = record.Skill(1000);
+            if (!gun) record.SkillInsts.push_back(gun = std::make_shared<SkillInst>(1000));
+            gun->Level = 5;
+            eng::GameObject* go = Base::UI::CanvasUi::Instance()->ShowModal(GM::SkillDetModal::TemplatePath);
+            go->GetComponent<GM::SkillDetModal>()->Set(Base::Util::TablesUtil::Tables().TbSkill().Get(1000));
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_GE(Drawn(shot, "SkillDetModal/Content/Attr/AttrItem/Value"), 3) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "SkillDetModal/Content/Attr/AttrItem/Add"), 0);
+    EXPECT_GT(Drawn(shot, "SkillDetModal/Content/EffectList/Viewport/Content/EffectItem/Level"), 0);
+    EXPECT_GT(Drawn(shot, "SkillDetModal/Content/OkBtn"), 0);
+    EXPECT_GT(Drawn(shot, "SkillDetModal/Content/TuZhi/Icon"), 0);
+    EXPECT_GT(Drawn(shot, "SkillDetModal/Content/Icon/Image"), 0);
+}
+
+TEST_F(ScreenPictureTest, MercenaryDetailOfAnOwnedMercenaryWithItsSkills) {
+    const auto shot = win::test::PictureScreen(
+        "YongBingDetModal",
+        [] {
+            YongBingInstPtr merc = GameRuntimeData::Instance().YongBingUnlock(4);
+            merc->Quality = 3;
+            GM::YongBingDetModal::Show(merc);
+        },
+        1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_EQ(Drawn(shot, "YongBingDetModal/Content/SkillList/SkillItem/Lock/Icon"), 3) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "YongBingDetModal/Content/LevelUpBtn"), 0);
+    EXPECT_GT(Drawn(shot, "YongBingDetModal/Content/YongBing/Icon"), 0);
+    EXPECT_EQ(Drawn(shot, "YongBingDetModal/Content/UnlockBtn"), 0) << "owned";
 }
 
 }  // namespace

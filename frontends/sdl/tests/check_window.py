@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive
 HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
@@ -822,6 +822,68 @@ def check_house_build(exe, work, writer):
     print("house build ok: four part slots, tiles %s, previews %s" % (tiles, previews[:6]))
 
 
+def open_on_record(exe, work, writer, name, path):
+    """Writes tests/data/records/<name>.json, opens the screen at path over it and returns the draw report."""
+    record = os.path.join(work, name + ".save")
+    w = run([writer, record_description(name), record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
+    png, report = os.path.join(work, name + ".png"), os.path.join(work, name + ".json")
+    cmd = [exe, "--screenshot", png, "--after", "1.5", "--open", path, "--draw-report", report, "--save", record]
+    r = run(XVFB + cmd, 240, fresh_home(work))
+    if r.returncode != 0:
+        fail("--open %s: exit %d: %s %s" % (path, r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, path)
+    return read_json(report)
+
+
+def check_build_list(exe, work, writer):
+    """The build list from a record with the barracks built and the generator under construction, at hero level 4:
+    row "1" built, row "2" with its speed-up, row "3" buildable, row "7" locked."""
+    paths = [i["path"] for i in open_on_record(exe, work, writer, "buildlist", "Prefabs/UIPanel/YaoSaiBuildModal")]
+    rows = "YaoSaiBuildModal/Content/List/Viewport/Content/"
+    for row, part in (("1", "Own"), ("2", "SpeedUpBtn"), ("3", "BuildBtn"), ("7", "Lock")):
+        drawn = sorted({p.split(rows + row + "/", 1)[1].split("/")[0] for p in paths if rows + row + "/" in p})
+        if part not in drawn or any(other in drawn for other in ("Own", "SpeedUpBtn", "BuildBtn", "Lock")
+                                    if other != part):
+            fail("row %s draws %s, not its %s alone" % (row, drawn, part))
+    print("build list ok: rows 1 built, 2 under construction, 3 buildable, 7 locked")
+
+
+def check_barracks(exe, work, writer):
+    """The barracks on page 1 from a record with mercenaries 1 and 3 placed and 4 owned."""
+    drawn = open_on_record(exe, work, writer, "barracks", "Prefabs/UIPanel/YongBingPanel")
+    paths = [i["path"] for i in drawn]
+    panel = "YongBingPanel/"
+    for side in ("YongBing1", "YongBing2"):
+        if not any(p.endswith(panel + side + "/Skin") for p in paths):
+            fail("the placed mercenary %s is not drawn" % side)
+    tile = panel + "List/YongBingItem"
+    tiles = [p for p in paths if p.endswith(tile)]
+    downs = [p for p in paths if p.endswith(tile + "/DownBtn")]
+    ups = [p for p in paths if p.endswith(tile + "/UpBtn")]
+    locks = [p for p in paths if p.endswith(tile + "/Lock")]
+    if (len(tiles), len(downs), len(ups), len(locks)) != (6, 2, 4, 3):
+        fail("page 1 draws %d tiles, %d take-off, %d place buttons and %d locks, not 6, 2, 4 and 3"
+             % (len(tiles), len(downs), len(ups), len(locks)))
+    print("barracks ok: two placed figures, six tiles with two take-off buttons and three locks")
+
+
+def check_archive(exe, work, writer):
+    """The zombie archive from a record that met kinds 1, 2, 3 and 5 and was paid for 1 and 3."""
+    drawn = open_on_record(exe, work, writer, "archive", "Prefabs/UIPanel/ZombiePanel")
+    entry = "ZombiePanel/List/Viewport/Content/ZombieItem"
+    names = [i.get("text", "") for i in drawn if i["path"].endswith(entry + "/Name")]
+    rewards = [i for i in drawn if i["path"].endswith(entry + "/Reward")]
+    figures = [i for i in drawn if i["path"].endswith(entry + "/Icon") and i["kind"] == "skeleton"]
+    silhouettes = [i for i in drawn if i["path"].endswith(entry + "/Lock/Icon") and i["kind"] == "skeleton"]
+    met = [n for n in names if n != "????"]
+    if len(names) != 9 or len(met) != 4 or len(rewards) != 2 or len(figures) != 4 or len(silhouettes) != 5:
+        fail("page 1 draws names %s, %d reward marks, %d figures and %d silhouettes" %
+             (names, len(rewards), len(figures), len(silhouettes)))
+    print("archive ok: %s met, 5 silhouettes, 2 rewards waiting" % met)
+
+
 def check_drone(exe, work, writer, description):
     # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
     items = battle_report(exe, work, writer, description, "drone", 10, 24, env=fresh_home(work))
@@ -887,6 +949,12 @@ if __name__ == "__main__":
         check_role_tab(exe, work, sys.argv[4])
     elif mode == "housebuild":
         check_house_build(exe, work, sys.argv[4])
+    elif mode == "buildlist":
+        check_build_list(exe, work, sys.argv[4])
+    elif mode == "barracks":
+        check_barracks(exe, work, sys.argv[4])
+    elif mode == "archive":
+        check_archive(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:
