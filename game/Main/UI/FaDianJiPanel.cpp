@@ -23,13 +23,9 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using ScreenTexts::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 void SetCountDown(eng::GameObject* go, int64_t seconds) {
     if (auto* countdown = go ? go->GetComponent<HmsTimeCountDown>() : nullptr) countdown->SetRemainSecond(seconds);

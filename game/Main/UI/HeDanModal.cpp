@@ -19,19 +19,6 @@ namespace GM {
 
 namespace st = ScreenTexts;
 
-namespace {
-
-// The countdown among the children of a button.
-HmsTimeCountDown* CountDownIn(eng::GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* c = go->GetComponent<HmsTimeCountDown>()) return c;
-    for (int i = 0; i < go->GetTransform().ChildCount(); ++i)
-        if (auto* c = CountDownIn(go->GetTransform().GetChild(i)->GetGameObject())) return c;
-    return nullptr;
-}
-
-}  // namespace
-
 BuildInst& HeDanModal::Workshop() {
     return *GameRuntimeData::Instance().BuildInst(static_cast<int>(BuildTypeEnum::HeDan));
 }
@@ -58,8 +45,9 @@ void HeDanModal::Refresh() {
     st::SetSuffix(Child("Content/Num"), ": " + std::to_string(b.Num));
     st::Show(Child("Content/SpeedUpBtn"), b.IsBuildingHeDan);
     st::Show(Child("Content/BuildBtn"), !b.IsBuildingHeDan);
-    if (b.IsBuildingHeDan)
-        if (auto* countdown = CountDownIn(Child("Content/SpeedUpBtn")))
+    eng::GameObject* speedUp = Child("Content/SpeedUpBtn");
+    if (b.IsBuildingHeDan && speedUp)
+        if (auto* countdown = speedUp->GetComponentInChildren<HmsTimeCountDown>(true))
             countdown->SetRemainSecond(b.HeDanBuildRemainSecond());
 }
 

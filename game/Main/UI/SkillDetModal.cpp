@@ -33,13 +33,9 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using ScreenTexts::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 // A field read as a number: an empty text is 0, a text that is not a number nothing.
 std::optional<double> FieldNumber(const cfg::CfgSkillLevel& row, const std::string& field) {

@@ -19,15 +19,7 @@
 namespace GM {
 
 namespace st = ScreenTexts;
-
-namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
-
-}  // namespace
+using ScreenTexts::Under;
 
 float SkillPanel::ExpFill(int stock, int cost) {
     if (cost <= 0) return 1.0f;

@@ -25,13 +25,9 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using ScreenTexts::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const std::string& path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 // The one click action of a row button: filling the row again replaces it.
 void OnPress(eng::GameObject* button, std::function<void()> action) {

@@ -30,13 +30,9 @@ namespace GM {
 
 namespace st = ScreenTexts;
 using Base::Util::i18n::I18NTranslation;
+using ScreenTexts::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 void Tip(const char* id) { Base::Util::TipHook::ShowTip(I18NTranslation::FormatText(id)); }
 
@@ -46,15 +42,6 @@ void SetSprite(eng::GameObject* go, const std::string& path) {
 
 void SetCost(eng::GameObject* go, int cost, int own) {
     if (auto* widget = go ? go->GetComponent<MaterialCost>() : nullptr) widget->SetCost(cost, own);
-}
-
-// The first translated text at or under go.
-Base::Util::i18n::I18NTextMeshProUGUI* FirstTranslated(eng::GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* t = go->GetComponent<Base::Util::i18n::I18NTextMeshProUGUI>()) return t;
-    for (int i = 0; i < go->GetTransform().ChildCount(); ++i)
-        if (auto* t = FirstTranslated(go->GetTransform().GetChild(i)->GetGameObject())) return t;
-    return nullptr;
 }
 
 const cfg::CfgYongBing* RowOf(int id) { return Base::Util::TablesUtil::Tables().TbYongBing().GetOrDefault(id); }
@@ -169,7 +156,11 @@ void YongBingDetModal::Refresh() {
     st::Show(Child("Content/LevelUpBtn/Disable"), !y.CanLevelUp());
     st::Show(Child("Content/StageUpBtn/Disable"), y.IsStageUpMax());
     st::SetId(Child("Content/LevelUpBtn/Text"), y.Level < YongBingInst::MaxLevel ? "647" : "1023");
-    if (auto* stage = FirstTranslated(Child("Content/StageUpBtn"))) stage->SetID(y.IsStageUpMax() ? "1023" : "648");
+    if (auto* stage =
+            Child("Content/StageUpBtn")
+                ? Child("Content/StageUpBtn")->GetComponentInChildren<Base::Util::i18n::I18NTextMeshProUGUI>(true)
+                : nullptr)
+        stage->SetID(y.IsStageUpMax() ? "1023" : "648");
 
     const std::string shardSprite = GameUtils::MaterialSpritePath(shardId);
     SetSprite(Child("Content/StageUpCost/Icon"), shardSprite);

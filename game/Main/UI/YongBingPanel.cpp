@@ -24,13 +24,9 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using ScreenTexts::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 YongBingInstPtr PlacedAt(YongBingUpPosEnum pos) {
     for (const auto& y : GameRuntimeData::Instance().YongBingInsts)

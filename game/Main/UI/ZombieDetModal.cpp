@@ -15,19 +15,6 @@ namespace GM {
 
 namespace st = ScreenTexts;
 
-namespace {
-
-// The first translated text among the children of go.
-Base::Util::i18n::I18NTextMeshProUGUI* TranslatedIn(eng::GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* t = go->GetComponent<Base::Util::i18n::I18NTextMeshProUGUI>()) return t;
-    for (int i = 0; i < go->GetTransform().ChildCount(); ++i)
-        if (auto* t = TranslatedIn(go->GetTransform().GetChild(i)->GetGameObject())) return t;
-    return nullptr;
-}
-
-}  // namespace
-
 ZombieDetModal* ZombieDetModal::Show(const cfg::CfgZombie& zombie, bool bIgnoreLock) {
     auto* modal = HouseParts::ShowModal<ZombieDetModal>(TemplatePath);
     if (modal) modal->Set(zombie, bIgnoreLock);
@@ -36,7 +23,9 @@ ZombieDetModal* ZombieDetModal::Show(const cfg::CfgZombie& zombie, bool bIgnoreL
 
 void ZombieDetModal::Set(const cfg::CfgZombie& zombie, bool bIgnoreLock) {
     st::SetId(Child("Content/Name"), zombie.Name);
-    if (auto* desc = TranslatedIn(Child("Content/Desc"))) desc->SetID(zombie.Desc);
+    if (eng::GameObject* desc = Child("Content/Desc"))
+        if (auto* text = desc->GetComponentInChildren<Base::Util::i18n::I18NTextMeshProUGUI>(true))
+            text->SetID(zombie.Desc);
     auto* icon = ChildComponent<eng::SkeletonAnimation>("Content/Icon");
     if (!icon) return;
     GameUtils::SetZombieIcon(*icon, zombie.Id);

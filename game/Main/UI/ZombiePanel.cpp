@@ -22,13 +22,9 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using ScreenTexts::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 

@@ -35,4 +35,9 @@ std::string TextOf(eng::GameObject* go) {
     return label ? label->GetText() : "";
 }
 
+eng::GameObject* Under(eng::GameObject& go, const std::string& path) {
+    eng::Transform* t = go.GetTransform().TryFind(path);
+    return t ? t->GetGameObject() : nullptr;
+}
+
 }  // namespace GM::ScreenTexts

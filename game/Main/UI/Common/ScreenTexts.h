@@ -20,5 +20,7 @@ void SetText(eng::GameObject* go, const std::string& text);
 void Show(eng::GameObject* go, bool on);
 // The rendered text of an object's text widget ("" without one).
 std::string TextOf(eng::GameObject* go);
+// The object at a slash path under go (a list item's child), or null.
+eng::GameObject* Under(eng::GameObject& go, const std::string& path);
 
 }  // namespace GM::ScreenTexts
