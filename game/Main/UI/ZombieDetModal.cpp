@@ -15,10 +15,8 @@ namespace GM {
 
 namespace st = ScreenTexts;
 
-ZombieDetModal* ZombieDetModal::Show(const cfg::CfgZombie& zombie, bool bIgnoreLock) {
-    auto* modal = HouseParts::ShowModal<ZombieDetModal>(TemplatePath);
-    if (modal) modal->Set(zombie, bIgnoreLock);
-    return modal;
+void ZombieDetModal::Show(const cfg::CfgZombie& zombie, bool bIgnoreLock) {
+    if (auto* modal = HouseParts::ShowModal<ZombieDetModal>(TemplatePath)) modal->Set(zombie, bIgnoreLock);
 }
 
 void ZombieDetModal::Set(const cfg::CfgZombie& zombie, bool bIgnoreLock) {

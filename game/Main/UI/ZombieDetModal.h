@@ -20,7 +20,8 @@ public:
         {"Content/Icon", UiKind::Skeleton},
     };
 
-    static ZombieDetModal* Show(const cfg::CfgZombie& zombie, bool bIgnoreLock);
+    // Opens the modal on that kind (bIgnoreLock: the figure even for a kind not met).
+    static void Show(const cfg::CfgZombie& zombie, bool bIgnoreLock);
     void Set(const cfg::CfgZombie& zombie, bool bIgnoreLock);
 };
 

@@ -147,9 +147,13 @@ TEST_F(ArchiveTest, KindsNotMetShowSilhouettesAndTheBossFilterEndsWithNumberedPl
 
 TEST_F(ArchiveTest, TheDetailShowsASilhouetteForAKindNotMetUnlessTheLockIsIgnored) {
     auto black = [&](bool ignore) {
-        auto* modal = GM::ZombieDetModal::Show(Z(3), ignore);
+        GM::ZombieDetModal::Show(Z(3), ignore);
         Frames(1);
-        EXPECT_NE(modal, nullptr);
+        auto* modal = Top<GM::ZombieDetModal>();
+        if (!modal) {
+            ADD_FAILURE() << "no detail";
+            return false;
+        }
         const eng::Color c = modal->ChildComponent<eng::SkeletonAnimation>("Content/Icon")->Tint;
         CloseTop();
         return c.R == 0 && c.G == 0 && c.B == 0;

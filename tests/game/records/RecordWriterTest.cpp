@@ -145,6 +145,18 @@ TEST_F(RecordWriterTest, DescriptionsLoadBackWithTheirFields) {
              ASSERT_EQ(r.JingShiInsts.size(), 1u);
              EXPECT_EQ(r.JingShiInsts[0]->DataId, 8);
          }},
+        {"buildings and zombies met and paid",
+         R"({"buildings": [{"type": 1, "state": "built"}, {"type": 2, "state": "building"}],
+             "zombiesMet": [1, 64, 70], "zombiesRewarded": [64]})",
+         [](GameRuntimeData& r) {
+             EXPECT_TRUE(r.BuildInst(1)->IsBuild);
+             const BuildInstPtr generator = r.BuildInst(2);
+             EXPECT_FALSE(generator->IsBuild);
+             EXPECT_GT(generator->BuildStartTime, 0);
+             EXPECT_EQ(generator->BuildTime, 3600);
+             EXPECT_EQ(r.ZombieUnlockIds, (std::vector<int>{1, 64, 70}));
+             EXPECT_EQ(r.ZombieRewardReceivedIds, (std::vector<int>{64}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -185,6 +197,11 @@ TEST_F(RecordWriterTest, BadDescriptionsAreRefusedNamingTheField) {
         {R"({"crystals": [{"id": 500}]})", "crystals[0].id: unknown crystal id 500"},
         {R"({"materials": [{"id": 2, "num": 5}]})", "materials[0].id: unknown material id 2"},
         {R"({"materials": [{"id": 12}]})", "materials[0].num: missing"},
+        {R"({"buildings": [{"type": 11, "state": "built"}]})", "buildings[0].type: unknown building type 11"},
+        {R"({"buildings": [{"type": 1, "state": "half"}]})", "buildings[0].state: \"built\" or \"building\""},
+        {R"({"buildings": [{"type": 1}]})", "buildings[0].state: missing"},
+        {R"({"zombiesMet": [1, 99]})", "zombiesMet[1]: unknown zombie id 99"},
+        {R"({"zombiesRewarded": 3})", "zombiesRewarded: a list of zombie ids belongs here"},
         {R"([1, 2])", "the description: an object belongs here"},
     };
     for (const auto& [text, message] : cases) {
