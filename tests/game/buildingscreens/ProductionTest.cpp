@@ -141,6 +141,32 @@ TEST_F(ProductionTest, ASpeedUpWhoseTimerRanOutBeforeOkTakesNothing) {
     EXPECT_EQ(Top<GM::Dialog>(), nullptr);
 }
 
+TEST_F(ProductionTest, TheBombAndResearchSpeedUpsTakeNothingOnceTheirTimerRanOut) {
+    Record().ZuanShi = 5000;
+    BuildInst& b = GM::HeDanModal::Workshop();
+    b.IsBuildingHeDan = true;
+    b.LastGenTime = Now - 3600;
+    Canvas().ShowModal(GM::HeDanModal::TemplatePath);
+    Frames(1);
+    ASSERT_TRUE(Click(Top<GM::HeDanModal>()->Child("Content/SpeedUpBtn")));
+    Frames(1);
+    Now += 8 * 3600;
+    ConfirmDialog();
+    EXPECT_EQ(Record().ZuanShi, 5000);
+    EXPECT_EQ(b.Num, 0) << "counted by the next refresh, not by the speed-up";
+    CloseTop();
+
+    Record().TiLiYanFaStartTime = Now - 1000;
+    const int cap = Record().TiLiMax;
+    auto* panel = OpenSecond<GM::FaDianJiPanel>(GM::FaDianJiPanel::TemplatePath);
+    ASSERT_TRUE(Click(panel->Child("SpeedUpBtn")));
+    Frames(1);
+    Now += GameRuntimeData::TiLiYanFaSeconds;
+    ConfirmDialog();
+    EXPECT_EQ(Record().ZuanShi, 5000);
+    EXPECT_EQ(Record().TiLiMax, cap);
+}
+
 #ifdef HOLDOUT_DEV_BUILD
 TEST_F(ProductionTest, KeyBAddsTenThousandBuildingMaterialInDevelopmentBuilds) {
     SetStock(MaterialInst::ID_Build, 5);
@@ -249,9 +275,9 @@ TEST_F(ProductionTest, TheGeneratorClaimsABatchOnceAndShowsTheNextCountdown) {
     EXPECT_TRUE(Shown(Under(items[0], "BuChong")));
     EXPECT_EQ(TextOf(Under(items[0], "Time")), GM::HmsTimeCountDown::Format(Local(13, 7) - Now));
 
+    // A batch added meanwhile shows at the next one-second refresh.
     Record().AddFaDianJiInst(Local(12, 22));
-    panel->Refresh();
-    Frames(1);
+    Advance(1.1);
     items = Live(panel->Child(GM::FaDianJiPanel::ListPath));
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(Shown(Under(items[0], "WaitReceive")));
