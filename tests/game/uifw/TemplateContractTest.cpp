@@ -53,6 +53,8 @@
 #include "Main/UI/WeaponResetModal.h"
 #include "Main/UI/WeaponTabPanel.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/YaoSai.h"
+#include "Main/UI/YaoSaiTabPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Template.h"
 #include "support/UiScreenFixture.h"
@@ -218,6 +220,11 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::LiLianAdModal::TemplatePath, GM::LiLianAdModal::Bindings},
         {GM::LiLianAdModal::TemplatePath, GM::ModalCloseUI::Bindings},
         {GM::LiLian2FightUI::TemplatePath, GM::LiLian2FightUI::Bindings},
+        // The fortress tab and its map.
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::YaoSaiTabPanel::Bindings,
+         "Match/MainPanel/YaoSaiTab/Content"},
+        {GM::YaoSaiTabPanel::TemplatePath, GM::YaoSaiTabPanel::Bindings},
+        {GM::YaoSai::TemplatePath, GM::YaoSai::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

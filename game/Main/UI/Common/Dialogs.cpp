@@ -129,7 +129,19 @@ void Dialog::Awake() {
         });
 }
 
+Dialog* Dialog::SetLapse(std::function<bool()> lapsed, std::function<void()> lapsedAction) {
+    _lapsed = std::move(lapsed);
+    _lapsedAction = std::move(lapsedAction);
+    return this;
+}
+
 void Dialog::OnOk() {
+    if (_lapsed && _lapsed()) {
+        auto action = _lapsedAction;
+        CloseTopModal();
+        if (action) action();
+        return;
+    }
     if (!GameRuntimeData::Instance().CostZuanShi(_costZuanShi)) {
         BuyZuanShiModal::Show();
         return;

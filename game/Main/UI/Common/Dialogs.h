@@ -63,6 +63,9 @@ public:
     Dialog* Set(const std::string& title, const std::string& content, std::function<void()> okAction);
     Dialog* SetCostZuanShi(int cost);
     int CostZuanShi() const { return _costZuanShi; }
+    // An offer that can lapse while the dialog is open: at OK, when lapsed() holds, the dialog closes
+    // without taking diamonds and runs lapsedAction instead of the OK action.
+    Dialog* SetLapse(std::function<bool()> lapsed, std::function<void()> lapsedAction);
 
 protected:
     void Awake() override;
@@ -71,6 +74,8 @@ private:
     void OnOk();
     int _costZuanShi = 0;
     std::function<void()> _okAction;
+    std::function<bool()> _lapsed;
+    std::function<void()> _lapsedAction;
 };
 
 }  // namespace GM

@@ -117,6 +117,7 @@ void UiSetup::RegisterComponents() {
     RegisterItemScreens();
     RegisterRoleScreens();
     RegisterHouseScreens();
+    RegisterYaoSaiScreens();
     RegisterBattleScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");
