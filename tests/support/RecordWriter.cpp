@@ -6,8 +6,10 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
+#include "engine/time/Clock.h"
 #include "holdout_paths.h"
 
 namespace support {
@@ -219,6 +221,38 @@ void Crystal(GameRuntimeData& r, Fields& f) {
         Fail(f.Path("socketed"), "the piece of its slot holds five crystals already");
 }
 
+// A fortress building, its times counted back from the device clock (the clock the game falls back to).
+void Building(GameRuntimeData& r, Fields& f) {
+    const int type = f.Required("type", 1, 10);
+    if (type == static_cast<int>(BuildTypeEnum::House)) Fail(f.Path("type"), "the house is no building");
+    for (const auto& b : r.BuildInsts)
+        if (b && static_cast<int>(b->Type) == type && b->BuildStartTime > 0)
+            Fail(f.Path("type"), "building " + std::to_string(type) + " given twice");
+    BuildInst& b = *r.BuildInst(type);
+    const int64_t now = eng::Clock::NowSeconds();
+    const int left = f.Int("left", 1, 30 * 24 * 3600, 0);
+    b.BuildTime = 3600;
+    if (left > 0) {
+        b.IsBuild = false;
+        b.BuildTime = std::max<int64_t>(b.BuildTime, left);
+        b.BuildStartTime = now + left - b.BuildTime;
+    } else {
+        b.IsBuild = true;
+        b.BuildStartTime = now - 2 * b.BuildTime;
+        b.LastGenTime = now;
+    }
+    const int hours = f.Int("hours", 0, 10 * 24, 0);
+    if (hours > 0) {
+        if (type != static_cast<int>(BuildTypeEnum::Hua) || left > 0)
+            Fail(f.Path("hours"), "only a finished flower stores hours");
+        // A minute more, so that the last hour is whole when the game reads the clock.
+        b.LastGenTime = now - int64_t{hours} * 3600 - 60;
+    }
+    const eng::Vector3 p = RecordLookups::BuildDefaultPos(static_cast<BuildTypeEnum>(type));
+    b.PosX = p.X;
+    b.PosY = p.Y;
+}
+
 void Material(GameRuntimeData& r, Fields& f) {
     const int id = f.Required("id", INT_MIN, INT_MAX);
     if (!T().TbMaterial().ContainsKey(id) || id <= ::MaterialInst::ID_Exp || id == ::MaterialInst::ID_LaJi)
@@ -281,6 +315,7 @@ GameRuntimeData& BuildRecord(const nlohmann::json& description) {
     f.List("devices", [&](Fields& d) { Device(r, d); });
     f.List("mercenaries", [&](Fields& m) { Mercenary(r, m); });
     f.List("crystals", [&](Fields& c) { Crystal(r, c); });
+    f.List("buildings", [&](Fields& b) { Building(r, b); });
     f.Done();
     return r;
 }

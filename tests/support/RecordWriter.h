@@ -11,11 +11,14 @@
 //    "mercenaries": [{"id": 3, "quality": 4, "star": 1, "level": 20, "placed": true}],
 //    "crystals": [{"id": 12, "quality": 5, "socketed": true}],
 //    "materials": [{"id": 12, "num": 30}],
+//    "buildings": [{"type": 8, "hours": 6}, {"type": 5, "left": 3600}],
 //    "seed": 1}
 //
 // Every field is optional; what is left out keeps the new game's value. An unknown field, an id the shipped
 // tables do not have or a value the record cannot reach is refused with a message naming it; the weapon's
 // "attack" and the house's "health" alone are set as stored, after the steps up, whatever they reach.
+// A building stands at its default place, finished, or under construction with "left" seconds to go by the
+// device clock; a finished flower (8) holds "hours" of gold.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -80,21 +80,21 @@ def box(size, offset=(0, 0), trigger=True):
 
 def name_plate(name, text_id):
     if text_id:
-        caption = node("Text", rect(size=(220, 56)), label(text_id, 30))
+        caption = node("Text", rect(size=(280, 56)), label(text_id, 30))
     else:
-        caption = node("Text", rect(size=(220, 56)), [text(FIXED_NAMES[name], 30)])
-    return node("TextBg", rect((0, 0), (220, 56)), [image("#1E2233C0", raycast=False)], [
+        caption = node("Text", rect(size=(280, 56)), [text(FIXED_NAMES[name], 30)])
+    return node("TextBg", rect((0, 0), (290, 56)), [image("#1E2233C0", raycast=False)], [
         caption,
-        node("Tip", rect((104, 22), (30, 30)), [image("#E8503A", sprite="YaoSai/dot", raycast=False)], active=False),
+        node("Tip", rect((139, 22), (30, 30)), [image("#E8503A", sprite="YaoSai/dot", raycast=False)], active=False),
     ])
 
 
 def construction_sign(text_id):
     # The sign takes the name plate's text id, or its fixed name.
     caption = label("", 30) if text_id else [text("", 30)]
-    return node("Building", rect((0, -10), (240, 120)), [image("#2B2F45E0", raycast=False)], [
-        node("TextBg", rect((0, 30), (220, 50)), [image("#00000000", raycast=False)], [
-            node("Text", rect(size=(220, 50)), caption),
+    return node("Building", rect((0, -10), (290, 120)), [image("#2B2F45E0", raycast=False)], [
+        node("TextBg", rect((0, 30), (280, 50)), [image("#00000000", raycast=False)], [
+            node("Text", rect(size=(280, 50)), caption),
         ]),
         node("Time", rect((0, -25), (220, 50)), [text("0:00:00", 32, color="#F2B51C"), {"Type": "HmsTimeCountDown"}]),
     ], active=False)
@@ -105,7 +105,7 @@ def coins():
     for i in range(1, 11):
         col, row = (i - 1) % 5, (i - 1) // 5
         out.append(node("JinBi%d" % i, rect((-100 + 50 * col, 60 + 44 * row), (40, 40)),
-                        [image("#FFFFFF", sprite="Material/1", raycast=False)], active=False))
+                        [image("#FFFFFF", sprite="YaoSai/coin", raycast=False)], active=False))
     return out
 
 
@@ -199,6 +199,7 @@ def sprites():
         "YaoSai/Move": {"Size": [200, 120], "Color": "#3AD56A80", "Shape": "diamond"},
         "YaoSai/MoveNo": {"Size": [200, 120], "Color": "#E8503AA0", "Shape": "diamond"},
         "YaoSai/dot": {"Size": [30, 30], "Color": "#E8503A", "Shape": "ellipse"},
+        "YaoSai/coin": {"Size": [40, 40], "Color": "#F2B51C", "Shape": "ellipse"},
     }
     for _kind, name, _pos, _text_id, color in BUILDS:
         out["YaoSai/" + name] = {"Size": [160, 150], "Color": color, "Shape": "hexagon" if name == "Hua" else "box"}
