@@ -378,6 +378,16 @@ bool UnderCanvas(const eng::GameObject& go) {
         if (auto* c = t->GetGameObject()->GetComponent<eng::Canvas>(); c && c->Enabled()) return true;
     return false;
 }
+
+// Screen pixels per font unit of a text: 1 on the screen; in the world a world text's points, or for a text
+// of a world-space canvas its canvas units at the canvas's scale.
+float TextScale(const eng::DrawItem& item, float worldTextScale) {
+    if (item.Space != eng::DrawSpace::World) return 1;
+    const eng::GameObject* go = item.Object.Get();
+    const eng::Camera* cam = eng::Camera::Main();
+    if (!go || !cam || !UnderCanvas(*go)) return worldTextScale;
+    return std::fabs(go->GetTransform().LossyScale().X) * cam->PixelsPerUnit();
+}
 }  // namespace
 
 void Rasteriser::Skeleton(const eng::DrawItem& item) {
@@ -508,7 +518,7 @@ void Rasteriser::Draw(const std::vector<eng::DrawItem>& items) {
             case eng::DrawKind::Skeleton: Skeleton(item); break;
             case eng::DrawKind::Mesh: Triangles(item, ToSdl(item.Tint)); break;
             case eng::DrawKind::Fog: Fog(item, ToSdl(item.Tint)); break;
-            case eng::DrawKind::Text: Text(q, item, item.Space == eng::DrawSpace::World ? worldScale : 1); break;
+            case eng::DrawKind::Text: Text(q, item, TextScale(item, worldScale)); break;
         }
         if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
     }

@@ -7,8 +7,10 @@
 
 #include "Base/Util/TablesUtil.h"
 #include "Save/GameRuntimeData.h"
+#include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
+#include "engine/time/Clock.h"
 #include "holdout_paths.h"
 
 namespace support {
@@ -220,6 +222,43 @@ void Crystal(GameRuntimeData& r, Fields& f) {
         Fail(f.Path("socketed"), "the piece of its slot holds five crystals already");
 }
 
+// A fortress building at its default place: "built", or "building" with its whole build time ahead or
+// "left" seconds to go (a longer build time then); times are counted back from the device clock (the clock the game falls back to).
+void Building(GameRuntimeData& r, Fields& f) {
+    const int type = f.Required("type", INT_MIN, INT_MAX);
+    if (!T().TbBuild().ContainsKey(type)) Fail(f.Path("type"), "unknown building type " + std::to_string(type));
+    if (type == static_cast<int>(BuildTypeEnum::House)) Fail(f.Path("type"), "the house is no building");
+    for (const auto& b : r.BuildInsts)
+        if (b && static_cast<int>(b->Type) == type && b->BuildStartTime > 0)
+            Fail(f.Path("type"), "building " + std::to_string(type) + " given twice");
+    if (!f.Has("state")) Fail(f.Path("state"), "missing");
+    const auto& state = f.At("state");
+    if (state != "built" && state != "building") Fail(f.Path("state"), "\"built\" or \"building\" belongs here");
+    BuildInst& b = *r.BuildInst(type);
+    const int64_t now = eng::Clock::NowSeconds();
+    b.BuildTime = std::max<int64_t>(int64_t{T().TbBuild().Get(type).BuildTime} * 3600, 1);
+    if (state == "building") {
+        const int left = f.Int("left", 1, 30 * 24 * 3600, static_cast<int>(std::min<int64_t>(b.BuildTime, INT_MAX)));
+        b.BuildTime = std::max<int64_t>(b.BuildTime, left);
+        b.IsBuild = false;
+        b.BuildStartTime = now + left - b.BuildTime;
+    } else {
+        b.IsBuild = true;
+        b.BuildStartTime = now - 2 * b.BuildTime;
+        b.LastGenTime = now;
+    }
+    const int hours = f.Int("hours", 0, 10 * 24, 0);
+    if (hours > 0) {
+        if (type != static_cast<int>(BuildTypeEnum::Hua) || !b.IsBuild)
+            Fail(f.Path("hours"), "only a finished flower stores hours");
+        // A minute more, so that the last hour is whole when the game reads the clock.
+        b.LastGenTime = now - int64_t{hours} * 3600 - 60;
+    }
+    const eng::Vector3 p = RecordLookups::BuildDefaultPos(static_cast<BuildTypeEnum>(type));
+    b.PosX = p.X;
+    b.PosY = p.Y;
+}
+
 void Material(GameRuntimeData& r, Fields& f) {
     const int id = f.Required("id", INT_MIN, INT_MAX);
     if (!T().TbMaterial().ContainsKey(id) || id <= ::MaterialInst::ID_Exp || id == ::MaterialInst::ID_LaJi)
@@ -230,25 +269,6 @@ void Material(GameRuntimeData& r, Fields& f) {
         stack->Num = num;
     else
         r.MaterialInsts.emplace_back(id, num);
-}
-
-// A fortress building: "built", or "building" (started at the device clock's now, its full build time ahead).
-void Building(GameRuntimeData& r, Fields& f) {
-    const int type = f.Required("type", INT_MIN, INT_MAX);
-    if (!T().TbBuild().ContainsKey(type)) Fail(f.Path("type"), "unknown building type " + std::to_string(type));
-    if (!f.Has("state")) Fail(f.Path("state"), "missing");
-    const auto& state = f.At("state");
-    BuildInstPtr b = r.BuildInst(type);
-    if (state == "built") {
-        b->IsBuild = true;
-    } else if (state == "building") {
-        b->BuildStartTime =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        b->BuildTime = int64_t{T().TbBuild().Get(type).BuildTime} * 3600;
-    } else {
-        Fail(f.Path("state"), "\"built\" or \"building\" belongs here");
-    }
 }
 
 // Zombie kinds as ids of the zombie table.

@@ -11,14 +11,16 @@
 //    "mercenaries": [{"id": 3, "quality": 4, "star": 1, "level": 20, "placed": true}],
 //    "crystals": [{"id": 12, "quality": 5, "socketed": true}],
 //    "materials": [{"id": 12, "num": 30}],
-//    "buildings": [{"type": 1, "state": "built"}, {"type": 2, "state": "building"}],
+//    "buildings": [{"type": 1, "state": "built"}, {"type": 5, "state": "building", "left": 5400},
+//                  {"type": 8, "state": "built", "hours": 6}],
 //    "zombiesMet": [1, 2, 64], "zombiesRewarded": [1],
 //    "seed": 1}
 //
 // Every field is optional; what is left out keeps the new game's value. An unknown field, an id the shipped
 // tables do not have or a value the record cannot reach is refused with a message naming it; the weapon's
-// "attack" and the house's "health" alone are set as stored, after the steps up, whatever they reach. A
-// building "building" starts at the device clock's now with its whole build time ahead.
+// "attack" and the house's "health" alone are set as stored, after the steps up, whatever they reach.
+// A building stands at its default place, finished ("built"), or under construction ("building") with its
+// whole build time or "left" seconds to go by the device clock; a finished flower (8) holds "hours" of gold.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

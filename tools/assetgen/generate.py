@@ -31,6 +31,7 @@ import screens     # noqa: E402
 import skills      # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
+import yaosai      # noqa: E402
 import yongbing    # noqa: E402
 
 RES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "Resources"))
@@ -178,6 +179,8 @@ def build_files():
             shared_sprites)),
         # The trials' own (lilian.py).
         "Catalogues/Sprites/lilian.json": render_catalogue(own_sprites("lilian", lilian.sprites(), shared_sprites)),
+        # The fortress tab's own (yaosai.py).
+        "Catalogues/Sprites/yaosai.json": render_catalogue(own_sprites("yaosai", yaosai.sprites(), shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -222,6 +225,10 @@ def build_files():
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     for path, doc in lilian.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in yaosai.prefabs().items():
         if path + ".json" in files:
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -21,6 +22,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "holdout_paths.h"
 #include "support/LogCapture.h"
 
@@ -130,6 +132,30 @@ TEST_F(RasteriserTest, AFlippedLabelReadsTheRightWayRound) {
         for (int x = -150; x < 150; ++x)
             if (At(x / 100.0f, y / 100.0f).r > 200) ++lit;
     EXPECT_GT(lit, 300);
+}
+
+TEST_F(RasteriserTest, AWorldSpaceCanvasDrawsItsTextsAtItsOwnScale) {
+    // A label of size 30 on a canvas a hundredth of a world unit per canvas unit: 30 pixels a line.
+    eng::GameObject* board = eng::GameObject::Create("Board");
+    board->GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+    board->AddComponent<eng::Canvas>()->Mode = eng::RenderMode::WorldSpace;
+    eng::RectTransform::Ensure(*board).SetSizeDelta({600, 200});
+    eng::GameObject* label = eng::GameObject::Create("Label", &board->GetTransform());
+    eng::RectTransform::Ensure(*label).SetSizeDelta({600, 200});
+    auto* text = label->AddComponent<eng::Text>();
+    text->SetText("X10 Ab");
+    text->FontSize = 30;
+    Draw();
+    int top = 1000, bottom = -1000;
+    for (int y = -150; y < 150; ++y)
+        for (int x = -300; x < 300; ++x)
+            if (At(x / 100.0f, y / 100.0f).r > 200) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LE(top, bottom) << "nothing drawn";
+    EXPECT_GE(bottom - top, 12);
+    EXPECT_LE(bottom - top, 45);
 }
 
 TEST_F(RasteriserTest, AnimationsGiveTheirOwnPosesAndPausedTimeHoldsThem) {

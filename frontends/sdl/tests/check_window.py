@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive|yaosai
 HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
@@ -884,6 +884,43 @@ def check_archive(exe, work, writer):
     print("archive ok: %s met, 5 silhouettes, 2 rewards waiting" % met)
 
 
+def check_yao_sai(exe, work, writer):
+    """The fortress tab from a crafted record (tests/data/records/yaosai.json): three buildings finished, one
+    under construction, the flower holding six hours, a mercenary in the battle line."""
+    record, png, report = (os.path.join(work, "yaosai" + ext) for ext in (".save", ".png", ".json"))
+    w = run([writer, record_description("yaosai"), record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "3", "--open", "YaoSaiTab", "--draw-report", report,
+                    "--save", record], 240, fresh_home(work))
+    if r.returncode != 0:
+        fail("--open YaoSaiTab: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, "the fortress tab")
+    drawn = read_json(report)
+    paths = [i["path"] for i in drawn]
+    builds = sorted({p.split("/")[2] for p in paths if p.startswith("YaoSai/Builds/") and p.count("/") >= 3})
+    if builds != sorted(["YongBing", "Hua", "PaiHangBang", "Skill"]):
+        fail("the map draws the buildings %s, not the record's four" % builds)
+    for name in ("YongBing", "Hua", "PaiHangBang"):
+        if "YaoSai/Builds/%s/Image" % name not in paths or "YaoSai/Builds/%s/Canvas/TextBg" % name not in paths:
+            fail("the finished %s draws no picture or name plate" % name)
+    if not any(p.startswith("YaoSai/Builds/Skill/Canvas/Building") for p in paths) or "YaoSai/Builds/Skill/Image" in paths:
+        fail("the construction draws no countdown sign, or its picture")
+    timer = [i.get("text", "") for i in drawn if i["path"] == "YaoSai/Builds/Skill/Canvas/Building/Time"]
+    if not timer or not re.match(r"^1:2\d:\d\d$", timer[0]):
+        fail("the construction's countdown reads %s, not about 1:30:00" % timer)
+    coins = sorted({p for p in paths if re.match(r"^YaoSai/Builds/Hua/Canvas/JinBi\d+$", p)})
+    if len(coins) != 5:
+        fail("the flower shows %d coin(s), not the five of six hours: %s" % (len(coins), coins))
+    walkers = [p for p in paths if p in ("YaoSai/Role", "YaoSai/YongBing1")]
+    if sorted(set(walkers)) != ["YaoSai/Role", "YaoSai/YongBing1"]:
+        fail("the hero and the placed mercenary do not walk: %s" % sorted(set(walkers)))
+    if "YaoSai/HouseEquips" not in " ".join(paths):
+        fail("no device preview on the house")
+    print("fortress ok: buildings %s, countdown %s, %d coins, walkers %s" % (builds, timer[0], len(coins),
+                                                                       sorted(set(walkers))))
+
+
 def check_drone(exe, work, writer, description):
     # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
     items = battle_report(exe, work, writer, description, "drone", 10, 24, env=fresh_home(work))
@@ -955,6 +992,8 @@ if __name__ == "__main__":
         check_barracks(exe, work, sys.argv[4])
     elif mode == "archive":
         check_archive(exe, work, sys.argv[4])
+    elif mode == "yaosai":
+        check_yao_sai(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:

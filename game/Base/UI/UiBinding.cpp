@@ -2,6 +2,8 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -24,6 +26,9 @@ bool HasKind(const eng::GameObject& object, UiKind kind) {
         case UiKind::Skeleton: return object.GetComponent<eng::SkeletonAnimation>() != nullptr;
         case UiKind::ToggleGroup: return object.GetComponent<eng::ToggleGroup>() != nullptr;
         case UiKind::ScrollRect: return object.GetComponent<eng::ScrollRect>() != nullptr;
+        case UiKind::Sprite: return object.GetComponent<eng::SpriteRenderer>() != nullptr;
+        case UiKind::BoxCollider: return object.GetComponent<eng::BoxCollider2D>() != nullptr;
+        case UiKind::PolygonCollider: return object.GetComponent<eng::PolygonCollider2D>() != nullptr;
     }
     return false;
 }
@@ -41,6 +46,9 @@ std::string_view KindName(UiKind kind) {
         case UiKind::Skeleton: return "SkeletonAnimation";
         case UiKind::ToggleGroup: return "ToggleGroup";
         case UiKind::ScrollRect: return "ScrollRect";
+        case UiKind::Sprite: return "SpriteRenderer";
+        case UiKind::BoxCollider: return "BoxCollider2D";
+        case UiKind::PolygonCollider: return "PolygonCollider2D";
     }
     return "?";
 }

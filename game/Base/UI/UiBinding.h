@@ -21,7 +21,11 @@ enum class UiKind {
     InputField,
     Skeleton,
     ToggleGroup,
-    ScrollRect
+    ScrollRect,
+    // World objects.
+    Sprite,
+    BoxCollider,
+    PolygonCollider
 };
 
 struct UiBinding {

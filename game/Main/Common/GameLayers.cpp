@@ -16,6 +16,8 @@ void GameLayers::Register() {
     eng::Layers::SetName(PlayerBody, "PlayerBody");
     eng::Layers::SetName(Obstacle, "Obstacle");
     eng::Layers::SetName(YongBing, "YongBing");
+    eng::Layers::SetName(YaoSai, "YaoSai");
+    eng::Layers::SetName(YaoSaiMove, "YaoSaiMove");
     eng::Tags::Register(ObslacleTag);
 
     // Every pair touches except: shots never meet other shots, the hero's shots pass the hero, the
@@ -31,6 +33,11 @@ void GameLayers::Register() {
     // A mercenary's range meets zombies only.
     for (int layer = 0; layer <= YongBing; ++layer)
         if (layer != Zombie) eng::Physics2D::IgnoreLayerCollision(YongBing, layer);
+    // The fortress's layers keep to themselves.
+    for (int layer = 0; layer < eng::Layers::Count; ++layer) {
+        eng::Physics2D::IgnoreLayerCollision(YaoSai, layer);
+        if (layer != YaoSaiMove) eng::Physics2D::IgnoreLayerCollision(YaoSaiMove, layer);
+    }
 }
 
 }  // namespace GM

@@ -16,6 +16,10 @@ struct GameLayers {
     static constexpr int Obstacle = 8;
     // A mercenary's range circle: only zombies reach it.
     static constexpr int YongBing = 9;
+    // The fortress: its tap areas and the house, which its walkers go around (they touch nothing), and
+    // its placement markers with the walls of the building band (they touch only each other).
+    static constexpr int YaoSai = 10;
+    static constexpr int YaoSaiMove = 11;
 
     // Spelled as the game's templates spell it.
     static constexpr std::string_view ObslacleTag = "Obslacle";

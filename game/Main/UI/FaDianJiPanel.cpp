@@ -130,10 +130,12 @@ void FaDianJiPanel::SpeedUpResearch() {
     if (!dialog) return;
     eng::Handle<FaDianJiPanel> self(this);
     dialog->SetCostZuanShi(GameUtils::SpeedUpCostZuanShi(record.TiLiYanFaRemainSecond()))
-        ->SetStillValid([] {
-            const GameRuntimeData& r = GameRuntimeData::Instance();
-            return r.TiLiYanFaStartTime > 0 && r.TiLiYanFaRemainSecond() > 0;
-        })
+        ->SetLapse(
+            [] {
+                const GameRuntimeData& r = GameRuntimeData::Instance();
+                return r.TiLiYanFaStartTime <= 0 || r.TiLiYanFaRemainSecond() <= 0;
+            },
+            nullptr)
         ->Set("", Base::Util::i18n::I18NTranslation::FormatText(YaoSaiBuildModal::SpeedUpTextId), [self] {
             Base::UI::UiSound::Play(YaoSaiBuildModal::LevelUpSound, false);
             GameRuntimeData& r = GameRuntimeData::Instance();

@@ -73,10 +73,12 @@ void HeDanModal::SpeedUp() {
     if (!dialog) return;
     eng::Handle<HeDanModal> self(this);
     dialog->SetCostZuanShi(GameUtils::SpeedUpCostZuanShi(b.HeDanBuildRemainSecond()))
-        ->SetStillValid([] {
-            const BuildInst& w = Workshop();
-            return w.IsBuildingHeDan && w.HeDanBuildRemainSecond() > 0;
-        })
+        ->SetLapse(
+            [] {
+                const BuildInst& w = Workshop();
+                return !w.IsBuildingHeDan || w.HeDanBuildRemainSecond() <= 0;
+            },
+            nullptr)
         ->Set("", Base::Util::i18n::I18NTranslation::FormatText(YaoSaiBuildModal::SpeedUpTextId), [self] {
             Base::UI::UiSound::Play(YaoSaiBuildModal::LevelUpSound, false);
             Workshop().HeDanBuildSpeedUp();

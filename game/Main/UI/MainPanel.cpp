@@ -274,7 +274,11 @@ void MainPanel::OnBottomToggle(eng::GameObject* button, bool on) {
 void MainPanel::OnActivePanel() {
     auto* group = GetGameObject()->GetComponent<eng::ToggleGroup>();
     eng::Toggle* current = group ? group->GetFirstActiveToggle() : nullptr;
-    if (current) current->GetGameObject()->SendMessage("OnActivePanel");
+    if (!current) return;
+    current->GetGameObject()->SendMessage("OnActivePanel");
+    // A tab whose screen is its content (a nested template) hears it there.
+    if (eng::Transform* content = current->GetTransform().TryFind("Content"))
+        content->GetGameObject()->SendMessage("OnActivePanel");
 }
 
 void MainPanel::HideTab() {

@@ -84,7 +84,7 @@ public:
     static bool IsTab(const std::string& tab);
 
     // ---- instance operations ----
-    // Forwards "OnActivePanel" to the current tab; nothing without one.
+    // Forwards "OnActivePanel" to the current tab and its "Content"; nothing without one.
     void OnActivePanel();
     void UpdateTip();
     void OnEquipLevelUp(EquipInst& equipInst);

@@ -138,7 +138,7 @@ void YaoSaiBuildModal::SpeedUp(int type) {
         Base::Util::i18n::I18NTranslation::FormatText(TableHelper::BuildNameId(static_cast<BuildTypeEnum>(type)));
     eng::Handle<YaoSaiBuildModal> self(this);
     dialog->SetCostZuanShi(build->SpeedUpCostZuanShi())
-        ->SetStillValid([build] { return build->IsBuilding(); })
+        ->SetLapse([build] { return !build->IsBuilding(); }, nullptr)
         ->Set(title, Base::Util::i18n::I18NTranslation::FormatText(SpeedUpTextId), [self, build] {
             Base::UI::UiSound::Play(LevelUpSound, false);
             build->SetBuildFinish();

@@ -58,7 +58,9 @@
 #include "Main/UI/WeaponResetModal.h"
 #include "Main/UI/WeaponTabPanel.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/YaoSai.h"
 #include "Main/UI/YaoSaiBuildModal.h"
+#include "Main/UI/YaoSaiTabPanel.h"
 #include "Main/UI/YongBingDetModal.h"
 #include "Main/UI/YongBingPanel.h"
 #include "Main/UI/YongBingReplaceModal.h"
@@ -269,6 +271,11 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::ZombiePanel::ItemPath, GM::ZombiePanel::ItemBindings},
         {GM::ZombieDetModal::TemplatePath, GM::ZombieDetModal::Bindings},
         {GM::ZombieDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        // The fortress tab and its map.
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::YaoSaiTabPanel::Bindings,
+         "Match/MainPanel/YaoSaiTab/Content"},
+        {GM::YaoSaiTabPanel::TemplatePath, GM::YaoSaiTabPanel::Bindings},
+        {GM::YaoSai::TemplatePath, GM::YaoSai::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -129,14 +129,17 @@ void Dialog::Awake() {
         });
 }
 
-Dialog* Dialog::SetStillValid(std::function<bool()> stillValid) {
-    _stillValid = std::move(stillValid);
+Dialog* Dialog::SetLapse(std::function<bool()> lapsed, std::function<void()> lapsedAction) {
+    _lapsed = std::move(lapsed);
+    _lapsedAction = std::move(lapsedAction);
     return this;
 }
 
 void Dialog::OnOk() {
-    if (_stillValid && !_stillValid()) {
+    if (_lapsed && _lapsed()) {
+        auto action = _lapsedAction;
         CloseTopModal();
+        if (action) action();
         return;
     }
     if (!GameRuntimeData::Instance().CostZuanShi(_costZuanShi)) {

@@ -63,9 +63,9 @@ public:
     Dialog* Set(const std::string& title, const std::string& content, std::function<void()> okAction);
     Dialog* SetCostZuanShi(int cost);
     int CostZuanShi() const { return _costZuanShi; }
-    // Asked at OK before anything is spent: false closes the dialog, taking nothing (a timer that ran out
-    // while the dialog was open).
-    Dialog* SetStillValid(std::function<bool()> stillValid);
+    // An offer that can lapse while the dialog is open: at OK, when lapsed() holds, the dialog closes
+    // without taking diamonds and runs lapsedAction instead of the OK action.
+    Dialog* SetLapse(std::function<bool()> lapsed, std::function<void()> lapsedAction);
 
 protected:
     void Awake() override;
@@ -74,7 +74,8 @@ private:
     void OnOk();
     int _costZuanShi = 0;
     std::function<void()> _okAction;
-    std::function<bool()> _stillValid;
+    std::function<bool()> _lapsed;
+    std::function<void()> _lapsedAction;
 };
 
 }  // namespace GM

@@ -118,6 +118,7 @@ void UiSetup::RegisterComponents() {
     RegisterRoleScreens();
     RegisterHouseScreens();
     RegisterBuildingScreens();
+    RegisterYaoSaiScreens();
     RegisterBattleScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");

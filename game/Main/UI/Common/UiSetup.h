@@ -20,6 +20,8 @@ struct UiSetup {
     static void RegisterHouseScreens();
     // The fortress buildings' screens' kinds (BuildingScreensSetup.cpp).
     static void RegisterBuildingScreens();
+    // The fortress tab's, its map's and walkers' kinds (YaoSaiScreensSetup.cpp).
+    static void RegisterYaoSaiScreens();
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();
