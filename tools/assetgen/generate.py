@@ -28,6 +28,7 @@ import prefabs     # noqa: E402
 import rolescreens  # noqa: E402
 import screens     # noqa: E402
 import skills      # noqa: E402
+import storescreens  # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
 import yongbing    # noqa: E402
@@ -189,6 +190,10 @@ def build_files():
         if path in shared_skeletons:
             raise SystemExit("assetgen: skeleton %r given twice" % path)
         files[path + ".json"] = render(doc)
+    for path, doc in storescreens.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
+        files[path + ".json"] = render(doc)
     for path, doc in house.skeletons().items():
         if path in shared_skeletons:
             raise SystemExit("assetgen: skeleton %r given twice" % path)
@@ -213,6 +218,10 @@ def build_files():
     for path, doc in battleend.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in lilian.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in storescreens.prefabs().items():
         if path + ".json" in files:
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)

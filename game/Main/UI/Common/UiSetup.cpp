@@ -117,6 +117,7 @@ void UiSetup::RegisterComponents() {
     RegisterItemScreens();
     RegisterRoleScreens();
     RegisterHouseScreens();
+    RegisterStoreScreens();
     RegisterBattleScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");

@@ -18,6 +18,8 @@ struct UiSetup {
     static void RegisterRoleScreens();
     // The house build screen's and the house-device modals' kinds (HouseScreensSetup.cpp).
     static void RegisterHouseScreens();
+    // The store tab's, chests' and pack lists' kinds (StoreScreensSetup.cpp).
+    static void RegisterStoreScreens();
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();
