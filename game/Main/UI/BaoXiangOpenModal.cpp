@@ -11,6 +11,7 @@
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/Common/StoreRows.h"
 #include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/JingShiDetModal.h"
@@ -29,13 +30,9 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using StoreRows::Under;
 
 namespace {
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 // The text of a key button: its "Count" child.
 void SetKeyCount(eng::GameObject* button, const std::string& value) {

@@ -17,6 +17,7 @@
 #include "Main/UI/Common/LevelLiBaoItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/Common/StoreRows.h"
 #include "Main/UI/Common/YueKaItem.h"
 #include "Main/UI/WuPinDetModal.h"
 #include "Save/GameRuntimeData.h"
@@ -31,17 +32,14 @@
 namespace GM {
 
 namespace st = ScreenTexts;
+using StoreRows::SetButtonText;
+using StoreRows::Under;
 
 namespace {
 
 const cfg::Tables& T() { return Base::Util::TablesUtil::Tables(); }
 
 std::string In(const char* path) { return std::string(StoreTabPanel::ContentPath) + "/" + path; }
-
-eng::GameObject* Under(eng::GameObject& go, const char* path) {
-    eng::Transform* t = go.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
 
 }  // namespace
 
@@ -168,8 +166,7 @@ void StoreTabPanel::RefreshZiYuan() {
         }
         st::SetText(Under(*item, "IconBg/Num"), "x" + std::to_string(row->MaterialNum));
         eng::GameObject* price = Under(*item, "PriceBtn");
-        if (auto* text = price ? price->GetComponentInChildren<eng::Text>(true) : nullptr)
-            text->SetText(std::to_string(row->MaterialZuanshi));
+        SetButtonText(price, std::to_string(row->MaterialZuanshi));
         st::Show(price, remain > 0);
         const int materialId = row->MaterialId;
         AddEventListener(Under(*item, "IconBg"))

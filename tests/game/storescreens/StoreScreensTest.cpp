@@ -197,6 +197,31 @@ TEST_F(StoreTest, KeyButtonsFollowTheKeyCountAndNeverShowForTheDeviceChest) {
     EXPECT_FALSE(Shown(screen->Child("TenYaoShiBtn")));
 }
 
+TEST_F(StoreTest, TheDailyChestAdvertOpensOneChestAndARefusedAdvertChangesNothing) {
+    StartVideos(screens::Mode::PlayFailure);
+    Record().BaoXiangIdToAdRemainNum[1] = 1;
+    StoreTabPanel* tab = ShowStore();
+    ASSERT_NE(tab, nullptr);
+    BaoXiangItem* row = Row(*tab, 1);
+    ASSERT_TRUE(Shown(row->Child("Btns/AdFreeBtn")));
+    int tips = 0;
+    const int subscription = GameRuntimeData::OnUpdateMainTabTip.Add([&] { ++tips; });
+    const int64_t opened = Record().BaoXiangOpenCount;
+    Watch([&] { Click(row->Child("Btns/AdFreeBtn")); });
+    EXPECT_EQ(Record().BaoXiangIdToAdRemainNum[1], 1);
+    EXPECT_EQ(Record().BaoXiangOpenCount, opened);
+    EXPECT_EQ(OpenScreen(), nullptr);
+    Video->SetMode(screens::Mode::Success);
+    Watch([&] { Click(row->Child("Btns/AdFreeBtn")); });
+    EXPECT_EQ(Record().BaoXiangIdToAdRemainNum[1], 0);
+    EXPECT_EQ(Record().BaoXiangOpenCount, opened + 1);
+    EXPECT_NE(OpenScreen(), nullptr);
+    EXPECT_FALSE(Shown(row->Child("Btns/AdFreeBtn")));
+    EXPECT_GE(tips, 1);
+    GameRuntimeData::OnUpdateMainTabTip.Remove(subscription);
+    EXPECT_EQ(Saved().BaoXiangIdToAdRemainNum[1], 0);
+}
+
 TEST_F(StoreTest, DeviceDrawsGiveDevice9WithNoneOwnedAndDevice8WithOne) {
     Record().HouseEquipInsts.clear();
     Record().StoreBaoXiangMustRemainNum[3] = 10;

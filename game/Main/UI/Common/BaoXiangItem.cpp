@@ -14,6 +14,7 @@
 #include "Main/UI/BaoXiangOpenModal.h"
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/Common/StoreRows.h"
 #include "SDK/AdManager.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/GameObject.h"
@@ -23,13 +24,7 @@ namespace GM {
 
 namespace st = ScreenTexts;
 
-namespace {
-
-void SetButtonText(eng::GameObject* button, const std::string& value) {
-    if (auto* text = button ? button->GetComponentInChildren<eng::Text>(true) : nullptr) text->SetText(value);
-}
-
-}  // namespace
+using StoreRows::SetButtonText;
 
 int BaoXiangItem::MustQuality(int chestId) { return chestId == 2 ? 4 : 3; }
 

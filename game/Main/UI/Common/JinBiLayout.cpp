@@ -10,6 +10,7 @@
 #include "Gen/Tables.h"
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/Common/StoreRows.h"
 #include "SDK/AdManager.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/MaterialInst.h"
@@ -21,16 +22,10 @@ namespace GM {
 
 namespace st = ScreenTexts;
 
+using StoreRows::SetButtonText;
+using StoreRows::Under;
+
 namespace {
-
-eng::GameObject* Under(eng::GameObject& row, const char* path) {
-    eng::Transform* t = row.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
-
-void SetButtonText(eng::GameObject* button, const std::string& value) {
-    if (auto* text = button ? button->GetComponentInChildren<eng::Text>(true) : nullptr) text->SetText(value);
-}
 
 int ToInt(const std::string& s) {
     try {
@@ -69,30 +64,23 @@ void JinBiLayout::OnEnable() { Refresh(); }
 
 void JinBiLayout::Refresh() {
     const GameRuntimeData& record = GameRuntimeData::Instance();
-    eng::Transform& list = GetTransform();
-    int i = 0;
-    for (const auto& r : Base::Util::TablesUtil::Tables().TbStore().DataList()) {
-        if (r.JinbiStoreId <= 0) continue;
-        if (i >= list.ChildCount()) {
-            eng::Log::Error("JinBiLayout: no child for gold row " + std::to_string(r.JinbiStoreId));
-            break;
-        }
-        eng::GameObject& row = *list.GetChild(i++)->GetGameObject();
-        row.SetName(std::to_string(r.JinbiStoreId));
-        if (auto* name = st::Translated(Under(row, "Name"))) name->SetPrefix(std::to_string(r.Jinbi));
-        const bool free = r.JinbiZuanshi == 0;
-        const auto looked = record.StoreJinBiStoreIdLookedAd.find(r.JinbiStoreId);
-        const bool watched = looked != record.StoreJinBiStoreIdLookedAd.end() && looked->second;
-        st::Show(Under(row, "AdFreeBtn"), free && !watched);
-        if (!free) {
-            st::Show(Under(row, "PriceBtn"), true);
-            SetButtonText(Under(row, "PriceBtn"), std::to_string(r.JinbiZuanshi));
-            continue;
-        }
-        SetButtonText(Under(row, "PriceBtn"), std::to_string(PriceAfterAd));
-        st::Show(Under(row, "PriceBtn"), watched);
-        st::Show(Under(row, "AdFreeBtn/Tip"), !watched);
-    }
+    StoreRows::Fill(
+        GetTransform(), "JinBiLayout", [](const cfg::CfgStore& r) { return r.JinbiStoreId; },
+        [&record](eng::GameObject& row, const cfg::CfgStore& r) {
+            if (auto* name = st::Translated(Under(row, "Name"))) name->SetPrefix(std::to_string(r.Jinbi));
+            const bool free = r.JinbiZuanshi == 0;
+            const auto looked = record.StoreJinBiStoreIdLookedAd.find(r.JinbiStoreId);
+            const bool watched = looked != record.StoreJinBiStoreIdLookedAd.end() && looked->second;
+            st::Show(Under(row, "AdFreeBtn"), free && !watched);
+            if (!free) {
+                st::Show(Under(row, "PriceBtn"), true);
+                SetButtonText(Under(row, "PriceBtn"), std::to_string(r.JinbiZuanshi));
+                return;
+            }
+            SetButtonText(Under(row, "PriceBtn"), std::to_string(PriceAfterAd));
+            st::Show(Under(row, "PriceBtn"), watched);
+            st::Show(Under(row, "AdFreeBtn/Tip"), !watched);
+        });
 }
 
 void JinBiLayout::ClickPrice(eng::GameObject& row) {

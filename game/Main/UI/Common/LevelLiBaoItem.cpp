@@ -13,6 +13,7 @@
 #include "Main/UI/Common/HouseEquipItem.h"
 #include "Main/UI/Common/RewardMaterialItem.h"
 #include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/Common/StoreRows.h"
 #include "Main/UI/HouseEquipDetModal.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/Goods.h"
@@ -47,8 +48,7 @@ void LevelLiBaoItem::Awake() {
 void LevelLiBaoItem::Set(const cfg::CfgLiBao& liBao) {
     _liBao = &liBao;
     st::SetId(Child("Name"), liBao.Name);
-    if (auto* text = Child("PriceBtn") ? Child("PriceBtn")->GetComponentInChildren<eng::Text>(true) : nullptr)
-        text->SetText(std::to_string(liBao.CostZuanshi));
+    StoreRows::SetButtonText(Child("PriceBtn"), std::to_string(liBao.CostZuanshi));
     if (IsBought(liBao.Id)) {
         st::Show(Child("PriceBtn"), false);
         st::Show(Child("Buyed"), true);

@@ -8,6 +8,7 @@
 #include "Gen/Tables.h"
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/ScreenTexts.h"
+#include "Main/UI/Common/StoreRows.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -16,14 +17,7 @@ namespace GM {
 
 namespace st = ScreenTexts;
 
-namespace {
-
-eng::GameObject* Under(eng::GameObject& row, const char* path) {
-    eng::Transform* t = row.GetTransform().TryFind(path);
-    return t ? t->GetGameObject() : nullptr;
-}
-
-}  // namespace
+using StoreRows::Under;
 
 void ZuanShiLayout::Awake() {
     eng::Transform& list = GetTransform();
@@ -51,23 +45,16 @@ void ZuanShiLayout::OnEnable() { Refresh(); }
 
 void ZuanShiLayout::Refresh() {
     const auto& bought = GameRuntimeData::Instance().StoreZuanShiStoreIdBuyed;
-    eng::Transform& list = GetTransform();
-    int i = 0;
-    for (const auto& r : Base::Util::TablesUtil::Tables().TbStore().DataList()) {
-        if (r.ZuanshiStoreId <= 0) continue;
-        if (i >= list.ChildCount()) {
-            eng::Log::Error("ZuanShiLayout: no child for diamond row " + std::to_string(r.ZuanshiStoreId));
-            break;
-        }
-        eng::GameObject& row = *list.GetChild(i++)->GetGameObject();
-        row.SetName(std::to_string(r.ZuanshiStoreId));
-        if (auto* name = st::Translated(Under(row, "Name"))) name->SetPrefix(std::to_string(r.Zuanshi));
-        const auto it = bought.find(r.ZuanshiStoreId);
-        const bool first = it == bought.end() || !it->second;
-        st::Show(Under(row, "First"), first);
-        st::SetText(Under(row, "First/Value"), "+" + std::to_string(r.Zuanshi));
-        st::Show(Under(row, "AdProgressBtn"), true);
-    }
+    StoreRows::Fill(
+        GetTransform(), "ZuanShiLayout", [](const cfg::CfgStore& r) { return r.ZuanshiStoreId; },
+        [&bought](eng::GameObject& row, const cfg::CfgStore& r) {
+            if (auto* name = st::Translated(Under(row, "Name"))) name->SetPrefix(std::to_string(r.Zuanshi));
+            const auto it = bought.find(r.ZuanshiStoreId);
+            const bool first = it == bought.end() || !it->second;
+            st::Show(Under(row, "First"), first);
+            st::SetText(Under(row, "First/Value"), "+" + std::to_string(r.Zuanshi));
+            st::Show(Under(row, "AdProgressBtn"), true);
+        });
 }
 
 }  // namespace GM
