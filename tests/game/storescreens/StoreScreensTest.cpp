@@ -365,6 +365,19 @@ TEST_F(StoreTest, ADiamondPackShowsFirstUntilItsFirstCompletionWhateverTheDaysAn
 
 // ---- the store ----
 
+TEST_F(StoreTest, TheTopBarsGoldAndDiamondButtonsOpenTheStoreAtItsPackSections) {
+    for (const char* button : {"Match/MainPanel/Top/JinBi", "Match/MainPanel/Top/Zuan"}) {
+        Click("Match/MainPanel/Bottom/RoleBtn");
+        Frames(1);
+        ASSERT_TRUE(Click(button)) << button;
+        Frames(1);
+        eng::GameObject* content = At("Match/MainPanel/StoreTab/Content");
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->ActiveInHierarchy()) << button;
+    }
+    EXPECT_EQ(Logs.Count(eng::LogType::Error), 0) << "the scroll targets are found";
+}
+
 TEST_F(StoreTest, TheLastResourceBuyHidesItsButtonAndTheLoweredCountSurvivesAReload) {
     Record().StoreMaterialStoreIdRemainBuyNum = {{1, 1}, {3, 2}};
     Record().ZuanShi = 1000;
