@@ -75,7 +75,7 @@ const char* Usage =
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
     "  --open PATH               open the screen template at PATH (\"Prefabs/UIPanel/Buy2Modal\") over the game\n"
     "                            scene instead of a battle (also with --screenshot and --save); a tab of the\n"
-    "                            main screen by its name (\"WeaponTab\", \"RoleTab\", \"YaoSaiTab\")\n"
+    "                            main screen by its name (\"StoreTab\", \"WeaponTab\", \"RoleTab\", \"YaoSaiTab\")\n"
     "  --save FILE               play on a copy of this player record in a scratch folder (the file is only read)\n"
     "  --help                    this list\n";
 

@@ -29,6 +29,7 @@ import prefabs     # noqa: E402
 import rolescreens  # noqa: E402
 import screens     # noqa: E402
 import skills      # noqa: E402
+import storescreens  # noqa: E402
 import sounds      # noqa: E402
 import wavs        # noqa: E402
 import yaosai      # noqa: E402
@@ -197,6 +198,10 @@ def build_files():
         if path in shared_skeletons:
             raise SystemExit("assetgen: skeleton %r given twice" % path)
         files[path + ".json"] = render(doc)
+    for path, doc in storescreens.skeletons().items():
+        if path in shared_skeletons:
+            raise SystemExit("assetgen: skeleton %r given twice" % path)
+        files[path + ".json"] = render(doc)
     for path, doc in house.skeletons().items():
         if path in shared_skeletons:
             raise SystemExit("assetgen: skeleton %r given twice" % path)
@@ -229,6 +234,10 @@ def build_files():
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     for path, doc in yaosai.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in storescreens.prefabs().items():
         if path + ".json" in files:
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)

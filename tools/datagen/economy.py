@@ -122,7 +122,7 @@ def chest_rows(book):
     for cid, zh, en, one, ten, probs in chests:
         row = {"Id": cid, "name": book.add(18000, zh, en), "cost_zuanshi": one, "cost_zuanshi_ten": ten}
         for q, p in enumerate(probs, 1):
-            row["quality%d_prob" % q] = float(p)
+            row["quality%d_prob" % q] = p / 100  # shares of one: the odds modal shows them as percentages
         rows.append(row)
     return rows
 

@@ -73,6 +73,9 @@ CODE_TEXTS = {
     "1775": ("已镶嵌同类更高品质的晶石", "A crystal of this kind at least as good is already socketed"),
     "1814": ("存档已上传", "Save uploaded"),
     "1820": ("玩家ID", "Player ID"),
+    "1851": ("再开{0}次必出{1}", "{1} guaranteed within {0} openings"),
+    "1852": ("月卡", "Month card"),
+    "1853": ("特权卡", "Privilege card"),
 }
 
 

@@ -13,6 +13,7 @@
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillFactory.h"
+#include "Main/UI/BaoXiangOpenModal.h"
 #include "Main/UI/BossRewardModal.h"
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/DuanZhaoModal.h"
@@ -28,6 +29,7 @@
 #include "Save/MaterialInst.h"
 #include "ScreenPictures.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/res/Template.h"
 #include "support/RecordWriter.h"
 #include "support/SaveFixture.h"
@@ -225,6 +227,21 @@ TEST_F(ScreenPictureTest, MercenaryDetailOfAnOwnedMercenaryWithItsSkills) {
     EXPECT_GT(Drawn(shot, "YongBingDetModal/Content/LevelUpBtn"), 0);
     EXPECT_GT(Drawn(shot, "YongBingDetModal/Content/YongBing/Icon"), 0);
     EXPECT_EQ(Drawn(shot, "YongBingDetModal/Content/UnlockBtn"), 0) << "owned";
+}
+
+TEST_F(ScreenPictureTest, TheChestOpeningAfterASeededTenOpeningWithEveryResultInItsPlace) {
+    const auto shot = win::test::PictureScreen(
+        "BaoXiangOpenModal",
+        [] {
+            eng::Random::Shared().Seed(72);
+            GM::BaoXiangOpenModal::Show(Base::Util::TablesUtil::Tables().TbBaoXiang().Get(1), 10);
+        },
+        4.0, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_EQ(Drawn(shot, "BaoXiangOpenModal/List/Viewport/Content/JingShiItem/Type"), 10) << shot.Items.dump();
+    EXPECT_GT(Drawn(shot, "BaoXiangOpenModal/Anim"), 0);
+    EXPECT_GT(Drawn(shot, "BaoXiangOpenModal/TenBtn/Cost/Value"), 0);
 }
 
 }  // namespace

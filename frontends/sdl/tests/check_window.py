@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens HOLDOUT WORKDIR, or
+"""Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens|storetab HOLDOUT WORKDIR, or
 check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive|yaosai
 HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
@@ -590,6 +590,8 @@ def check_screens(exe, work):
         "Prefabs/UIPanel/EquipDetModal": ["Content/Icon/Image", "Content/LevelUpBtn", "Content/DuanZhaoBtn"],
         "Prefabs/UIPanel/SetupModal": ["Content/List/Music/Toggle", "Content/Title2Bg/Text", "Content/List/Lan/ValueBg/Value"],
         "Prefabs/UIPanel/TipBianQiangModal": ["Content/List/DescTap1", "Content/List/DescTap2", "Content/Close"],
+        "Prefabs/UIPanel/BuyZuanShiModal": ["Content/List/%d/AdProgressBtn" % k for k in (1, 2, 3)] + [
+            "Content/List/1/First"],
     }
     for path, children in shown.items():
         name = path.rsplit("/", 1)[1]
@@ -931,6 +933,37 @@ def check_drone(exe, work, writer, description):
     print("drone ok: the drone at %s, %d bullet(s) of its gun" % (drone[0]["rect"], len(bullets)))
 
 
+def check_store_tab(exe, work):
+    """The store tab by --open from a new record: the month cards, the chest rows, the gift pack, the day's
+    resource offers, a row per gold pack and three diamond packs are drawn."""
+    png, report = os.path.join(work, "storetab.png"), os.path.join(work, "storetab.json")
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "1.5", "--open", "StoreTab", "--draw-report", report],
+            240, fresh_home(work))
+    if r.returncode != 0:
+        fail("--open StoreTab: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, "the store tab")
+    paths = [i["path"] for i in read_json(report)]
+    content = "StoreTab/Content/List/Viewport/Content/"
+    for part in ("BaoXiangLayoutItem/1", "BaoXiangLayoutItem/2", "BaoXiangHouseEquip", "YueKaLayoutItem/YueKaItem1",
+                 "YueKaLayoutItem/YueKaItem2", "LevelLiBaoLayout/LevelLiBao"):
+        if not any(p.endswith(content + part) for p in paths):
+            fail("the store tab's draw report names no %s" % part)
+
+    def rows(group):
+        marker = content + group + "/"
+        return sorted({p.split(marker, 1)[1].split("/")[0] for p in paths if marker in p})
+
+    if rows("JinBiGroup") != ["1", "2", "3"]:
+        fail("the gold packs drawn are %s, not rows 1 to 3" % rows("JinBiGroup"))
+    if rows("ZuanShiGroup") != ["1", "2", "3"]:
+        fail("the diamond packs drawn are %s, not three" % rows("ZuanShiGroup"))
+    offers = [p for p in paths if p.endswith(content + "ZiYuanLayoutItem/ZiYuanItem")]
+    if len(offers) != 6:
+        fail("the store shows %d resource offers, not the day's six" % len(offers))
+    print("store tab ok: chests, gift pack, %d offers, gold rows %s, diamond rows %s" %
+          (len(offers), rows("JinBiGroup"), rows("ZuanShiGroup")))
+
+
 def check_trials(exe, work):
     """The trial hall by --open, trial 4 under its fog, and a trial that does not exist."""
     png, report = os.path.join(work, "hall.png"), os.path.join(work, "hall.json")
@@ -999,4 +1032,4 @@ if __name__ == "__main__":
     else:
         {"shot": check_shot, "window": check_window, "restart": check_restart, "options": check_options,
          "esc": check_esc, "esc-inner": check_esc_inner, "screens": check_screens,
-         "trials": check_trials}[mode](exe, work)
+         "trials": check_trials, "storetab": check_store_tab}[mode](exe, work)

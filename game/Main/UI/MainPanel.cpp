@@ -252,9 +252,9 @@ void MainPanel::OnTopButton(bool jinBi) {
     }
     SetToggleOn("Bottom/StoreBtn");
     SetToggleOn("StoreTab");
-    auto* list = ChildComponent<eng::ScrollRect>("StoreTab/List");
-    auto* group = RectOf(
-        Child(jinBi ? "StoreTab/List/Viewport/Content/JinBiGroup" : "StoreTab/List/Viewport/Content/ZuanShiGroup"));
+    auto* list = ChildComponent<eng::ScrollRect>("StoreTab/Content/List");
+    auto* group = RectOf(Child(jinBi ? "StoreTab/Content/List/Viewport/Content/JinBiGroup"
+                                     : "StoreTab/Content/List/Viewport/Content/ZuanShiGroup"));
     if (list && group) GameUtils::Nevigate(*list, *group);
 }
 

@@ -51,9 +51,9 @@ public:
         {"WeaponTab", Base::UI::UiKind::Toggle},
         {"RoleTab", Base::UI::UiKind::Toggle},
         {"YaoSaiTab", Base::UI::UiKind::Toggle},
-        {"StoreTab/List", Base::UI::UiKind::ScrollRect},
-        {"StoreTab/List/Viewport/Content/JinBiGroup", Base::UI::UiKind::Rect},
-        {"StoreTab/List/Viewport/Content/ZuanShiGroup", Base::UI::UiKind::Rect},
+        {"StoreTab/Content/List", Base::UI::UiKind::ScrollRect},
+        {"StoreTab/Content/List/Viewport/Content/JinBiGroup", Base::UI::UiKind::Rect},
+        {"StoreTab/Content/List/Viewport/Content/ZuanShiGroup", Base::UI::UiKind::Rect},
         {"SecondPanel", Base::UI::UiKind::Rect},
     };
     static constexpr const char* ShowShouCongKey = "ShowShouCong";

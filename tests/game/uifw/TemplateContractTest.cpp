@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Base/UI/UiBinding.h"
+#include "Main/UI/BaoXiangModal.h"
+#include "Main/UI/BaoXiangOpenModal.h"
 #include "Main/UI/BossRewardModal.h"
 #include "Main/UI/BossRewardScrollView.h"
 #include "Main/UI/Buy2Modal.h"
@@ -12,10 +14,13 @@
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/BuyZuanShiModal.h"
 #include "Main/UI/Common/AdProgressBtn.h"
+#include "Main/UI/Common/BaoXiangItem.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
 #include "Main/UI/Common/HouseEquipItem.h"
+#include "Main/UI/Common/JinBiLayout.h"
 #include "Main/UI/Common/JingShiDet.h"
+#include "Main/UI/Common/LevelLiBaoItem.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -23,6 +28,8 @@
 #include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/Common/WeaponEffect.h"
 #include "Main/UI/Common/YongBingItem.h"
+#include "Main/UI/Common/YueKaItem.h"
+#include "Main/UI/Common/ZuanShiLayout.h"
 #include "Main/UI/DuanZhaoModal.h"
 #include "Main/UI/DuanZhaoSuccessModal.h"
 #include "Main/UI/EquipDetModal.h"
@@ -52,6 +59,7 @@
 #include "Main/UI/SkillDetModal.h"
 #include "Main/UI/SkillPanel.h"
 #include "Main/UI/StartPanel.h"
+#include "Main/UI/StoreTabPanel.h"
 #include "Main/UI/Test/TestModals.h"
 #include "Main/UI/TipModals.h"
 #include "Main/UI/WeaponDetModal.h"
@@ -276,6 +284,29 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
          "Match/MainPanel/YaoSaiTab/Content"},
         {GM::YaoSaiTabPanel::TemplatePath, GM::YaoSaiTabPanel::Bindings},
         {GM::YaoSai::TemplatePath, GM::YaoSai::Bindings},
+        // The store tab, the chests and the pack lists.
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::StoreTabPanel::Bindings,
+         "Match/MainPanel/StoreTab/Content"},
+        {GM::StoreTabPanel::TemplatePath, GM::YueKaItem::Bindings, "List/Viewport/Content/YueKaLayoutItem/YueKaItem1"},
+        {GM::StoreTabPanel::TemplatePath, GM::YueKaItem::Bindings, "List/Viewport/Content/YueKaLayoutItem/YueKaItem2"},
+        {GM::StoreTabPanel::TemplatePath, GM::YueKaItem::PrivilegeBindings,
+         "List/Viewport/Content/YueKaLayoutItem/YueKaItem2"},
+        {GM::StoreTabPanel::TemplatePath, GM::BaoXiangItem::Bindings, "List/Viewport/Content/BaoXiangLayoutItem/1"},
+        {GM::StoreTabPanel::TemplatePath, GM::BaoXiangItem::Bindings, "List/Viewport/Content/BaoXiangHouseEquip"},
+        {GM::StoreTabPanel::TemplatePath, GM::JinBiLayout::RowBindings, "List/Viewport/Content/JinBiGroup/1"},
+        {GM::StoreTabPanel::TemplatePath, GM::ZuanShiLayout::RowBindings, "List/Viewport/Content/ZuanShiGroup/1"},
+        {GM::BaoXiangItem::TemplatePath, GM::BaoXiangItem::Bindings},
+        {GM::StoreTabPanel::LiBaoPath, GM::LevelLiBaoItem::Bindings},
+        {GM::StoreTabPanel::ZiYuanPath, GM::StoreTabPanel::ZiYuanBindings},
+        {GM::BaoXiangModal::TemplatePath, GM::BaoXiangModal::Bindings},
+        {GM::BaoXiangModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::BaoXiangModal::ItemPath, GM::BaoXiangModal::ItemBindings},
+        {GM::BaoXiangOpenModal::TemplatePath, GM::BaoXiangOpenModal::Bindings},
+        {GM::JinBiLayout::TemplatePath, GM::JinBiLayout::RowBindings, "1"},
+        {GM::ZuanShiLayout::TemplatePath, GM::ZuanShiLayout::RowBindings, "1"},
+        {GM::ZuanShiLayout::TemplatePath, GM::AdProgressBtn::Bindings, "3/AdProgressBtn"},
+        {GM::BuyJinBiModal::TemplatePath, GM::JinBiLayout::RowBindings, "Content/List/1"},
+        {GM::BuyZuanShiModal::TemplatePath, GM::ZuanShiLayout::RowBindings, "Content/List/1"},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -119,6 +119,7 @@ void UiSetup::RegisterComponents() {
     RegisterHouseScreens();
     RegisterBuildingScreens();
     RegisterYaoSaiScreens();
+    RegisterStoreScreens();
     RegisterBattleScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");

@@ -22,6 +22,8 @@ struct UiSetup {
     static void RegisterBuildingScreens();
     // The fortress tab's, its map's and walkers' kinds (YaoSaiScreensSetup.cpp).
     static void RegisterYaoSaiScreens();
+    // The store tab's, chests' and pack lists' kinds (StoreScreensSetup.cpp).
+    static void RegisterStoreScreens();
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();
