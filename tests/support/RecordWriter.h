@@ -11,6 +11,8 @@
 //    "mercenaries": [{"id": 3, "quality": 4, "star": 1, "level": 20, "placed": true}],
 //    "crystals": [{"id": 12, "quality": 5, "socketed": true}],
 //    "materials": [{"id": 12, "num": 30}],
+//    "kills": 1200, "piggyBank": 600, "signIn": {"dayIndex": 3, "claimedDays": [1, 3], "senior": false},
+//    "topUps": [{"diamonds": 300, "daysAgo": 1}],
 //    "seed": 1}
 //
 // Every field is optional; what is left out keeps the new game's value. An unknown field, an id the shipped

@@ -10,6 +10,10 @@
 #include "SDK/AdType.h"
 #include "engine/core/Vector.h"
 
+namespace eng {
+class TemplateFields;
+}
+
 namespace GM {
 
 class AdProgressBtn : public Base::UI::BaseUi {
@@ -28,6 +32,8 @@ public:
     // leaves the button without goods.
     void SetGoodsId(const std::string& id);
     const std::string& GoodsId() const { return goodsId; }
+    // Template field "GoodsId": the goods, through SetGoodsId.
+    void LoadFields(eng::TemplateFields& fields);
     void Set(std::function<void()> finishAction);
     void Refresh();
     // Videos of type ZuanShi for goods whose id contains "Diamond", else Level1.

@@ -18,6 +18,9 @@ struct UiSetup {
     static void RegisterRoleScreens();
     // The house build screen's and the house-device modals' kinds (HouseScreensSetup.cpp).
     static void RegisterHouseScreens();
+    // The reward screens: sign-in, tasks, fund, piggy bank, first-purchase gift, top-up events and
+    // achievements (RewardScreensSetup.cpp).
+    static void RegisterRewardScreens();
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();
