@@ -26,6 +26,10 @@ ACHIEVE = "Prefabs/UIPanel/AchieveModal"
 ACHIEVE_ITEM = "Prefabs/UIMain/Achieve/AchieveItem"
 
 ACHIEVEMENT_IDS = range(1, 18)
+# The event panel's tab buttons (below the main screen's top bar) and the tabs' contents under them.
+TAB_Y = 930
+CONTENT_Y = -100
+CONTENT_HEIGHT = 1560
 ACHIEVEMENT_COLOURS = ["#E0A040", "#5FA8E8", "#7BC96F", "#C86FD8", "#E86F6F", "#6FD8C8"]
 
 
@@ -83,12 +87,12 @@ def vertical_list(name, pos, size, spacing=16, padding=(0, 0, 12, 12)):
 
 
 def bar(name, pos, size, colour="#3AA05A", text_size=30):
-    # A bar whose "Value" scales along x from its left edge.
-    return node(name, rect(pos, size), [image("#0E1120", raycast=False)], [
-        node("Value", rect((0, 0), (0, 0), pivot=(0, 0.5)) | {"AnchorMin": [0, 0], "AnchorMax": [1, 1]},
-             [image(colour, raycast=False)]),
-        node("Text", stretch(), [text("0/0", text_size)]),
-    ])
+    # A bar whose "Value" scales along x from its left edge, with its "Text" (no text with text_size 0).
+    children = [node("Value", rect((0, 0), (0, 0), pivot=(0, 0.5)) | {"AnchorMin": [0, 0], "AnchorMax": [1, 1]},
+                     [image(colour, raycast=False)])]
+    if text_size:
+        children.append(node("Text", stretch(), [text("0/0", text_size)]))
+    return node(name, rect(pos, size), [image("#0E1120", raycast=False)], children)
 
 
 def reward_tile(name, pos, size=120, extra=(), anim=False, raycast=True):
@@ -167,7 +171,7 @@ def sign_modal():
         close_button((430, 770)),
         node("UnLocked", rect((0, 660), (700, 70)), [text("高级签到已解锁", 38, color="#FFD34A")], active=False),
         ad_button((0, 660), "AdvancedSignIn", (420, 100)),
-        node("List", rect((0, 0), (920, 1200)), [], [sign_card(i) for i in range(7)]),
+        node("List", rect((0, -100), (920, 1200)), [], [sign_card(i) for i in range(7)]),
     ])
     return node("SignModal", stretch(), [image("#000000A0"), {"Type": "SignModal"}], [content])
 
@@ -175,11 +179,11 @@ def sign_modal():
 # ---- tasks ----
 
 def task_item():
-    return node("TaskItem", rect((0, 0), (880, 220)), [image("#353A55", raycast=False)], [
-        node("Name", rect((-130, 70), (580, 56)), [text("", 36, "Left"), i18n()]),
-        node("RewardList", rect((-130, -20), (580, 120)),
+    return node("TaskItem", rect((0, 0), (880, 250)), [image("#353A55", raycast=False)], [
+        node("Name", rect((-130, 90), (580, 56)), [text("", 36, "Left"), i18n()]),
+        node("RewardList", rect((-130, -5), (580, 120)),
              [{"Type": "HorizontalLayoutGroup", "Spacing": 12, "ChildAlignment": "MiddleLeft"}]),
-        bar("Progress", (-130, -92), (580, 30), text_size=24),
+        bar("Progress", (-130, -100), (580, 30), text_size=24),
         action_button("GoBtn", (320, 0), (200, 100), "#3A7BD5", "前往"),
         action_button("ReceiveBtn", (320, 0), (200, 100), "#3AA05A", "领取", active=False),
         node("Finish", rect((320, 0), (200, 100)), [image("#00000000", raycast=False)], [
@@ -200,8 +204,9 @@ def task_modal():
 # ---- growth fund ----
 
 def fund_tile(name, x, lock):
+    icon = "Material/1" if name == "Free" else "Material/2"
     children = [
-        node("Image", rect((0, 8), (90, 90)), [image("#FFFFFF", raycast=False)]),
+        node("Image", rect((0, 8), (90, 90)), [sprite_image(icon, raycast=False)]),
         node("Num", rect((0, -52), (180, 36)), [text("x0", 30)]),
         marker("Received", pos=(45, 45), size=(60, 60)),
     ]
@@ -235,13 +240,15 @@ def fund_head_column(name, x, title, goods):
 
 
 def fund_panel():
-    head = node("Head", rect((0, 960), (1000, 220)), [image("#161A28C0")], [
+    # Below the main screen's top bar.
+    head = node("Head", rect((0, 860), (1000, 220)), [image("#161A28C0")], [
         node("Level", rect((-420, 0), (140, 60)), [text("等级", 36)]),
         fund_head_column("Left", -180, "免费", None),
         fund_head_column("Mid", 80, "初级基金", "JuniorFund"),
         fund_head_column("Right", 340, "高级基金", "AdvancedFund"),
     ])
-    fund_list = vertical_list("List", (0, -10), (1020, 1700), spacing=0)
+    # Down to the second panels' bottom bar.
+    fund_list = vertical_list("List", (0, -62), (1020, 1580), spacing=0)
     return node("JiJinPanel", stretch(), [image("#1B1F2EF2"), {"Type": "JiJinPanel"}],
                 [head, fund_list, second_panel_bottom()])
 
@@ -263,8 +270,8 @@ def qianguan_modal():
             node("Text", rect((-100, 0), (420, 70)), [text("存钱罐已满", 38, color="#FFD34A")]),
             diamond_value("ZuanShi", (230, 0)),
         ]),
-        bar("Progress", (-40, -150), (640, 44)),
-        diamond_value("ZuanShi", (360, -150), 36, "600"),
+        bar("Progress", (-60, -150), (560, 44), text_size=0),
+        diamond_value("ZuanShi", (350, -150), 36, "600"),
         node("DisableBtn", rect((0, -330), (420, 120)), [image("#6A6E88"), button()], [
             node("Text", stretch(), [text("未存满", 40)]),
         ]),
@@ -279,18 +286,18 @@ def shoucong_modal():
         node("Num", rect((0, -70), (200, 36)), [text("x1", 30)]),
     ])
     content = node("Content", rect((0, 0), (900, 1200)), [image("#2B2F45")], [
-        node("Guang", rect((0, 240), (560, 560)), [sprite_image("ShouCong/guang", raycast=False)]),
+        node("Guang", rect((0, 0), (460, 460)), [sprite_image("ShouCong/guang", raycast=False)]),
         node("Icon", rect((0, -100), (420, 240)), [sprite_image("Weapon/4big", raycast=False)]),
         node("Title", rect((0, 520), (700, 90)), [text("首充礼包", 56)]),
-        node("List", rect((0, -300), (800, 200)), [], [
+        node("List", rect((0, -375), (800, 200)), [], [
             weapon,
             reward_tile("2", (0, 0), 160),
             reward_tile("3", (260, 0), 160),
         ]),
-        node("Buyed", rect((0, -480), (420, 110)), [image("#00000000", raycast=False)], [
+        node("Buyed", rect((0, -525), (420, 110)), [image("#00000000", raycast=False)], [
             node("Text", stretch(), [text("已领取", 44, color="#62D96B")]),
         ], active=False),
-        ad_button((0, -480), "FirstPurchase", (420, 120)),
+        ad_button((0, -525), "FirstPurchase", (420, 120)),
     ])
     return node("ShouCongModal", stretch(), [image("#000000A0"), {"Type": "ShouCongModal"}], [content])
 
@@ -320,8 +327,8 @@ def huodong_item(name, not_open):
         action_button("ReceiveBtn", (330, -40), (200, 90), "#3AA05A", "领取", active=False),
     ]
     if not_open:
-        children.append(node("NotOpen", rect((330, -40), (200, 90)), [image("#00000000", raycast=False)], [
-            node("Text", stretch(), [text("未开启", 36, color="#8A8EA8")]),
+        children.append(node("NotOpen", rect((60, 20), (260, 50)), [image("#00000000", raycast=False)], [
+            node("Text", stretch(), [text("未开启", 30, color="#8A8EA8")]),
         ], active=False))
     return node(name, rect((0, 0), (980, 220)), [image("#353A55", raycast=False)], children)
 
@@ -342,43 +349,43 @@ def threshold_toggle(name, x, caption):
 
 
 def huodong_day_tab():
-    return node("Content", rect((0, -100), (1040, 1800)), [image("#1B1F2E", raycast=False),
-                                                           {"Type": "HuoDongDayTab"}], [
-        node("Dang", rect((0, 830), (560, 90)), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
+    return node("Content", rect((0, CONTENT_Y), (1040, CONTENT_HEIGHT)), [image("#1B1F2E", raycast=False),
+                                                                       {"Type": "HuoDongDayTab"}], [
+        node("Dang", rect((0, 720), (560, 90)), [{"Type": "ToggleGroup", "AllowSwitchOff": False}], [
             threshold_toggle("One", -140, "每日60"),
             threshold_toggle("Two", 140, "每日300"),
         ]),
-        node("RemainTime", rect((0, 740), (800, 50)), [], [
+        node("RemainTime", rect((0, 640), (800, 50)), [], [
             node("Value", stretch(), [text("", 32, color="#C8CCE0"), i18n()]),
         ]),
-        node("TotalDay", rect((-440, 620), (100, 60)), [text("0", 48, color="#FFD34A")]),
-        node("TotalDayTip", rect((-440, 560), (160, 40)), [text("", 26)]),
-        node("TotalProgressBg", rect((30, 660), (800, 24)), [image("#0E1120", raycast=False)], [
+        node("TotalDay", rect((-440, 540), (100, 60)), [text("0", 48, color="#FFD34A")]),
+        node("TotalDayTip", rect((-440, 480), (160, 40)), [text("", 26)]),
+        node("TotalProgressBg", rect((30, 560), (800, 24)), [image("#0E1120", raycast=False)], [
             node("TotalProgress", stretch(), [filled("#3AA05A", "Horizontal")]),
         ]),
-        node("TotalRewardList", rect((30, 560), (900, 180)), []),
-        vertical_list("List", (0, -290), (1000, 1180)),
+        node("TotalRewardList", rect((30, 470), (900, 180)), []),
+        vertical_list("List", (0, -205), (1000, 1150)),
     ])
 
 
 def huodong_total_tab():
-    return node("Content", rect((0, -100), (1040, 1800)), [image("#1B1F2E", raycast=False),
-                                                           {"Type": "HuoDongTotalTab"}], [
-        node("TipTime", rect((0, 820), (800, 50)), [], [
+    return node("Content", rect((0, CONTENT_Y), (1040, CONTENT_HEIGHT)), [image("#1B1F2E", raycast=False),
+                                                                       {"Type": "HuoDongTotalTab"}], [
+        node("TipTime", rect((0, 720), (800, 50)), [], [
             node("Text", stretch(), [text("", 32, color="#C8CCE0"), i18n()]),
         ]),
-        vertical_list("List", (0, -60), (1000, 1640)),
+        vertical_list("List", (0, -50), (1000, 1460)),
     ])
 
 
 def huodong_tab(name, x, caption, content, on):
     # A tab button whose "Content" shows while it is on; the contents sit below the buttons.
-    return node(name, rect((x, 1050), (320, 100)), [
+    return node(name, rect((x, TAB_Y), (320, 100)), [
         image("#353A55"), {"Type": "Toggle", "IsOn": on, "InGroup": True, "Graphic": "On"},
         {"Type": "ToggleOnHide", "Show": "Content"}], [
         node("On", stretch(), [image("#3A7BD5", raycast=False)]),
         node("Text", stretch(), [text(caption, 40)]),
-        content | {"Rect": rect((-x, -1050 - 40), (1040, 1800))},
+        content | {"Rect": rect((-x, CONTENT_Y - TAB_Y), (1040, CONTENT_HEIGHT))},
     ])
 
 

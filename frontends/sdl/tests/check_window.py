@@ -853,7 +853,7 @@ def check_reward_screens(exe, work, writer):
     drawn = open_on_record(exe, work, writer, "jijin", "Prefabs/UIPanel/JiJinPanel")
     rows = sorted({int(m.group(1)) for i in drawn
                    for m in [re.search(r"JiJinPanel/List/Viewport/Content/(\d+)/Level/Value$", i["path"])] if m})
-    if 30 not in rows or 31 not in rows or 1 in rows:
+    if 30 not in rows or 29 not in rows or 1 in rows:
         fail("the fund panel at level 30 draws the rows %s, not those around 30" % rows)
 
     drawn = open_on_record(exe, work, writer, "huodong", "Prefabs/UIPanel/HuoDongPanel")

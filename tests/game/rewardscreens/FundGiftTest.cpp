@@ -3,6 +3,9 @@
 // advert, and the gift's tiles, weapon detail and advert.
 #include <gtest/gtest.h>
 
+#include "Base/Util/TablesUtil.h"
+#include "Gen/CfgLevelUp.h"
+#include "Gen/Tables.h"
 #include "Main/UI/JiJinPanel.h"
 #include "Main/UI/QianGuanModal.h"
 #include "Main/UI/ShouCongModal.h"
@@ -94,24 +97,28 @@ TEST_F(JiJinPanelTest, AnOpenTrackPaysEachReachedLevelOnceAndALockedTrackNothing
         EXPECT_FALSE(Shown(Row(panel, level), "Mid/Lock"));
     }
     EXPECT_FALSE(Animating(Find(Row(panel, 31), "Mid")));
-    // Back to the top, where rows 1 to 10 are in view.
+    // Back to the top, where the first rows are in view.
     Find(panel, "List")->GetComponent<eng::ScrollRect>()->SetVerticalNormalizedPosition(1);
     Frames(1);
-    eng::GameObject* row = Row(panel, 10);
+    eng::GameObject* row = Row(panel, 5);
+    int pays = 0;
+    for (const auto& r : Base::Util::TablesUtil::Tables().TbLevelUp().DataList())
+        if (r.Level == 5) pays = JiJinPanel::FundCount(r.Jijin2);
+    ASSERT_GT(pays, 0);
     ASSERT_TRUE(Click(Find(row, "Mid")));
-    EXPECT_EQ(Record().ZuanShi, diamonds + 50);
-    EXPECT_EQ(Record().JiJin2ReceivedLevels, std::vector<int>{10});
+    EXPECT_EQ(Record().ZuanShi, diamonds + pays);
+    EXPECT_EQ(Record().JiJin2ReceivedLevels, std::vector<int>{5});
     EXPECT_TRUE(Shown(row, "Mid/Received"));
     EXPECT_FALSE(Animating(Find(row, "Mid")));
-    EXPECT_EQ(Saved().JiJin2ReceivedLevels, std::vector<int>{10});
+    EXPECT_EQ(Saved().JiJin2ReceivedLevels, std::vector<int>{5});
     ASSERT_TRUE(Click(Find(row, "Mid")));
-    EXPECT_EQ(Record().JiJin2ReceivedLevels, std::vector<int>{10});
-    EXPECT_EQ(Record().ZuanShi, diamonds + 50);
+    EXPECT_EQ(Record().JiJin2ReceivedLevels, std::vector<int>{5});
+    EXPECT_EQ(Record().ZuanShi, diamonds + pays);
     // Track 3 is locked: its tile takes no claim; a level not reached (the record's level lowered under
     // the shown row) pays nothing.
     ASSERT_TRUE(Click(Find(row, "Right")));
     Record().Level = 5;
-    ASSERT_TRUE(Click(Find(Row(panel, 9), "Free")));
+    ASSERT_TRUE(Click(Find(Row(panel, 7), "Free")));
     EXPECT_TRUE(Record().JiJin3ReceivedLevels.empty());
     EXPECT_TRUE(Record().JiJin1ReceivedLevels.empty());
     EXPECT_EQ(Record().JinBi, gold);
