@@ -307,7 +307,7 @@ GameRuntimeData& BuildRecord(const nlohmann::json& description) {
     f.List("devices", [&](Fields& d) { Device(r, d); });
     f.List("mercenaries", [&](Fields& m) { Mercenary(r, m); });
     f.List("crystals", [&](Fields& c) { Crystal(r, c); });
-    r.KillMonsterCount = f.Int("kills", 0, INT_MAX, 0);
+    if (f.Has("kills")) r.KillMonsterCount = f.Int("kills", 0, INT_MAX, 0);
     r.QianGuanZuanShi = f.Int("piggyBank", 0, GameRuntimeData::QianGuanZuanShiMax(), r.QianGuanZuanShi);
     if (f.Has("signIn")) {
         Fields s(f.At("signIn"), "signIn");

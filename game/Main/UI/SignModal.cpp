@@ -1,5 +1,6 @@
 #include "Main/UI/SignModal.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Base/UI/CanvasUi.h"

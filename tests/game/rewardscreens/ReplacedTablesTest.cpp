@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Util/TablesUtil.h"
+#include "Main/UI/AchievementModal.h"
 #include "Main/UI/BuySuccessModal.h"
 #include "Main/UI/JiJinPanel.h"
 #include "Main/UI/SignModal.h"
@@ -87,6 +88,25 @@ TEST_F(ReplacedTablesTest, ASignRowWithAnUnknownMaterialShowsAnEmptyTileAndGrant
     modal->SignReceive(nullptr, Base::Util::TablesUtil::Tables().TbSign().DataList()[0], 0);
     EXPECT_EQ(Record().JinBi, gold);
     EXPECT_EQ(Record().MaterialNum(9999), 0);
+}
+
+TEST_F(ReplacedTablesTest, AnAchievementIdOutsideTheKnownOnesCompletesOnlyWithoutATarget) {
+    Replace("common_tbachievement", [](nlohmann::json& rows) {
+        nlohmann::json free = rows.back(), targeted = rows.back();
+        free["id"] = 18;
+        free["match_count"] = 0;
+        targeted["id"] = 19;
+        targeted["match_count"] = 5;
+        rows.push_back(free);
+        rows.push_back(targeted);
+    });
+    auto* modal = Instantiate<GM::AchievementModal>(GM::AchievementModal::TemplatePath);
+    ASSERT_NE(modal, nullptr);
+    eng::GameObject* list = Find(modal, GM::AchievementModal::ListPath);
+    EXPECT_TRUE(Shown(Find(list, "18"), "ReceiveBtn"));
+    EXPECT_FALSE(Shown(Find(list, "18"), "GoBtn"));
+    EXPECT_TRUE(Shown(Find(list, "19"), "GoBtn"));
+    EXPECT_FALSE(Shown(Find(list, "19"), "ReceiveBtn"));
 }
 
 }  // namespace
