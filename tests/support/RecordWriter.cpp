@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <set>
 
 #include "Base/Util/TablesUtil.h"
+#include "Base/Util/TimeUtil.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/RecordLookups.h"
 #include "engine/core/Random.h"
@@ -287,6 +289,30 @@ std::vector<int> ZombieIds(Fields& f, const std::string& name) {
     return ids;
 }
 
+// The sign-in cycle: today's place and the days whose rewards are taken (both, when the senior track is
+// open).
+void SignIn(GameRuntimeData& r, Fields& f) {
+    r.SignSeniorIsUnlock = f.Bool("senior", false);
+    r.SignDayIndex = f.Int("dayIndex", 0, 6, 0);
+    if (!f.Has("claimedDays")) return;
+    const auto& days = f.At("claimedDays");
+    if (!days.is_array()) Fail(f.Path("claimedDays"), "a list belongs here");
+    for (const auto& d : days) {
+        if (!d.is_number_integer() || d.get<int>() < 0 || d.get<int>() > r.SignDayIndex)
+            Fail(f.Path("claimedDays"), "a day index from 0 to dayIndex belongs here");
+        r.SignReceivedIndexs.push_back(2 * d.get<int>());
+        if (r.SignSeniorIsUnlock) r.SignReceivedIndexs.push_back(2 * d.get<int>() + 1);
+    }
+}
+
+// Diamonds counted by the top-up events on a day some days before the device clock's today.
+void TopUp(GameRuntimeData& r, Fields& f) {
+    const int diamonds = f.Required("diamonds", 1, 1000000);
+    const int daysAgo = f.Int("daysAgo", 0, 365, 0);
+    const int64_t then = static_cast<int64_t>(std::time(nullptr)) - int64_t{86400} * daysAgo;
+    r.ChongZhiSummation(diamonds, GM::TimeUtil::BeginOfDay(then));
+}
+
 }  // namespace
 
 GameRuntimeData& BuildRecord(const nlohmann::json& description) {
@@ -340,6 +366,14 @@ GameRuntimeData& BuildRecord(const nlohmann::json& description) {
     f.List("buildings", [&](Fields& b) { Building(r, b); });
     if (f.Has("zombiesMet")) r.ZombieUnlockIds = ZombieIds(f, "zombiesMet");
     if (f.Has("zombiesRewarded")) r.ZombieRewardReceivedIds = ZombieIds(f, "zombiesRewarded");
+    if (f.Has("kills")) r.KillMonsterCount = f.Int("kills", 0, INT_MAX, 0);
+    r.QianGuanZuanShi = f.Int("piggyBank", 0, GameRuntimeData::QianGuanZuanShiMax(), r.QianGuanZuanShi);
+    if (f.Has("signIn")) {
+        Fields s(f.At("signIn"), "signIn");
+        SignIn(r, s);
+        s.Done();
+    }
+    f.List("topUps", [&](Fields& t) { TopUp(r, t); });
     f.Done();
     return r;
 }

@@ -14,6 +14,8 @@
 //    "buildings": [{"type": 1, "state": "built"}, {"type": 5, "state": "building", "left": 5400},
 //                  {"type": 8, "state": "built", "hours": 6}],
 //    "zombiesMet": [1, 2, 64], "zombiesRewarded": [1],
+//    "kills": 1200, "piggyBank": 600, "signIn": {"dayIndex": 3, "claimedDays": [1, 3], "senior": false},
+//    "topUps": [{"diamonds": 300, "daysAgo": 1}],
 //    "seed": 1}
 //
 // Every field is optional; what is left out keeps the new game's value. An unknown field, an id the shipped

@@ -26,6 +26,7 @@ import buildingscreens  # noqa: E402
 import lilian      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
+import rewardscreens  # noqa: E402
 import rolescreens  # noqa: E402
 import screens     # noqa: E402
 import skills      # noqa: E402
@@ -182,6 +183,9 @@ def build_files():
         "Catalogues/Sprites/lilian.json": render_catalogue(own_sprites("lilian", lilian.sprites(), shared_sprites)),
         # The fortress tab's own (yaosai.py).
         "Catalogues/Sprites/yaosai.json": render_catalogue(own_sprites("yaosai", yaosai.sprites(), shared_sprites)),
+        # The reward screens' own (rewardscreens.py).
+        "Catalogues/Sprites/rewardscreens.json": render_catalogue(
+            own_sprites("rewardscreens", rewardscreens.sprites(), shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -238,6 +242,10 @@ def build_files():
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     for path, doc in storescreens.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in rewardscreens.prefabs().items():
         if path + ".json" in files:
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)

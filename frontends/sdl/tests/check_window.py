@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens|storetab HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive|yaosai
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive|yaosai|rewardscreens
 HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
@@ -923,6 +923,41 @@ def check_yao_sai(exe, work, writer):
                                                                        sorted(set(walkers))))
 
 
+def check_reward_screens(exe, work, writer):
+    """The sign-in, growth fund, top-up event and achievement screens by --open from crafted records."""
+    drawn = open_on_record(exe, work, writer, "signin", "Prefabs/UIPanel/SignModal")
+    paths = [i["path"] for i in drawn]
+    cards = sorted({int(m.group(1)) for p in paths for m in [re.search(r"SignModal/Content/List/(\d)(/|$)", p)] if m})
+    if cards != list(range(1, 8)):
+        fail("the sign-in modal draws the cards %s, not seven" % cards)
+    if not any(p.endswith("SignModal/Content/AdProgressBtn") for p in paths):
+        fail("the sign-in modal draws no \"AdvancedSignIn\" advert button")
+    marks = sorted(int(p.split("/List/")[1][0]) for p in paths if re.search(r"/List/\d/Mark$", p))
+    if marks != [2, 4]:
+        fail("the sign-in modal marks the days %s, not the two claimed ones (cards 2 and 4)" % marks)
+
+    drawn = open_on_record(exe, work, writer, "jijin", "Prefabs/UIPanel/JiJinPanel")
+    rows = sorted({int(m.group(1)) for i in drawn
+                   for m in [re.search(r"JiJinPanel/List/Viewport/Content/(\d+)/Level/Value$", i["path"])] if m})
+    if 30 not in rows or 29 not in rows or 1 in rows:
+        fail("the fund panel at level 30 draws the rows %s, not those around 30" % rows)
+
+    drawn = open_on_record(exe, work, writer, "huodong", "Prefabs/UIPanel/HuoDongPanel")
+    day1 = "HuoDongPanel/Tabs/DayTab/Content/List/Viewport/Content/1/"
+    if not any(i["path"].endswith(day1 + "ReceiveBtn") for i in drawn):
+        fail("the event panel draws no claim on the reached day: %s" % sorted({i["path"] for i in drawn})[:40])
+    if any(i["path"].endswith(day1.replace("/1/", "/2/") + "ReceiveBtn") for i in drawn):
+        fail("the event panel offers the second day's reward with one day reached")
+
+    drawn = open_on_record(exe, work, writer, "achieve", "Prefabs/UIPanel/AchieveModal")
+    claims = sorted(i["path"].split("/Content/")[-1].split("/")[0] for i in drawn
+                    if i["path"].endswith("/ReceiveBtn") and "AchieveModal/Content/List" in i["path"])
+    if claims != ["3"]:
+        fail("the achievement modal offers the claims %s, not the one complete row (3)" % claims)
+    print("reward screens ok: seven sign-in cards, fund rows %d..%d, one event day, achievement 3" %
+          (rows[0], rows[-1]))
+
+
 def check_drone(exe, work, writer, description):
     # Weapon 7 at top quality, level 10: the drone is out from the start and its gun shoots the zombies.
     items = battle_report(exe, work, writer, description, "drone", 10, 24, env=fresh_home(work))
@@ -1027,6 +1062,8 @@ if __name__ == "__main__":
         check_archive(exe, work, sys.argv[4])
     elif mode == "yaosai":
         check_yao_sai(exe, work, sys.argv[4])
+    elif mode == "rewardscreens":
+        check_reward_screens(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:

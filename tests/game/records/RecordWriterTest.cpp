@@ -89,6 +89,19 @@ TEST_F(RecordWriterTest, DescriptionsLoadBackWithTheirFields) {
              EXPECT_TRUE(Slot(r, HousePartEnum::RightPaoTa));
              EXPECT_FALSE(Slot(r, HousePartEnum::JiGuan));
          }},
+        {"the reward screens' state: kills, piggy bank, sign-in cycle and a top-up",
+         R"({"kills": 1200, "piggyBank": 600, "signIn": {"dayIndex": 3, "claimedDays": [1, 3], "senior": true},
+             "topUps": [{"diamonds": 300, "daysAgo": 1}]})",
+         [](GameRuntimeData& r) {
+             EXPECT_EQ(r.KillMonsterCount, 1200);
+             EXPECT_EQ(r.QianGuanZuanShi, 600);
+             EXPECT_EQ(r.SignDayIndex, 3);
+             EXPECT_TRUE(r.SignSeniorIsUnlock);
+             EXPECT_EQ(r.SignReceivedIndexs, (std::vector<int>{2, 3, 6, 7}));
+             ASSERT_EQ(r.HuoDongDayRound300ChongZhiInsts.size(), 1u);
+             EXPECT_EQ(r.HuoDongDayRound300ChongZhiInsts.front().MatchDay(300), 1);
+             EXPECT_EQ(r.HuoDongTotalChongZhi, 300);
+         }},
         {"a gun and a wall set past what the upgrades reach, kept as stored",
          R"({"unlockLevel": 60, "weapon": {"id": 8, "level": 5, "attack": 1617},
              "house": {"level": 12, "health": 1000000000}})",
@@ -202,6 +215,10 @@ TEST_F(RecordWriterTest, BadDescriptionsAreRefusedNamingTheField) {
         {R"({"buildings": [{"type": 1}]})", "buildings[0].state: missing"},
         {R"({"zombiesMet": [1, 99]})", "zombiesMet[1]: unknown zombie id 99"},
         {R"({"zombiesRewarded": 3})", "zombiesRewarded: a list of zombie ids belongs here"},
+        {R"({"signIn": {"dayIndex": 2, "claimedDays": [3]}})", "signIn.claimedDays: a day index from 0 to dayIndex"},
+        {R"({"signIn": {"dayIndex": 7}})", "signIn.dayIndex: 7 is outside 0..6"},
+        {R"({"topUps": [{"daysAgo": 1}]})", "topUps[0].diamonds: missing"},
+        {R"({"piggyBank": 601})", "piggyBank: 601 is outside 0..600"},
         {R"([1, 2])", "the description: an object belongs here"},
     };
     for (const auto& [text, message] : cases) {

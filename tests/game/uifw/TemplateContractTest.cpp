@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Base/UI/UiBinding.h"
+#include "Main/UI/AchievementModal.h"
 #include "Main/UI/BaoXiangModal.h"
 #include "Main/UI/BaoXiangOpenModal.h"
 #include "Main/UI/BossRewardModal.h"
@@ -44,6 +45,9 @@
 #include "Main/UI/HouseEquipResetModal.h"
 #include "Main/UI/HouseEquipResetSkillModal.h"
 #include "Main/UI/HuaModal.h"
+#include "Main/UI/HuoDongDayTab.h"
+#include "Main/UI/HuoDongTotalTab.h"
+#include "Main/UI/JiJinPanel.h"
 #include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/JingShiDetModal.h"
 #include "Main/UI/JingShiInLayModal.h"
@@ -54,12 +58,16 @@
 #include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
+#include "Main/UI/QianGuanModal.h"
 #include "Main/UI/RoleTabPanel.h"
 #include "Main/UI/SetupModal.h"
+#include "Main/UI/ShouCongModal.h"
+#include "Main/UI/SignModal.h"
 #include "Main/UI/SkillDetModal.h"
 #include "Main/UI/SkillPanel.h"
 #include "Main/UI/StartPanel.h"
 #include "Main/UI/StoreTabPanel.h"
+#include "Main/UI/TaskModal.h"
 #include "Main/UI/Test/TestModals.h"
 #include "Main/UI/TipModals.h"
 #include "Main/UI/WeaponDetModal.h"
@@ -142,7 +150,6 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::SetupModal::TemplatePath, GM::SetupModal::Bindings},
         {GM::SetupModal::TemplatePath, GM::ModalCloseUI::Bindings},
         {GM::SetupModal::ZhiZuoModalPath, GM::ModalCloseUI::Bindings},
-        {GM::MainPanel::ShouCongModalPath, GM::ModalCloseUI::Bindings},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene), GM::StartPanel::Bindings, "Match/StartPanel"},
         {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::MainPanel::Bindings, "Match/MainPanel"},
         {GM::LanChooseModal::TemplatePath, GM::LanChooseModal::Bindings},
@@ -211,6 +218,40 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::HouseEquipResetModal::TemplatePath, GM::RewardItem::Bindings, "Content/ReturnList/3"},
         {GM::HouseEquipResetSkillModal::TemplatePath, GM::HouseEquipResetSkillModal::Bindings},
         {GM::HouseEquipResetSkillModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        // The reward screens.
+        {GM::SignModal::TemplatePath, GM::SignModal::Bindings},
+        {GM::SignModal::TemplatePath, GM::SignModal::CardBindings, "Content/List/1"},
+        {GM::SignModal::TemplatePath, GM::SignModal::CardBindings, "Content/List/7"},
+        {GM::SignModal::TemplatePath, GM::RewardItem::Bindings, "Content/List/1/Reward1"},
+        {GM::SignModal::TemplatePath, GM::RewardItem::Bindings, "Content/List/1/Reward2"},
+        {GM::SignModal::TemplatePath, GM::AdProgressBtn::Bindings, "Content/AdProgressBtn"},
+        {GM::TaskModal::TemplatePath, GM::TaskModal::Bindings},
+        {GM::TaskModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::TaskModal::ItemPath, GM::TaskModal::ItemBindings},
+        {GM::TaskModal::RewardItemPath, GM::RewardItem::Bindings},
+        {GM::JiJinPanel::TemplatePath, GM::JiJinPanel::Bindings},
+        {GM::JiJinPanel::TemplatePath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::JiJinPanel::TemplatePath, GM::AdProgressBtn::Bindings, "Head/Mid/AdProgressBtn"},
+        {GM::JiJinPanel::TemplatePath, GM::AdProgressBtn::Bindings, "Head/Right/AdProgressBtn"},
+        {GM::JiJinPanel::ItemPath, GM::JiJinPanel::ItemBindings},
+        {GM::QianGuanModal::TemplatePath, GM::QianGuanModal::Bindings},
+        {GM::QianGuanModal::TemplatePath, GM::AdProgressBtn::Bindings, "Content/AdProgressBtn"},
+        {GM::ShouCongModal::TemplatePath, GM::ShouCongModal::Bindings},
+        {GM::ShouCongModal::TemplatePath, GM::AdProgressBtn::Bindings, "Content/AdProgressBtn"},
+        {GM::ShouCongModal::TemplatePath, GM::RewardItem::Bindings, "Content/List/2"},
+        {GM::ShouCongModal::TemplatePath, GM::RewardItem::Bindings, "Content/List/3"},
+        {GM::HuoDongDayTab::PanelPath, GM::HuoDongDayTab::Bindings, "Tabs/DayTab/Content"},
+        {GM::HuoDongDayTab::PanelPath, GM::HuoDongTotalTab::Bindings, "Tabs/TotalTab/Content"},
+        {GM::HuoDongDayTab::PanelPath, GM::BottomBackUI::Bindings, "Bottom"},
+        {GM::HuoDongDayTab::ItemPath, GM::HuoDongDayTab::ItemBindings},
+        {GM::HuoDongDayTab::ItemPath, GM::RewardMaterialItem::Bindings, "RewardItem1"},
+        {GM::HuoDongDayTab::TotalItemPath, GM::HuoDongDayTab::TotalItemBindings},
+        {GM::HuoDongDayTab::TotalItemPath, GM::RewardMaterialItem::Bindings, "RewardItem"},
+        {GM::HuoDongTotalTab::ItemPath, GM::HuoDongTotalTab::ItemBindings},
+        {GM::HuoDongTotalTab::ItemPath, GM::RewardMaterialItem::Bindings, "RewardItem2"},
+        {GM::AchievementModal::TemplatePath, GM::AchievementModal::Bindings},
+        {GM::AchievementModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::AchievementModal::ItemPath, GM::AchievementModal::ItemBindings},
         // The battle's end.
         {GM::FightPanel::SkillDamageItemPath, GM::FightPanel::SkillDamageItemBindings},
         {GM::TipUnlockHouseEquipModal::TemplatePath, GM::TipUnlockHouseEquipModal::Bindings},

@@ -19,6 +19,7 @@
 #include "Save/MaterialInst.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/res/TemplateFields.h"
 #include "engine/ui/Text.h"
 
 namespace GM {
@@ -71,6 +72,11 @@ void AdProgressBtn::SetGoodsId(const std::string& id) {
         return;
     }
     goodsId = id;
+}
+
+void AdProgressBtn::LoadFields(eng::TemplateFields& fields) {
+    std::string id;
+    if (fields.Get("GoodsId", id)) SetGoodsId(id);
 }
 
 void AdProgressBtn::Set(std::function<void()> finishAction) { _finishAction = std::move(finishAction); }

@@ -9,7 +9,10 @@
 #include "Base/UI/UiBinding.h"
 #include "SDK/AdType.h"
 #include "engine/core/Vector.h"
-#include "engine/res/TemplateFields.h"
+
+namespace eng {
+class TemplateFields;
+}
 
 namespace GM {
 
@@ -29,11 +32,8 @@ public:
     // leaves the button without goods.
     void SetGoodsId(const std::string& id);
     const std::string& GoodsId() const { return goodsId; }
-    // Template kind "AdProgressBtn": "GoodsId" (optional), as SetGoodsId.
-    void LoadFields(eng::TemplateFields& fields) {
-        std::string id;
-        if (fields.Get("GoodsId", id)) SetGoodsId(id);
-    }
+    // Template field "GoodsId": the goods, through SetGoodsId.
+    void LoadFields(eng::TemplateFields& fields);
     void Set(std::function<void()> finishAction);
     void Refresh();
     // Videos of type ZuanShi for goods whose id contains "Diamond", else Level1.

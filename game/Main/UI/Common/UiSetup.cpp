@@ -121,6 +121,7 @@ void UiSetup::RegisterComponents() {
     RegisterYaoSaiScreens();
     RegisterStoreScreens();
     RegisterBattleScreens();
+    RegisterRewardScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");
     eng::ComponentRegistry::Register<LiLianAdModal>("LiLianAdModal");

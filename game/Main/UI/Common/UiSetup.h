@@ -24,6 +24,9 @@ struct UiSetup {
     static void RegisterYaoSaiScreens();
     // The store tab's, chests' and pack lists' kinds (StoreScreensSetup.cpp).
     static void RegisterStoreScreens();
+    // The reward screens: sign-in, tasks, fund, piggy bank, first-purchase gift, top-up events and
+    // achievements (RewardScreensSetup.cpp).
+    static void RegisterRewardScreens();
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();
