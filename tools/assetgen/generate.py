@@ -22,6 +22,7 @@ import fightpanel  # noqa: E402
 import genlib      # noqa: E402
 import house       # noqa: E402
 import housescreens  # noqa: E402
+import leveltab    # noqa: E402
 import lilian      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
@@ -173,6 +174,9 @@ def build_files():
             own_sprites("housescreens", housescreens.sprites(), shared_sprites)),
         # The trials' own (lilian.py).
         "Catalogues/Sprites/lilian.json": render_catalogue(own_sprites("lilian", lilian.sprites(), shared_sprites)),
+        # The level tab's own (leveltab.py).
+        "Catalogues/Sprites/leveltab.json": render_catalogue(
+            own_sprites("leveltab", leveltab.sprites(), shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -213,6 +217,10 @@ def build_files():
     for path, doc in battleend.prefabs().items():
         files[path + ".json"] = render(doc)
     for path, doc in lilian.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in leveltab.prefabs().items():
         if path + ".json" in files:
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)

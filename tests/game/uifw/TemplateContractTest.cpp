@@ -14,8 +14,9 @@
 #include "Main/UI/Common/AdProgressBtn.h"
 #include "Main/UI/Common/Dialogs.h"
 #include "Main/UI/Common/EndGameModal.h"
-#include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/HouseEquipItem.h"
+#include "Main/UI/Common/JingShiDet.h"
+#include "Main/UI/Common/LevelScrollView.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -27,11 +28,8 @@
 #include "Main/UI/DuanZhaoSuccessModal.h"
 #include "Main/UI/EquipDetModal.h"
 #include "Main/UI/FightPanel.h"
-#include "Main/UI/JingShiComposeModal.h"
-#include "Main/UI/JingShiDetModal.h"
-#include "Main/UI/JingShiInLayModal.h"
-#include "Main/UI/JingShiOverviewModal.h"
-#include "Main/UI/JingShiXiLianModal.h"
+#include "Main/UI/FightRewardPreviewPop.h"
+#include "Main/UI/FightTabPanel.h"
 #include "Main/UI/HouseBuild.h"
 #include "Main/UI/HouseBuildPanel.h"
 #include "Main/UI/HouseEquipComposeModal.h"
@@ -39,7 +37,13 @@
 #include "Main/UI/HouseEquipReplaceModal.h"
 #include "Main/UI/HouseEquipResetModal.h"
 #include "Main/UI/HouseEquipResetSkillModal.h"
+#include "Main/UI/JingShiComposeModal.h"
+#include "Main/UI/JingShiDetModal.h"
+#include "Main/UI/JingShiInLayModal.h"
+#include "Main/UI/JingShiOverviewModal.h"
+#include "Main/UI/JingShiXiLianModal.h"
 #include "Main/UI/LanChooseModal.h"
+#include "Main/UI/LevelDetModal.h"
 #include "Main/UI/LiLian2FightUI.h"
 #include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
@@ -218,6 +222,13 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::LiLianAdModal::TemplatePath, GM::LiLianAdModal::Bindings},
         {GM::LiLianAdModal::TemplatePath, GM::ModalCloseUI::Bindings},
         {GM::LiLian2FightUI::TemplatePath, GM::LiLian2FightUI::Bindings},
+        // The level tab, its cards and the level detail.
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::FightTabPanel::Bindings, "Match/MainPanel/FightTab"},
+        {GM::LevelCell::TemplatePath, GM::LevelCell::Bindings},
+        {GM::LevelDetModal::TemplatePath, GM::LevelDetModal::Bindings},
+        {GM::LevelDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::LevelDetModal::ZombieItemPath, GM::LevelDetModal::ZombieItemBindings},
+        {GM::FightRewardPreviewPop::TemplatePath, GM::FightRewardPreviewPop::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

@@ -16,4 +16,15 @@
 namespace cfg {
 class CfgMaterial;
 class CfgWeapon;
+class CfgZombie;
 }  // namespace cfg
+
+namespace GM {
+
+// The zombie archive's detail (bIgnoreLock: shown even for a zombie not met yet).
+class ZombieDetModal {
+public:
+    static void Show(const cfg::CfgZombie& zombie, bool bIgnoreLock);
+};
+
+}  // namespace GM

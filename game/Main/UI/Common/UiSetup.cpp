@@ -118,6 +118,7 @@ void UiSetup::RegisterComponents() {
     RegisterRoleScreens();
     RegisterHouseScreens();
     RegisterBattleScreens();
+    RegisterLevelScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");
     eng::ComponentRegistry::Register<LiLianAdModal>("LiLianAdModal");
