@@ -137,11 +137,12 @@ def fight_tab():
 
 
 def zombie_item():
-    return node("ZombieItem", rect((0, 0), (200, 240)), [image("#20243A")], [
-        node("Icon", rect((0, 0), (180, 180)) | {"AnchorMin": [0.5, 1], "AnchorMax": [0.5, 1], "Pivot": [0.5, 0]},
+    # The icon's feet stand 100 below the item's centre (the detail sets that height).
+    return node("ZombieItem", rect((0, 0), (200, 370)), [image("#20243A")], [
+        node("Icon", rect((0, 0), (180, 180)) | {"Pivot": [0.5, 0]},
              [{"Type": "SkeletonGraphic", "SkeletonData": "Spine/Zombie/1/女僵尸拆分_SkeletonData",
                "UnscaledTime": True}]),
-        node("Name", rect((0, -95), (200, 44)), label("", 30)),
+        node("Name", rect((0, -155), (200, 44)), label("", 30)),
     ])
 
 
@@ -163,9 +164,9 @@ def level_detail():
     return modal("LevelDetModal", (960, 1100), [
         node("Title", rect((0, 470), (800, 80)), [text("", 54)]),
         node("ZombieCaption", rect((0, 380), (800, 50)), [text("出现的僵尸", 36, color="#C8CCE0")]),
-        scroll_list("ZombieList", (0, 200), (900, 290), (200, 240)),
-        node("RewardCaption", rect((0, -20), (800, 50)), [text("通关奖励", 36, color="#C8CCE0")]),
-        scroll_list("RewardList", (0, -220), (900, 300), (150, 150)),
+        scroll_list("ZombieList", (0, 150), (900, 400), (200, 370)),
+        node("RewardCaption", rect((0, -85), (800, 50)), [text("通关奖励", 36, color="#C8CCE0")]),
+        scroll_list("RewardList", (0, -270), (900, 240), (150, 150)),
     ])
 
 

@@ -19,6 +19,7 @@
 #include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/JingShiInLayModal.h"
+#include "Main/UI/LevelDetModal.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/JingShiInst.h"
@@ -183,6 +184,19 @@ TEST_F(ScreenPictureTest, TheBossDrawMidSpinOverABattleOfLevel1) {
             << reel << shot.Items.dump();
     EXPECT_GT(Drawn(shot, "BossRewardModal/Chou/StopBtn"), 0);
     EXPECT_EQ(Drawn(shot, "BossRewardModal/Close"), 0) << "spinning: nothing to collect yet";
+}
+
+TEST_F(ScreenPictureTest, LevelDetailOfLevelThreeWithItsZombiesAndRewards) {
+    const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(3);
+    const auto shot = win::test::PictureScreen(
+        "LevelDetModal", [&] { GM::LevelDetModal::Show(level); }, 1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_EQ(Drawn(shot, "LevelDetModal/Content/RewardList/Viewport/Content/RewardItem/Bg"),
+              level.YongbingSuipian > 0 ? 7 : 6);
+    EXPECT_GE(Drawn(shot, "LevelDetModal/Content/ZombieList/Viewport/Content/ZombieItem/Name"),
+              static_cast<int>(level.PreviewMonster.size()));
+    EXPECT_GE(Drawn(shot, "LevelDetModal/Content/Title"), 1);
 }
 
 }  // namespace
