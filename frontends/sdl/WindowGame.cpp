@@ -156,6 +156,7 @@ bool WindowGame::StartScene(const GameOptions& options) {
     _startPath = true;
     _screen = options.Open;
     _level = options.Level;
+    _seed = options.Seed;
     _pass = options.Scene == GM::UiSetup::StartScene                                           ? Pass::StopAtStart
             : (options.Scene == GM::UiSetup::GameScene || !options.Open.empty() || _level > 0) ? Pass::ToMain
                                                                                                : Pass::None;
@@ -215,9 +216,11 @@ std::string WindowGame::PressLevel(int level) {
     auto* tab = go ? go->GetComponent<GM::FightTabPanel>() : nullptr;
     GM::LevelScrollView* list = tab ? tab->List() : nullptr;
     if (!list) return name + " cannot start: the main screen has no level tab with its carousel";
-    // As a person would: the level's card to the centre, then the start button.
+    // As a person would: the level's card to the centre, then the start button; a given seed seeds the shared
+    // generator and the record's ids too, as a battle of the headless runner starts.
     list->JumpTo(level - 1);
     if (!tab->Level() || tab->Level()->Id != level) return name + " cannot start: its card cannot be selected";
+    if (_seed != 0) Main::Fight::BattleDriver::SeedAll(_seed);
     tab->OnStartClick();
     if (!Main::Fight::FightManager::Instance()) return name + " did not start from the level tab";
     return {};

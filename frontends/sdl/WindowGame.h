@@ -109,6 +109,7 @@ private:
     bool _opened = false;
     int _level = 0;  // `--level`: the level the tooling starts from the level tab
     bool _levelPressed = false;
+    uint64_t _seed = 0;  // `--seed` (0: the device clock's)
     bool _failed = false;
 };
 

@@ -176,7 +176,12 @@ bool BattleDriver::Attach(const BattleOptions& options) {
     if (!fm) return false;
     Reset(options);
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
-    Watch(fm, fm->FightModePtr());
+    // In force from the battle's first frame, as Start sets it.
+    std::shared_ptr<IFightMode> mode = fm->FightModePtr();
+    const float speed = options.Speed > 0 ? options.Speed : (mode && mode->IsFastSpeed() ? 1.5f : 1.0f);
+    fm->CurrentSpeed = speed;
+    eng::Time::SetTimeScale(speed);
+    Watch(fm, std::move(mode));
     return true;
 }
 
