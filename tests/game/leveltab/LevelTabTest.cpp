@@ -149,6 +149,18 @@ TEST_F(LevelTabTest, UnlockedLevelsAndTheNextOneAreListedAndTheJumpStaysInTheLis
     }
 }
 
+TEST_F(LevelTabTest, TheFirstSelectionIsSilentAndALaterOneClicks) {
+    EXPECT_EQ(Tab()->SelectLevelIndex(), 0);
+    EXPECT_EQ(SoundCount(FightTabPanel::ClickSound), 0) << "the tab's first selection";
+    Record().UnlockLevelId = 5;
+    FightTabPanel* tab = Reshow();
+    EXPECT_EQ(SoundCount(FightTabPanel::ClickSound), 0) << "the same level again";
+    tab->List()->JumpTo(3);
+    EXPECT_EQ(tab->SelectLevelIndex(), 3);
+    EXPECT_EQ(tab->Level()->Id, 4);
+    EXPECT_EQ(SoundCount(FightTabPanel::ClickSound), 1);
+}
+
 TEST_F(LevelTabTest, TheNextLevelIsLockedAndItsStartDoesNothing) {
     Record().UnlockLevelId = 7;
     Record().LastFightLevelId = 8;
