@@ -5,17 +5,14 @@
 #include <stdexcept>
 
 #include "Base/UI/CanvasUi.h"
-#include "Base/Util/TablesUtil.h"
-#include "Base/i18n/I18NTranslation.h"
-#include "Gen/Tables.h"
-#include "Main/Fight/Mode/InterruptedFight.h"
+#include "Main/Fight/FightManager.h"
+#include "Main/Fight/Mode/NormalFightMode.h"
+#include "Main/UI/MainPanel.h"
 #include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
 #include "engine/io/SaveFile.h"
-#include "engine/io/Settings.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Application.h"
 
 namespace win {
 namespace {
@@ -30,31 +27,18 @@ const char* ResultName(FinishTypeEnum type) {
 
 }  // namespace
 
-int WindowBattle::NextLevel() {
-    const auto& levels = Base::Util::TablesUtil::Tables().TbLevel().DataList();
-    const int last = levels.empty() ? 1 : levels.back().Id;
-    return std::max(1, std::min(GameRuntimeData::Instance().UnlockLevelId, last));
-}
-
 void WindowBattle::Start(const GameOptions& game) {
-    _requestedLevel = game.Level;
     _requestedTrial = game.Trial;
     _pick = game.Pick;
     const uint64_t seed = game.Seed;
     _seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) | 1u;
-    StartNext();
+    // The first battle the game starts (the level tab, its first launch) plays on this seed.
+    Main::Fight::FightManager::SetNextSeed(_seed);
+    if (_requestedTrial > 0) StartTrial();
 }
 
 std::string WindowBattle::BattleName() const {
     return _trialId ? "Trial " + std::to_string(_trialId) : "Level " + std::to_string(_levelId);
-}
-
-bool WindowBattle::SettleUnfinished() {
-    if (!FightData::Exist()) return true;
-    const Main::Fight::InterruptedSettlement settled = Main::Fight::SettleInterruptedFight();
-    _settledLine = settled.Line();
-    if (!_settledLine.empty()) Say(_settledLine);
-    return settled.Result != FightData::Settled::SaveFailed;
 }
 
 void WindowBattle::Say(const std::string& text) {
@@ -64,25 +48,45 @@ void WindowBattle::Say(const std::string& text) {
     if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) canvas->ShowTip(text);
 }
 
-void WindowBattle::StartNext() {
+bool WindowBattle::Follow() {
+    Main::Fight::FightManager* fm = Main::Fight::FightManager::Instance();
+    if (!fm) return false;
+    Main::Fight::BattleOptions options;
+    options.Seed = _seed + static_cast<uint64_t>(_battles);
+    options.Pick = _pick;
+    auto* normal = dynamic_cast<Main::Fight::NormalFightMode*>(fm->FightMode());
+    options.LevelId = normal ? normal->Level().Id : 0;
+    if (!_driver.Attach(options)) return false;
+    _levelId = options.LevelId;
+    _trialId = 0;
     _paused = false;
-    // Until the main screen exists, the window settles a battle left unfinished before it starts one.
-    if (!SettleUnfinished()) {
+    _message.clear();
+    _phase = Phase::Playing;
+    ++_battles;
+    // The next battle's seed.
+    Main::Fight::FightManager::SetNextSeed(_seed + static_cast<uint64_t>(_battles));
+    return true;
+}
+
+void WindowBattle::StartTrial() {
+    _paused = false;
+    // The main screen, hidden before its first frame, has not run its start step: its settlement of a
+    // battle left unfinished comes first.
+    if (GM::MainPanel* main = GM::MainPanel::Instance(); main && !main->Started()) main->SettleFightData();
+    _trialId = _requestedTrial;
+    if (FightData::Exist()) {
         _phase = Phase::Waiting;
-        _message = _settledLine;
+        _message = BattleName() + " cannot start: the unfinished battle could not be settled (Return: try again)";
+        Say(_message);
         return;
     }
-    _levelId = _requestedLevel > 0 && _battles == 0 ? _requestedLevel : NextLevel();
-    _trialId = _requestedTrial > 0 && _battles == 0 ? _requestedTrial : 0;
     Main::Fight::BattleOptions options;
-    options.LevelId = _levelId;
     options.Trial = _trialId;
     options.Seed = _seed + static_cast<uint64_t>(_battles);
     options.Pick = _pick;
     try {
         _driver.Start(options);
     } catch (const std::invalid_argument& e) {
-        // Too little stamina, or a level that cannot be played: said on screen instead.
         _phase = Phase::Waiting;
         _message = BattleName() + " cannot start: " + e.what() + " (Return: try again)";
         Say(_message);
@@ -91,10 +95,11 @@ void WindowBattle::StartNext() {
     _message.clear();
     _phase = Phase::Playing;
     ++_battles;
+    Main::Fight::FightManager::SetNextSeed(_seed + static_cast<uint64_t>(_battles));
 }
 
 void WindowBattle::Step(double realDeltaSeconds) {
-    if (_phase != Phase::Playing) {
+    if (_phase != Phase::Playing && !Follow()) {
         eng::Engine::Step(realDeltaSeconds);
         return;
     }
@@ -121,10 +126,9 @@ bool WindowBattle::OnKey(eng::Key key) {
     // Esc is the back key everywhere: the screen manager's exit screen.
     if (key == eng::Key::Escape) return false;
     if (_phase != Phase::Playing) {
-        // A start refused (stamina, an unsettled battle) is tried again; after a battle, the level tab starts
-        // the next one.
-        if (key != eng::Key::Return || _phase != Phase::Waiting) return false;
-        StartNext();
+        // A refused trial is tried again; levels start from the level tab.
+        if (key != eng::Key::Return || _phase != Phase::Waiting || _requestedTrial <= 0 || _battles > 0) return false;
+        StartTrial();
         return true;
     }
     if (key == eng::Key::Space) {

@@ -1,10 +1,11 @@
 #pragma once
-// The window's battle: starts the player's next level the way the level tab does, so the battle opens
-// its screen over the main screen, and steps it on the frame loop; the person plays on that screen (the
-// joystick, the cards, the pause form, the speed switch, the bomb, the boss draw, the result form). Space
-// pauses with a pause source of its own. After the result's OK the main screen returns with the prompts
-// (Esc is left to the back key's exit screen). Before any start it settles a battle left unfinished (its
-// snapshot), and starts none while that cannot be saved; Return then tries again.
+// The window's battle: follows every battle the game starts (the level tab's start button, a new record's
+// first launch of level 1) and steps it on the frame loop; the person plays on that screen (the joystick,
+// the cards, the pause form, the speed switch, the bomb, the boss draw, the result form). Space pauses
+// with a pause source of its own. After the result's OK the main screen returns with the prompts and
+// the level tab starts the next battle (Esc is left to the back key's exit screen). `--trial N` starts
+// that trial itself, as the trial hall does, once the main screen's start step has settled a battle left
+// unfinished; Return tries a refused trial again.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
 
     enum class Phase { Waiting, Playing, Result };
 
+    // The seed of the first battle and how offers are answered; a trial starts here.
     void Start(const GameOptions& options) override;
     void Step(double realDeltaSeconds) override;
     bool OnKey(eng::Key key) override;
@@ -30,27 +32,21 @@ public:
     Phase CurrentPhase() const { return _phase; }
     Main::Fight::BattleDriver& Driver() { return _driver; }
     bool WindowPaused() const { return _paused; }
-    // The level the next start plays: the newest unlocked one (at least 1, at most the last level).
     // "Level N" or "Trial N" of the battle playing now.
     std::string BattleName() const;
-    static int NextLevel();
-
-    // The line that settling an unfinished battle left for the player (empty when there was none).
-    const std::string& SettledLine() const { return _settledLine; }
-    // Why no battle could start, as the toast said it.
+    // Why the trial could not start, as the toast said it.
     const std::string& Message() const { return _message; }
 
 private:
-    // Settles a snapshot left by an unfinished battle; false when it must stay (no battle may start).
-    bool SettleUnfinished();
-    void StartNext();
+    // Follows a battle the game started; false when none runs.
+    bool Follow();
+    void StartTrial();
     void TogglePause();
     // The screen manager's toast, and standard output.
     void Say(const std::string& text);
 
     Main::Fight::BattleDriver _driver;
     Phase _phase = Phase::Waiting;
-    int _requestedLevel = 0;  // the first start's level (0: the next level)
     int _requestedTrial = 0;  // the first start's trial (0: none)
     int _trialId = 0;         // the trial playing now (0: a level)
     int _levelId = 0;
@@ -58,8 +54,7 @@ private:
     Main::Fight::PickPolicy _pick = Main::Fight::PickPolicy::Player;
     int _battles = 0;
     bool _paused = false;
-    std::string _message;      // why no battle could start
-    std::string _settledLine;  // what settling an unfinished battle granted
+    std::string _message;  // why the trial could not start
 };
 
 }  // namespace win

@@ -1,25 +1,34 @@
 #include "WindowGame.h"
 
+#include <cstdio>
+
 #include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
+#include "Gen/Tables.h"
 #include "Main/Common/GameLayers.h"
 #include "Main/Fight/FightManager.h"
 #include "Main/Fight/House/Map.h"
+#include "Main/Fight/Mode/NormalFightMode.h"
 #include "Main/Fight/Skill/SkillFactory.h"
+#include "Main/Fight/Utils/BattleDriver.h"
 #include "Main/Fight/Utils/FightComponents.h"
 #include "Main/Fight/Utils/GameScene.h"
 #include "Main/GameApp.h"
 #include "Main/UI/Buy2Modal.h"
+#include "Main/UI/Common/LevelScrollView.h"
 #include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/EquipDetModal.h"
+#include "Main/UI/FightTabPanel.h"
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/PrivacyModal.h"
 #include "Main/UI/StartPanel.h"
 #include "Main/UI/WeaponDetModal.h"
+#include "Save/FightData.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/io/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -146,11 +155,18 @@ WindowGame::~WindowGame() {
 bool WindowGame::StartScene(const GameOptions& options) {
     _startPath = true;
     _screen = options.Open;
-    _pass = options.Scene == GM::UiSetup::StartScene                             ? Pass::StopAtStart
-            : (options.Scene == GM::UiSetup::GameScene || !options.Open.empty()) ? Pass::ToMain
-                                                                                 : Pass::None;
+    _level = options.Level;
+    _seed = options.Seed;
+    _pass = options.Scene == GM::UiSetup::StartScene                                           ? Pass::StopAtStart
+            : (options.Scene == GM::UiSetup::GameScene || !options.Open.empty() || _level > 0) ? Pass::ToMain
+                                                                                               : Pass::None;
+    // The tooling's pass to a screen stands in for a new record's first launch of level 1.
+    if (_pass == Pass::ToMain && _level <= 0) eng::Settings::SetInt(GM::FightTabPanel::FirstLevelKey, 1);
     GM::UiSetup::RegisterScenes();
     if (!eng::SceneManager::FirstSceneLoaded()) GM::GameApp::RegisterStartupHooks();
+    // The driver follows the battles the game starts, from the first one on (its seed is set here).
+    if (Factory()) _driver = Factory()();
+    if (_driver) _driver->Start(options);
     eng::SceneManager::LoadScene(GM::UiSetup::StartScene);
     if (eng::Application::QuitRequested()) return true;  // the start-up said why
     Base::UI::CanvasUi* ui = Base::UI::CanvasUi::Instance();
@@ -159,7 +175,55 @@ bool WindowGame::StartScene(const GameOptions& options) {
                         GM::UiSetup::CanvasTemplate(GM::UiSetup::StartScene) + "\")");
         return false;
     }
+    ListenToField();
     return true;
+}
+
+void WindowGame::ListenToField() {
+    eng::GameObject* relay = eng::GameObject::Create("WindowFocus");
+    eng::SceneManager::DontDestroyOnLoad(relay);
+    relay->AddComponent<FocusRelay>()->OnFocus = [this](bool hasFocus) {
+        if (_driver) _driver->OnFocus(hasFocus);
+    };
+    if (!_fieldListener)
+        _fieldListener = eng::Input::AddPointerListener(FieldOrder, [this](eng::PointerInput& in) {
+            if (!_driver) return;
+            const PointerPhase phase = in.Phase == eng::PointerPhase::Down ? PointerPhase::Down
+                                       : in.Phase == eng::PointerPhase::Up ? PointerPhase::Up
+                                                                           : PointerPhase::Move;
+            if (_driver->OnPointer(phase, in.Position)) in.Used = true;
+        });
+}
+
+std::string WindowGame::PressLevel(int level) {
+    const std::string name = "level " + std::to_string(level);
+    GameRuntimeData& record = GameRuntimeData::Instance();
+    if (!Base::Util::TablesUtil::Tables().TbLevel().GetOrDefault(level)) return name + " does not exist";
+    if (!record.IsLevelUnlock(level))
+        return name + " is not unlocked (unlocked up to " + std::to_string(record.UnlockLevelId) + ")";
+    if (Main::Fight::FightManager* fm = Main::Fight::FightManager::Instance()) {
+        // A new record's first launch is playing: it is the level asked for, or the level waits.
+        auto* normal = dynamic_cast<Main::Fight::NormalFightMode*>(fm->FightMode());
+        if (normal && normal->Level().Id == level) return {};
+        return name + " cannot start: a battle of " +
+               (normal ? "level " + std::to_string(normal->Level().Id) : std::string("a trial")) + " is playing";
+    }
+    if (FightData::Exist()) return name + " cannot start: the unfinished battle could not be settled";
+    if (std::string why = Main::Fight::BattleDriver::CanStart(level); !why.empty())
+        return name + " cannot start: " + why;
+    GM::MainPanel* main = GM::MainPanel::Instance();
+    eng::GameObject* go = main ? main->Child("FightTab") : nullptr;
+    auto* tab = go ? go->GetComponent<GM::FightTabPanel>() : nullptr;
+    GM::LevelScrollView* list = tab ? tab->List() : nullptr;
+    if (!list) return name + " cannot start: the main screen has no level tab with its carousel";
+    // As a person would: the level's card to the centre, then the start button; a given seed seeds the shared
+    // generator and the record's ids too, as a battle of the headless runner starts.
+    list->JumpTo(level - 1);
+    if (!tab->Level() || tab->Level()->Id != level) return name + " cannot start: its card cannot be selected";
+    if (_seed != 0) Main::Fight::BattleDriver::SeedAll(_seed);
+    tab->OnStartClick();
+    if (!Main::Fight::FightManager::Instance()) return name + " did not start from the level tab";
+    return {};
 }
 
 void WindowGame::Tooling() {
@@ -194,6 +258,14 @@ void WindowGame::Tooling() {
         _opened = true;
         if (!OpenScreen(_screen)) _failed = true;
     }
+    if (main && main->Started() && _level > 0 && !_levelPressed) {
+        _levelPressed = true;
+        if (std::string why = PressLevel(_level); !why.empty()) {
+            eng::Log::Error("--level: " + why);
+            std::fprintf(stderr, "holdout: --level %d: %s\n", _level, why.c_str());
+            _failed = true;
+        }
+    }
 }
 
 bool WindowGame::Arrived() const {
@@ -208,37 +280,25 @@ bool WindowGame::Arrived() const {
         return start && start->LoadStarted() && button && button->ActiveInHierarchy();
     }
     GM::MainPanel* main = GM::MainPanel::Instance();
+    if (_level > 0) return main && main->Started() && _levelPressed && Main::Fight::FightManager::Instance();
     return main && main->Started() && (_screen.empty() || _opened);
 }
 
 bool WindowGame::Start(const GameOptions& options) {
-    if ((options.Level <= 0 && options.Trial <= 0) || !options.Open.empty()) return StartScene(options);
+    if (options.Trial <= 0 || !options.Open.empty()) return StartScene(options);
+    // A trial: the game scene at once, its main screen out of the way as a battle's start leaves it.
     Base::Util::TablesUtil::Load();
     Main::Fight::SkillFactory::Init();
     eng::Templates::ClearCache();
-    Main::Fight::FightManager::SetNextSeed(options.Seed);
     // The scenes as start-up registers them, and the screen manager's scene hook.
     GM::UiSetup::RegisterScenes();
     if (!eng::SceneManager::FirstSceneLoaded())
         eng::SceneManager::AddAfterFirstSceneLoad(&Base::UI::CanvasUi::SceneLoaded);
     eng::SceneManager::LoadScene(GM::UiSetup::GameScene);
     if (!SceneComplete()) return false;
-    eng::GameObject* relay = eng::GameObject::Create("WindowFocus");
-    eng::SceneManager::DontDestroyOnLoad(relay);
-    relay->AddComponent<FocusRelay>()->OnFocus = [this](bool hasFocus) {
-        if (_driver) _driver->OnFocus(hasFocus);
-    };
-    if (!_fieldListener)
-        _fieldListener = eng::Input::AddPointerListener(FieldOrder, [this](eng::PointerInput& in) {
-            if (!_driver) return;
-            const PointerPhase phase = in.Phase == eng::PointerPhase::Down ? PointerPhase::Down
-                                       : in.Phase == eng::PointerPhase::Up ? PointerPhase::Up
-                                                                           : PointerPhase::Move;
-            if (_driver->OnPointer(phase, in.Position)) in.Used = true;
-        });
+    ListenToField();
     if (Factory()) _driver = Factory()();
     if (_driver) {
-        // The battle plays on the field: the main screen stays out of the way, as a battle's start hides it.
         if (GM::MainPanel* main = GM::MainPanel::Instance()) main->GetGameObject()->SetActive(false);
         _driver->Start(options);
     }

@@ -1,10 +1,10 @@
 #pragma once
-// The window's game. Without a level it starts as the game does: the start-up hooks, the scene "Start"
-// with the start screen, then the scene "Game" with the main screen once the player presses start (the
-// tooling of `--scene` and `--open` passes the start screen by itself). With a level it loads the scene
-// "Game" at once (the battle's map and camera, and the screen canvas with its screen manager), hides the
-// main screen and hands keys, the pointer and focus to a battle driver when one is plugged in (the seam
-// where the playing of a level goes). Pointer
+// The window's game. It starts as the game does: the start-up hooks, the scene "Start" with the start
+// screen, then the scene "Game" with the main screen once the player presses start (the tooling of
+// `--scene`, `--open` and `--level` passes the start screen by itself; `--level` then selects the level
+// on the level tab and presses its start). A trial loads the scene "Game" at once (the battle's map and
+// camera, and the screen canvas with its screen manager) and hides the main screen. Keys, the pointer and
+// focus go to a battle driver when one is plugged in (the seam where the playing of a battle goes). Pointer
 // events go to the engine's input: the user interface takes them first, then the world pointer, and
 // only what neither takes reaches the driver's field (the hero's drag, field taps).
 #include <cstdint>
@@ -22,7 +22,7 @@ namespace win {
 enum class PointerPhase { Down, Move, Up };
 
 struct GameOptions {
-    int Level = 0;      // 0: no battle (the start scene); with a driver, the level the battle plays first
+    int Level = 0;      // 0: none; else tooling: past the start screen, the level tab starts this level
     int Trial = 0;      // 1 to 4: with a driver, the first battle is that trial, started as the trial hall does
     uint64_t Seed = 0;  // 0: the window seeds from the device clock, the screenshot from DefaultSeed
     // Player: offers wait for a key or a click; First or Random answer them at once.
@@ -68,15 +68,16 @@ public:
     // Installs the driver made by this factory, when one is set (null: the scene alone).
     static void SetDriverFactory(std::function<std::unique_ptr<IBattleDriver>()> factory);
 
-    // With a level: tables, components, the scene "Game" and the seed; false (logged, naming the template)
-    // when the scene lacks its map, its camera, its canvas or the canvas's event system, or the screen to
-    // open cannot be opened. Without: the start-up hooks and the scene "Start"; false when it has no
-    // start screen.
+    // With a trial: tables, components and the scene "Game"; false (logged, naming the template) when the
+    // scene lacks its map, its camera, its canvas or the canvas's event system. Without: the start-up hooks
+    // and the scene "Start"; false when it has no start screen.
     bool Start(const GameOptions& options);
-    // The tooling's stop is reached: the start button shown ("Start"), or the main screen started with
-    // the screen to open opened ("Game", `Open`). Always true with a level or for the person's own start.
+    // The tooling's stop is reached: the start button shown ("Start"), the main screen started with the
+    // screen to open opened ("Game", `Open`), or `--level`'s battle running. Always true with a trial or for
+    // the person's own start.
     bool Arrived() const;
-    // A tooling step failed (the screen to open could not be opened, or the game scene is incomplete).
+    // A tooling step failed (the screen to open could not be opened, `--level`'s battle could not start,
+    // or the game scene is incomplete).
     bool Failed() const { return _failed; }
     // Empty when path can be opened as a screen: a resource path under "Prefabs/" (no "..", no
     // backslash) of an existing template, or a tab of the main screen ("WeaponTab"); else why not.
@@ -91,6 +92,11 @@ public:
 
 private:
     bool StartScene(const GameOptions& options);
+    // The window's focus relay and the field's pointer listener.
+    void ListenToField();
+    // `--level`'s tooling on the main screen: selects the level's card and presses the level tab's start
+    // (or keeps a first launch of that level); empty when its battle runs, else why not.
+    std::string PressLevel(int level);
     // The tooling's pass through the start screen, and what it does on the main screen.
     void Tooling();
     std::unique_ptr<IBattleDriver> _driver;
@@ -101,6 +107,9 @@ private:
     bool _startPath = false;
     bool _gameChecked = false;
     bool _opened = false;
+    int _level = 0;  // `--level`: the level the tooling starts from the level tab
+    bool _levelPressed = false;
+    uint64_t _seed = 0;  // `--seed` (0: the device clock's)
     bool _failed = false;
 };
 

@@ -62,10 +62,13 @@ const char* Usage =
     "  (no options)              open the game window at the start screen\n"
     "  --screenshot FILE         headless from a new record (or --save's copy): write a 1080x2340 PNG of the\n"
     "                            main screen, or of --level's battle\n"
-    "  --after SECONDS           simulated seconds before the screenshot (default 3)\n"
-    "  --level N                 play level N at once (the start screen is skipped), then the next levels\n"
+    "  --after SECONDS           simulated seconds before the screenshot (default 3; with --level or --trial\n"
+    "                            from the battle's start)\n"
+    "  --level N                 tooling: pass the start screen, select level N on the level tab and press its\n"
+    "                            start (a new record plays level 1 first); an error when N is locked, unknown or\n"
+    "                            short of stamina\n"
     "  --trial N                 play trial N (1 to 4) at once as the trial hall starts it (one try is taken),\n"
-    "                            then the next levels; with --screenshot or --pick, seeded taps and drags play it\n"
+    "                            then the level tab; with --screenshot or --pick, seeded taps and drags play it\n"
     "  --scene Start|Game        tooling: stop in the start scene with its start button shown, or pass the\n"
     "                            start screen by itself to the main screen\n"
     "  --seed S                  battle seed (default: the device clock; with --screenshot 20261229)\n"
@@ -75,7 +78,9 @@ const char* Usage =
     "  --frame-report FILE       the window: each frame's step, collect, draw and present times (ms) as JSON\n"
     "  --open PATH               open the screen template at PATH (\"Prefabs/UIPanel/Buy2Modal\") over the game\n"
     "                            scene instead of a battle (also with --screenshot and --save); a tab of the\n"
-    "                            main screen by its name (\"StoreTab\", \"WeaponTab\", \"RoleTab\", \"YaoSaiTab\")\n"
+    "                            main screen by its name (\"StoreTab\", \"WeaponTab\", \"RoleTab\",\n"
+    "                            \"YaoSaiTab\"); with --scene Game it stands in for a new record's first launch\n"
+    "                            of level 1\n"
     "  --save FILE               play on a copy of this player record in a scratch folder (the file is only read)\n"
     "  --help                    this list\n";
 
@@ -222,8 +227,12 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         if (!game.Arrived() || game.Failed()) {
-            std::fprintf(stderr, "holdout: the %s was not reached\n",
-                         game0.Scene == "Start" ? "start screen's start button" : "main screen");
+            // A failed tooling step has said why.
+            if (!game.Failed())
+                std::fprintf(stderr, "holdout: the %s was not reached\n",
+                             game0.Scene == "Start" ? "start screen's start button"
+                             : game0.Level > 0      ? "battle of --level"
+                                                    : "main screen");
             ok = false;
         }
     }
@@ -234,7 +243,7 @@ int Screenshot(const Options& o, const std::shared_ptr<win::FontSet>& fonts) {
     }
     int rc = 0;
     if (!ok) {
-        std::fprintf(stderr, "holdout: the game scene could not be built\n");
+        if (!game.Failed()) std::fprintf(stderr, "holdout: the game scene could not be built\n");
         rc = 1;
     } else if (game.Failed()) {
         rc = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Android classes reached from the game (the maker's plug-ins). There is no Android runtime on desktop:
 // every operation throws AndroidJavaError, which callers catch.
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,16 @@ public:
     static AndroidJavaObject CurrentActivity();
     // Calls the static method of this object's class with one object argument.
     void CallStatic(const std::string& method, const AndroidJavaObject& argument) const;
+    // Calls the static method with an object and two text arguments (the share plug-in's "init").
+    void CallStatic(const std::string& method, const AndroidJavaObject& argument, const std::string& text1,
+                    const std::string& text2) const;
+    // Calls the static method with an object and two text arguments and returns its int (the share
+    // plug-in's "share").
+    int CallStaticInt(const std::string& method, const AndroidJavaObject& argument, const std::string& text1,
+                      const std::string& text2) const;
+
+    // Told of every operation tried (the class and what), before it throws (tests).
+    static inline std::function<void(const std::string& call)> OnCall;
 
     const std::string& ClassName() const { return _className; }
 

@@ -313,6 +313,35 @@ void TopUp(GameRuntimeData& r, Fields& f) {
     r.ChongZhiSummation(diamonds, GM::TimeUtil::BeginOfDay(then));
 }
 
+// A level's best result and the chests claimed: {"id", "result": "Perfect" | "Success" | "Fail", "seconds",
+// "wall" (percent), "claimed": [chest numbers 1 to 3]}.
+void Level(GameRuntimeData& r, Fields& f) {
+    const int id = f.Required("id", INT_MIN, INT_MAX);
+    if (!T().TbLevel().ContainsKey(id) || id >= r.UnlockLevelId)
+        Fail(f.Path("id"), "level " + std::to_string(id) + " is not a played level below unlockLevel");
+    static const std::pair<const char*, FinishTypeEnum> results[] = {
+        {"Perfect", FinishTypeEnum::Perfect}, {"Success", FinishTypeEnum::Success}, {"Fail", FinishTypeEnum::Fail}};
+    const auto& name = f.At("result");
+    const auto* result = std::find_if(std::begin(results), std::end(results), [&](const auto& e) {
+        return name.is_string() && name.get<std::string>() == e.first;
+    });
+    if (result == std::end(results)) Fail(f.Path("result"), "Perfect, Success or Fail belongs here");
+    const int seconds = f.Int("seconds", 0, 86400, 0);
+    const int wall = f.Int("wall", 0, 100, result->second == FinishTypeEnum::Fail ? 0 : 100);
+    r.IdToLevelInfos.erase(id);
+    if (!r.SetLevelInfo(id, result->second, seconds, wall)) Fail(f.Path("id"), "the result cannot be recorded");
+    ::LevelInfo& info = r.IdToLevelInfos[id];
+    if (f.Has("claimed")) {
+        const auto& claimed = f.At("claimed");
+        if (!claimed.is_array()) Fail(f.Path("claimed"), "a list of chest numbers belongs here");
+        for (const auto& chest : claimed) {
+            const int n = chest.is_number_integer() ? chest.get<int>() : 0;
+            if (n < 1 || n > 3) Fail(f.Path("claimed"), "chests are 1 to 3");
+            (n == 1 ? info.IsReceiveReward1 : n == 2 ? info.IsReceiveReward2 : info.IsReceiveReward3) = true;
+        }
+    }
+}
+
 }  // namespace
 
 GameRuntimeData& BuildRecord(const nlohmann::json& description) {
@@ -374,6 +403,8 @@ GameRuntimeData& BuildRecord(const nlohmann::json& description) {
         s.Done();
     }
     f.List("topUps", [&](Fields& t) { TopUp(r, t); });
+    f.List("levels", [&](Fields& l) { Level(r, l); });
+    r.LastFightHasUnlock = false;
     f.Done();
     return r;
 }

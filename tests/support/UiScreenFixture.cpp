@@ -31,6 +31,8 @@ void UiScreenTest::SetUp() {
     eng::Catalogues::Reload();
     eng::Templates::ClearCache();
     eng::Settings::DeleteAll();
+    // A new record's first start plays level 1 at once; only the tests of that start keep it.
+    if (!FirstLaunch()) eng::Settings::SetInt("FirstLevel", 1);
     Base::Util::TablesUtil::Load();
     GameRuntimeData::Clear();
     GameRuntimeData::ClearEvents();

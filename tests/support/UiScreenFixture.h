@@ -24,6 +24,8 @@ protected:
 
     // The scene loaded by SetUp.
     virtual const char* Scene() const;
+    // True: the level tab's first launch is left to run (the setting "FirstLevel" unset).
+    virtual bool FirstLaunch() const { return false; }
     // Destroys the scene's first screen ("Match/MainPanel"), for tests of the canvas without it.
     void RemoveMainScreen();
 

@@ -23,6 +23,7 @@ import genlib      # noqa: E402
 import house       # noqa: E402
 import housescreens  # noqa: E402
 import buildingscreens  # noqa: E402
+import leveltab    # noqa: E402
 import lilian      # noqa: E402
 import skeletons   # noqa: E402
 import prefabs     # noqa: E402
@@ -186,6 +187,9 @@ def build_files():
         # The reward screens' own (rewardscreens.py).
         "Catalogues/Sprites/rewardscreens.json": render_catalogue(
             own_sprites("rewardscreens", rewardscreens.sprites(), shared_sprites)),
+        # The level tab's own (leveltab.py).
+        "Catalogues/Sprites/leveltab.json": render_catalogue(
+            own_sprites("leveltab", leveltab.sprites(), shared_sprites)),
     }
     shared_skeletons = dict(skeletons.all_figures(table("common_tbzombie"), weapon_ids))
     shared_skeletons.update(fight.skeletons())
@@ -246,6 +250,10 @@ def build_files():
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)
     for path, doc in rewardscreens.prefabs().items():
+        if path + ".json" in files:
+            raise SystemExit("assetgen: template %r given twice" % path)
+        files[path + ".json"] = render(doc)
+    for path, doc in leveltab.prefabs().items():
         if path + ".json" in files:
             raise SystemExit("assetgen: template %r given twice" % path)
         files[path + ".json"] = render(doc)

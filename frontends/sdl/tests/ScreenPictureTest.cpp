@@ -21,6 +21,7 @@
 #include "Main/UI/HouseEquipDetModal.h"
 #include "Main/UI/JingShiComposeModal.h"
 #include "Main/UI/JingShiInLayModal.h"
+#include "Main/UI/LevelDetModal.h"
 #include "Main/UI/SkillDetModal.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/YongBingDetModal.h"
@@ -242,6 +243,19 @@ TEST_F(ScreenPictureTest, TheChestOpeningAfterASeededTenOpeningWithEveryResultIn
     EXPECT_EQ(Drawn(shot, "BaoXiangOpenModal/List/Viewport/Content/JingShiItem/Type"), 10) << shot.Items.dump();
     EXPECT_GT(Drawn(shot, "BaoXiangOpenModal/Anim"), 0);
     EXPECT_GT(Drawn(shot, "BaoXiangOpenModal/TenBtn/Cost/Value"), 0);
+}
+
+TEST_F(ScreenPictureTest, LevelDetailOfLevelThreeWithItsZombiesAndRewards) {
+    const cfg::CfgLevel& level = Base::Util::TablesUtil::Tables().TbLevel().Get(3);
+    const auto shot = win::test::PictureScreen(
+        "LevelDetModal", [&] { GM::LevelDetModal::Show(level); }, 1.5, Folder());
+    ASSERT_EQ(shot.Error, "");
+    EXPECT_GE(shot.Colours, 3) << "not blank";
+    EXPECT_EQ(Drawn(shot, "LevelDetModal/Content/RewardList/Viewport/Content/RewardItem/Bg"),
+              level.YongbingSuipian > 0 ? 7 : 6);
+    EXPECT_GE(Drawn(shot, "LevelDetModal/Content/ZombieList/Viewport/Content/ZombieItem/Name"),
+              static_cast<int>(level.PreviewMonster.size()));
+    EXPECT_GE(Drawn(shot, "LevelDetModal/Content/Title"), 1);
 }
 
 }  // namespace

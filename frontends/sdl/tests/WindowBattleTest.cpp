@@ -1,5 +1,6 @@
-// The window's battle without a window: starts, the battle screen, clicks on its cards, drags on it, the
-// window's pause, and the result form waiting for its OK, which returns to the main screen.
+// The window's battle without a window: it follows the battles the level tab starts (the battle screen,
+// clicks on its cards, drags on it, the window's pause, the result form waiting for its OK, which returns
+// to the main screen) and starts a trial once the main screen has settled a battle left unfinished.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +8,12 @@
 #include "Base/UI/CanvasUi.h"
 #include "Base/Util/TablesUtil.h"
 #include "Gen/Tables.h"
+#include "Main/UI/CanvasFightScreen.h"
+#include "Main/UI/Common/LevelScrollView.h"
+#include "Main/UI/Common/UiSetup.h"
 #include "Main/UI/FightPanel.h"
+#include "Main/UI/FightTabPanel.h"
+#include "Main/UI/MainPanel.h"
 #include "Main/UI/TipModals.h"
 #include "Save/FightData.h"
 #include "Save/SkillInst.h"
@@ -18,6 +24,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Application.h"
+#include "engine/res/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "support/FightFixture.h"
@@ -57,6 +64,33 @@ protected:
     static bool Says(const WindowBattle& w, const std::string& text) {
         return w.Message().find(text) != std::string::npos;
     }
+    // The game scene's screens (its main screen hidden, as a battle's start leaves it), once.
+    static GM::FightTabPanel* Tab() {
+        if (!Base::UI::CanvasUi::Instance()) {
+            GM::CanvasFightScreen::Install();
+            GM::UiSetup::RegisterComponents();
+            eng::GameObject* root = eng::Templates::Instantiate(GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene));
+            if (!root) return nullptr;
+            if (GM::MainPanel* main = GM::MainPanel::Instance()) main->GetGameObject()->SetActive(false);
+        }
+        eng::GameObject* go = GM::MainPanel::Instance() ? GM::MainPanel::Instance()->Child("FightTab") : nullptr;
+        return go ? go->GetComponent<GM::FightTabPanel>() : nullptr;
+    }
+    // The level tab's start on that level's card, as a person presses it.
+    static void TabStart(int level) {
+        GM::FightTabPanel* tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        tab->RefreshLevel();
+        tab->List()->JumpTo(level - 1);
+        ASSERT_EQ(tab->Level()->Id, level);
+        tab->OnStartClick();
+    }
+    // Started as the level tab starts it, and followed by the window from its next frame.
+    static void Play(WindowBattle& w, int level) {
+        w.Start(Options(level));
+        TabStart(level);
+        w.Step(1.0 / 60);
+    }
     // Frames of the window's battle.
     static void Frames(WindowBattle& w, int n) {
         for (int i = 0; i < n; ++i) w.Step(1.0 / 60);
@@ -72,18 +106,17 @@ protected:
     }
 };
 
-TEST_F(WindowBattleTest, TooLittleStaminaIsSaidOnScreenAndReturnTriesAgain) {
-    SetStamina(4);
-    WindowBattle w;
-    w.Start(Options(0));
-    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Waiting);
-    EXPECT_TRUE(Says(w, "too little stamina (4 of 5)"));
-    EXPECT_EQ(Stamina(), 4) << "nothing taken";
-    w.Step(1.0 / 60);
+TEST_F(WindowBattleTest, TheWindowFollowsTheBattleTheLevelTabStarts) {
     SetStamina(7);
-    EXPECT_FALSE(w.OnKey(eng::Key::Space)) << "only Return starts";
-    EXPECT_TRUE(w.OnKey(eng::Key::Return));
-    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
+    WindowBattle w;
+    w.Start(Options(1));
+    w.Step(1.0 / 60);
+    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Waiting) << "no battle of its own";
+    EXPECT_FALSE(w.OnKey(eng::Key::Return)) << "levels start from the level tab";
+    TabStart(1);
+    w.Step(1.0 / 60);
+    ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
+    EXPECT_EQ(w.BattleName(), "Level 1");
     EXPECT_EQ(Stamina(), 2);
     Frames(w, 2);
     GM::FightPanel* screen = w.Driver().Screen();
@@ -95,7 +128,7 @@ TEST_F(WindowBattleTest, TooLittleStaminaIsSaidOnScreenAndReturnTriesAgain) {
 TEST_F(WindowBattleTest, OffersAreTakenByAClickOnACardUnderTheWindowsOwnPause) {
     for (int id : {1000, 2000}) GameRuntimeData::Instance().SkillInsts.push_back(std::make_shared<SkillInst>(id));
     WindowBattle w;
-    w.Start(Options(1));
+    Play(w, 1);
     ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
     Frames(w, 1);
     FightManager& m = *FightManager::Instance();
@@ -130,7 +163,7 @@ TEST_F(WindowBattleTest, OffersAreTakenByAClickOnACardUnderTheWindowsOwnPause) {
 TEST_F(WindowBattleTest, DraggingOnTheBattleScreenMovesTheHero) {
     eng::Settings::SetInt("TipWalk", 0);
     WindowBattle w;
-    w.Start(Options(1));
+    Play(w, 1);
     Frames(w, 2);
     GM::FightPanel* screen = w.Driver().Screen();
     ASSERT_NE(screen, nullptr);
@@ -161,54 +194,35 @@ FightData Unfinished(int levelId, int roleLevel) {
     return d;
 }
 
-TEST_F(WindowBattleTest, AnUnfinishedBattleIsSettledOnceBeforeTheFirstStartAndTheLineSaysWhat) {
-    GameRuntimeData& record = GameRuntimeData::Instance();
-    ASSERT_TRUE(record.OpSave());
-    const int gold = record.JinBi, piggy = record.QianGuanZuanShi;
-    ASSERT_TRUE(Unfinished(1, 5).Save());
-    WindowBattle w;
-    w.Start(Options(1));
-    ASSERT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
-    // A defeat at hero level 4 on level 1: gold Jinbi / 25 x 4, diamonds 4 x 30 / 25 to the piggy bank.
-    const int jinbi = Base::Util::TablesUtil::Tables().TbLevel().Get(1).Jinbi;
-    const int due = static_cast<int>(std::nearbyint(static_cast<float>(jinbi) / 25.0f * 4.0f));
-    EXPECT_EQ(GameRuntimeData::Instance().JinBi, gold + due);
-    EXPECT_EQ(GameRuntimeData::Instance().QianGuanZuanShi, piggy + 4);
-    EXPECT_NE(GameRuntimeData::Instance().FightDataSettledId, "");
-    EXPECT_NE(w.SettledLine().find("Unfinished battle on level 1 settled: exp 15, gold " + std::to_string(due)),
-              std::string::npos);
-    // Gone before the new battle's first snapshot, which is the new battle's own.
-    for (int i = 0; i < 60 * 3; ++i) w.Step(1.0 / 60);
-    auto snapshot = FightData::Read();
-    ASSERT_NE(snapshot, nullptr);
-    EXPECT_NE(snapshot->Id, GameRuntimeData::Instance().FightDataSettledId);
-}
-
-TEST_F(WindowBattleTest, AnUnfinishedBattleThatCannotBeSettledStartsNoBattleUntilItIs) {
+TEST_F(WindowBattleTest, ATrialWaitsForTheMainScreensSettlementOfAnUnfinishedBattle) {
+    ASSERT_NE(Tab(), nullptr);
     ASSERT_TRUE(GameRuntimeData::Instance().OpSave());
     ASSERT_TRUE(Unfinished(1, 5).Save());
-    const int stamina = Stamina();
+    const int gold = GameRuntimeData::Instance().JinBi;
+    win::GameOptions trial = Options(0);
+    trial.Trial = 1;
+    trial.Pick = Main::Fight::PickPolicy::First;
     WindowBattle w;
     eng::Files::SetFailBeforeRename(true);
-    w.Start(Options(1));
+    w.Start(trial);
     eng::Files::SetFailBeforeRename(false);
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Waiting);
     EXPECT_TRUE(Says(w, "could not be settled"));
     EXPECT_TRUE(FightData::Exist());
     EXPECT_EQ(FightManager::Instance(), nullptr);
-    EXPECT_EQ(Stamina(), stamina);
-    // Nor may the driver's own start replace the snapshot.
-    EXPECT_EQ(Main::Fight::BattleDriver::CanStart(1), "an unfinished battle is not settled yet");
-    // Return tries again: settled now, and the battle starts.
+    // Return tries again: the main screen's settlement goes through (silently), and the trial starts.
     EXPECT_TRUE(w.OnKey(eng::Key::Return));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
-    EXPECT_EQ(Stamina(), stamina - 5);
-    EXPECT_NE(w.SettledLine().find("Unfinished battle on level 1 settled"), std::string::npos);
+    EXPECT_EQ(w.BattleName(), "Trial 1");
+    const int jinbi = Base::Util::TablesUtil::Tables().TbLevel().Get(1).Jinbi;
+    EXPECT_EQ(GameRuntimeData::Instance().JinBi,
+              gold + static_cast<int>(std::nearbyint(static_cast<float>(jinbi) / 25.0f * 4.0f)));
+    EXPECT_NE(GameRuntimeData::Instance().FightDataSettledId, "");
 }
 
 TEST_F(WindowBattleTest, TheResultFormWaitsForItsOkWhichReturnsToTheMainScreen) {
     WindowBattle w;
-    w.Start(Options(1));
+    Play(w, 1);
     Frames(w, 1);
     FightManager::Instance()->Finish(FinishTypeEnum::Fail, 0);
     Frames(w, 60);
@@ -233,11 +247,15 @@ TEST_F(WindowBattleTest, TheResultFormWaitsForItsOkWhichReturnsToTheMainScreen) 
     Frames(w, 1);
     EXPECT_EQ(GM::FightPanel::Instance(), nullptr) << "the battle screen closed";
     EXPECT_NE(eng::FindObjectOfType<GM::TipBianQiangModal>(), nullptr) << "the first defeat's get-stronger prompt";
-    // No next level from here until the level tab exists.
+    // The next battle comes from the level tab, and the window follows it.
     EXPECT_FALSE(w.OnKey(eng::Key::Return));
     EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Result);
     EXPECT_EQ(Stamina(), stamina);
     EXPECT_FALSE(eng::Application::QuitRequested());
+    TabStart(1);
+    w.Step(1.0 / 60);
+    EXPECT_EQ(w.CurrentPhase(), WindowBattle::Phase::Playing);
+    EXPECT_EQ(Stamina(), stamina - 5);
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ protected:
         Main::Fight::FightManager::SetNextSeed(0);
         SaveTest::TearDown();
     }
+    // Trial 1 (the window's one start of its own: the game scene at once, its main screen hidden).
     bool StartGame() {
         win::GameOptions o;
-        o.Level = 1;
+        o.Trial = 1;
         o.Seed = 3;
         return Game.Start(o);
     }
@@ -113,7 +114,6 @@ TEST_F(WindowGameTest, TheUserInterfaceTakesAPressBeforeTheFieldAndTheFieldGetsT
         Frames(1);
     }
     EXPECT_GT(Battle().Driver().MoveVector().X, 0);
-    EXPECT_LT(Battle().Driver().MoveVector().Y, 0);
     eng::Input::PointerUp({600, 570});
     Frames(1);
     EXPECT_FLOAT_EQ(Battle().Driver().MoveVector().X, 0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the holdout window binary: check_window.py shot|window|restart|esc|options|screens|storetab HOLDOUT WORKDIR, or
-check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive|yaosai|rewardscreens
+check_window.py abilities|shield|mercenaries|mercenaries-8-12|devices|mines|laser|chariots|weapontab|roletab|housebuild|buildlist|barracks|archive|yaosai|rewardscreens|leveltab
 HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD, or
 check_window.py weapon HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (a battle with that record), or
 check_window.py drone HOLDOUT WORKDIR HOLDOUT_WRITE_RECORD DESCRIPTION (weapon 7's drone gun in a battle)."""
@@ -480,9 +480,9 @@ def check_restart(exe, work):
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
 
-    # Through the main screen and through --level, which settles before its battle.
+    # Through the main screen and through --level, which passes the main screen's settlement before its battle.
     for args, said in ((["--scene", "Game", "--quit-after", "8"], "not settled"),
-                       (["--level", "1", "--quit-after", "2"], "could not be settled")):
+                       (["--level", "1", "--quit-after", "8"], "could not be settled")):
         try:
             r = subprocess.run([exe] + args, capture_output=True, text=True, timeout=240, env=env,
                                preexec_fn=small_files)
@@ -532,7 +532,8 @@ def check_esc_inner(exe, work):
         window = found.stdout.split()[0] if found.stdout.split() else None
         if not window:
             fail("no window appeared: " + found.stderr)
-        time.sleep(2)
+        # --level passes the start screen first; a new record then plays level 1 at once.
+        time.sleep(8)
         xdo("windowfocus", "--sync", window)
         xdo("key", "--window", window, "Escape")
         time.sleep(1.5)
@@ -1025,6 +1026,45 @@ def check_trials(exe, work):
     print("trials ok: 4 items in the hall, trial 4's fog with %d clear circle(s)" % len(fogs[0]["clear"]))
 
 
+
+def check_level_tab(exe, work, writer):
+    """The level tab from a crafted record (tests/data/records/leveltab.json: level 7 unlocked, some results
+    and claimed chests): its start, sweep and feature buttons and the carousel's cards are drawn; then
+    --level 3 selects level 3 there and presses start, and the battle opens; the record file is only read."""
+    record, png, report = (os.path.join(work, "leveltab" + ext) for ext in (".save", ".png", ".json"))
+    w = run([writer, record_description("leveltab"), record], 60)
+    if w.returncode != 0:
+        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
+    before = open(record, "rb").read()
+    r = run(XVFB + [exe, "--screenshot", png, "--after", "1.5", "--draw-report", report, "--save", record], 240,
+            fresh_home(work))
+    if r.returncode != 0:
+        fail("the level tab: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
+    not_blank(png, "the level tab")
+    paths = [item["path"] for item in read_json(report)]
+    for part in ("FightTab/Content/StartBtn", "FightTab/Content/SaoDangBtn", "FightTab/Buttons/Sign"):
+        if not any(part in p for p in paths):
+            fail("the draw report names no %s" % part)
+    cards = {p.split("/Content/List/")[1].split("/")[0] for p in paths if "FightTab/Content/List/LevelCell" in p}
+    if not cards or not any(p.endswith("Content/List/LevelCell/RewardList/3/Image") for p in paths):
+        fail("no level cards with their chests under Content/List: %s" % sorted(cards))
+    png2, report2 = os.path.join(work, "leveltab-battle.png"), os.path.join(work, "leveltab-battle.json")
+    r = run(XVFB + [exe, "--screenshot", png2, "--after", "3", "--level", "3", "--seed", "7", "--draw-report",
+                    report2, "--save", record], 240, fresh_home(work))
+    if r.returncode != 0:
+        fail("--level 3 from the level tab: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
+    if not any("FightPanel/Top/BoChi" in item["path"] for item in read_json(report2)):
+        fail("--level 3: no battle screen in the draw report")
+    # A level beyond the unlocked ones is refused, naming it.
+    r = run(XVFB + [exe, "--screenshot", os.path.join(work, "x.png"), "--level", "9", "--save", record], 240,
+            fresh_home(work))
+    if r.returncode == 0 or "level 9 is not unlocked" not in r.stderr:
+        fail("--level 9 (locked): exit %d %r" % (r.returncode, r.stderr[-500:]))
+    if open(record, "rb").read() != before:
+        fail("the level tab's checks wrote the --save file")
+    print("level tab ok: %d card(s) drawn, level 3 started from the tab, level 9 refused" % len(cards))
+
+
 if __name__ == "__main__":
     mode, exe, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -1064,6 +1104,8 @@ if __name__ == "__main__":
         check_yao_sai(exe, work, sys.argv[4])
     elif mode == "rewardscreens":
         check_reward_screens(exe, work, sys.argv[4])
+    elif mode == "leveltab":
+        check_level_tab(exe, work, sys.argv[4])
     elif mode == "drone":
         check_drone(exe, work, *sys.argv[4:6])
     else:

@@ -22,6 +22,7 @@
 #include "Main/UI/Common/JinBiLayout.h"
 #include "Main/UI/Common/JingShiDet.h"
 #include "Main/UI/Common/LevelLiBaoItem.h"
+#include "Main/UI/Common/LevelScrollView.h"
 #include "Main/UI/Common/MainTopUI.h"
 #include "Main/UI/Common/ModalCloseUI.h"
 #include "Main/UI/Common/RewardItem.h"
@@ -36,6 +37,8 @@
 #include "Main/UI/EquipDetModal.h"
 #include "Main/UI/FaDianJiPanel.h"
 #include "Main/UI/FightPanel.h"
+#include "Main/UI/FightRewardPreviewPop.h"
+#include "Main/UI/FightTabPanel.h"
 #include "Main/UI/HeDanModal.h"
 #include "Main/UI/HouseBuild.h"
 #include "Main/UI/HouseBuildPanel.h"
@@ -54,6 +57,7 @@
 #include "Main/UI/JingShiOverviewModal.h"
 #include "Main/UI/JingShiXiLianModal.h"
 #include "Main/UI/LanChooseModal.h"
+#include "Main/UI/LevelDetModal.h"
 #include "Main/UI/LiLian2FightUI.h"
 #include "Main/UI/LiLianPanel.h"
 #include "Main/UI/MainPanel.h"
@@ -348,6 +352,13 @@ TEST_F(TemplateContractTest, EveryDeclaredPathExistsWithItsComponent) {
         {GM::ZuanShiLayout::TemplatePath, GM::AdProgressBtn::Bindings, "3/AdProgressBtn"},
         {GM::BuyJinBiModal::TemplatePath, GM::JinBiLayout::RowBindings, "Content/List/1"},
         {GM::BuyZuanShiModal::TemplatePath, GM::ZuanShiLayout::RowBindings, "Content/List/1"},
+        // The level tab, its cards and the level detail.
+        {GM::UiSetup::CanvasTemplate(GM::UiSetup::GameScene), GM::FightTabPanel::Bindings, "Match/MainPanel/FightTab"},
+        {GM::LevelCell::TemplatePath, GM::LevelCell::Bindings},
+        {GM::LevelDetModal::TemplatePath, GM::LevelDetModal::Bindings},
+        {GM::LevelDetModal::TemplatePath, GM::ModalCloseUI::Bindings},
+        {GM::LevelDetModal::ZombieItemPath, GM::LevelDetModal::ZombieItemBindings},
+        {GM::FightRewardPreviewPop::TemplatePath, GM::FightRewardPreviewPop::Bindings},
     };
     for (const auto& c : contracts) {
         eng::GameObject* root = eng::Templates::Instantiate(c.Template);

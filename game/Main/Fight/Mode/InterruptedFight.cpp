@@ -7,23 +7,6 @@
 
 namespace Main::Fight {
 
-std::string InterruptedSettlement::Line() const {
-    switch (Result) {
-        case FightData::Settled::None: return {};
-        case FightData::Settled::NothingDue: return "An unfinished battle was found and removed; nothing was due";
-        case FightData::Settled::SaveFailed:
-            return "The unfinished battle could not be settled (the record cannot be saved); it is kept and no battle "
-                   "starts";
-        case FightData::Settled::Granted: break;
-    }
-    int materials = 0;
-    for (const MaterialInst& m : Rewards.Materials) materials += m.Num;
-    return "Unfinished battle on level " + std::to_string(LevelId) + " settled: exp " + std::to_string(Rewards.Exp) +
-           ", gold " + std::to_string(Rewards.JinBi) + ", diamonds " + std::to_string(Rewards.ZuanShi) +
-           " to the piggy bank, materials " + std::to_string(materials) + ", crystals " +
-           std::to_string(Rewards.JingShis.size());
-}
-
 InterruptedSettlement SettleInterruptedFight() {
     InterruptedSettlement out;
     auto defeat = [&out](int levelId, int killWave) {

@@ -11,8 +11,6 @@ struct InterruptedSettlement {
     FightData::Settled Result = FightData::Settled::None;
     FightSettlement Rewards;  // what was granted (Granted only)
     int LevelId = 0;          // the snapshot's level (Granted only)
-    // A short line for the player: what was granted, or why the snapshot stays; empty for None.
-    std::string Line() const;
 };
 
 // Settles "fightData" of the current data folder into the player record through FightData::SettleInterrupted,

@@ -162,18 +162,36 @@ void BattleDriver::Start(const BattleOptions& options) {
     SeedAll(options.Seed);
     auto mode = std::make_shared<NormalFightMode>(level);
     FightManager* fm = FightManager::StartFight(mode, nullptr, 1.5f);
-    _fm = fm;
-    _fmRef = eng::Handle<FightManager>(fm);
-    _mode = mode;
-    eng::GameObject* panel = fm->FightPanel();
-    _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
-    if (!_screen) eng::Log::Error("BattleDriver: the battle screen did not open; offers cannot be answered");
-
     // The battle's speed is in force from its first frame; the screen's start (before that frame's
     // updates) shows the same, and a speed of the driver's own is set on the screen after it.
     const float speed = options.Speed > 0 ? options.Speed : (mode->IsFastSpeed() ? 1.5f : 1.0f);
     fm->CurrentSpeed = speed;
     eng::Time::SetTimeScale(speed);
+    Watch(fm, mode);
+}
+
+bool BattleDriver::Attach(const BattleOptions& options) {
+    if (_fm) return false;
+    FightManager* fm = FightManager::Instance();
+    if (!fm) return false;
+    Reset(options);
+    _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
+    // In force from the battle's first frame, as Start sets it.
+    std::shared_ptr<IFightMode> mode = fm->FightModePtr();
+    const float speed = options.Speed > 0 ? options.Speed : (mode && mode->IsFastSpeed() ? 1.5f : 1.0f);
+    fm->CurrentSpeed = speed;
+    eng::Time::SetTimeScale(speed);
+    Watch(fm, std::move(mode));
+    return true;
+}
+
+void BattleDriver::Watch(FightManager* fm, std::shared_ptr<IFightMode> mode) {
+    _fm = fm;
+    _fmRef = eng::Handle<FightManager>(fm);
+    _mode = std::move(mode);
+    eng::GameObject* panel = fm->FightPanel();
+    _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
+    if (!_screen) eng::Log::Error("BattleDriver: the battle screen did not open; offers cannot be answered");
 
     // What the driver reports, heard after the screen (which subscribed as it opened).
     fm->OnWave.Add([this](int wave, int total) {

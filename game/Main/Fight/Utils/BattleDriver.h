@@ -99,6 +99,9 @@ public:
     // (a scene without one gets the game scene's canvas, its main screen hidden). Throws
     // std::invalid_argument for a level the player cannot start (nothing is taken then).
     void Start(const BattleOptions& options);
+    // Follows the battle running now, started by the game itself (the level tab, its first launch): offers
+    // answered by options.Pick, the report kept as Start's. False without one, or while one is followed.
+    bool Attach(const BattleOptions& options);
     // Taps a card the policy chose, presses the boss draw's stop or close button, then one engine frame
     // of realDeltaSeconds (the engine scales and caps it). Once the result's confirmation has ended the
     // battle (its manager gone) the driver is no longer running.
@@ -157,6 +160,8 @@ private:
     // Forgets the battle once its manager is gone.
     void CheckEnded();
     void StartTrial(const BattleOptions& options);
+    // Follows fm from now on: the screen, the events the report keeps, the start of its clock.
+    void Watch(FightManager* fm, std::shared_ptr<IFightMode> mode);
     // A new battle's options and report, nothing pending.
     void Reset(const BattleOptions& options);
     // A press and release on the screen's child at path, landing next frame.

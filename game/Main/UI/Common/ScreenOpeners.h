@@ -1,7 +1,5 @@
 #pragma once
-// Openers of screens that other widgets call before those screens exist: each logs its call
-// ("<Screen>.<Op>: not built yet") and opens nothing. Screens that exist are included from here, so
-// their callers keep their call shapes.
+// The screens that widgets open through static openers, included from one place.
 #include <vector>
 
 #include "Main/UI/Buy2Modal.h"
@@ -11,9 +9,5 @@
 #include "Main/UI/MainPanel.h"
 #include "Main/UI/WeaponDetModal.h"
 #include "Main/UI/WuPinDetModal.h"
+#include "Main/UI/ZombieDetModal.h"
 #include "Save/MaterialInst.h"
-
-namespace cfg {
-class CfgMaterial;
-class CfgWeapon;
-}  // namespace cfg

@@ -39,10 +39,10 @@ public:
         UpdateSelection(index);
         Base::ScrollTo(index, duration, ease, GetAlignment(alignment));
     }
-    // Selects index, then puts the scroller at position index at once.
+    // Selects index, then puts the scroller at position index at once (the scroller reports the selection).
     void JumpTo(int index) {
         UpdateSelection(index);
-        if (eng::Scroller* s = this->GetScroller()) s->SetPosition(static_cast<float>(index));
+        if (eng::Scroller* s = this->GetScroller()) s->JumpTo(index);
     }
     static float GetAlignment(Alignment alignment) {
         switch (alignment) {

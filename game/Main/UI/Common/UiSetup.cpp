@@ -122,6 +122,7 @@ void UiSetup::RegisterComponents() {
     RegisterStoreScreens();
     RegisterBattleScreens();
     RegisterRewardScreens();
+    RegisterLevelScreens();
     eng::ComponentRegistry::Register<LiLian2FightUI>("LiLian2FightUI");
     eng::ComponentRegistry::Register<LiLianPanel>("LiLianPanel");
     eng::ComponentRegistry::Register<LiLianAdModal>("LiLianAdModal");

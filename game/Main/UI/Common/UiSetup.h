@@ -30,6 +30,8 @@ struct UiSetup {
     // The battle's end: the prompts, the boss reward draw and its reels, the development modals, and the
     // normal mode's dialogs that open them (BattleScreensSetup.cpp).
     static void RegisterBattleScreens();
+    // The level tab's, its carousel's and the level detail's kinds (LevelScreensSetup.cpp).
+    static void RegisterLevelScreens();
     // Registers (or replaces) the builders of "Start" and "Game"; the battle's own registration of
     // "Game" then keeps this one.
     static void RegisterScenes();
