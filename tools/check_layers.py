@@ -5,6 +5,8 @@
   game/       includes nothing of frontends/, and no SDL
   game/Save, game/Gen, game/Base include nothing of game/Main
   SDL only in frontends/sdl
+  the running battle is reached through BattleState::Current(): FightManager::Instance() only in the
+  battle controller's own files (game/Main/Fight/FightManager*) and in tests
 
 Usage: check_layers.py [ROOT] [--expected FILE] [--known FILE]
   ROOT defaults to the checkout holding this script; with --expected the faults found must be exactly the
@@ -32,6 +34,15 @@ def resolve(root, rel_file, kind, target):
         if first in GAME_ROOTS:
             return 'game/' + target
     return target
+
+
+BATTLE_CALL = re.compile(r'\bFightManager::Instance\(\)')
+
+
+def reaches_battle_directly(rel_file, line):
+    if '/tests/' in rel_file or rel_file.startswith('game/Main/Fight/FightManager'):
+        return False
+    return BATTLE_CALL.search(line.split('//', 1)[0]) is not None
 
 
 def is_sdl(target):
@@ -89,6 +100,10 @@ def main():
                 rel = os.path.relpath(full, root).replace(os.sep, '/')
                 with open(full, encoding='utf-8', errors='replace') as f:
                     for number, line in enumerate(f, 1):
+                        if reaches_battle_directly(rel, line):
+                            faults.append((f'{rel}: FightManager::Instance()',
+                                           f'{rel}:{number}: FightManager::Instance() outside the battle '
+                                           'controller: use BattleState::Current()'))
                         m = INCLUDE.match(line)
                         if not m:
                             continue
@@ -116,7 +131,7 @@ def main():
         return 0
     if faults or stale:
         if faults:
-            print(f'{len(faults)} include(s) point the wrong way', file=sys.stderr)
+            print(f'{len(faults)} line(s) break the layering', file=sys.stderr)
         return 1
     return 0
 

@@ -4,9 +4,8 @@
 
 #include "Base/UI/BaseUi.h"
 #include "Base/UI/CanvasUi.h"
+#include "Base/UI/GrantHooks.h"
 #include "Base/UI/UiSound.h"
-#include "Main/UI/Common/MainTopUI.h"
-#include "Main/UI/Common/ScreenOpeners.h"
 #include "Save/GameRuntimeData.h"
 #include "Save/MaterialInst.h"
 #include "engine/core/Random.h"
@@ -49,26 +48,27 @@ void BaseUi::ClickReceive(const eng::Vector3& pos, int materialId, int num) {
     GameRuntimeData& record = GameRuntimeData::Instance();
     record.AddMaterials(items);
     record.OpSave();
-    GM::BuySuccessModal::Show(items, false);
+    if (GrantHooks::ShowGranted) GrantHooks::ShowGranted(items);
 }
 
 void BaseUi::PlayAddJinBiAnim(eng::Vector2 fromPos, int add) {
     GameRuntimeData& record = GameRuntimeData::Instance();
     record.AddJinBiNoNotify(add);
     record.OpSave();
-    if (!GM::MainTopUI::Instance) return;  // granted already; nothing to fly to
+    const std::optional<eng::Vector2> to = GrantHooks::JinBiPos ? GrantHooks::JinBiPos() : std::nullopt;
+    if (!to) return;  // granted already; nothing to fly to
     PlayAddAnim(
-        fromPos, GM::MainTopUI::JinBiPos(), add, JinBiIcon, [](int n) { GameRuntimeData::OnJinBiAdd(n); }, nullptr);
+        fromPos, *to, add, JinBiIcon, [](int n) { GameRuntimeData::OnJinBiAdd(n); }, nullptr);
 }
 
 void BaseUi::PlayAddZuanShiAnim(eng::Vector2 fromPos, int add) {
     GameRuntimeData& record = GameRuntimeData::Instance();
     record.AddZuanShiNoNotify(add);
     record.OpSave();
-    if (!GM::MainTopUI::Instance) return;
+    const std::optional<eng::Vector2> to = GrantHooks::ZuanShiPos ? GrantHooks::ZuanShiPos() : std::nullopt;
+    if (!to) return;
     PlayAddAnim(
-        fromPos, GM::MainTopUI::ZuanShiPos(), add, ZuanShiIcon, [](int n) { GameRuntimeData::OnZuanShiAdd(n); },
-        nullptr);
+        fromPos, *to, add, ZuanShiIcon, [](int n) { GameRuntimeData::OnZuanShiAdd(n); }, nullptr);
 }
 
 std::vector<eng::GameObject*> BaseUi::PlayAddAnim(eng::Vector2 fromPos, eng::Vector2 toPos, int add,

@@ -1,5 +1,7 @@
 #include "Main/Fight/BattleState.h"
 
+#include "Main/Fight/House/HouseHealther.h"
+#include "Main/Fight/Skill/SkillChooseInfo.h"
 #include "Main/Fight/Skill/SkillModifier.h"
 #include "Save/GameRuntimeData.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,8 @@ namespace {
 BattleState* g_current = nullptr;
 BattleState::FightScreenSlot* g_fightScreen = nullptr;
 }  // namespace
+
+BattleState::BattleState() = default;
 
 BattleState::~BattleState() { Uninstall(this); }
 
@@ -47,6 +51,20 @@ std::shared_ptr<const ::WeaponInst> BattleState::RoleWeaponInst() const {
 }
 
 eng::Random& BattleState::Random() { return eng::Random::Shared(); }
+
+eng::GameObject* BattleState::GetGameObject() const {
+    for (eng::GameObject* root : eng::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->Name() == "Battle" && !root->IsDestroying()) return root;
+    return eng::GameObject::Create("Battle");
+}
+
+eng::Transform& BattleState::GetTransform() const { return GetGameObject()->GetTransform(); }
+
+std::unique_ptr<SkillChooseInfo> BattleState::SkillChooseInfoOrDefault(int skillId) const {
+    if (Main::Fight::SkillChooseInfo* entry = SkillChooseInfo(skillId))
+        return std::make_unique<Main::Fight::SkillChooseInfo>(*entry);
+    return std::make_unique<Main::Fight::SkillChooseInfo>(skillId);
+}
 
 const JingShiCombineList& BattleState::CurrentJingShiCombines() {
     static const JingShiCombineList none;

@@ -44,17 +44,8 @@ class SkillChooseInfo;
 class SkillModifier;
 class SkillTrigger;
 
-// A callback list raised synchronously, only when somebody subscribed.
-template <class... Args>
-using FightEvent = SaveEvent<Args...>;
-
 class FightManager : public eng::Component, public BattleState {
 public:
-    using ObjectPool = eng::ObjectPool<eng::Handle<eng::GameObject>>;
-    using Predicate = std::function<bool(const ZombieInst&)>;
-    // The chosen main skills in the order chosen.
-    using SkillChooseList = std::vector<std::pair<int, std::unique_ptr<Main::Fight::SkillChooseInfo>>>;
-
     static constexpr int ZombieMoveTargetY = -8;
     static constexpr float FieldMinX = -5.4f, FieldMaxX = 5.4f, FieldMinY = -11.7f, FieldMaxY = 11.7f;
     static constexpr float AutoSaveFirst = 2, AutoSaveInterval = 5;
@@ -71,33 +62,17 @@ public:
     // in after animDuration when above 0). fightData is always absent. Returns the manager.
     static FightManager* StartFight(std::shared_ptr<IFightMode> fightMode, FightData* fightData, float animDuration);
 
-    // ---- Events (the battle screen subscribes to the first twelve) ----
-    FightEvent<int> OnLevelUp;
-    FightEvent<const std::vector<int>&> OnChooseSkill;
-    FightEvent<int, int> OnLevelUpExp;
-    FightEvent<int, int> OnWave;
-    FightEvent<int, int, int> OnHouseHealthChange;  // health (never negative), maximum, change
-    FightEvent<const SkillChooseList&> OnSkillChange;
-    FightEvent<int, float, float> OnSkillCoolDownEvent;  // skill id, full, remaining
-    FightEvent<int, float> OnSkillDurationEvent;
-    FightEvent<const RoleInst&> OnBulletChange;
-    FightEvent<float> OnReloadBullet;
-    FightEvent<float> OnFightFail;  // the delay before the finish
-    FightEvent<FinishTypeEnum> OnFinish;
-    FightEvent<FloatNumeric&> HouseEquipCoolDownModifierEvent;
-    FightEvent<HealtherController&, FloatNumeric&> AddHealthModifierEvent;
-
     // ---- Battle control ----
     // Time scale 0 and the sound effects paused; each source holds the pause until it resumes.
-    void Pause(const std::string& source = "");
+    void Pause(const std::string& source = "") override;
     // Releases one hold of source; time scale CurrentSpeed and the sounds resume once no source holds it.
-    void Resume(const std::string& source = "");
-    bool IsPaused() const { return !_pauseHolds.empty(); }
+    void Resume(const std::string& source = "") override;
+    bool IsPaused() const override { return !_pauseHolds.empty(); }
     // Ends the battle after delay seconds of battle time, unless a finish is already running.
-    void Finish(FinishTypeEnum finishType, float delay);
-    bool IsFinishing() const { return _isFinishing; }
+    void Finish(FinishTypeEnum finishType, float delay) override;
+    bool IsFinishing() const override { return _isFinishing; }
     // Vibrates the device when the setting "vibrate" allowed it at creation.
-    void Vibrate();
+    void Vibrate() override;
     // Asks the mode to write the battle state and schedules itself again in 5 s.
     void SavaFightData();
 
@@ -105,40 +80,40 @@ public:
     // The one way zombies enter the battle: handlers, registry, elite and boss rules, the object under the
     // manager named "Z-<row id>-<id>", its controller initialised, facing. Null (logged) without a template.
     eng::GameObject* CreateZombie(const std::shared_ptr<ZombieInst>& zombieInst, eng::Vector3 pos,
-                                  const eng::Template* zombieTemplate, bool bPlayBossEnterAnim);
+                                  const eng::Template* zombieTemplate, bool bPlayBossEnterAnim) override;
     // The one way zombies leave the registry; a second report of the same zombie does nothing.
-    void ZombieDead(ZombieInst& zombieInst, float destoryDelay);
+    void ZombieDead(ZombieInst& zombieInst, float destoryDelay) override;
     // Zombies still to come back (a revival waiting, a split whose pieces are not made yet): the finish
     // check and its veto count them like living zombies. Each hold is released once, when what it waits
     // for exists or its creation failed; the last release asks the mode again.
-    void HoldZombieToCome();
-    void ReleaseZombieToCome();
+    void HoldZombieToCome() override;
+    void ReleaseZombieToCome() override;
     int ZombiesToCome() const { return _zombiesToCome; }
     // No zombie alive and none to come.
-    bool NoZombieLeft() const { return ZombieInsts.empty() && _zombiesToCome == 0; }
+    bool NoZombieLeft() const override { return ZombieInsts.empty() && _zombiesToCome == 0; }
 
     // ---- Target queries (a zombie is in the field while its local y is below 11.7) ----
     static bool InField(const ZombieInst& zombie);
-    std::vector<ZombieInstPtr> InMapZombies() const;
-    ZombieInstPtr RandomZombie(const Predicate& predicate = {});
-    std::vector<ZombieInstPtr> RandomZombies(int count);
-    ZombieInstPtr RandomZombieMaxY(float maxY);
-    std::vector<ZombieInstPtr> RandomZombiesPriorMinY(int count, int minY);
-    ZombieInstPtr RandomJingYingBoss();
-    ZombieInstPtr RandomJingYingBossMaxY(float maxY);
+    std::vector<ZombieInstPtr> InMapZombies() const override;
+    ZombieInstPtr RandomZombie(const Predicate& predicate = {}) override;
+    std::vector<ZombieInstPtr> RandomZombies(int count) override;
+    ZombieInstPtr RandomZombieMaxY(float maxY) override;
+    std::vector<ZombieInstPtr> RandomZombiesPriorMinY(int count, int minY) override;
+    ZombieInstPtr RandomJingYingBoss() override;
+    ZombieInstPtr RandomJingYingBossMaxY(float maxY) override;
     // In the field, by y ascending; equal y keep registry order.
-    std::vector<ZombieInstPtr> SortedZombies() const;
-    ZombieInstPtr NearlyestZombie() const;
-    ZombieInstPtr NearlyestZombieMaxY(float maxY) const;
-    std::vector<ZombieInstPtr> NearlyestZombies(int count) const;
-    std::vector<ZombieInstPtr> NearlyestZombiesMaxY(int count, float maxY) const;
+    std::vector<ZombieInstPtr> SortedZombies() const override;
+    ZombieInstPtr NearlyestZombie() const override;
+    ZombieInstPtr NearlyestZombieMaxY(float maxY) const override;
+    std::vector<ZombieInstPtr> NearlyestZombies(int count) const override;
+    std::vector<ZombieInstPtr> NearlyestZombiesMaxY(int count, float maxY) const override;
     // Smallest planar distance to center (the earliest on a tie), excluding the unit whose Id is exclude's.
-    ZombieInstPtr NearlyestZombie(eng::Vector3 center, const Healther* exclude) const;
-    ZombieInstPtr NearlyestZombieWhere(eng::Vector3 center, const Predicate& predicate) const;
+    ZombieInstPtr NearlyestZombie(eng::Vector3 center, const Healther* exclude) const override;
+    ZombieInstPtr NearlyestZombieWhere(eng::Vector3 center, const Predicate& predicate) const override;
     // The first count by three-dimensional distance to center.
-    std::vector<ZombieInstPtr> NearlyestZombies(eng::Vector3 center, int count, const Healther* exclude) const;
+    std::vector<ZombieInstPtr> NearlyestZombies(eng::Vector3 center, int count, const Healther* exclude) const override;
     // A random point for a body of half-size selfSize inside the upper field.
-    eng::Vector3 RandomPosInFightSpace(eng::Vector2 selfSize);
+    eng::Vector3 RandomPosInFightSpace(eng::Vector2 selfSize) override;
     static eng::Vector3 LeftBottomPos() { return {FieldMinX, FieldMinY, 0}; }
     static eng::Vector3 RightTopPos() { return {FieldMaxX, FieldMaxY, 0}; }
 
@@ -146,78 +121,50 @@ public:
     // Where a house part's device is mounted: the manager for JiGuan, else the wall's child "FightData".
     eng::Transform* HousePartParent(HousePartEnum part);
     // The drone, created once from "Prefabs/Fight/Role/WuRenJi".
-    eng::GameObject* ShowWuRenJi();
+    eng::GameObject* ShowWuRenJi() override;
     // A pending skill offer is shown first (and the warning retried in 0.5 s); else the sound and
     // "Prefabs/Fight/BossWarning" for 3 s.
-    void ShowBossWarning();
+    void ShowBossWarning() override;
     // The fortress nuke at the field origin.
-    void TriggerHeDan();
+    void TriggerHeDan() override;
     // The range marker "Prefabs/Fight/Range" at pos, its "Circle" scaled to range.
-    void ShowRange(float range, eng::Vector3 pos);
-    void HideRange();
-    void PlayBossDeadAudio();
-    void PlayDfyAudio();
+    void ShowRange(float range, eng::Vector3 pos) override;
+    void HideRange() override;
+    void PlayBossDeadAudio() override;
+    void PlayDfyAudio() override;
     void PlayYongBingTalk();
     void PlayZombieDeadAudio(const ZombieInst& zombieInst);
     // A skill offer is scheduled ("WaitChooseSkill").
     bool IsWaitingChooseSkill() const { return IsInvoking("WaitChooseSkill"); }
     // Shows a scheduled offer at once (the offer step binds "WaitChooseSkill").
-    void WaitChooseSkill();
+    void WaitChooseSkill() override;
     // Schedules an offer after delay seconds of battle time; at once when delay <= 0.
-    void WaitChooseSkill(float delay);
+    void WaitChooseSkill(float delay) override;
     // The offer ids of the three drawing rules (possibly fewer than three, or none).
-    std::vector<int> GenerateChooseSkillIds();
+    std::vector<int> GenerateChooseSkillIds() override;
     // Applies a taken offer; releases the offer's pause only while an offer is shown.
-    void ChooseSkill(int skillId, float elapsedCoolDownTime);
+    void ChooseSkill(int skillId, float elapsedCoolDownTime) override;
     // The chosen entry, or a new one that is not stored.
     std::unique_ptr<Main::Fight::SkillChooseInfo> SkillChooseInfoOrDefault(int skillId) const;
-    Main::Fight::SkillTrigger* SkillTrigger(int skillId) const;
+    Main::Fight::SkillTrigger* SkillTrigger(int skillId) const override;
     // The running cooldowns of the chosen skills, by skill id: full length and what remains (seconds).
-    std::map<int, Main::Fight::CoolDown> SkillUseCoolDown() const;
-    void AddSkillComponent(int skillId, eng::Component* component);
-    void RemoveSkillComponent(int skillId, eng::Component* component);
-    const std::vector<eng::Handle<eng::Component>>* SkillComponents(int skillId) const;
-    bool IsShowingChooseSkill() const { return _isShowingChooseSkill; }
+    std::map<int, Main::Fight::CoolDown> SkillUseCoolDown() const override;
+    void AddSkillComponent(int skillId, eng::Component* component) override;
+    void RemoveSkillComponent(int skillId, eng::Component* component) override;
+    const std::vector<eng::Handle<eng::Component>>* SkillComponents(int skillId) const override;
+    bool IsShowingChooseSkill() const override { return _isShowingChooseSkill; }
     static constexpr const char* ChooseSkillPauseSource = "ChooseSkill";
-
-    // ---- State ----
-    float CurrentSpeed = 1;
-    double FightStartTime = 0;
-    bool IsVibrate = true;
-    std::vector<ZombieInstPtr> ZombieInsts;
-    std::vector<ZombieInstPtr> JingYingBossZombieInsts;
-    RoleInstPtr RoleHealtherInst;
-    std::shared_ptr<HouseHealther> HouseHealtherInst;
-    std::vector<HealtherPtr> PaoTaHealthers;
-    std::vector<HealtherPtr> YongBingHealthers;
-    eng::Handle<eng::GameObject> WuRenJi;
-    SkillChooseList SkillChooseInfos;
-    std::set<int> ExtendWaitChooseSkillIds;
-    std::map<int, std::unique_ptr<Main::Fight::SkillChooseInfo>> ExtendSkillChooseInfos;
-    std::map<int, std::vector<eng::Handle<eng::Component>>> SkillIdToComponents;
-    std::map<int, int> KeyToInt;
-    JingShiCombineList JingShiCombineInstList;
-    std::vector<std::shared_ptr<HousePartInst>> HousePartInstList;
-    float ZombieMinX = -4.9f, ZombieMaxX = 4.9f;
-    int KillZombieCount = 0;
-
-    std::unique_ptr<ObjectPool> DamageTextPool;
-    std::map<std::string, std::unique_ptr<ObjectPool>> PrefabToEffectShouJiPool;
-    std::unique_ptr<ObjectPool> PoolWeaponBullet;
-    std::map<std::string, std::unique_ptr<ObjectPool>> PrefabToExplosion;
-    std::unique_ptr<ObjectPool> PoolYanWu;
-    std::unique_ptr<ObjectPool> PoolEffectDead;
 
     int KillWave() const { return _roleLevel - 1; }
     int NowWave() const { return _roleLevel; }
-    int RoleLevel() const { return _roleLevel; }
-    void SetRoleLevel(int level) { _roleLevel = level; }
-    IFightMode* FightMode() const { return _fightMode.get(); }
+    int RoleLevel() const override { return _roleLevel; }
+    void SetRoleLevel(int level) override { _roleLevel = level; }
+    IFightMode* FightMode() const override { return _fightMode.get(); }
     std::shared_ptr<IFightMode> FightModePtr() const { return _fightMode; }
     FightData* GetFightData() const { return _fightData.get(); }
-    HouseController* House() const;
+    HouseController* House() const override;
     // The nuke's generator, seeded from the battle's seed.
-    eng::Random& HeDanRandom() { return _heDanRandom; }
+    eng::Random& HeDanRandom() override { return _heDanRandom; }
     // Reseeds the battle's generators (a reproducible run); the nuke's follows from the seed.
     void SetSeed(uint64_t seed);
 
@@ -241,6 +188,15 @@ public:
                           bool bUp) override;
     void ShowTalk(eng::GameObject* unit, TalkType type) override;
     eng::GameObject* FightPanel() const override { return _fightPanel.Get(); }
+    eng::GameObject* GetGameObject() const override { return eng::Component::GetGameObject(); }
+    eng::Transform& GetTransform() const override { return eng::Component::GetTransform(); }
+    eng::RoutineHandle StartCoroutine(eng::Routine routine) override {
+        return eng::Component::StartCoroutine(std::move(routine));
+    }
+    using eng::Component::Invoke;
+    void Invoke(std::string name, float delaySeconds, std::function<void()> fn) override {
+        eng::Component::Invoke(std::move(name), delaySeconds, std::move(fn));
+    }
 
     // Seed of the battle's generators for battles started from now on (0: from the device clock).
     static void SetNextSeed(uint64_t seed) { _nextSeed = seed; }

@@ -162,12 +162,6 @@ void FightManager::ChooseSkill(int skillId, float elapsedCoolDownTime) {
     }
 }
 
-std::unique_ptr<Main::Fight::SkillChooseInfo> FightManager::SkillChooseInfoOrDefault(int skillId) const {
-    if (Main::Fight::SkillChooseInfo* entry = SkillChooseInfo(skillId))
-        return std::make_unique<Main::Fight::SkillChooseInfo>(*entry);
-    return std::make_unique<Main::Fight::SkillChooseInfo>(skillId);
-}
-
 Main::Fight::SkillTrigger* FightManager::SkillTrigger(int skillId) const {
     auto it = _skillTriggers.find(skillId);
     return it == _skillTriggers.end() ? nullptr : it->second.Get();

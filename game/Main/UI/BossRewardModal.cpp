@@ -28,6 +28,7 @@
 namespace GM {
 
 using Audio = Base::Util::AudioManager;
+using Main::Fight::BattleState;
 using Main::Fight::FightManager;
 
 namespace {
@@ -35,7 +36,7 @@ namespace {
 constexpr float GetItemMaterialWidth = 130;
 
 eng::Random& DrawRandom() {
-    if (FightManager* fm = FightManager::Instance()) return fm->Random();
+    if (BattleState* fm = BattleState::Current()) return fm->Random();
     return eng::Random::Shared();
 }
 
@@ -102,16 +103,16 @@ BossRewardModal* BossRewardModal::Show(const cfg::CfgLevel& level, std::function
 
 namespace {
 eng::Routine OpenAfterOffer(const cfg::CfgLevel* level, std::function<void(const Goods&)> onReward) {
-    while (FightManager* fm = FightManager::Instance()) {
+    while (BattleState* fm = BattleState::Current()) {
         if (!fm->IsShowingChooseSkill()) break;
         co_await eng::WaitFrame{};
     }
-    if (FightManager::Instance()) BossRewardModal::Show(*level, std::move(onReward));
+    if (BattleState::Current()) BossRewardModal::Show(*level, std::move(onReward));
 }
 }  // namespace
 
 void BossRewardModal::Open(const cfg::CfgLevel& level, std::function<void(const Goods&)> onReward) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm && fm->IsShowingChooseSkill()) {
         fm->StartCoroutine(OpenAfterOffer(&level, std::move(onReward)));
         return;
@@ -139,7 +140,7 @@ void BossRewardModal::OnDestroy() {
     BaseUi::OnDestroy();
     Audio::StopAudioEffect(SpinSound);
     if (_held)
-        if (FightManager* fm = FightManager::Instance()) fm->Resume(PauseSource);
+        if (BattleState* fm = BattleState::Current()) fm->Resume(PauseSource);
     _held = false;
 }
 
@@ -148,7 +149,7 @@ void BossRewardModal::OnDestroy() {
 void BossRewardModal::Set(const cfg::CfgLevel& level, std::function<void(const Goods&)> onReward) {
     _onReward = std::move(onReward);
     if (eng::GameObject* list = Child("List/Viewport/Content")) ClearChild(list);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::Random& random = DrawRandom();
     std::vector<BossRewardInst> pool;
     for (const cfg::CfgBossReward& row : Base::Util::TablesUtil::Tables().TbBossReward().DataList()) {
@@ -197,7 +198,7 @@ void BossRewardModal::Stop() {
     if (_isStoping) return;
     Audio::StopAudioEffect(SpinSound);
     _isStoping = true;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::Random& random = DrawRandom();
     std::vector<int> taken;
     std::vector<size_t> candidates;
@@ -323,7 +324,7 @@ void BossRewardModal::FillGetItem(eng::GameObject& item, const BossRewardInst& r
 void BossRewardModal::Collect() {
     if (!_isStoping || _collected) return;
     _collected = true;
-    if (FightManager* fm = FightManager::Instance())
+    if (BattleState* fm = BattleState::Current())
         for (const BossRewardInst& result : _genRewardInsts)
             if (result.SubSkillId > 0) fm->ChooseSkill(result.SubSkillId, 0);
     if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) canvas->CloseModal(GetGameObject());

@@ -44,7 +44,7 @@ eng::Text* FirstText(eng::GameObject* go) {
 }  // namespace
 
 int BossRewardWeaponId() {
-    if (auto* fm = Main::Fight::FightManager::Instance(); fm && fm->RoleHealtherInst)
+    if (auto* fm = Main::Fight::BattleState::Current(); fm && fm->RoleHealtherInst)
         return fm->RoleHealtherInst->WeaponId;
     return GameRuntimeData::Instance().WeaponId;
 }

@@ -44,7 +44,7 @@ void BuyHeDanModal::Awake() {
 
 void BuyHeDanModal::Start() {
     // Outside a battle nothing is held.
-    if (auto* fight = Main::Fight::FightManager::Instance()) {
+    if (auto* fight = Main::Fight::BattleState::Current()) {
         fight->Pause(PauseSource);
         _paused = true;
     }
@@ -75,7 +75,7 @@ void BuyHeDanModal::OnDestroy() {
     if (!_paused) return;
     _paused = false;
     // Releases only this dialog's hold; a battle already gone is left alone.
-    if (auto* fight = Main::Fight::FightManager::Instance()) fight->Resume(PauseSource);
+    if (auto* fight = Main::Fight::BattleState::Current()) fight->Resume(PauseSource);
 }
 
 }  // namespace GM

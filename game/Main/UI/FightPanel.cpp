@@ -31,6 +31,7 @@
 
 namespace GM {
 
+using Main::Fight::BattleState;
 using Main::Fight::FightManager;
 
 namespace {
@@ -50,7 +51,7 @@ void KillImageTweens(eng::GameObject* go) {
     if (eng::Image* image = ImageOf(go)) eng::Tweens::Kill(image);
 }
 
-eng::GameObject* HeroObject(FightManager& fm) {
+eng::GameObject* HeroObject(BattleState& fm) {
     return fm.RoleHealtherInst ? fm.RoleHealtherInst->Transform.Get() : nullptr;
 }
 
@@ -66,7 +67,7 @@ FightPanel* FightPanel::Instance() {
 
 void FightPanel::Awake() {
     eng::Handle<FightPanel> self(this);
-    if (FightManager* fm = FightManager::Instance()) {
+    if (BattleState* fm = BattleState::Current()) {
         // Subscribed in this order; the battle controller goes first, so none is removed.
         fm->OnLevelUp.Add([self](int lv) {
             if (FightPanel* p = self.Get()) p->OnLevelUp(lv);
@@ -112,12 +113,12 @@ void FightPanel::Awake() {
 
     Base::UI::UIEventListener* weapon = AddEventListener("Weapon");
     weapon->OnDown.AddListener([](eng::GameObject*, eng::PointerEventData&) {
-        if (FightManager* fm = FightManager::Instance())
+        if (BattleState* fm = BattleState::Current())
             if (eng::GameObject* hero = HeroObject(*fm))
                 if (auto* role = hero->GetComponent<Main::Fight::RoleController>()) role->ShowRange();
     });
     weapon->OnUp.AddListener([](eng::GameObject*, eng::PointerEventData&) {
-        if (FightManager* fm = FightManager::Instance())
+        if (BattleState* fm = BattleState::Current())
             if (eng::GameObject* hero = HeroObject(*fm))
                 if (auto* role = hero->GetComponent<Main::Fight::RoleController>()) role->HideRange();
     });
@@ -146,7 +147,7 @@ void FightPanel::Awake() {
 }
 
 void FightPanel::Start() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     // 1. The bomb count, kept up to date while the screen lives.
     eng::Handle<FightPanel> self(this);
     _heDanSubscription = GameRuntimeData::OnHeDanNumChange.Add([self] {
@@ -277,7 +278,7 @@ void FightPanel::ShowTime(int seconds) {
 }
 
 eng::Routine FightPanel::CountUp(eng::Handle<FightPanel> self) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const double since = fm ? eng::Time::ScaledTime() - fm->FightStartTime : 0;
     int time = static_cast<int>(std::nearbyint(since));
     if (FightPanel* p = self.Get(); p && time >= 1) p->ShowTime(time);
@@ -298,7 +299,7 @@ eng::Routine FightPanel::CountDown(eng::Handle<FightPanel> self, int seconds) {
         FightPanel* p = self.Get();
         if (!p) co_return;
         if (--seconds < 0) {
-            if (FightManager* fm = FightManager::Instance()) fm->FightMode()->OnTimeCountDownFinish();
+            if (BattleState* fm = BattleState::Current()) fm->FightMode()->OnTimeCountDownFinish();
             co_return;
         }
         p->ShowTime(seconds);
@@ -310,7 +311,7 @@ eng::Routine FightPanel::CountDown(eng::Handle<FightPanel> self, int seconds) {
 void FightPanel::SetSpeed(FightSpeedTypeEnum type) {
     _speedType = type;
     const float speed = type == FightSpeedTypeEnum::UpFirst ? 1.5f : type == FightSpeedTypeEnum::UpSecond ? 2.0f : 1.0f;
-    if (FightManager* fm = FightManager::Instance()) {
+    if (BattleState* fm = BattleState::Current()) {
         fm->CurrentSpeed = speed;
         // Under a pause the last resume applies the speed: a press never runs a paused battle.
         if (!fm->IsPaused()) eng::Time::SetTimeScale(speed);
@@ -334,7 +335,7 @@ void FightPanel::OnSpeedClick() {
 }
 
 void FightPanel::OnHeDanClick() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     // A bomb spent on a held or ended battle would be saved for nothing.
     if (!fm || fm->IsPaused() || fm->IsFinishing() || _finished) return;
     BuildInstPtr build = GameRuntimeData::Instance().BuildInst(HeDanBuildType);
@@ -351,7 +352,7 @@ void FightPanel::OnHeDanClick() {
 // ---- Pointer events on the whole screen ----
 
 void FightPanel::OnBeginDrag(eng::PointerEventData& e) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->FightMode()->RoleCanMove()) return;
     _moveTouchStartPos = e.Position;
     if (eng::GameObject* touch = _touchUI.Get()) {
@@ -382,7 +383,7 @@ void FightPanel::OnEndDrag(eng::PointerEventData&) {
     if (eng::GameObject* touch = _touchUI.Get()) touch->SetActive(false);
     if (eng::GameObject* knob = ChildOf(_touchUI.Get(), "Value"))
         if (eng::RectTransform* rect = eng::RectTransform::Of(*knob)) rect->SetAnchoredPosition({0, 0});
-    if (FightManager* fm = FightManager::Instance()) fm->FightMode()->OnEndDrag();
+    if (BattleState* fm = BattleState::Current()) fm->FightMode()->OnEndDrag();
 }
 
 void FightPanel::OnPointerDown(eng::PointerEventData& e) {

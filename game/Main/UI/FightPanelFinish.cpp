@@ -32,6 +32,7 @@
 
 namespace GM {
 
+using Main::Fight::BattleState;
 using Main::Fight::FightManager;
 using Audio = Base::Util::AudioManager;
 
@@ -129,7 +130,7 @@ void FightPanel::OnFinish(FinishTypeEnum type, bool bGenerateReward) {
         ManageTween(eng::Tweens::Scale(content, 1.0f, 0.5f)->SetUnscaledTime());
     }
     Audio::PlayBackground(type == FinishTypeEnum::Fail ? FailMusic : WinMusic, false);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm) {
         fm->FightMode()->OnFinish(type, _fightSecond);
         if (bGenerateReward) fm->FightMode()->OnGenerateReward(type, _rewardGenerator, false);
@@ -186,7 +187,7 @@ void FightPanel::UpdateSkillStat() {
     eng::GameObject* list = Child("Finish/Content/DamageList/Viewport/Content");
     if (!list) return;
     ClearChild(list);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const double now = eng::Time::ScaledTime();
     const auto& tables = Base::Util::TablesUtil::Tables();
@@ -305,7 +306,7 @@ void FightPanel::ExitFight() {
     GameRuntimeData& player = GameRuntimeData::Instance();
     eng::Time::SetTimeScale(1);
     FightData::Del();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     // Destroyed at the end of the frame: the mode is still reachable below.
     if (fm) eng::Object::Destroy(fm->GetGameObject());
     if (Base::UI::CanvasUi* canvas = Base::UI::CanvasUi::Instance()) canvas->ClosePanel(GetGameObject());
@@ -329,7 +330,7 @@ void FightPanel::ExitFight() {
 // ---- The pause form ----
 
 void FightPanel::OnPauseClick() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     // Nothing to pause once the battle ends, nor a second hold while the form shows.
     if (!fm || _finished || fm->IsFinishing() || (Child("Finish") && Child("Finish")->ActiveSelf())) return;
     fm->Pause(PauseSource);
@@ -350,7 +351,7 @@ void FightPanel::OnPauseClick() {
 
 void FightPanel::OnResumeClick() {
     if (_finished) return;
-    if (FightManager* fm = FightManager::Instance()) fm->Resume(PauseSource);
+    if (BattleState* fm = BattleState::Current()) fm->Resume(PauseSource);
     Show("Finish", false);
 }
 

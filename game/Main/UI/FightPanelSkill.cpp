@@ -22,6 +22,7 @@
 namespace GM {
 
 using Base::Util::i18n::I18NTranslation;
+using Main::Fight::BattleState;
 using Main::Fight::FightManager;
 
 namespace {
@@ -173,7 +174,7 @@ void FightPanel::ChooseCard(eng::GameObject* tapped, int skillId) {
         p->Show("Skill", false);
         p->_offerIds.clear();
         p->_choosing = false;
-        if (FightManager* fm = FightManager::Instance()) fm->ChooseSkill(skillId, 0);
+        if (BattleState* fm = BattleState::Current()) fm->ChooseSkill(skillId, 0);
     });
     ManageTween(grow);
 }
@@ -184,7 +185,7 @@ void FightPanel::OnRefreshClick() {
     Base::Util::AdManager::Show(
         [self] {
             FightPanel* p = self.Get();
-            FightManager* fm = FightManager::Instance();
+            BattleState* fm = BattleState::Current();
             if (!p || !fm) return;
             std::vector<int> ids = fm->GenerateChooseSkillIds();
             // An empty draw leaves the cards and the budget as they were.
@@ -252,7 +253,7 @@ void FightPanel::OnSkillDuration(int skillId, float duration) {
 }
 
 void FightPanel::OnSlotDown(eng::GameObject* slot) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !slot) return;
     const std::string& name = slot->Name();
     int id = 0;
@@ -265,7 +266,7 @@ void FightPanel::OnSlotDown(eng::GameObject* slot) {
 }
 
 void FightPanel::OnSlotUp() {
-    if (FightManager* fm = FightManager::Instance())
+    if (BattleState* fm = BattleState::Current())
         if (Main::Fight::HouseController* house = fm->House()) house->HideRange();
 }
 

@@ -28,6 +28,7 @@
 namespace GM {
 
 using Audio = Base::Util::AudioManager;
+using Main::Fight::BattleState;
 using Main::Fight::FightManager;
 
 namespace {
@@ -35,7 +36,7 @@ namespace {
 constexpr const char* SwitchSound = "箭头切换频繁播放";
 
 eng::Random& DuelRandom() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm ? fm->Random() : eng::Random::Shared();
 }
 
@@ -89,7 +90,7 @@ void LiLian2FightUI::Start() {
     _selfKongJu = eng::Handle<eng::GameObject>(Child("SelfKongJu"));
     _enemyKongJu = eng::Handle<eng::GameObject>(Child("EnemyKongJu"));
     for (const char* path : {"SelfArrow", "EnemyArrow", "SelfKongJu", "EnemyKongJu"}) Show(path, false);
-    if (FightManager* fm = FightManager::Instance(); fm && fm->RoleHealtherInst)
+    if (BattleState* fm = BattleState::Current(); fm && fm->RoleHealtherInst)
         if (eng::GameObject* hero = fm->RoleHealtherInst->Transform.Get()) {
             _self = eng::Handle<eng::GameObject>(hero);
             hero->GetTransform().SetLocalPosition({-2.4f, 0, 0});
@@ -248,7 +249,7 @@ void LiLian2FightUI::Shoot() {
         return;
     }
     Audio::PlayAudioEffect("weapon2");
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::GameObject* hero = _self.Get();
     if (!fm || !hero) {
         Finish();
@@ -335,7 +336,7 @@ void LiLian2FightUI::Finish() {
         if (eng::GameObject* k = _selfKongJu.Get()) k->SetActive(false);
         Main::Fight::EffectDead::Create(at, 0);
     }
-    if (FightManager* fm = FightManager::Instance()) fm->Finish(result, 2);
+    if (BattleState* fm = BattleState::Current()) fm->Finish(result, 2);
 }
 
 }  // namespace GM

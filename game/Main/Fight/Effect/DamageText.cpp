@@ -20,7 +20,7 @@ std::string DamageText::FormatDamage(int damage) {
 }
 
 eng::Handle<eng::GameObject> DamageText::CreateForPool() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     eng::Transform* parent = manager ? manager->GetTransform().TryFind("DamageTexts") : nullptr;
     eng::GameObject* object = eng::Templates::Instantiate(TemplatePath, parent);
     if (!object) {
@@ -56,7 +56,7 @@ DamageText* DamageText::CreateEx(const eng::Vector3& position, const std::string
 
 DamageText* DamageText::Take(const eng::Vector3& position, const std::string& text, const eng::Color& color,
                              float fontSize) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || !manager->DamageTextPool) return nullptr;
     if (manager->DamageTextPool->CountActive() > MaxInUse) return nullptr;
     eng::Handle<eng::GameObject> handle = manager->DamageTextPool->Get();
@@ -101,7 +101,7 @@ void DamageText::Up() {
 }
 
 void DamageText::Release() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || !manager->DamageTextPool) return;
     manager->DamageTextPool->Release(eng::Handle<eng::GameObject>(GetGameObject()));
 }

@@ -16,7 +16,7 @@ void DropOut::TriggerZuanShi(const eng::Vector3& position, int num) {
 }
 
 void DropOut::Trigger(const std::string& path, const eng::Vector3& position, int num) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return;
     auto tpl = eng::Templates::Load(path);
     if (!tpl) {

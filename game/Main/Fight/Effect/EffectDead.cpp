@@ -7,7 +7,7 @@
 namespace Main::Fight {
 
 eng::GameObject* EffectDead::Create(const eng::Vector3& position, int sortingOrder) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || !manager->PoolEffectDead) return nullptr;
     eng::GameObject* object = manager->PoolEffectDead->Get().Get();
     if (!object) return nullptr;
@@ -38,7 +38,7 @@ void EffectDead::OnEnable() {
 
 void EffectDead::Release() {
     CancelInvoke("Release");
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || !manager->PoolEffectDead || !GetGameObject()->ActiveSelf()) return;
     manager->PoolEffectDead->Release(eng::Handle<eng::GameObject>(GetGameObject()));
 }

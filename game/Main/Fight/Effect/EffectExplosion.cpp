@@ -41,13 +41,13 @@ void EffectExplosion::Awake() {
 }
 
 EffectExplosion* EffectExplosion::CreateFromPool(const std::string& name) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return nullptr;
     EffectPoolSpec spec;
     spec.Path = "Prefabs/Fight/" + name;
     spec.ParentName = "EffectExplosions";
     spec.Who = "EffectExplosion";
-    spec.Made = [](eng::GameObject& object, EffectPool* pool, eng::Handle<FightManager> owner) {
+    spec.Made = [](eng::GameObject& object, EffectPool* pool, eng::Handle<eng::GameObject> owner) {
         auto* explosion = object.GetComponent<EffectExplosion>();
         if (!explosion) explosion = object.AddComponent<EffectExplosion>();
         explosion->_fromPool = pool;

@@ -63,7 +63,7 @@ private:
     float _radius = 0;
     std::shared_ptr<DamageFromContext> _fromContext;
     Pool* _fromPool = nullptr;
-    eng::Handle<FightManager> _poolOwner;
+    eng::Handle<eng::GameObject> _poolOwner;
 };
 
 }  // namespace Main::Fight

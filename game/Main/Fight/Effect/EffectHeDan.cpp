@@ -20,7 +20,7 @@ constexpr int HeDanBuildType = 7;
 }
 
 EffectHeDan* EffectHeDan::Show(const eng::Vector3& position) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return nullptr;
     eng::GameObject* object = eng::Templates::Instantiate(TemplatePath, position, 0, &manager->GetTransform());
     if (!object) {
@@ -50,7 +50,7 @@ void EffectHeDan::Start() {
 }
 
 void EffectHeDan::CauseDamage() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return;
     Base::Util::AudioManager::PlayAudioEffect("核弹爆炸用这个吧", true);
     if (eng::Camera* camera = eng::Camera::Main()) GM::GameHelper::MyShakeCamera(*camera, 0.3f, 0.7f);

@@ -1,20 +1,19 @@
 #include "Main/Fight/Effect/EffectPool.h"
 
-#include "Main/Fight/FightManager.h"
+#include "Main/Fight/BattleState.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/res/Template.h"
 
 namespace Main::Fight {
 
-eng::GameObject* TakePooledEffect(FightManager& manager, std::unique_ptr<EffectPool>& slot,
-                                  const EffectPoolSpec& spec) {
+eng::GameObject* TakePooledEffect(BattleState& manager, std::unique_ptr<EffectPool>& slot, const EffectPoolSpec& spec) {
     if (!slot) {
         auto self = std::make_shared<EffectPool*>(nullptr);
-        eng::Handle<FightManager> owner(&manager);
+        eng::Handle<eng::GameObject> owner(manager.GetGameObject());
         slot = std::make_unique<EffectPool>(
             [spec, owner, self] {
-                FightManager* m = owner.Get();
+                eng::GameObject* m = owner.Get();
                 eng::GameObject* object =
                     eng::Templates::Instantiate(spec.Path, m ? m->GetTransform().TryFind(spec.ParentName) : nullptr);
                 if (!object) {

@@ -15,7 +15,7 @@ class GameObject;
 
 namespace Main::Fight {
 
-class FightManager;
+class BattleState;
 
 using EffectPool = eng::ObjectPool<eng::Handle<eng::GameObject>>;
 
@@ -23,13 +23,14 @@ struct EffectPoolSpec {
     std::string Path;        // the template
     std::string ParentName;  // the controller's child new copies go under
     std::string Who;         // names the effect in the log line of a missing template
-    // Runs once on each new copy: adds or finds the effect component and gives it its pool.
-    std::function<void(eng::GameObject& copy, EffectPool* pool, eng::Handle<FightManager> owner)> Made;
+    // Runs once on each new copy: adds or finds the effect component and gives it its pool and the
+    // battle's object (the pool dies with it).
+    std::function<void(eng::GameObject& copy, EffectPool* pool, eng::Handle<eng::GameObject> owner)> Made;
     // Runs on each copy as it is taken, before it is shown (may be empty).
     std::function<void(eng::GameObject& copy)> Reset;
 };
 
 // A copy from slot, made with spec's pool on first use; null when the template is missing.
-eng::GameObject* TakePooledEffect(FightManager& manager, std::unique_ptr<EffectPool>& slot, const EffectPoolSpec& spec);
+eng::GameObject* TakePooledEffect(BattleState& manager, std::unique_ptr<EffectPool>& slot, const EffectPoolSpec& spec);
 
 }  // namespace Main::Fight

@@ -29,7 +29,7 @@ float SparkDuration(eng::GameObject& object) {
 }
 
 EffectShouJi* EffectShouJi::Create(const eng::Template& sparkTemplate, const eng::Vector3& position) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     eng::GameObject* object = sparkTemplate.Instantiate(position, 0, manager ? &manager->GetTransform() : nullptr);
     return object ? object->AddComponent<EffectShouJi>() : nullptr;
 }
@@ -37,13 +37,13 @@ EffectShouJi* EffectShouJi::Create(const eng::Template& sparkTemplate, const eng
 void EffectShouJi::Start() { eng::Object::Destroy(GetGameObject(), SparkDuration(*GetGameObject())); }
 
 EffectShouJi2* EffectShouJi2::Create(const std::string& path, const eng::Vector3& position) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return nullptr;
     EffectPoolSpec spec;
     spec.Path = path;
     spec.ParentName = "EffectShoujis";
     spec.Who = "EffectShouJi2";
-    spec.Made = [path](eng::GameObject& object, EffectPool* pool, eng::Handle<FightManager> owner) {
+    spec.Made = [path](eng::GameObject& object, EffectPool* pool, eng::Handle<eng::GameObject> owner) {
         std::string name = path;
         std::replace(name.begin(), name.end(), '/', '-');
         object.SetName(name);

@@ -41,7 +41,7 @@ protected:
 
 private:
     Pool* _fromPool = nullptr;
-    eng::Handle<FightManager> _poolOwner;
+    eng::Handle<eng::GameObject> _poolOwner;
 };
 
 }  // namespace Main::Fight

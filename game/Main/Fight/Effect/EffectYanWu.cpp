@@ -18,7 +18,7 @@ void EffectYanWu::OnEnable() {
 
 eng::Routine EffectYanWu::ReleaseYanWu(float duration) {
     co_await eng::WaitForSeconds{duration};
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (manager && manager->PoolYanWu) manager->PoolYanWu->Release(eng::Handle<eng::GameObject>(GetGameObject()));
 }
 
@@ -29,12 +29,12 @@ void EffectYanWuControl::Awake() {
 }
 
 void EffectYanWuControl::Start() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || manager->PoolYanWu) return;
-    eng::Handle<FightManager> owner(manager);
-    manager->PoolYanWu = std::make_unique<FightManager::ObjectPool>(
+    eng::Handle<eng::GameObject> owner(manager->GetGameObject());
+    manager->PoolYanWu = std::make_unique<BattleState::ObjectPool>(
         [owner] {
-            FightManager* m = owner.Get();
+            eng::GameObject* m = owner.Get();
             eng::GameObject* puff =
                 eng::Templates::Instantiate(PuffTemplate, m ? m->GetTransform().TryFind("YanWu") : nullptr);
             if (puff && !puff->GetComponent<EffectYanWu>()) puff->AddComponent<EffectYanWu>();
@@ -57,7 +57,7 @@ void EffectYanWuControl::ScheduleNext() {
 }
 
 void EffectYanWuControl::Trigger() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || !manager->PoolYanWu) return;
     if (manager->PoolYanWu->CountActive() >= MaxPuffs) return;
     eng::GameObject* puff = manager->PoolYanWu->Get().Get();

@@ -24,7 +24,7 @@ namespace {
 // The battle's house parts that carry a device.
 std::vector<std::shared_ptr<HousePartInst>> MountedParts() {
     std::vector<std::shared_ptr<HousePartInst>> out;
-    if (FightManager* m = FightManager::Instance())
+    if (BattleState* m = BattleState::Current())
         for (auto& part : m->HousePartInsts())
             if (part && part->EquipInst) out.push_back(part);
     return out;
@@ -69,7 +69,7 @@ void HouseController::Shake(float duration, float strength) {
 
 void HouseController::OnDamage(DamageContext& hit) {
     HealtherPtr from = hit.From.lock();
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (from && (from->IsBoss || from->IsJingYing)) {
         _isBossDamageShaking = true;
         if (manager) manager->Vibrate();
@@ -103,7 +103,7 @@ void HouseController::OnReduceHealth(int reduce) {
     if (!healther) return;
     if (!_skill100005Added && static_cast<float>(healther->Health) <= 0.4f * static_cast<float>(healther->HealthMax)) {
         _skill100005Added = true;
-        if (FightManager* m = FightManager::Instance()) m->ExtendWaitChooseSkillIds.insert(LowHealthSkillId);
+        if (BattleState* m = BattleState::Current()) m->ExtendWaitChooseSkillIds.insert(LowHealthSkillId);
     }
     _reduceCounter += reduce;
     const int step = RoundHalfEven(static_cast<double>(healther->HealthMax) * 0.01);
@@ -121,7 +121,7 @@ void HouseController::OnReduceHealth(int reduce) {
 
 void HouseController::OnHealthChange(int /*oldHealth*/, int /*newHealth*/, int add) {
     if (!healther) return;
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (manager) manager->OnHouseHealthChange.Invoke(std::max(healther->Health, 0), healther->HealthMax, add);
     const double health = healther->Health, max = healther->HealthMax;
     if (healther->Health <= 0) {
@@ -158,7 +158,7 @@ void HouseController::SetHouseState(HouseStateEnum state) {
 }
 
 void HouseController::OnDead(DamageContext& /*hit*/) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (manager) EffectTalk::Show(manager->RoleHealther().get(), {1.2f, 1, 0}, TalkType::Yun);
     StartCoroutine(DeadExplosions());
     if (manager) manager->Finish(FinishTypeEnum::Fail, 2);
@@ -168,7 +168,7 @@ void HouseController::OnDead(DamageContext& /*hit*/) {
 eng::Routine HouseController::DeadExplosions() {
     for (int i = 0; i < 8; ++i) {
         if (i > 0) co_await eng::WaitForSeconds{0.2f};
-        FightManager* manager = FightManager::Instance();
+        BattleState* manager = BattleState::Current();
         if (!manager) co_return;
         eng::Random& rng = manager->Random();
         const float wallY = GetTransform().Position().Y;

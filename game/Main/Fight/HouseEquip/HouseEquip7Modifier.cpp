@@ -41,7 +41,7 @@ void HouseEquip7Modifier::OnHouseDamage(HouseEquipInst& equipInst, Main::Fight::
 }
 
 void HouseEquip7Modifier::OnHouseStateChange(HouseEquipInst& equipInst, Main::Fight::HouseStateEnum state) {
-    Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance();
+    Main::Fight::BattleState* battle = Main::Fight::BattleState::Current();
     eng::Transform* battlement = battle ? battle->GetTransform().TryFind(ObjectName(equipInst)) : nullptr;
     if (!battlement) return;
     battlement->SetLocalPosition({0, state == Main::Fight::HouseStateEnum::H_20 ? LowY : Y, 0});

@@ -8,12 +8,12 @@ namespace GM {
 
 void HouseEquipClickShowRange::OnPointerDown(eng::PointerEventData& /*e*/) {
     auto* range = GetGameObject()->GetComponentInParent<IHouseEquipRange>();
-    Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance();
+    Main::Fight::BattleState* battle = Main::Fight::BattleState::Current();
     if (range && battle) battle->ShowRange(range->Range(), GetTransform().Position());
 }
 
 void HouseEquipClickShowRange::OnPointerUp(eng::PointerEventData& /*e*/) {
-    if (Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance()) battle->HideRange();
+    if (Main::Fight::BattleState* battle = Main::Fight::BattleState::Current()) battle->HideRange();
 }
 
 }  // namespace GM

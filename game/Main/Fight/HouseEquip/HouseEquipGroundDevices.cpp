@@ -28,6 +28,7 @@
 namespace GM {
 
 using Base::Util::AudioManager;
+using Main::Fight::BattleState;
 using Main::Fight::DamageContext;
 using Main::Fight::FightManager;
 using Main::Fight::FightUtils;
@@ -42,7 +43,7 @@ HealtherController* Toucher(eng::Collider2D& other) {
 }
 
 eng::Transform* BattleParent() {
-    FightManager* battle = FightManager::Instance();
+    BattleState* battle = BattleState::Current();
     return battle ? &battle->GetTransform() : nullptr;
 }
 

@@ -32,7 +32,7 @@ void HouseEquipHeXinModifier::OnInitFight(HousePartInst& /*partInst*/, HouseEqui
 }
 
 void HouseEquipHeXinModifier::OnHouseStateChange(HouseEquipInst& equipInst, HouseStateEnum state) {
-    FightManager* battle = FightManager::Instance();
+    BattleState* battle = BattleState::Current();
     Main::Fight::HouseController* house = battle ? battle->House() : nullptr;
     eng::Transform* icon = house ? house->GetTransform().TryFind("FightData/" + IconName(equipInst)) : nullptr;
     if (!icon) return;
@@ -53,7 +53,7 @@ void HouseEquip21Modifier::OnInitFight(HousePartInst& partInst, HouseEquipInst& 
 void HouseEquip22Modifier::OnInitFight(HousePartInst& partInst, HouseEquipInst& equipInst, eng::Transform* parent,
                                        float disY, bool bFromFight) {
     HouseEquipHeXinModifier::OnInitFight(partInst, equipInst, parent, disY, bFromFight);
-    FightManager* battle = FightManager::Instance();
+    BattleState* battle = BattleState::Current();
     if (!bFromFight || !battle) return;
     eng::GameObject* timer = eng::GameObject::Create("HouseEquip22", &battle->GetTransform());
     timer->AddComponent<HouseEquip22Mono>()->Set(equipInst, true);
@@ -79,7 +79,7 @@ void HouseEquip22Mono::OnSetHouseEquipInst(HouseEquipInst& equip) {
 }
 
 void HouseEquip22Mono::OnCoolDownTrigger() {
-    FightManager* battle = FightManager::Instance();
+    BattleState* battle = BattleState::Current();
     if (Main::Fight::HouseController* house = battle ? battle->House() : nullptr) house->AddHealth(_heal);
 }
 

@@ -60,7 +60,7 @@ bool HouseEquipJiGuangPaoSkill::IsBeamShown() const {
 
 void HouseEquipJiGuangPaoSkill::OnCoolDownTrigger() {
     eng::Transform* barrel = Barrel();
-    Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance();
+    Main::Fight::BattleState* battle = Main::Fight::BattleState::Current();
     if (!barrel || !battle) return;
     const eng::Vector3 from = barrel->Position();
     Main::Fight::ZombieInstPtr zombie = battle->RandomZombie([&from](const Main::Fight::ZombieInst& z) {

@@ -67,7 +67,7 @@ void HouseEquipPaoTaModifier::AddController(eng::GameObject& turret, const House
     box->SetSize({ControllerSize, ControllerSize});
     box->SetIncludeLayers(eng::Layers::GetMask({"BulletToPlayer"}));
     box->SetExcludeLayers(eng::Layers::GetMask({"Bullet", "Player", "Skill", "House", "Zombie", "Default"}));
-    if (Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance())
+    if (Main::Fight::BattleState* battle = Main::Fight::BattleState::Current())
         battle->PaoTaHealthers.push_back(record);
 }
 

@@ -66,7 +66,7 @@ HouseEquipSkillBulletBase* Launch(HouseEquipSkillBase& device, const std::string
                                   const eng::Vector3& d, float range, const HealtherPtr& lockTarget) {
     HouseEquipInst* equip = device.Equip();
     if (!equip) return nullptr;
-    Main::Fight::FightManager* battle = Main::Fight::FightManager::Instance();
+    Main::Fight::BattleState* battle = Main::Fight::BattleState::Current();
     eng::GameObject* object =
         eng::Templates::Instantiate(templatePath, m, 0, battle ? &battle->GetTransform() : nullptr);
     if (!object) return nullptr;

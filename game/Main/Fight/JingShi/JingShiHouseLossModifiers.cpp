@@ -49,7 +49,7 @@ int JingShi73Modifier::TriggerPct(JingShiInst& member, HealtherController&) {
 }
 
 void JingShi73Modifier::OnTrigger(JingShiInst&, HealtherController&) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return;
     if (SkillTrigger* plane = manager->SkillTrigger(SkillZj::Id)) {
         plane->ExternalTrigger();
@@ -65,7 +65,7 @@ void JingShi73Modifier::OnTrigger(JingShiInst&, HealtherController&) {
 int JingShi97Modifier::TriggerPct(JingShiInst&, HealtherController&) { return Step; }
 
 void JingShi97Modifier::OnTrigger(JingShiInst& member, HealtherController&) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return;
     const int num = Base::Util::RoundHalfEven(static_cast<double>(MemberValue(member)));
     eng::GameObject* object = eng::GameObject::Create(JingShi97SkillMono::ObjectName, &manager->GetTransform());

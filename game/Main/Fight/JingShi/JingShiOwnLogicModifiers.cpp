@@ -75,7 +75,7 @@ eng::Vector3 StruckWorldPos(const DamageContext& hit) {
 
 // The chained strike of crystal 181, one frame after the strike that asked for it.
 void StrikeRandomZombie() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return;
     if (ZombieInstPtr target = manager->RandomZombie()) SkillCdj::Trigger(target);
 }
@@ -96,7 +96,7 @@ void JingShi76Modifier::OnKill(JingShiCombineInst& group, DamageContext& hit) {
 void JingShi77Modifier::OnFinishBoChi(JingShiCombineInst& group, int) { HealHouse(HouseShare(P1(group))); }
 
 void JingShi95Modifier::OnStartFight(JingShiCombineInst&) {
-    if (FightManager* manager = FightManager::Instance()) manager->WaitChooseSkill();
+    if (BattleState* manager = BattleState::Current()) manager->WaitChooseSkill();
 }
 
 // ---- The skills' hits ----
@@ -121,7 +121,7 @@ void JingShi140Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext
 
 void JingShi142Modifier::OnCauseDamageAfter(JingShiCombineInst& group, DamageContext& hit, int damage) {
     if (hit.SourceSkillId != 1000 || !hit.FromContext || hit.FromContext->BoolValue(SkillZsdSmall::SmallFlag)) return;
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     auto* struck = hit.ToController.Get();
     if (!manager || !struck) return;
     const Healther* struckRecord = struck->healther.get();
@@ -150,7 +150,7 @@ void JingShi142Modifier::OnCauseDamageAfter(JingShiCombineInst& group, DamageCon
 std::shared_ptr<Healther> JingShi143Modifier::OnModifySkillTarget(JingShiCombineInst& group, SkillChooseInfo& info,
                                                                   std::shared_ptr<Healther> target) {
     if (info.Id != 2000 || !Chance(P1(group))) return target;
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     ZombieInstPtr ranged =
         manager ? manager->RandomZombie([](const ZombieInst& z) { return z.IsRemoteAttack(); }) : nullptr;
     if (!ranged) return target;
@@ -200,7 +200,7 @@ void JingShi177Modifier::OnModifyDamage(JingShiCombineInst& group, DamageContext
 }
 
 void JingShi180Modifier::OnKill(JingShiCombineInst& group, DamageContext& hit) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (hit.SourceSkillId != 8000 || !manager) return;
     eng::Log::Info("晶核180触发,减少技能冷却中的冷却时间");
     std::vector<int> learned;
@@ -210,7 +210,7 @@ void JingShi180Modifier::OnKill(JingShiCombineInst& group, DamageContext& hit) {
 }
 
 void JingShi181Modifier::OnHit(JingShiCombineInst& group, const cfg::CfgSkill& skill, Healther&) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (skill.Id != SkillCdj::Id || !manager || !Chance(P1(group))) return;
     // A strike that lands asks again: started on the next frame, a chain at any chance never nests.
     manager->Invoke("JingShi181", 0, StrikeRandomZombie);

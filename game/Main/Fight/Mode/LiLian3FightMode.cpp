@@ -37,7 +37,7 @@ std::string ZombiePath() { return "Prefabs/Fight/Zombie/" + std::to_string(LiLia
 // ---- Set-up ----
 
 void LiLian3FightMode::OnInit(FightData*) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     if (fm->HouseHealtherInst) {
         fm->HouseHealtherInst->Health = 1;
@@ -102,7 +102,7 @@ float LiLian3FightMode::Reach(eng::Vector2 origin, eng::Vector2 dir) {
 eng::Routine LiLian3FightMode::OnGenZombie(FightData*, int) { return Generate(this); }
 
 eng::Routine LiLian3FightMode::Generate(LiLian3FightMode* self) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) co_return;
     const auto& tables = Base::Util::TablesUtil::Tables();
     const cfg::CfgZombie* row = tables.TbZombie().GetOrDefault(ZombieKind);
@@ -135,7 +135,7 @@ bool LiLian3FightMode::IsBig(float x) {
 }
 
 void LiLian3FightMode::OnZombieDead(ZombieInst& zombieInst) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::GameObject* object = zombieInst.Transform.Get();
     const eng::Vector3 at = object ? object->GetTransform().Position() : eng::Vector3{};
     if (object && IsBig(object->GetTransform().LocalScale().X)) {
@@ -150,7 +150,7 @@ void LiLian3FightMode::OnZombieDead(ZombieInst& zombieInst) {
 }
 
 void LiLian3FightMode::OnTimeCountDownFinish() {
-    if (FightManager* fm = FightManager::Instance()) fm->Finish(FinishTypeEnum::Success, 2);
+    if (BattleState* fm = BattleState::Current()) fm->Finish(FinishTypeEnum::Success, 2);
 }
 
 void LiLian3FightMode::OnGenerateReward(FinishTypeEnum, RewardGenerator& generator, bool) {
@@ -187,10 +187,10 @@ void LiLian3FightModeMono::GenSmallZombie(const std::shared_ptr<ZombieInst>& big
 }
 
 eng::Routine LiLian3FightModeMono::GenSmallZombieImpl(std::weak_ptr<ZombieInst> big) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) co_return;
     co_await eng::WaitForSeconds{static_cast<float>(fm->Random().Range(1, 3))};
-    fm = FightManager::Instance();
+    fm = BattleState::Current();
     auto zombie = big.lock();
     eng::GameObject* bigObject = zombie ? zombie->Transform.Get() : nullptr;
     if (!fm || !zombie || zombie->IsDead || !bigObject) co_return;
@@ -213,7 +213,7 @@ eng::Routine LiLian3FightModeMono::GenSmallZombieImpl(std::weak_ptr<ZombieInst> 
 // ---- A big zombie's walk ----
 
 bool LiLian3ZombieMoveSkill::OnFixedUpdateMove(HealtherController& controller) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const float targetX = (fm ? fm->ZombieMaxX : 4.9f) + 2;
     eng::Transform& t = controller.GetTransform();
     const eng::Vector3 p = t.LocalPosition();

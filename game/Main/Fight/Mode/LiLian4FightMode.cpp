@@ -34,7 +34,7 @@ eng::FogOfWar* LiLian4FightMode::Fog() {
 }
 
 void LiLian4FightMode::OnInit(FightData*) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     if (eng::FogOfWar* fog = Fog()) {
         fog->SetOn(true);
@@ -95,7 +95,7 @@ void LiLian4FightMode::OnZombieDead(ZombieInst& zombieInst) {
 }
 
 void LiLian4FightMode::OnGenerateReward(FinishTypeEnum type, RewardGenerator& generator, bool) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     generator.MaterialInsts().clear();
     const int k = fm ? fm->KillZombieCount : 0;
     if (k > 0) {
@@ -126,7 +126,7 @@ void LiLian4HouseEffectModifier::OnModifyDamageEx(EffectInfo&, DamageContext& da
     std::shared_ptr<Healther> from = damageContext.From.lock();
     auto zombie = std::dynamic_pointer_cast<ZombieInst>(from);
     if (!zombie) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::GameObject* object = zombie->Transform.Get();
     const eng::Vector3 at = object ? object->GetTransform().Position() : eng::Vector3{};
     if (EffectExplosion* explosion = EffectExplosion::CreateEx(at, "EffectExplosion", "爆炸通用音效1"))
@@ -168,7 +168,7 @@ void LiLian4FightModeMono::FixedUpdate() {
             _angle = std::max(_angle - step, MinAngle);
     }
     if (_isCheckBulletFinish && LiLianTrial::NoBulletInFlight())
-        if (FightManager* fm = FightManager::Instance()) fm->Finish(FinishTypeEnum::Fail, 0);
+        if (BattleState* fm = BattleState::Current()) fm->Finish(FinishTypeEnum::Fail, 0);
 }
 
 void LiLian4FightModeMono::OnEndDrag() {
@@ -177,7 +177,7 @@ void LiLian4FightModeMono::OnEndDrag() {
 }
 
 void LiLian4FightModeMono::Shoot() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->RoleHealtherInst || fm->RoleHealtherInst->BulletNum < 1) return;
     StartCoroutine(ShootImpl(eng::Handle<LiLian4FightModeMono>(this)));
 }
@@ -190,7 +190,7 @@ eng::Routine LiLian4FightModeMono::ShootImpl(eng::Handle<LiLian4FightModeMono> s
     mono->_isRoleRotateLeft = mono->_angle > 90;
     co_await LiLianTrial::ShootAtAngle(*controller, mono->_angle);
     mono = self.Get();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!mono || !fm) co_return;
     if (fm->RoleHealtherInst && fm->RoleHealtherInst->BulletNum <= 0) mono->_isCheckBulletFinish = true;
     mono->UpdateIndicator();

@@ -14,7 +14,7 @@
 namespace Main::Fight {
 
 void LiLianFightMode::OnInit(FightData*) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     if (fm->HouseHealtherInst) {
         fm->HouseHealtherInst->Health = 1;
@@ -56,7 +56,7 @@ void LiLianFightMode::OnZombieDead(ZombieInst& zombieInst) {
 
 void LiLianFightMode::OnGenerateReward(FinishTypeEnum type, RewardGenerator& generator, bool bFromPause) {
     if (bFromPause) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const int k = fm ? fm->KillZombieCount : 0;
     const int h = k / 2;
     int n = 0;

@@ -31,11 +31,11 @@ void LiLianRoleAttack::FixedUpdate() {
     // The gun keeps the angle it had before this step; the indicator shows the new one.
     LiLianTrial::AimGun(nullptr, 0, _angle, _isRoleRotateLeft, _indicator.Get(), _roleController.Get());
     if (_isCheckBulletFinish && LiLianTrial::NoBulletInFlight())
-        if (FightManager* fm = FightManager::Instance()) fm->Finish(FinishTypeEnum::Fail, 0);
+        if (BattleState* fm = BattleState::Current()) fm->Finish(FinishTypeEnum::Fail, 0);
 }
 
 void LiLianRoleAttack::Shoot() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->RoleHealtherInst || fm->RoleHealtherInst->BulletNum <= 0) return;
     StartCoroutine(ShootImpl(eng::Handle<LiLianRoleAttack>(this)));
 }
@@ -47,7 +47,7 @@ eng::Routine LiLianRoleAttack::ShootImpl(eng::Handle<LiLianRoleAttack> self) {
     attack->_isRoleRotateLeft = attack->_angle > 90;
     co_await LiLianTrial::ShootAtAngle(*controller, attack->_angle);
     attack = self.Get();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (attack && fm && fm->RoleHealtherInst && fm->RoleHealtherInst->BulletNum <= 0)
         attack->_isCheckBulletFinish = true;
 }

@@ -54,7 +54,7 @@ std::string LiLianTrial::CanStart(int id) {
     const std::string name = "trial " + std::to_string(id);
     if (id < MinId || id > MaxId) return name + " does not exist (trials are 1 to 4)";
     if (!Base::Util::TablesUtil::Tables().TbLiLian().GetOrDefault(id)) return name + " has no row in the trial table";
-    if (FightManager::Instance()) return "a battle is already running";
+    if (BattleState::Current()) return "a battle is already running";
     if (RemainNum(id) <= 0) return name + " has no try left today";
     return {};
 }
@@ -99,12 +99,12 @@ void LiLianTrial::MakeTapArea(eng::Transform* fightPanel, std::function<void()> 
 }
 
 eng::GameObject* LiLianTrial::Hero() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm && fm->RoleHealtherInst ? fm->RoleHealtherInst->Transform.Get() : nullptr;
 }
 
 bool LiLianTrial::NoBulletInFlight() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return true;
     for (WeaponBullet* bullet : fm->GetGameObject()->GetComponentsInChildren<WeaponBullet>(false))
         if (bullet && bullet->IsActiveAndEnabled()) return false;
@@ -112,7 +112,7 @@ bool LiLianTrial::NoBulletInFlight() {
 }
 
 eng::Routine LiLianTrial::SpawnOneByOne(std::vector<int> monsters, float interval, eng::Transform* label) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) co_return;
     Shuffle(monsters, fm->Random());
     const int count = static_cast<int>(monsters.size());
@@ -124,7 +124,7 @@ eng::Routine LiLianTrial::SpawnOneByOne(std::vector<int> monsters, float interva
 }
 
 void LiLianTrial::DropCoinsAndCheckWin(ZombieInst& zombie, bool allSpawned) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     if (eng::GameObject* object = zombie.Transform.Get()) DropOut::TriggerJinBi(object->GetTransform().Position(), 5);
     if (allSpawned && fm->NoZombieLeft()) fm->Finish(FinishTypeEnum::Perfect, 2);

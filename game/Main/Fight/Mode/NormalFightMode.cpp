@@ -55,7 +55,7 @@ float WaveEntry(const std::vector<float>& list, int wave) {
 
 using Audio = Base::Util::AudioManager;
 
-FightManager* Fm() { return FightManager::Instance(); }
+BattleState* Fm() { return BattleState::Current(); }
 
 std::string ZombiePath(int id) { return "Prefabs/Fight/Zombie/" + std::to_string(id); }
 
@@ -126,7 +126,7 @@ int NormalFightMode::KillsNeeded(int level) const {
 // ---- Set-up ----
 
 void NormalFightMode::OnInit(FightData*) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (!fm) return;
     // Every draw of the battle follows its seed, the enlarge generator included.
     _zombieRandom.Seed(static_cast<uint64_t>(fm->Random().Range(0, 1000)));
@@ -154,7 +154,7 @@ void NormalFightMode::OnInit(FightData*) {
 }
 
 void NormalFightMode::OnFightPanelStart(eng::Transform* fightPanel) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (fightPanel) {
         if (eng::Transform* bomb = fightPanel->TryFind("HeDan")) {
             auto build = GameRuntimeData::Instance().BuildInst(7);
@@ -167,13 +167,13 @@ void NormalFightMode::OnFightPanelStart(eng::Transform* fightPanel) {
 }
 
 void NormalFightMode::OnStartDrag(Base::UI::IMoveTouch& moveTouch) {
-    if (FightManager* fm = Fm(); fm && fm->RoleHealtherInst)
+    if (BattleState* fm = Fm(); fm && fm->RoleHealtherInst)
         if (eng::GameObject* hero = fm->RoleHealtherInst->Transform.Get())
             if (auto* controller = hero->GetComponent<RoleController>()) controller->StartMove(&moveTouch);
 }
 
 void NormalFightMode::OnEndDrag() {
-    if (FightManager* fm = Fm(); fm && fm->RoleHealtherInst)
+    if (BattleState* fm = Fm(); fm && fm->RoleHealtherInst)
         if (eng::GameObject* hero = fm->RoleHealtherInst->Transform.Get())
             if (auto* controller = hero->GetComponent<RoleController>()) controller->StopMove();
 }
@@ -196,7 +196,7 @@ void NormalFightMode::Unlock(int zombieId) {
 }
 
 void NormalFightMode::SpawnSingle(int zombieId, int wave, float maxY, bool atCentre) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(zombieId);
     if (!row || !eng::Templates::Exists(ZombiePath(zombieId))) return;
     auto tpl = eng::Templates::Load(ZombiePath(zombieId));
@@ -209,7 +209,7 @@ void NormalFightMode::SpawnSingle(int zombieId, int wave, float maxY, bool atCen
 }
 
 void NormalFightMode::SpawnFormation(float maxY, int wave) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(1);
     if (!row || !eng::Templates::Exists(ZombiePath(1))) return;
     auto tpl = eng::Templates::Load(ZombiePath(1));
@@ -256,7 +256,7 @@ bool NormalFightMode::Enlarge(ZombieInst& zombie, const cfg::CfgZombie& row, eng
 }
 
 eng::Routine NormalFightMode::Generate(NormalFightMode* self, FightData* fightData, int startWaveIndex) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (!fm) co_return;
     const cfg::CfgLevel& level = *self->_level;
     if (fightData) fightData->LevelId = level.Id;
@@ -336,7 +336,7 @@ void NormalFightMode::OnZombieDead(ZombieInst& zombieInst) {
 }
 
 void NormalFightMode::AddExp() {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (!fm) return;
     ++_killZombieCounter;
     const int level = fm->RoleLevel();
@@ -354,7 +354,7 @@ void NormalFightMode::AddExp() {
 }
 
 void NormalFightMode::CheckFinish() {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (!fm || !_zombieGenFinish || !fm->NoZombieLeft() || !fm->HouseHealtherInst) return;
     const auto& house = *fm->HouseHealtherInst;
     const int perfectAt = RoundEven(static_cast<float>(house.HealthMax) * 0.95f);
@@ -362,12 +362,12 @@ void NormalFightMode::CheckFinish() {
 }
 
 bool NormalFightMode::OnPreFinish(FinishTypeEnum typeEnum) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     return typeEnum != FinishTypeEnum::Fail && fm && !fm->NoZombieLeft();
 }
 
 void NormalFightMode::OnFinish(FinishTypeEnum typeEnum, int fightSecond) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     GameRuntimeData& player = GameRuntimeData::Instance();
     int healthPct = 0;
     if (fm && fm->HouseHealtherInst && fm->HouseHealtherInst->HealthMax > 0)
@@ -386,7 +386,7 @@ void NormalFightMode::OnFinish(FinishTypeEnum typeEnum, int fightSecond) {
 }
 
 void NormalFightMode::OnGenerateReward(FinishTypeEnum typeEnum, RewardGenerator& rewardGenerator, bool) {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     rewardGenerator.IsZuanShiToQianGuan = true;
     rewardGenerator.GenerateReward(typeEnum, *_level, fm ? fm->KillWave() : 0);
     // Boss rewards were granted when drawn: listed as copies, marked so the confirm skips them.
@@ -430,7 +430,7 @@ void NormalFightMode::OnFightExit(FinishTypeEnum typeEnum) {
 // ---- Boss rewards and the snapshot ----
 
 void NormalFightMode::ShowBossReward() {
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (!fm) return;
     fm->PlayBossDeadAudio();
     fm->StartCoroutine(OpenBossReward(this));
@@ -447,7 +447,7 @@ eng::Routine NormalFightMode::OpenBossReward(NormalFightMode* self) {
 
 void NormalFightMode::OnSaveFightData(FightData& fightData) {
     CheckFinish();
-    FightManager* fm = Fm();
+    BattleState* fm = Fm();
     if (!fm) return;
     const double now = eng::Time::ScaledTime();
     fightData.GameTime = static_cast<float>(now - fm->FightStartTime);

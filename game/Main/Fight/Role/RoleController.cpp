@@ -111,7 +111,7 @@ float RoleController::RangeRadius() const {
 void RoleController::StartMove(Base::UI::IMoveTouch* moveTouch) {
     if (!healther || healther->IsDead) return;
     _moveTouch = moveTouch;
-    if (FightManager* fm = FightManager::Instance())
+    if (BattleState* fm = BattleState::Current())
         if (auto* drone = fm->WuRenJi.Get())
             if (auto* d = drone->GetComponent<RoleJiGuangQi>()) d->SetCheckFollow(true);
     if (auto* skin = Skin()) skin->SetAnimation(0, "yidong.tui", true);
@@ -119,7 +119,7 @@ void RoleController::StartMove(Base::UI::IMoveTouch* moveTouch) {
 
 void RoleController::StopMove() {
     _moveTouch = nullptr;
-    if (FightManager* fm = FightManager::Instance())
+    if (BattleState* fm = BattleState::Current())
         if (auto* drone = fm->WuRenJi.Get())
             if (auto* d = drone->GetComponent<RoleJiGuangQi>()) d->SetCheckFollow(false);
     RemoveRotate(RotatePriority::Move);
@@ -246,14 +246,14 @@ void RoleController::CreateBullet(const eng::Vector2& direction, const eng::Vect
     bullet->SetMove(start, direction);
     bullet->GetTransform().SetLocalScale({scale, scale, 1});
     if (!hooks) return;
-    if (FightManager* fm = FightManager::Instance())
+    if (BattleState* fm = BattleState::Current())
         if (auto* mode = fm->FightMode()) mode->OnInterceptBullet(*bullet, index);
     SkillFactory::WeaponSkill().OnInterceptBullet(*this, *bullet, index);
 }
 
 eng::Routine RoleController::Shoot(eng::Vector2 direction, eng::Vector3 bulletStartPos) {
     auto record = RoleRecord();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!record || !fm) co_return;
     const cfg::CfgWeapon* row = WeaponRow(record->WeaponId);
     if (!row) co_return;
@@ -368,7 +368,7 @@ void RoleController::ReloadBullet() {
     }
     if (auto* skin = Skin()) skin->SetAnimation(1, "yidong.huandan", true);
     Invoke("ReloadBulletFinish", t, [this] { ReloadBulletFinish(); });
-    if (FightManager* fm = FightManager::Instance()) fm->OnReloadBullet.Invoke(t);
+    if (BattleState* fm = BattleState::Current()) fm->OnReloadBullet.Invoke(t);
 }
 
 void RoleController::ReloadBulletFinish() {
@@ -386,7 +386,7 @@ void RoleController::ReloadBulletFinish() {
             record->ReloadBulletNum(SkillFactory::CallModifierValueInt(
                 row->Capacity, SkillChooseInfo::GunSkillId,
                 [](SkillModifier& m, Main::Fight::SkillChooseInfo& c, FloatNumeric& v) { m.OnModifyCapacity(c, v); }));
-            if (FightManager* fm = FightManager::Instance()) fm->OnBulletChange.Invoke(*record);
+            if (BattleState* fm = BattleState::Current()) fm->OnBulletChange.Invoke(*record);
         }
     if (auto* skin = Skin()) skin->SetBonesToSetupPose();
     SetToIdle();
@@ -434,7 +434,7 @@ void RoleController::OnDead(DamageContext& damageContext) {
 }
 
 void RoleController::DelayFail() {
-    if (FightManager* fm = FightManager::Instance()) fm->Finish(FinishTypeEnum::Fail, FailFinishDelay);
+    if (BattleState* fm = BattleState::Current()) fm->Finish(FinishTypeEnum::Fail, FailFinishDelay);
 }
 
 void RoleController::OnDestroy() {

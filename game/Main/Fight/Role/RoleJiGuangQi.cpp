@@ -11,7 +11,7 @@
 namespace Main::Fight {
 
 eng::Vector3 RoleJiGuangQi::RolePos() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->RoleHealtherInst) return {0, -10, 0};
     eng::GameObject* hero = fm->RoleHealtherInst->Transform.Get();
     return hero ? hero->GetTransform().LocalPosition() : eng::Vector3{0, -10, 0};

@@ -35,7 +35,7 @@ constexpr int GunLine = SkillChooseInfo::GunSkillId;
 
 WeaponBullet* WeaponBullet::CreateFromSource(const HealtherPtr& from,
                                              const std::shared_ptr<const ::WeaponInst>& weaponInst, int weaponSkillId) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !weaponInst) return nullptr;
     WeaponBullet* bullet = nullptr;
     if (weaponInst->DataId == fm->WeaponId() && fm->PoolWeaponBullet) {
@@ -64,7 +64,7 @@ WeaponBullet* WeaponBullet::CreateFromSource(const HealtherPtr& from,
 
 WeaponBullet* WeaponBullet::Create(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
                                    const eng::Vector2& direction) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !weaponInst) return nullptr;
     const std::string path = "Prefabs/Fight/Bullet" + std::to_string(weaponInst->DataId);
     eng::GameObject* object = eng::Templates::Instantiate(path, &fm->GetTransform());
@@ -109,7 +109,7 @@ bool WeaponBullet::IsGunLine() const { return _weaponSkillId == GunLine; }
 void WeaponBullet::SetSource(const HealtherPtr& from, const std::shared_ptr<const ::WeaponInst>& weaponInst,
                              int weaponSkillId) {
     _weaponSkillMainId = GunLine;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (weaponSkillId == GunLine && weaponInst) {
         Main::Fight::SkillChooseInfo* line = fm ? fm->SkillChooseInfo(GunLine) : nullptr;
         const cfg::CfgWeapon& row = weaponInst->Weapon();
@@ -143,7 +143,7 @@ void WeaponBullet::SetDirection(const eng::Vector2& direction) {
     _direction = direction;
     GetTransform().SetLocalRotation(std::atan2(direction.Y, direction.X) * 57.29578f - 90);
     const cfg::CfgWeapon* row = _weapon ? &_weapon->Weapon() : nullptr;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     Main::Fight::SkillChooseInfo* line = fm ? fm->SkillChooseInfo(GunLine) : nullptr;
     _speed = SkillFactory::CallModifierValue(
         row ? row->Speed : 1.0f, GunLine,
@@ -221,7 +221,7 @@ void WeaponBullet::Contact(eng::Collider2D& other) {
     if (!other.GetGameObject()->CompareTag(GM::GameLayers::ObslacleTag)) return;
     _bounce -= 1;
     if (_bounce < 0) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
     if (!zombie || !zombie->Transform.Get()) return;
     const eng::Vector3 d = zombie->Transform.Get()->GetTransform().Position() - GetTransform().Position();
@@ -264,7 +264,7 @@ void WeaponBullet::CauseDamage(HealtherController& unit) {
     unit.Damage(hit);
     if (_puncture == -1) return;
     if (hit.PunctureAdd > 0) _puncture += hit.PunctureAdd;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     Main::Fight::SkillChooseInfo* line = fm ? fm->SkillChooseInfo(GunLine) : nullptr;
     if (target && target->IsDead && IsGunLine() && !_is14004Modified && line && line->isChoose(14004)) {
         _is14004Modified = true;
@@ -280,7 +280,7 @@ void WeaponBullet::CheckEjection(HealtherController& unit) {
         return;
     }
     if (_hitCounter - _puncture <= _ejection) {
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         // The nearest zombie not hit yet in this flight.
         ZombieInstPtr next;
         if (fm) {
@@ -325,7 +325,7 @@ void WeaponBullet::Finish() {
         eng::Object::Destroy(GetGameObject());
         return;
     }
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm && fm->PoolWeaponBullet && GetGameObject()->ActiveSelf())
         fm->PoolWeaponBullet->Release(eng::Handle<eng::GameObject>(GetGameObject()));
 }

@@ -24,7 +24,7 @@ void SkillBbJuFeng::Awake() {
 void SkillBbJuFeng::Start() { NewMove(); }
 
 void SkillBbJuFeng::NewMove() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
     eng::GameObject* target = zombie ? zombie->Transform.Get() : nullptr;
     if (!target) return;

@@ -34,7 +34,7 @@ SkillBehaviour::~SkillBehaviour() = default;
 eng::GameObject* SkillBehaviour::Instantiate(const std::string& templatePath, const eng::Vector3& localPos,
                                              eng::Transform* parent) {
     if (!parent)
-        if (FightManager* fm = FightManager::Instance()) parent = &fm->GetTransform();
+        if (BattleState* fm = BattleState::Current()) parent = &fm->GetTransform();
     eng::GameObject* object = eng::Templates::Instantiate(templatePath, parent);  // logs a missing one
     if (!object) return nullptr;
     object->GetTransform().SetLocalPosition(localPos);

@@ -205,7 +205,7 @@ void SkillBulletBase::OnTriggerEnter2D(eng::Collider2D& other) {
             return;
         }
         if (_hasLockTarget) {
-            FightManager* fm = FightManager::Instance();
+            BattleState* fm = BattleState::Current();
             const HealtherPtr hit = unit->healther;
             ZombieInstPtr next =
                 fm ? fm->RandomZombie([hit](const ZombieInst& z) { return &z != hit.get(); }) : nullptr;
@@ -233,7 +233,7 @@ void SkillBulletBase::PunctureFinish(HealtherController& healtherController) {
 void SkillBulletBase::CheckEjection(HealtherController& healtherController) {
     if (_ejectionExcludeHealtherIds && healtherController.healther)
         _ejectionExcludeHealtherIds->insert(healtherController.healther->Id);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const std::set<std::string>* exclude = _ejectionExcludeHealtherIds.get();
     ZombieInstPtr next =
         fm ? fm->NearlyestZombieWhere(GetTransform().Position(),

@@ -33,7 +33,7 @@ using namespace SkillShot;
 namespace {
 
 SkillCdj* NewStrike(const char* path) {
-    if (!FightManager::Instance()) return nullptr;
+    if (!BattleState::Current()) return nullptr;
     eng::GameObject* object = SkillBehaviour::Instantiate(path, {});
     if (!object) return nullptr;
     if (auto* strike = object->GetComponent<SkillCdj>()) return strike;
@@ -42,7 +42,7 @@ SkillCdj* NewStrike(const char* path) {
 }
 
 const char* StrikeTemplate() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return SkillCdj::TemplatePath;
     auto info = manager->SkillChooseInfoOrDefault(SkillCdj::Id);
     return info && info->isChoose(8012) ? SkillCdj::StrongTemplatePath : SkillCdj::TemplatePath;
@@ -68,7 +68,7 @@ SkillCdj* SkillCdj::Trigger(const eng::Vector3& position) {
 }
 
 void SkillCdj::TriggerAgain(const eng::Vector3& pos) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager || !Base::Util::TablesUtil::IsLoaded()) return;
     const cfg::CfgSkill* row = Base::Util::TablesUtil::Tables().TbSkill().GetOrDefault(Id);
     if (!row) return;
@@ -134,14 +134,14 @@ void SkillCdj::SetTarget(const HealtherPtr& target, const eng::Vector3& targetPo
             c->AddEffect(std::to_string(Id), info.MaBiTime(), std::make_shared<EffectMaBiModifier>());
     } else if (!bAgain && info.isChoose(8011)) {
         const eng::Vector3 at = GetTransform().Position();
-        if (FightManager* manager = FightManager::Instance())
+        if (BattleState* manager = BattleState::Current())
             manager->Invoke("SkillCdjAgain", ReStrikeDelay, [at] { TriggerAgain(at); });
     }
 
     if (info.isChoose(8013))
         if (HealtherController* c = unit.Get(); c && c->IsFroze()) {
             c->ClearFroze();
-            FightManager* manager = FightManager::Instance();
+            BattleState* manager = BattleState::Current();
             auto targets = manager ? manager->RandomZombies(4) : std::vector<ZombieInstPtr>{};
             const eng::Vector3 from = GetTransform().Position();
             for (size_t i = 0; i < 4 && !targets.empty(); ++i) SkillDjfd::Fire(from, targets[i % targets.size()]);
@@ -170,7 +170,7 @@ void SkillCdj::OnCauseDamage(HealtherController& zombie) {
 }
 
 void SkillCdj::OnFinish() {
-    if (FightManager::Instance() && ChooseInfo().isChoose(8005))
+    if (BattleState::Current() && ChooseInfo().isChoose(8005))
         if (eng::GameObject* field = Instantiate(FieldTemplatePath, {}))
             field->GetTransform().SetPosition(GetTransform().Position());
     eng::Object::Destroy(GetGameObject());

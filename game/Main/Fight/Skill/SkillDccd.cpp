@@ -51,7 +51,7 @@ bool VetoesEjection(HealtherController& unit) {
 // ---- The chain ----
 
 SkillDccd* SkillDccd::Create(const eng::Vector3& position) {
-    if (!FightManager::Instance()) return nullptr;
+    if (!BattleState::Current()) return nullptr;
     eng::GameObject* object = Instantiate(TemplatePath, {});
     if (!object) return nullptr;
     object->GetTransform().SetPosition(position);
@@ -169,7 +169,7 @@ eng::Routine SkillDccd::DelayNextTarget(int k) {
 }
 
 HealtherPtr SkillDccd::NextTarget() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return nullptr;
     const float minDistance = MinLinkDistance(manager->ZombieInsts.size());
     std::vector<TargetDistance> candidates;

@@ -21,7 +21,7 @@ namespace {
 
 template <class T>
 T* NewMissile(const eng::Vector3& from) {
-    if (!FightManager::Instance()) return nullptr;
+    if (!BattleState::Current()) return nullptr;
     eng::GameObject* object = SkillBehaviour::Instantiate(SkillDjfd::TemplatePath, {});
     if (!object) return nullptr;
     object->GetTransform().SetPosition(from);

@@ -69,7 +69,7 @@ void SkillDjfdFrozeEffect::OnDead(EffectInfo&, HealtherController& unit) {
     const eng::Vector3 body = unit.GetTransform().Position();
     if (missile->isChoose(2008)) EffectExplosion::Create(body, 2008, "Skill/SkillBb_explosion", "");
     if (!missile->isChoose(2011)) return;
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return;
     const int n = DeathMissileCount(ModifierMath::PerkLevel(*missile));
     auto targets = manager->RandomZombiesPriorMinY(n, FightManager::ZombieMoveTargetY + 5);

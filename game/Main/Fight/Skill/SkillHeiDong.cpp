@@ -52,7 +52,7 @@ void SkillHeiDong::Start() {
     SetSkeletonSize(Row(Id).ExplosionRange);
     Invoke("OnFinish", _skillChooseInfo->Duration());
     AvoidOpenHoles();
-    if (FightManager* manager = FightManager::Instance()) manager->AddSkillComponent(Id, this);
+    if (BattleState* manager = BattleState::Current()) manager->AddSkillComponent(Id, this);
 }
 
 eng::Vector3 SkillHeiDong::CenterPos() const { return GetTransform().LocalPosition() - eng::Vector3{0, 0.2f, 0}; }
@@ -60,7 +60,7 @@ eng::Vector3 SkillHeiDong::CenterPos() const { return GetTransform().LocalPositi
 int SkillHeiDong::PermanentLevel() const { return _skillChooseInfo->SkillInst()->Level; }
 
 void SkillHeiDong::AvoidOpenHoles() {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     auto* self = GetComponent<eng::Collider2D>();
     if (!manager || !self) return;
     std::optional<eng::Bounds> open;
@@ -201,7 +201,7 @@ void SkillHeiDong::OnFinish() {
     if (_isFinished) return;
     _isFinished = true;
     const eng::Vector3 pos = GetTransform().Position();
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     // Swallowed bodies finish their spiral and are removed by the battle on their own delay.
     for (auto& handle : _swallowed)
         if (eng::GameObject* body = handle.Get(); body && manager)
@@ -242,7 +242,7 @@ void SkillHeiDong::OnFinish() {
 void SkillHeiDong::OnDestroy() {
     // Also when the battle ends first: the loop stops and nobody stays slowed or marked.
     Base::Util::AudioManager::StopAudioEffectLoop(_audioFromKey, 0);
-    if (FightManager* manager = FightManager::Instance()) manager->RemoveSkillComponent(Id, this);
+    if (BattleState* manager = BattleState::Current()) manager->RemoveSkillComponent(Id, this);
     for (auto& [id, handle] : _insideUnits)
         if (HealtherController* unit = handle.Get(); unit && unit->healther) {
             unit->healther->ExitSkillId(Id);

@@ -41,7 +41,7 @@ int SkillHeiDongSmall::PermanentLevel() const { return _skillChooseInfo->SkillIn
 void SkillHeiDongSmall::SetDropPos(eng::Vector3 endPos) {
     Invoke("OnFinish", Row(Id).Duration + (PermanentLevel() >= 6 ? 4.0f : 0.0f));
     float minX = -4.9f, maxX = 4.9f;
-    if (FightManager* manager = FightManager::Instance()) minX = manager->ZombieMinX, maxX = manager->ZombieMaxX;
+    if (BattleState* manager = BattleState::Current()) minX = manager->ZombieMinX, maxX = manager->ZombieMaxX;
     endPos.X = std::clamp(endPos.X, minX, maxX);
     const eng::Vector2 start{GetTransform().LocalPosition().X, GetTransform().LocalPosition().Y};
     const eng::Vector2 end{endPos.X, endPos.Y};
@@ -84,7 +84,7 @@ void SkillHeiDongSmall::OnFinish() {
     const eng::Vector3 pos = GetTransform().Position();
     eng::Object::Destroy(GetGameObject());
     auto* battle = BattleState::Current();
-    if (!battle || !FightManager::Instance()) return;
+    if (!battle || !BattleState::Current()) return;
     const HealtherPtr hero = battle->RoleHealther();
     const float attack = hero ? hero->FinalAttack() : 0.0f;
     const float p = CrystalParam();

@@ -52,7 +52,7 @@ float DirectionRotation(const eng::Vector2& direction) { return std::atan2(direc
 }  // namespace
 
 RoleJiGuangQi* BattleDrone() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::GameObject* drone = fm ? fm->WuRenJi.Get() : nullptr;
     return drone ? drone->GetComponent<RoleJiGuangQi>() : nullptr;
 }
@@ -64,7 +64,7 @@ float SkillJiguang::PlayAudioDelay() const { return IsCharged() ? 0.5f : 0.3f; }
 float SkillJiguang::CauseDamageDelay() const { return IsCharged() ? 1.1f : 0.7f; }
 
 bool SkillJiguang::Launch(int continuousIndex) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return true;
     SkillChooseInfo* info = fm->SkillChooseInfo(Id);
     const bool charged = info && info->isChoose(5008);
@@ -82,7 +82,7 @@ bool SkillJiguang::Launch(int continuousIndex) {
 }
 
 void SkillJiguang::CreateZheShe(const eng::Vector3& localPos, const eng::Vector2& direction) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     eng::GameObject* beam = eng::Templates::Instantiate(ZheSheTemplatePath, &fm->GetTransform());
     if (!beam) return;
@@ -111,7 +111,7 @@ void SkillJiguang::CheckTarget() {
     HealtherPtr current = _target.lock();
     if (current && !current->IsDead) return;
     _target.reset();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     if (ZombieInstPtr boss = fm->RandomJingYingBoss()) {
         _target = boss;
@@ -177,7 +177,7 @@ void SkillJiguang::OnCauseDamage(HealtherController& zombie) {
             zombie.AddEffect("5004", 5, std::make_shared<EffectPctAddDamageModifier>(info.EffectValue(5004, 0.25f)));
         if (info.isChoose(5008) && level > 13) zombie.Defeat({0, 1, 0}, 1, 0.5f);
     } else if (wasAlive && level >= 26) {
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         ZombieInstPtr next =
             fm ? fm->RandomZombie([&](const ZombieInst& z) { return &z != unit.get() && !z.IsDead; }) : nullptr;
         if (next) {
@@ -205,7 +205,7 @@ void SkillJiguang::OnFinish() {
         }
     }
     if (_isFirst && info.isChoose(5007)) {
-        if (FightManager* fm = FightManager::Instance()) {
+        if (BattleState* fm = BattleState::Current()) {
             eng::GameObject* control = eng::GameObject::Create("SkillJiguangZiGuangXianControl", &fm->GetTransform());
             control->AddComponent<SkillJiguangZiGuangXianControl>()->SetIsFirst(_isFirst);
         }

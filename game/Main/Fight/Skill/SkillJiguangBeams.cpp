@@ -26,7 +26,7 @@ void SkillJiguangZheShe::OnFinish() { eng::Object::Destroy(GetGameObject()); }
 
 void SkillJiguangZiGuangXian::Start() {
     Trigger();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
     eng::GameObject* target = zombie ? zombie->Transform.Get() : nullptr;
     eng::Transform* parent = GetTransform().Parent();
@@ -62,11 +62,11 @@ void SkillJiguangZiGuangXianControl::Start() { StartCoroutine(Spawn()); }
 eng::Routine SkillJiguangZiGuangXianControl::Spawn() {
     const int n = PurpleCount();
     for (int i = 0; i < n; ++i) {
-        if (FightManager* fm = FightManager::Instance())
+        if (BattleState* fm = BattleState::Current())
             eng::Templates::Instantiate(SkillJiguangZiGuangXian::TemplatePath, &fm->GetTransform());
         co_await eng::WaitForSeconds{Interval};
     }
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm && _isFirst && _skillChooseInfo->isChoose(5016)) {
         const int count = _skillChooseInfo->SubSkill(5016).BulletNum;
         for (int j = 0; j < count; ++j) {

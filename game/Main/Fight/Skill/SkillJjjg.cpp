@@ -37,7 +37,7 @@ bool IsAlive(const HealtherPtr& unit) { return unit && !unit->IsDead && unit->Tr
 }  // namespace
 
 bool SkillJjjg::Launch(float rangeMaxY) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return false;
     ZombieInstPtr target = fm->RandomJingYingBossMaxY(rangeMaxY);
     if (!target) target = fm->NearlyestZombieMaxY(rangeMaxY);
@@ -77,7 +77,7 @@ void SkillJjjg::SetLineLength(float y) {
 void SkillJjjg::SetTarget(const HealtherPtr& target, float maxY) {
     _target = target;
     _maxY = maxY;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     RoleJiGuangQi* drone = BattleDrone();
     eng::Random& random = BattleState::CurrentRandom();
     for (auto& group : BattleState::CurrentJingShiCombines()) {
@@ -125,7 +125,7 @@ void SkillJjjg::SetTargetMark(const HealtherPtr& target) {
 void SkillJjjg::CheckTarget() {
     HealtherPtr target = _target.lock();
     if (!IsAlive(target)) {
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         target = fm ? fm->NearlyestZombieMaxY(_maxY + 1) : nullptr;
         _target = target;
     }
@@ -172,7 +172,7 @@ bool SkillJjjg::IsContinueDamageSkipped(const HealtherController& unit) const {
 }
 
 void SkillJjjg::CauseDamageMain(HealtherController& zombie) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->RoleHealtherInst || !zombie.healther) return;
     DamageContext hit = fm->RoleHealtherInst->SkillDamage(*_skill);
     if (_skillChooseInfo->isChoose(15002)) hit.Damage.AddModifier(ModifierType::PctAdd, 200);

@@ -58,7 +58,7 @@ void SkillJjjgOrigin::SetTarget(const HealtherPtr& target, float maxY) {
 void SkillJjjgOrigin::CheckTarget() {
     HealtherPtr target = _target.lock();
     if (!IsAlive(target)) {
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         target = fm ? fm->NearlyestZombie(_targetPos, nullptr) : nullptr;
         _target = target;
     }
@@ -93,7 +93,7 @@ void SkillJjjgOrigin::FixedUpdate() {
 }
 
 void SkillJjjgOrigin::OnCauseDamage(HealtherController& healtherController) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->RoleHealtherInst) return;
     DamageContext hit = fm->RoleHealtherInst->SkillDamage(*_skill, fm->RoleHealtherInst->SkillDamageFactor(MainRow()));
     Damage(healtherController, hit);

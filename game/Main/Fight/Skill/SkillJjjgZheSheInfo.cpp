@@ -88,7 +88,7 @@ eng::Routine SkillJjjgZheSheInfo::UpdateZheSheShow(std::vector<SkillJjjgZheSheIn
                                                    const std::weak_ptr<Healther>* target) {
     while (true) {
         const HealtherPtr held = target->lock();
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         for (auto& line : *lines) {
             if (eng::GameObject* object = line.Jiguang.Get()) object->SetActive(true);
             ZombieInstPtr other =

@@ -127,7 +127,7 @@ void SkillJuFeng::ReleaseXiaoJufeng() {
     if (static_cast<int>(_xiaoJufengReleaseTimes.size()) >= xiaoJuFengMaxCountInWindow) return;
     const int c = std::min(_queueXiaoJufengWaitCount, 2);
     _queueXiaoJufengWaitCount -= c;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm && _juFengXiaoTemplate) {
         const eng::Vector3 from = GetTransform().Position();
         for (const ZombieInstPtr& target : fm->RandomZombies(c)) {

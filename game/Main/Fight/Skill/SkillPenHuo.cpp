@@ -41,7 +41,7 @@ eng::Routine SkillPenHuo::TriggerPenHuo(SkillChooseInfo* info) {
     const float duration = info->Duration();
     float elapsed = 0;
     for (;;) {
-        FightManager* manager = FightManager::Instance();
+        BattleState* manager = BattleState::Current();
         if (!manager) co_return;
         const int count = info->LaunchContinuousNum(1);
         eng::Random& random = BattleState::CurrentRandom();
@@ -84,7 +84,7 @@ void SkillPenHuo::Start() {
 void SkillPenHuo::TryLayMine() {
     const int chance = MineChance(*_skillChooseInfo);
     if (chance < BattleState::CurrentRandom().Range(0, 100)) return;
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     auto mineTemplate = eng::Templates::Load(SkillPenHuoDiLei::TemplatePath);
     if (!manager || !mineTemplate) return;
     // The mine's box as it would stand here, from its template.

@@ -13,11 +13,11 @@
 namespace Main::Fight {
 
 void SkillPenHuoDiLei::Start() {
-    if (FightManager* manager = FightManager::Instance()) manager->AddSkillComponent(Id, this);
+    if (BattleState* manager = BattleState::Current()) manager->AddSkillComponent(Id, this);
 }
 
 void SkillPenHuoDiLei::OnDestroy() {
-    if (FightManager* manager = FightManager::Instance()) manager->RemoveSkillComponent(Id, this);
+    if (BattleState* manager = BattleState::Current()) manager->RemoveSkillComponent(Id, this);
     SkillBehaviour::OnDestroy();
 }
 

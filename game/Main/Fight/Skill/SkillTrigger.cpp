@@ -17,7 +17,7 @@ namespace Main::Fight {
 namespace {
 constexpr int LightningSkillId = 8000;
 
-FightManager* Fight() { return FightManager::Instance(); }
+BattleState* Fight() { return BattleState::Current(); }
 }  // namespace
 
 std::map<int, SkillTrigger::Launch>& SkillTrigger::Launches() {
@@ -56,7 +56,7 @@ void SkillTrigger::StartTrigger(SkillChooseInfo& chooseInfo, float elapsedCoolDo
     const cfg::CfgSkill& row = chooseInfo.Skill();
     _attackRange = GM::GameUtils::ConvertPxToUnit(row.AttackRange);
     float rangeY = 0;
-    if (FightManager* fm = Fight(); fm && fm->HouseHealtherInst) rangeY = fm->HouseHealtherInst->RangeY();
+    if (BattleState* fm = Fight(); fm && fm->HouseHealtherInst) rangeY = fm->HouseHealtherInst->RangeY();
     _rangeMaxY = rangeY + _attackRange - (row.Id == LightningSkillId ? 1.0f : 0.0f);
     if (elapsedCoolDownTime > 0.0f) {
         BeginCoolDown(chooseInfo.CoolDownTime(), elapsedCoolDownTime, false);
@@ -154,22 +154,22 @@ eng::Routine SkillTrigger::ContinuousTrigger(int continuousNum) {
 }
 
 ZombieInstPtr SkillTrigger::JingYingBossInRange() const {
-    FightManager* fm = Fight();
+    BattleState* fm = Fight();
     return fm ? fm->RandomJingYingBossMaxY(_rangeMaxY) : nullptr;
 }
 
 ZombieInstPtr SkillTrigger::NearlyestInRange() const {
-    FightManager* fm = Fight();
+    BattleState* fm = Fight();
     return fm ? fm->NearlyestZombieMaxY(_rangeMaxY) : nullptr;
 }
 
 ZombieInstPtr SkillTrigger::RandomInRange() const {
-    FightManager* fm = Fight();
+    BattleState* fm = Fight();
     return fm ? fm->RandomZombieMaxY(_rangeMaxY) : nullptr;
 }
 
 ZombieInstPtr SkillTrigger::RandomAnywhere() const {
-    FightManager* fm = Fight();
+    BattleState* fm = Fight();
     return fm ? fm->RandomZombie() : nullptr;
 }
 

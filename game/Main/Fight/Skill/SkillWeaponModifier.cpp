@@ -123,7 +123,7 @@ void SkillWeaponModifier::OnModifyDamageEx(SkillChooseInfo& info, DamageContext&
 }
 
 void SkillWeaponModifier::Split(DamageContext& hit, HealtherController& hitZombie, bool wide) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const HealtherPtr from = hit.From.lock();
     const eng::Vector3 at = WorldPos(hitZombie);

@@ -173,7 +173,7 @@ void SkillXf::XiYin() {
 eng::Routine SkillXf::TriggerSmallXf(float interval, int puncture) {
     while (true) {
         co_await eng::WaitForSeconds{interval};
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
         eng::GameObject* target = zombie ? zombie->Transform.Get() : nullptr;
         if (!target) continue;

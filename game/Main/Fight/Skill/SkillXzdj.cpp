@@ -32,7 +32,7 @@ float Interval(const cfg::CfgSkill& row) {
 }
 // The world y of a random zombie in the field, 0 when there is none.
 float RandomZombieY() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
     eng::GameObject* object = zombie ? zombie->Transform.Get() : nullptr;
     return object ? object->GetTransform().Position().Y : 0.0f;
@@ -195,7 +195,7 @@ void SkillXzdj::TriggerQiRen() {
 }
 
 void SkillXzdj::TriggerLiRen() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const eng::Vector3 at = GetTransform().LocalPosition();
     for (const ZombieInstPtr& zombie : fm->RandomZombies(2)) {

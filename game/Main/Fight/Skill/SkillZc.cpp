@@ -28,7 +28,7 @@ namespace Main::Fight {
 namespace {
 
 RoleInst* Hero() {
-    FightManager* m = FightManager::Instance();
+    BattleState* m = BattleState::Current();
     return m ? m->RoleHealtherInst.get() : nullptr;
 }
 
@@ -115,7 +115,7 @@ void SkillZc::OnContinueDamageHealtherEmpty() {
 }
 
 void SkillZc::HengJi() {
-    FightManager* m = FightManager::Instance();
+    BattleState* m = BattleState::Current();
     if (!m) return;
     const eng::Vector3 p = GetTransform().LocalPosition();
     eng::GameObject* mark = SkillBehaviour::Instantiate(HjTemplatePath, {p.X, p.Y, 0});

@@ -191,7 +191,7 @@ void SkillZj::Explosion(bool bDanKen) {
 }
 
 void SkillZj::FuShe() {
-    FightManager* m = FightManager::Instance();
+    BattleState* m = BattleState::Current();
     RoleInst* hero = m ? m->RoleHealtherInst.get() : nullptr;
     if (!hero) return;
     const eng::Vector3 p = GetTransform().Position();

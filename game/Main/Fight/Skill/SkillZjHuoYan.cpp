@@ -93,7 +93,7 @@ void SkillZjHuoYan::OnDestroy() {
 }
 
 void SkillZjHuoYan::OnCauseDamage(HealtherController& unit) {
-    FightManager* m = FightManager::Instance();
+    BattleState* m = BattleState::Current();
     RoleInst* hero = m ? m->RoleHealtherInst.get() : nullptr;
     eng::BoxCollider2D* box = _boxCollider.Get();
     if (!hero || !box) return;

@@ -22,7 +22,7 @@ using namespace SkillShot;
 
 SkillZsd* SkillZsd::Launch(const ZombieInst& target) {
     auto hero = Hero();
-    if (!hero || !FightManager::Instance()) return nullptr;
+    if (!hero || !BattleState::Current()) return nullptr;
     const auto from = WorldPos(*hero);
     const auto to = WorldPos(target);
     if (!from || !to) return nullptr;

@@ -25,7 +25,7 @@ void WeaponChenFaZheBigBullet::Set(HealtherController& hero) {
 }
 
 void WeaponChenFaZheBigBullet::Trigger(const std::shared_ptr<const ::WeaponInst>& weapon) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     HealtherController* hero = _healtherController.Get();
     if (!fm || !hero || !weapon) return;
     ZombieInstPtr zombie = fm->RandomZombie();

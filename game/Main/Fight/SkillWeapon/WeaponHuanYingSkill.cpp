@@ -9,7 +9,7 @@ namespace Main::Fight {
 
 void WeaponHuanYingSkill::OnKill(SkillChooseInfo*, DamageContext& hit) {
     if (!IsSkillUnlock(1) || IsBulletMarker(hit.userData, Marker)) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     HealtherController* victim = hit.ToController.Get();
     if (!fm || !victim) return;
     const Healther* dead = victim->healther.get();

@@ -40,7 +40,7 @@ void WeaponJiMono::Start() {
         eng::Object::Destroy(GetGameObject());
         return;
     }
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     HealtherPtr first = fm ? fm->NearlyestZombie(GetTransform().Position(), nullptr) : nullptr;
     eng::Object::Destroy(GetGameObject(), std::max(_skill->Duration, 0.0f));
     RunTo(first);
@@ -66,7 +66,7 @@ void WeaponJiMono::Face(const eng::Vector3& to) {
 }
 
 HealtherPtr WeaponJiMono::RandomZombie() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm ? fm->RandomZombie([](const ZombieInst& z) { return !z.IsDead; }) : nullptr;
 }
 
@@ -111,7 +111,7 @@ void WeaponJiMono::RunEnd() {
     _moveTween.reset();
     const HealtherPtr target = _target.lock();
     if (HealtherController* unit = LivingController(target)) {
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         if (RoleInst* hero = fm ? fm->RoleHealtherInst.get() : nullptr; hero && _skill) {
             eng::Handle<HealtherController> handle(unit);
             DamageContext hit = hero->SkillDamage(*_skill);
@@ -125,7 +125,7 @@ void WeaponJiMono::RunEnd() {
 }
 
 void WeaponJiMono::WalkToRandomPoint() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     _target.reset();
     _isWalking = true;
     if (!fm) return;

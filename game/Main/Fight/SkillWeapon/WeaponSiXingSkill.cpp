@@ -18,7 +18,7 @@ namespace Main::Fight {
 
 void WeaponSiXingSkill::OnInitFight(HealtherController& hero) {
     hero.AddEffectComponent<WeaponSiXingMono>(ComponentKey);
-    if (FightManager* fm = FightManager::Instance()) fm->ShowWuRenJi();
+    if (BattleState* fm = BattleState::Current()) fm->ShowWuRenJi();
 }
 
 // ---- The timer ----
@@ -29,7 +29,7 @@ void WeaponSiXingMono::Start() {
 
 void WeaponSiXingMono::Trigger() {
     if (!WeaponSkill::IsSkillUnlock(1)) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::GameObject* drone = fm ? fm->WuRenJi.Get() : nullptr;
     auto* mount = drone ? drone->GetComponent<RoleJiGuangQi>() : nullptr;
     eng::Transform* parent = mount ? mount->JiGuangParent() : nullptr;
@@ -44,7 +44,7 @@ void WeaponSiXingMono::Trigger() {
 
 void WeaponSiXingJiguang::Start() {
     SkillJiguangBase::Start();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr)
         if (eng::GameObject* target = zombie->Transform.Get())
             GetTransform().SetRotation(RotationZ(target->GetTransform().LocalPosition()));

@@ -19,7 +19,7 @@ namespace Main::Fight {
 
 void WeaponTianXingZheSkill::OnInitFight(HealtherController&) {
     if (!IsSkillUnlock(1)) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (eng::GameObject* drone = fm ? fm->ShowWuRenJi() : nullptr) drone->AddComponent<WeaponTianXingZheSkillMono>();
 }
 
@@ -43,7 +43,7 @@ void WeaponTianXingZheSkillMono::Start() {
 
 void WeaponTianXingZheSkillMono::CheckAttack() {
     if (!_isAttackReady) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
     if (!zombie || !zombie->Transform.Get()) {
         Invoke("CheckAttack", RetrySeconds, [this] { CheckAttack(); });

@@ -64,7 +64,7 @@ eng::Routine WeaponYiFuLiTeSkillMono::TriggerImpl() {
     const eng::Vector3 start = GetTransform().Position();
     const int count = WeaponSkill::IsSkillUnlock(2) ? MissilesSkill2 : Missiles;
     for (int i = 0; i < count; ++i) {
-        FightManager* fm = FightManager::Instance();
+        BattleState* fm = BattleState::Current();
         ZombieInstPtr zombie = fm ? fm->RandomZombie() : nullptr;
         if (eng::GameObject* target = zombie ? zombie->Transform.Get() : nullptr) {
             if (eng::GameObject* object = missile->Instantiate(&fm->GetTransform())) {

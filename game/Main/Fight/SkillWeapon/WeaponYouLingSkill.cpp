@@ -34,7 +34,7 @@ void WeaponYouLingSkill::OnModifyDamageEx(SkillChooseInfo&, DamageContext& hit) 
 }
 
 void WeaponYouLingSkill::ReleaseGhost(HealtherController& from) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const Healther* hit = from.healther.get();
     const eng::Vector3 at = from.GetTransform().Position();

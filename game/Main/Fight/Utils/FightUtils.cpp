@@ -15,7 +15,7 @@
 namespace Main::Fight {
 
 void FightUtils::GenZombie(int monsterId, int num, int wave, float minY, float maxY) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(monsterId);
     if (!row) {

@@ -20,7 +20,7 @@ namespace {
 constexpr float Rad2Deg = 57.29578f;
 
 // The zombie in the field nearest the wall within reach of from, or null.
-ZombieInstPtr Target(FightManager& fm, eng::Vector3 from, float reach) {
+ZombieInstPtr Target(BattleState& fm, eng::Vector3 from, float reach) {
     ZombieInstPtr best;
     float bestY = 0;
     for (const ZombieInstPtr& z : fm.ZombieInsts) {
@@ -40,7 +40,7 @@ ZombieInstPtr Target(FightManager& fm, eng::Vector3 from, float reach) {
 
 eng::Vector3 PositionOf(const ZombieInst& z) { return z.Transform.Get()->GetTransform().Position(); }
 
-eng::Vector3 HeroPosition(FightManager& fm) {
+eng::Vector3 HeroPosition(BattleState& fm) {
     eng::GameObject* hero = fm.RoleHealtherInst ? fm.RoleHealtherInst->Transform.Get() : nullptr;
     return hero ? hero->GetTransform().Position() : eng::Vector3{0, -10, 0};
 }
@@ -68,7 +68,7 @@ void TrialPolicy::TapScreen(BattleDriver& driver) {
 }
 
 void TrialPolicy::Trial1(BattleDriver& driver) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     auto* mode = fm ? dynamic_cast<LiLianFightMode*>(fm->FightMode()) : nullptr;
     LiLianRoleAttack* attack = mode ? mode->RoleAttack() : nullptr;
     if (!attack) return;
@@ -115,7 +115,7 @@ void TrialPolicy::SteerOrRelease(BattleDriver& driver, float error, bool largerI
 }
 
 void TrialPolicy::Trial3(BattleDriver& driver) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     auto* mode = fm ? dynamic_cast<LiLian3FightMode*>(fm->FightMode()) : nullptr;
     LiLian3FightModeMono* mono = mode ? mode->Mono() : nullptr;
     GM::HouseEquipQuanTaoSkill* glove = mode ? mode->QuanTao() : nullptr;
@@ -130,7 +130,7 @@ void TrialPolicy::Trial3(BattleDriver& driver) {
 }
 
 void TrialPolicy::Trial4(BattleDriver& driver) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     auto* mode = fm ? dynamic_cast<LiLian4FightMode*>(fm->FightMode()) : nullptr;
     LiLian4FightModeMono* mono = mode ? mode->RoleControl() : nullptr;
     if (!mono) return;

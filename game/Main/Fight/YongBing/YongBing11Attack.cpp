@@ -66,7 +66,7 @@ void YongBing11Attack::Fire(const YongBing11SkillInfo& entry) {
         if (auto* shell = MakeShot<YongBing11Skill1>(muzzle)) shell->SetTarget(entry.Target, distance);
         return;
     }
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const eng::Vector3 self = GetTransform().Position();
     const eng::Vector2 aim = eng::Vector2{to.X - self.X, to.Y - self.Y}.Normalized();
     GM::MyUtil::Shoot(aim, FanCount(), FanAngle, [&](const eng::Vector2& d) {

@@ -102,7 +102,7 @@ void YongBing12Skill2::Start() {
 }
 
 void YongBing12Skill2::MoveToZombie() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = fm && !Gone() ? fm->RandomZombie() : nullptr;
     eng::GameObject* object = zombie ? zombie->Transform.Get() : nullptr;
     if (!object) return;

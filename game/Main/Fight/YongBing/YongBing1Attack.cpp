@@ -149,7 +149,7 @@ void YongBing1Skill2::Land(const AttackTarget& target) {
             }
     --_tanSheNum;
     if (_tanSheNum > 0)
-        if (FightManager* fm = FightManager::Instance()) {
+        if (BattleState* fm = BattleState::Current()) {
             const std::string currentId = zombie ? zombie->Id : std::string();
             ZombieInstPtr next = fm->RandomZombie([&currentId](const ZombieInst& z) { return z.Id != currentId; });
             if (next) {

@@ -17,7 +17,7 @@ namespace Main::Fight {
 
 namespace {
 HouseController* HouseOf() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm ? fm->House() : nullptr;
 }
 }  // namespace
@@ -32,7 +32,7 @@ void YongBing4Attack::Awake() {
 void YongBing4Attack::Start() {
     YongBingAttack::Start();
     if (Skill(2)) InvokeRepeating("XiuLi", 1, 1);
-    if (FightManager* fm = FightManager::Instance()) {
+    if (BattleState* fm = BattleState::Current()) {
         eng::Handle<YongBing4Attack> self(this);
         _houseHealthSubscription = fm->OnHouseHealthChange.Add([self](int health, int max, int add) {
             if (YongBing4Attack* a = self.Get(); a && !a->IsDestroying()) a->OnHouseHealthChange(health, max, add);
@@ -41,7 +41,7 @@ void YongBing4Attack::Start() {
 }
 
 void YongBing4Attack::OnDestroy() {
-    if (FightManager* fm = FightManager::Instance(); fm && _houseHealthSubscription)
+    if (BattleState* fm = BattleState::Current(); fm && _houseHealthSubscription)
         fm->OnHouseHealthChange.Remove(_houseHealthSubscription);
     _houseHealthSubscription = 0;
     YongBingAttack::OnDestroy();
@@ -97,7 +97,7 @@ void YongBing4Skill1::OnCauseDamage(HealtherController& unit, DamageContext& dam
 // ---- Repair hammer ----
 
 eng::GameObject* YongBing4XiuLiAnim::Show() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !fm->HouseHealtherInst) return nullptr;
     if (!eng::Templates::Exists(TemplatePath)) {
         eng::Log::Error(std::string("YongBing: no template \"") + TemplatePath + "\"");

@@ -21,7 +21,7 @@ constexpr const char* Key = "ybs5";
 
 void YongBing5Attack::Awake() {
     YongBingAttack::Awake();
-    if (FightManager* fm = FightManager::Instance(); fm && Skill(4))
+    if (BattleState* fm = BattleState::Current(); fm && Skill(4))
         fm->HouseEquipCoolDownModifierEvent.Add(
             [](FloatNumeric& coolDown) { coolDown.AddModifier(ModifierType::PctAdd, DeviceCoolDownPct); });
 }
@@ -29,7 +29,7 @@ void YongBing5Attack::Awake() {
 void YongBing5Attack::Start() {
     YongBingAttack::Start();
     const cfg::CfgYongBing* row = Row();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!row || !fm) return;
     RepeatSkill2(row->Skill2Param2);
     if (Skill(3))
@@ -47,7 +47,7 @@ void YongBing5Attack::OnAttackImpl(const AttackTarget& target) {
 
 void YongBing5Attack::TriggerSkill2() {
     const cfg::CfgYongBing* row = Row();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (IsStopped() || !row || !fm) return;
     if (HealtherController* hero = YongBingSkill::UnitOf(fm->RoleHealtherInst))
         hero->AddEffect(Key, row->Skill2Param2, std::make_shared<EffectAttackCdModifier>(-row->Skill2Param1));

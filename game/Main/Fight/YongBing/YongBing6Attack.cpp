@@ -94,7 +94,7 @@ void YongBing6Skill2::Explosion() {
     Main::UI::Common::CameraShake::TriggerMain();
     YongBingSkill::Explosion(2, Row() ? Row()->Skill2Param2 : 0.0f, true, BlastSound);
     if (!Skill(4)) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !eng::Templates::Exists(FireTemplate)) {
         eng::Log::Error(std::string("YongBing: no template \"") + FireTemplate + "\"; no fire field");
         return;

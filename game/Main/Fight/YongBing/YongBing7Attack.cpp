@@ -80,7 +80,7 @@ void YongBing7Skill2::OnMoveFinish() {
     const eng::Vector3 at = GetTransform().Position();
     if (EffectExplosion* effect = EffectExplosion::CreateEx(at, "Skill/SkillBb_explosion", "")) effect->Show(1);
     eng::GameObject::Destroy(GetGameObject());
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const cfg::CfgYongBing* row = Row();
     if (!fm || !row) return;
     if (!_bulletTemplate) _bulletTemplate = YongBingAttack::LoadSkillTemplate(BulletTemplate);

@@ -43,7 +43,7 @@ void YongBing8Attack::OnAttackImpl(const AttackTarget& target) {
 
 void YongBing8Attack::TriggerSkill2() {
     const cfg::CfgYongBing* row = Row();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (IsStopped() || !row || !fm) return;
     const int count = RoundHalfEven(static_cast<double>(row->Skill2Param1)) + (Skill(4) ? 1 : 0);
     const std::vector<ZombieInstPtr> zombies = fm->RandomZombies(count);

@@ -87,7 +87,7 @@ eng::Vector3 YongBingAttack::FightLocal(const Healther& unit) const {
     eng::GameObject* object = unit.Transform.Get();
     if (!object) return {};
     const eng::Vector3 world = object->GetTransform().Position();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm ? fm->GetTransform().InverseTransformPoint(world) : world;
 }
 
@@ -232,7 +232,7 @@ float YongBingAttack::Range() const {
 
 eng::GameObject* YongBingAttack::CreateUnderFight(const std::shared_ptr<const eng::Template>& tpl,
                                                   const eng::Vector3& worldPos) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!tpl || !fm) return nullptr;
     return tpl->Instantiate(worldPos, 0, &fm->GetTransform());
 }

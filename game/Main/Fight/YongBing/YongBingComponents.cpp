@@ -86,7 +86,7 @@ YongBingAttack* AddYongBingAttack(eng::GameObject& unit, int id) {
 }
 
 std::shared_ptr<YongBingHealther> PlaceYongBing(const YongBingInst& inst) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return nullptr;
     const std::string path = "Prefabs/Fight/YongBing/" + std::to_string(inst.Id);
     if (!eng::Templates::Exists(path)) {

@@ -16,7 +16,7 @@ void YongBingController::OnResumeAttack() {
 
 void YongBingController::OnDead(DamageContext& damageContext) {
     HealtherController::OnDead(damageContext);
-    if (FightManager* fm = FightManager::Instance()) {
+    if (BattleState* fm = BattleState::Current()) {
         auto& list = fm->YongBingHealthers;
         list.erase(std::remove(list.begin(), list.end(), healther), list.end());
     }

@@ -142,7 +142,7 @@ void YongBingSkill::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::GameObject* object = other.GetGameObject();
     if (!object || !object->CompareTag(ObstacleTag)) return;
     --_bounce;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     ZombieInstPtr zombie = _bounce >= 0 && fm ? fm->RandomZombie() : nullptr;
     // The running flight goes on: whichever of the two ends first ends the projectile.
     if (zombie)

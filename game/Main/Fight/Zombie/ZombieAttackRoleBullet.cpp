@@ -30,7 +30,7 @@ ZombieAttackRoleBullet* ZombieAttackRoleBullet::SetEffect(float duration,
 
 void ZombieAttackRoleBullet::Set(const HealtherPtr& from, bool bRotate) {
     eng::Vector3 direction{0, 0, 0};
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm && fm->RoleHealtherInst)
         if (auto* hero = fm->RoleHealtherInst->Transform.Get()) {
             const eng::Vector3 d = hero->GetTransform().Position() - GetTransform().Position();
@@ -85,7 +85,7 @@ void ZombieAttackRoleBullet::OnTriggerEnter2D(eng::Collider2D& other) {
         Base::Util::AudioManager::PlayAudioEffect("拳击音效");
     }
     if (dynamic_cast<RoleController*>(touched)) {
-        if (FightManager* fm = FightManager::Instance()) {
+        if (BattleState* fm = BattleState::Current()) {
             fm->PlayDfyAudio();
             EffectTalk::Show(touched->healther.get(), {1.2f, 1, 0}, TalkType::FenNu);
             fm->Vibrate();

@@ -147,7 +147,7 @@ void ZombieController::OnAttack() {
 
 void ZombieController::AttackImpl() {
     if (!healther) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const int kind = healther->ConfigDataId();
     if (healther->IsRemoteAttack() && _remoteAttackPrefab) {
         eng::Vector2 off = RemoteOffset(kind);
@@ -225,7 +225,7 @@ void ZombieController::OnDamage(DamageContext& damageContext) {
 
 void ZombieController::OnDead(DamageContext& damageContext) {
     auto record = ZombieRecord();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!record || !fm) return;
     if (SkillChooseInfo* gunLine = fm->SkillChooseInfo(FightManager::WeaponLineSkillId)) {
         if (damageContext.IsFromWeapon())
@@ -277,7 +277,7 @@ void ZombieController::OnDead(DamageContext& damageContext) {
 void ZombieController::OnDestroy() {
     HealtherController::OnDestroy();
     if (auto* talk = _followUI.Get()) eng::Object::Destroy(talk->GetGameObject());
-    if (healther && healther->IsDead && _isDestoryPlayDeadEffect && FightManager::Instance())
+    if (healther && healther->IsDead && _isDestoryPlayDeadEffect && BattleState::Current())
         EffectDead::Create(GetTransform().Position(), 0);
 }
 

@@ -24,7 +24,7 @@ void Zombie11SkillMono::Set(HealtherController& healtherController, int treatNum
 
 void Zombie11SkillMono::Trigger() {
     HealtherController* healer = _healtherController.Get();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!healer || !healer->healther || !fm || IsDestroying() || GetGameObject()->IsDestroying()) return;
     std::vector<ZombieInstPtr> wounded;
     for (auto& z : fm->InMapZombies())

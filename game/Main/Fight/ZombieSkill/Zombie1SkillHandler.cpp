@@ -13,11 +13,11 @@ namespace Main::Fight {
 
 namespace {
 float MinX() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm ? fm->ZombieMinX : -4.9f;
 }
 float MaxX() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     return fm ? fm->ZombieMaxX : 4.9f;
 }
 }  // namespace

@@ -34,7 +34,7 @@ void Zombie44SkillMono::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!zc || zc->IsDestroying()) return;
     eng::Object::Destroy(zc);
     eng::Handle<eng::GameObject> chariot(other.GetGameObject());
-    if (FightManager* fm = FightManager::Instance())
+    if (BattleState* fm = BattleState::Current())
         fm->StartCoroutine(DelayThrow(_healtherController, chariot));
     else
         StartCoroutine(DelayThrow(_healtherController, chariot));

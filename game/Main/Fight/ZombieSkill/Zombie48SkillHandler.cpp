@@ -19,7 +19,7 @@ void Zombie48SkillHandler::OnHealtherAddHealth(HealtherController& healtherContr
 }
 
 void Zombie48SkillHandler::OnInit(HealtherController&) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || _counted) return;
     _counted = true;
     if (++fm->KeyToInt[ZombieSkillKeys::AntiHealZombiesAlive] == 1)
@@ -27,7 +27,7 @@ void Zombie48SkillHandler::OnInit(HealtherController&) {
 }
 
 void Zombie48SkillHandler::OnDeadDestory(HealtherController&) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !_counted) return;
     _counted = false;
     if (--fm->KeyToInt[ZombieSkillKeys::AntiHealZombiesAlive] == 0) {
@@ -41,13 +41,13 @@ void Zombie55SkillHandler::OnHealtherAddHealth(HealtherController& healtherContr
 }
 
 void Zombie55SkillHandler::OnInit(HealtherController&) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || _subscription) return;
     _subscription = fm->AddHealthModifierEvent.Add(&OnHealtherAddHealth);
 }
 
 void Zombie55SkillHandler::OnDeadDestory(HealtherController&) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (fm && _subscription) fm->AddHealthModifierEvent.Remove(_subscription);
     _subscription = 0;
 }

@@ -35,7 +35,7 @@ void Zombie4SkillHandler::OnPrepareAttack(HealtherController& healtherController
     record->IsDead = true;
     // It stands still and never strikes the wall: the blast is its attack.
     healtherController.SetStopAttack("dead", true);
-    if (FightManager* fm = FightManager::Instance()) fm->ZombieDead(*record, DelayDestoryTime);
+    if (BattleState* fm = BattleState::Current()) fm->ZombieDead(*record, DelayDestoryTime);
     PlayLoop(healtherController, "gongji");
 }
 
@@ -45,7 +45,7 @@ void Zombie4SkillHandler::OnDead(HealtherController& healtherController, DamageC
 }
 
 void Zombie4SkillHandler::OnDeadDestory(HealtherController& healtherController) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const eng::Vector3 at = healtherController.GetTransform().Position();
     if (EffectExplosion* explosion = EffectExplosion::CreateEx(at, ExplosionName, ExplosionAudio))

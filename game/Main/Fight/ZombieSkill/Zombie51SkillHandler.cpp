@@ -22,7 +22,7 @@ void Zombie51SkillHandler::OnInit(HealtherController& healtherController) {
 
 void Zombie51SkillHandler::OnDead(HealtherController& healtherController, DamageContext&) {
     auto record = ZombieSkillUtil::Record(healtherController);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!record || record->IsAddExp || !fm || _holding) return;
     fm->HoldZombieToCome();
     _holding = true;
@@ -30,7 +30,7 @@ void Zombie51SkillHandler::OnDead(HealtherController& healtherController, Damage
 
 void Zombie51SkillHandler::OnDeadDestory(HealtherController& healtherController) {
     auto record = ZombieSkillUtil::Record(healtherController);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!record || record->IsAddExp || !fm) return;
     if (!_holding) fm->HoldZombieToCome();  // died without a hit (the hold is the routine's to release)
     _holding = false;
@@ -43,7 +43,7 @@ void Zombie51SkillHandler::OnDeadDestory(HealtherController& healtherController)
 
 eng::Routine Zombie51SkillHandler::DelayFuHuo(std::shared_ptr<ZombieInst> zombieInst, eng::Vector3 position) {
     co_await eng::WaitForSeconds{BattleState::CurrentRandom().Range(2.0f, 3.0f)};
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || !zombieInst) co_return;
     auto revived = std::make_shared<ZombieInst>(zombieInst->Data(), zombieInst->Wave, fm->FightMode());
     auto tpl = ZombieSkillUtil::ZombieTemplate(zombieInst->ConfigDataId());

@@ -43,7 +43,7 @@ void Zombie53SkillMono::Appear() {
         unit->SetStopMove(StopFlag, false);
         return;
     }
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     eng::Random& rng = BattleState::CurrentRandom();
     const float minX = fm ? fm->ZombieMinX : -4.9f, maxX = fm ? fm->ZombieMaxX : 4.9f;
     const float x = rng.Range(minX, maxX);

@@ -77,7 +77,7 @@ void Zombie64SkillMono::OnTriggerSkill() {
 
 void Zombie64SkillMono::TriggerHeDan() {
     HealtherController* boss = Unit();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!Alive(boss) || !fm || fm->GetGameObject()->IsDestroying()) return;
     _isWaitTriggerSkill = true;
     auto tpl = ZombieSkillUtil::LoadTemplate(NukePath);
@@ -88,7 +88,7 @@ void Zombie64SkillMono::TriggerHeDan() {
     boss->SetSkillIntValue(ZombieSkillKeys::BossNukesAlive, made);
 }
 
-bool Zombie64SkillMono::LaunchNuke(FightManager& fm, HealtherController& boss, const eng::Template& tpl, float x) {
+bool Zombie64SkillMono::LaunchNuke(BattleState& fm, HealtherController& boss, const eng::Template& tpl, float x) {
     const auto& zombies = Base::Util::TablesUtil::Tables().TbZombie();
     const cfg::CfgZombie* base = zombies.GetOrDefault(NukeKind);
     const cfg::CfgZombie* look = zombies.GetOrDefault(NukeDataId);
@@ -137,7 +137,7 @@ void Zombie64HeDanSkillHandler::Explode(HealtherController& nuke) {
 
 void Zombie64HeDanSkillHandler::OnPrepareAttack(HealtherController& healtherController) {
     auto record = ZombieSkillUtil::Record(healtherController);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!record || record->IsDead || !fm) return;
     Explode(healtherController);
     if (HouseController* house = fm->House(); house && house->healther) {

@@ -13,7 +13,7 @@ class Template;
 
 namespace Main::Fight {
 
-class FightManager;
+class BattleState;
 class ZombieInst;
 
 class Zombie64SkillHandler : public ISkillHandler {
@@ -45,7 +45,7 @@ protected:
 
 private:
     void ScheduleVolley();
-    bool LaunchNuke(FightManager& fm, HealtherController& boss, const eng::Template& tpl, float x);
+    bool LaunchNuke(BattleState& fm, HealtherController& boss, const eng::Template& tpl, float x);
 
     bool _isWaitTriggerSkill = false;
 };

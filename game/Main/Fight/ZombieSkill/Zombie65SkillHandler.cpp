@@ -20,7 +20,7 @@ namespace Main::Fight {
 void Zombie65SkillHandler::OnInit(HealtherController& healtherController) {
     auto record = ZombieSkillUtil::Record(healtherController);
     if (record) record->IsAddExp = false;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (_splitNo == 1 && fm) fm->KeyToInt[ZombieSkillKeys::SplitBossPieces] = 1;
     auto* zombie = dynamic_cast<ZombieController*>(&healtherController);
     if (!zombie) return;
@@ -40,7 +40,7 @@ eng::Routine Zombie65SkillHandler::MoveFinishAttack(eng::Handle<ZombieController
 }
 
 void Zombie65SkillHandler::OnDeadDestory(HealtherController& healtherController) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     auto record = ZombieSkillUtil::Record(healtherController);
     auto& pieces = fm->KeyToInt[ZombieSkillKeys::SplitBossPieces];
@@ -52,7 +52,7 @@ void Zombie65SkillHandler::OnDeadDestory(HealtherController& healtherController)
         if (IFightMode* mode = fm->FightMode()) mode->ShowBossReward();
 }
 
-int Zombie65SkillHandler::Split(FightManager& fm, HealtherController& dying, const ZombieInst& record) {
+int Zombie65SkillHandler::Split(BattleState& fm, HealtherController& dying, const ZombieInst& record) {
     const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(Kind);
     auto tpl = ZombieSkillUtil::ZombieTemplate(Kind);
     if (!row || !tpl) {

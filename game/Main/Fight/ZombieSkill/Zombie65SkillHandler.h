@@ -10,7 +10,7 @@
 
 namespace Main::Fight {
 
-class FightManager;
+class BattleState;
 class ZombieController;
 class ZombieInst;
 
@@ -32,7 +32,7 @@ public:
 
 private:
     // Pieces made (0 to 2).
-    int Split(FightManager& fm, HealtherController& dying, const ZombieInst& record);
+    int Split(BattleState& fm, HealtherController& dying, const ZombieInst& record);
 
     int _splitNo;
 };

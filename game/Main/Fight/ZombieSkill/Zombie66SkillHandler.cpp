@@ -41,7 +41,7 @@ void Zombie66SkillHandler::OnInit(HealtherController& healtherController) {
 
 void Zombie66SkillMono::OnTriggerSkill() {
     HealtherController* boss = Unit();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!Alive(boss) || !fm) return;
     if (fm->PaoTaHealthers.empty() && fm->YongBingHealthers.empty()) return;
     boss->PlayAttackAnim(AttackAnim, 0);
@@ -70,7 +70,7 @@ float Zombie66SkillMono::Protection() {
 void Zombie66SkillMono::SendAway(int protectionDraw) {
     const float protection = Protection();
     if (protection > 0 && protection >= static_cast<float>(protectionDraw)) return;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return;
     const auto mercenaries = Living(fm->YongBingHealthers);
     if (mercenaries.empty()) return;
@@ -89,7 +89,7 @@ void Zombie66SkillMono::SendAway(int protectionDraw) {
 
 void Zombie66SkillMono::Paralyse() {
     HealtherController* boss = Unit();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!Alive(boss) || !fm) return;
     std::vector<HealtherPtr> candidates = Living(fm->PaoTaHealthers);
     for (const auto& h : Living(fm->YongBingHealthers)) candidates.push_back(h);

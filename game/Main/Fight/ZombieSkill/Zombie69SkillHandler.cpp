@@ -59,7 +59,7 @@ void Zombie69SkillMono::Trigger2() {
 }
 
 float Zombie69SkillMono::HouseTop() {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     HouseController* house = fm ? fm->House() : nullptr;
     // The house's own box, not a mounted device's.
     auto* box = house ? house->GetGameObject()->GetComponent<eng::BoxCollider2D>() : nullptr;

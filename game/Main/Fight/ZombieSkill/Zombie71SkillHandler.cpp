@@ -30,7 +30,7 @@ void DestroyNow(eng::Handle<eng::GameObject>& handle) {
 }
 
 eng::GameObject* MakeAt(const std::shared_ptr<const eng::Template>& tpl, const eng::Vector3& at, float rotation) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!tpl || !fm || fm->GetGameObject()->IsDestroying()) return nullptr;
     eng::GameObject* object = tpl->Instantiate(&fm->GetTransform());
     if (!object) return nullptr;
@@ -163,7 +163,7 @@ void Zombie71SkillMono::AddHealth() {
 
 void Zombie71SkillMono::GenZombie() {
     HealtherController* boss = Boss();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!boss || !fm || fm->GetGameObject()->IsDestroying()) return;
     const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(Burrower);
     auto tpl = ZombieSkillUtil::ZombieTemplate(Burrower);

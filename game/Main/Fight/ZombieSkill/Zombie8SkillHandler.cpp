@@ -36,7 +36,7 @@ void Zombie8SkillMono::Schedule() {
 void Zombie8SkillMono::OnTriggerSkill() {
     if (IsDestroying() || GetGameObject()->IsDestroying()) return;
     HealtherController* unit = _healtherController.Get();
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (unit && fm && !fm->GetGameObject()->IsDestroying()) {
         const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(SummonKind);
         auto tpl = ZombieSkillUtil::ZombieTemplate(SummonKind);

@@ -17,7 +17,7 @@ namespace Main::Fight {
 void Zombie9SkillHandler::OnDead(HealtherController& healtherController, DamageContext& damageContext) {
     if (!damageContext.CanSplit) return;
     healtherController.SetSkillIntValue(ZombieSkillKeys::SplitOnDeath, 1);
-    if (FightManager* fm = FightManager::Instance(); fm && !_holding) {
+    if (BattleState* fm = BattleState::Current(); fm && !_holding) {
         fm->HoldZombieToCome();
         _holding = true;
     }
@@ -26,7 +26,7 @@ void Zombie9SkillHandler::OnDead(HealtherController& healtherController, DamageC
 void Zombie9SkillHandler::OnDeadDestory(HealtherController& healtherController) {
     if (healtherController.SkillIntValue(ZombieSkillKeys::SplitOnDeath) != 1) return;
     healtherController.SetSkillIntValue(ZombieSkillKeys::SplitOnDeath, 0);
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     auto record = ZombieSkillUtil::Record(healtherController);
     if (fm && record && !fm->GetGameObject()->IsDestroying())
         MakePieces(*fm, *record, healtherController.GetTransform().LocalPosition());
@@ -34,7 +34,7 @@ void Zombie9SkillHandler::OnDeadDestory(HealtherController& healtherController) 
     _holding = false;
 }
 
-void Zombie9SkillHandler::MakePieces(FightManager& fm, const ZombieInst& dead, eng::Vector3 at) {
+void Zombie9SkillHandler::MakePieces(BattleState& fm, const ZombieInst& dead, eng::Vector3 at) {
     const cfg::CfgZombie* row = Base::Util::TablesUtil::Tables().TbZombie().GetOrDefault(_generateZombieDataId);
     if (!row) {
         eng::Log::Error("Zombie9SkillHandler: no zombie row " + std::to_string(_generateZombieDataId));

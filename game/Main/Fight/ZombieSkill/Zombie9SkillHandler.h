@@ -9,7 +9,7 @@
 
 namespace Main::Fight {
 
-class FightManager;
+class BattleState;
 class ZombieInst;
 
 class Zombie9SkillHandler : public ISkillHandler {
@@ -29,7 +29,7 @@ public:
     int _generateZombieDataId;
 
 private:
-    void MakePieces(FightManager& fm, const ZombieInst& dead, eng::Vector3 at);
+    void MakePieces(BattleState& fm, const ZombieInst& dead, eng::Vector3 at);
     bool _holding = false;  // a zombie still to come is held for the pieces
 };
 

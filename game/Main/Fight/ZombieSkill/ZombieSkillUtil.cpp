@@ -57,7 +57,7 @@ void ShakeCamera(float duration, float strength) {
 
 eng::GameObject* CreateSkillObject(const std::string& name, const eng::Vector3& worldPos) {
     const std::string path = "Prefabs/Fight/ZombieSkill/" + name;
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm || fm->GetGameObject()->IsDestroying()) return nullptr;
     if (!eng::Templates::Exists(path)) {
         eng::Log::Error("Zombie ability: missing template \"" + path + "\"");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Base/UI/CanvasUi.h"
+#include "Base/UI/GrantHooks.h"
 #include "Base/i18n/I18NTextMeshProFont.h"
 #include "Base/i18n/I18NTextMeshProUGUI.h"
 #include "Main/Common/GameLayers.h"
@@ -128,6 +129,16 @@ void UiSetup::RegisterComponents() {
     eng::ComponentRegistry::Register<LiLianAdModal>("LiLianAdModal");
     // Goods the purchase grant has already added are shown in the grant dialog.
     IAPHandler::ShowGranted = [](const std::vector<MaterialInst>& items) { BuySuccessModal::Show(items, false); };
+    // The grants of the screen base show their dialog and fly to the top bar through these.
+    Base::UI::GrantHooks::ShowGranted = IAPHandler::ShowGranted;
+    Base::UI::GrantHooks::JinBiPos = []() -> std::optional<eng::Vector2> {
+        if (!MainTopUI::Instance) return std::nullopt;
+        return MainTopUI::JinBiPos();
+    };
+    Base::UI::GrantHooks::ZuanShiPos = []() -> std::optional<eng::Vector2> {
+        if (!MainTopUI::Instance) return std::nullopt;
+        return MainTopUI::ZuanShiPos();
+    };
 }
 
 void UiSetup::RegisterScenes() {

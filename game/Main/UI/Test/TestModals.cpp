@@ -18,6 +18,7 @@
 
 namespace GM {
 
+using Main::Fight::BattleState;
 using Main::Fight::FightManager;
 
 std::optional<int> TestModalBase::InputId() const {
@@ -48,7 +49,7 @@ void TestModalBase::Awake() {
 }
 
 void TestModalBase::Start() {
-    if (FightManager* fm = FightManager::Instance()) {
+    if (BattleState* fm = BattleState::Current()) {
         fm->Pause(PauseSource);
         _held = true;
     }
@@ -57,12 +58,12 @@ void TestModalBase::Start() {
 void TestModalBase::OnDestroy() {
     BaseUi::OnDestroy();
     if (_held)
-        if (FightManager* fm = FightManager::Instance()) fm->Resume(PauseSource);
+        if (BattleState* fm = BattleState::Current()) fm->Resume(PauseSource);
     _held = false;
 }
 
 bool TestSkillModal::Apply(int id) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     const cfg::CfgSkill* row = Base::Util::TablesUtil::Tables().TbSkill().GetOrDefault(id);
     if (!fm || !row) {
         eng::Log::Warning("TestSkillModal: no battle or no skill " + std::to_string(id));
@@ -76,7 +77,7 @@ bool TestSkillModal::Apply(int id) {
 }
 
 bool TestZombieModal::Apply(int id) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) {
         eng::Log::Warning("TestZombieModal: no battle");
         return false;

@@ -18,7 +18,7 @@ namespace {
 
 // A black hole on a random zombie within reach.
 bool LaunchHeiDong(SkillTrigger& trigger, int, int) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     ZombieInstPtr target = manager ? manager->RandomZombieMaxY(trigger.RangeMaxY()) : nullptr;
     eng::GameObject* body = target ? target->Transform.Get() : nullptr;
     if (!body) return false;

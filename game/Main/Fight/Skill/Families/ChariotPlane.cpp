@@ -32,7 +32,7 @@ eng::Vector3 WorldPos(const ZombieInst& zombie) {
 
 // The first chariot of a volley under the nearest zombie (any height), the others at random x.
 bool LaunchZc(SkillTrigger& trigger, int continuousIndex, int /*continuousNum*/) {
-    FightManager* m = FightManager::Instance();
+    BattleState* m = BattleState::Current();
     if (!m) return false;
     const float minX = SkillZc::MinLaunchX(), maxX = SkillZc::MaxLaunchX();
     if (continuousIndex == 0) {
@@ -50,7 +50,7 @@ bool LaunchZc(SkillTrigger& trigger, int continuousIndex, int /*continuousNum*/)
 // The first plane of a volley leads an elite or boss within reach, else a random zombie within reach;
 // the others fly over a random zombie within reach without leading it.
 bool LaunchZj(SkillTrigger& trigger, int continuousIndex, int /*continuousNum*/) {
-    FightManager* m = FightManager::Instance();
+    BattleState* m = BattleState::Current();
     if (!m) return false;
     const float maxY = trigger.RangeMaxY();
     if (continuousIndex == 0) {

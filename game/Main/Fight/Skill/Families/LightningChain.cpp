@@ -29,7 +29,7 @@ eng::Routine TriggerCdj8015(SkillTrigger* /*trigger*/) {
     const float x = heroPos->X + static_cast<float>(BattleState::CurrentRandom().Range(-3, 3));
     const int count = Base::Util::TablesUtil::Tables().TbSkill().Get(8015).BulletNum;
     for (int i = 0; i < count; ++i) {
-        if (!FightManager::Instance()) co_return;
+        if (!BattleState::Current()) co_return;
         SkillCdj::Trigger(eng::Vector3{x, static_cast<float>(FightManager::ZombieMoveTargetY + 2 * i), 0});
         co_await eng::WaitForSeconds{0.4f};
     }

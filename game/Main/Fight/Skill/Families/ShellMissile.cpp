@@ -27,7 +27,7 @@ using namespace SkillShot;
 // 1000: the first launch of a firing aims at an elite or boss in range; any other (or with none) at the
 // first of the continuousNum nearest zombies in range not yet aimed at in this firing.
 bool LaunchZsd(SkillTrigger& trigger, int continuousIndex, int continuousNum) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     if (!manager) return false;
     ZombieInstPtr target;
     if (continuousIndex == 0) {
@@ -54,7 +54,7 @@ eng::Routine TriggerDjfd2012(SkillTrigger* /*trigger*/) {
     for (int s = 0; s < salvos; ++s) {
         auto hero = Hero();
         const auto heroPos = hero ? WorldPos(*hero) : std::nullopt;
-        if (!heroPos || !FightManager::Instance()) co_return;
+        if (!heroPos || !BattleState::Current()) co_return;
         const eng::Vector3 aim{static_cast<float>(BattleState::CurrentRandom().Range(-4, 4)), 5, 0};
         const eng::Vector3 from = *heroPos + eng::Vector3{0, 2, 0};
         const eng::Vector3 toAim = Heading(aim - from);
@@ -67,7 +67,7 @@ eng::Routine TriggerDjfd2012(SkillTrigger* /*trigger*/) {
 // 2000: LaunchNum(BulletNum) missiles at one elite or boss (anywhere) and random zombies of the upper
 // field; the last launch of a firing with 2012 also starts the fans; above level 25 an ice storm too.
 bool LaunchDjfd(SkillTrigger& trigger, int continuousIndex, int continuousNum) {
-    FightManager* manager = FightManager::Instance();
+    BattleState* manager = BattleState::Current();
     SkillChooseInfo* info = trigger.ChooseInfo();
     if (!manager || !info) return false;
     if (continuousIndex + 1 == continuousNum && info->isChoose(2012)) trigger.StartCoroutine(TriggerDjfd2012(&trigger));

@@ -38,7 +38,7 @@ bool LaunchBb(SkillTrigger& trigger, int continuousIndex, int) {
     if (continuousIndex == 0) {
         target = trigger.JingYingBossOrNearlyestInRange();
         if (target) trigger.ShootIds().insert(target->Id);
-    } else if (FightManager* fm = FightManager::Instance()) {
+    } else if (BattleState* fm = BattleState::Current()) {
         const auto& ids = trigger.ShootIds();
         target = fm->RandomZombie([&ids](const ZombieInst& z) { return !ids.contains(z.Id); });
     }
@@ -72,7 +72,7 @@ bool LaunchXf(SkillTrigger& trigger, int continuousIndex, int) {
 
 // At a random zombie, or at a random point of the reach when there is none.
 bool LaunchJuFeng(SkillTrigger& trigger, int, int) {
-    FightManager* fm = FightManager::Instance();
+    BattleState* fm = BattleState::Current();
     if (!fm) return false;
     eng::Vector3 at;
     ZombieInstPtr target = trigger.RandomAnywhere();
