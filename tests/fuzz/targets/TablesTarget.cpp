@@ -28,7 +28,8 @@ template <class T, class Source>
 std::vector<std::string> Rows(const Source& source) {
     std::vector<std::string> rows;
     try {
-        for (const auto& row : T(source).DataList()) rows.push_back(row.ToString());
+        const T table(source);
+        for (const auto& row : table.DataList()) rows.push_back(row.ToString());
     } catch (const cfg::LoadError& e) {
         rows = {std::string("refused: ") + e.what()};
     }

@@ -186,8 +186,9 @@ TEST(TablesScan, OddTextsReadAsTheirDocuments) {
         SCOPED_TRACE(c.Name);
         ExpectSameAsDocument<cfg::common::TbEquip>(c.Text);
         std::vector<cfg::CfgEquip> rows;
-        if (std::string(c.Name) != "underflow")
+        if (std::string(c.Name) != "underflow") {
             EXPECT_EQ(cfg::detail::ScanRows(c.Text, "common_tbequip", rows), scanned.contains(c.Name));
+        }
     }
 
     const std::vector<TextCase> task = {

@@ -487,8 +487,9 @@ TEST_F(SaveTest, TheSavedTextIsTheDumpOfTheRecordsDocument) {
     EXPECT_EQ(built.ToText(), dump(built.ToJson()));
 
     // Texts the escapes and the replacement of bytes that are not UTF-8 meet; numbers at their edges.
-    for (const std::string name : {std::string("a\"b\\c\n\t\x01\x1f\x7f/"), std::string("\xE5\x90\x8D\xF0\x9F\x98\x80"),
-                                   std::string("bad \xC0\x80 \xED\xA0\x80 \xE5\x90"), std::string("\0nul", 4)}) {
+    for (const std::string& name :
+         {std::string("a\"b\\c\n\t\x01\x1f\x7f/"), std::string("\xE5\x90\x8D\xF0\x9F\x98\x80"),
+          std::string("bad \xC0\x80 \xED\xA0\x80 \xE5\x90"), std::string("\0nul", 4)}) {
         built.UserName = name;
         EXPECT_EQ(built.ToText(), dump(built.ToJson())) << name;
     }
