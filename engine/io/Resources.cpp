@@ -147,7 +147,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path, const st
     return text;
 }
 
-std::optional<nlohmann::json> Resources::ReadJson(const std::string& path, const JsonLimits& limits) {
+std::optional<std::string> Resources::ReadJsonText(const std::string& path, const JsonLimits& limits) {
     const std::string name = path + ".json";
     if (!IsPlainRelative(path)) throw BrokenFile(Json::Quote(name, 200), "resource path refused");
     const fs::path root = Root();
@@ -158,7 +158,13 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::string& path, const
     std::string error;
     auto text = Files::ReadText(full, limits.MaxBytes, &error);
     if (!text) throw BrokenFile(name, "cannot be read: " + error);
-    return Json::Parse(*text, name, limits);
+    return text;
+}
+
+std::optional<nlohmann::json> Resources::ReadJson(const std::string& path, const JsonLimits& limits) {
+    auto text = ReadJsonText(path, limits);
+    if (!text) return std::nullopt;
+    return Json::Parse(*text, path + ".json", limits);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {

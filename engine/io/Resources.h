@@ -37,6 +37,9 @@ public:
     // Throws BrokenFile naming "<path>.json" when the path is refused, or the file cannot be read, is too
     // large or is not JSON.
     static std::optional<nlohmann::json> ReadJson(const std::string& path, const JsonLimits& limits = {});
+    // The text of "<path>.json" as ReadJson reads it, not parsed: nothing when the file does not exist;
+    // throws BrokenFile, as ReadJson does, when the path is refused or the file cannot be read or is too large.
+    static std::optional<std::string> ReadJsonText(const std::string& path, const JsonLimits& limits = {});
 };
 
 }  // namespace eng

@@ -114,19 +114,39 @@ bool SaveFile::IsValidId(const std::string& id) {
     return true;
 }
 
+namespace {
+
+// What the loader would refuse is not written: the previous file stays, and the failure is reported like
+// any failed write.
+void CheckSaveSize(const std::string& text) {
+    if (text.size() > SaveFile::MaxBytes) {
+        throw std::length_error(std::to_string(text.size()) + " bytes, longer than the " +
+                                std::to_string(SaveFile::MaxBytes) + " a save may hold; the previous file is kept");
+    }
+}
+
+}  // namespace
+
 bool SaveFile::Write(const std::string& id, nlohmann::json value) {
     auto file = PathOf(id);
     if (!file) return false;
-    // Dumped by the writer, off this thread. What the loader would refuse is not written: the previous
-    // file stays, and the failure is reported like any failed write.
+    // Dumped by the writer, off this thread.
     auto tree = std::make_shared<nlohmann::json>(std::move(value));
     const FileWriter::Ticket ticket = FileWriter::Write(*file, [tree] {
         std::string text = tree->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (text.size() > MaxBytes) {
-            throw std::length_error(std::to_string(text.size()) + " bytes, longer than the " +
-                                    std::to_string(MaxBytes) + " a save may hold; the previous file is kept");
-        }
+        CheckSaveSize(text);
         return text;
+    });
+    return FileWriter::IsBackground() || FileWriter::Wait(ticket);
+}
+
+bool SaveFile::WriteText(const std::string& id, std::string text) {
+    auto file = PathOf(id);
+    if (!file) return false;
+    auto content = std::make_shared<std::string>(std::move(text));
+    const FileWriter::Ticket ticket = FileWriter::Write(*file, [content] {
+        CheckSaveSize(*content);
+        return *content;
     });
     return FileWriter::IsBackground() || FileWriter::Wait(ticket);
 }

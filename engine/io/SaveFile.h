@@ -26,6 +26,8 @@ public:
     // the next Flush; with the writer's background off, false for a failed write as well.
     // The value is taken (moved from, when the caller passes a temporary) and dumped on the writer.
     static bool Write(const std::string& id, nlohmann::json value);
+    // The same for a JSON text already written (a record serialised without a document).
+    static bool WriteText(const std::string& id, std::string text);
     // Waits until every queued save and deletion has landed; false when any of them failed since the
     // last flush.
     static bool Flush();

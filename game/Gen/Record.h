@@ -1,6 +1,7 @@
 #pragma once
 // The shape shared by the configuration records: a list of columns (JSON key, field name, type, check)
 // from which a record is read, printed and reached by field name.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,8 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "Gen/LoadError.h"
 #include "Gen/NumberText.h"
 #include "Gen/RowReader.h"
+#include "Gen/TableScanner.h"
 
 namespace cfg {
 
@@ -110,14 +113,99 @@ public:
         return record;
     }
 
+    // Reads the row at the scanner into `record`, as Deserialize would read the same row of the document;
+    // false (the record half filled) when the row is anything Deserialize might refuse: a key missing, a value of
+    // another kind or out of range, a check failed, or more than the scanner follows. `index` names the row.
+    static bool Scan(TableScanner& in, std::string_view file, std::size_t index, R& record) {
+        constexpr std::size_t kMaxColumns = 128;
+        const auto fields = R::Fields();
+        if (fields.size() > kMaxColumns || !in.Open('{')) return false;
+        bool seen[kMaxColumns] = {};
+        std::size_t next = 0;  // the files list their columns in order, so the next key is most likely this one
+        bool first = true, more = true;
+        while (true) {
+            if (!in.Next('}', first, more)) return false;
+            if (!more) break;
+            std::string_view key;
+            if (!in.Key(key)) return false;
+            std::size_t at = next < fields.size() && KeyIs(key, fields[next].Key) ? next : fields.size();
+            for (std::size_t i = 0; at == fields.size() && i < fields.size(); ++i)
+                if (KeyIs(key, fields[i].Key)) at = i;
+            if (at == fields.size()) {
+                if (!in.SkipValue()) return false;  // a column the record does not have
+                continue;
+            }
+            const auto& f = fields[at];
+            if (!std::visit([&](auto member) { return ScanValue(in, f, record.*member); }, f.Member)) return false;
+            seen[at] = true;
+            next = at + 1;
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (!seen[i]) return false;
+        if constexpr (requires(const RowReader& reader) { R::CheckRow(record, reader); }) {
+            try {
+                R::CheckRow(record, RowReader::Detached(file, index));
+            } catch (const LoadError&) {
+                return false;
+            }
+        }
+        return true;
+    }
+
 private:
+    static bool KeyIs(std::string_view key, const char* name) {
+        for (char c : key)
+            if (*name++ != c) return false;
+        return *name == '\0';
+    }
+    static bool ScanValue(TableScanner& in, const FieldInfo<R>& f, int32_t& out) {
+        TableScanner::Number n;
+        if (!in.ReadNumber(n)) return false;
+        auto value = TableScanner::Int32Of(n);
+        if (!value || (f.Checked == Check::Slot && (*value < 1 || *value > 6))) return false;
+        out = *value;
+        return true;
+    }
+    static bool ScanValue(TableScanner& in, const FieldInfo<R>&, float& out) {
+        TableScanner::Number n;
+        if (!in.ReadNumber(n)) return false;
+        auto value = TableScanner::FloatOf(n);
+        if (!value) return false;
+        out = *value;
+        return true;
+    }
+    static bool ScanValue(TableScanner& in, const FieldInfo<R>& f, std::string& out) {
+        return in.ReadString(out) && TextFits(out, f.Checked);
+    }
+    static bool ScanValue(TableScanner& in, const FieldInfo<R>& f, std::vector<int32_t>& out) {
+        if (!in.Open('[')) return false;
+        out.clear();
+        bool first = true, more = true;
+        while (true) {
+            if (!in.Next(']', first, more)) return false;
+            if (!more) break;
+            TableScanner::Number n;
+            if (!in.ReadNumber(n)) return false;
+            auto value = TableScanner::Int32Of(n);
+            if (!value) return false;
+            out.push_back(*value);
+        }
+        const std::size_t count = out.size();
+        if (f.Checked == Check::Pair) return count == 2;
+        if (f.Checked == Check::PairOrEmpty) return count == 0 || count == 2;
+        if (f.Checked == Check::AtMostOne) return count <= 1;
+        return true;
+    }
+
     FieldRef Ref(const FieldInfo<R>& f) const {
         const R& self = static_cast<const R&>(*this);
         return std::visit([&](auto member) -> FieldRef { return &(self.*member); }, f.Member);
     }
     static void Read(const RowReader& in, const FieldInfo<R>& f, int32_t& out) { out = in.Int(f.Key, f.Checked); }
     static void Read(const RowReader& in, const FieldInfo<R>& f, float& out) { out = in.Float(f.Key); }
-    static void Read(const RowReader& in, const FieldInfo<R>& f, std::string& out) {
+    // Not inlined: only texts the scanner does not take come here, and inlined into rows without text columns
+    // GCC 12 gives a false -Warray-bounds.
+    [[gnu::noinline]] static void Read(const RowReader& in, const FieldInfo<R>& f, std::string& out) {
         out = in.String(f.Key, f.Checked);
     }
     static void Read(const RowReader& in, const FieldInfo<R>& f, std::vector<int32_t>& out) {

@@ -74,6 +74,11 @@ RowReader RowReader::At(std::string_view file, const json& root, std::size_t ind
     return RowReader(file, index, root[index], idKey);
 }
 
+RowReader RowReader::Detached(std::string_view file, std::size_t index) {
+    static const json none;
+    return RowReader(file, index, none, "");
+}
+
 RowReader::RowReader(const RowReader& parent, const json& node, std::string prefix)
     : _file(parent._file),
       _index(parent._index),
@@ -193,58 +198,43 @@ std::vector<RowReader> RowReader::Objects(const char* key) const {
     return readers;
 }
 
-void RowReader::CheckText(const char* key, const std::string& text, Check check) const {
+bool TextFits(std::string_view text, Check check) {
     const std::string_view wide = NumberText::WideComma;
-    bool ok = true;
+    switch (check) {
+        case Check::IntText: return text.empty() || NumberText::ParseInt(text);
+        case Check::NumberText: return text.empty() || NumberText::ParseNumber(text);
+        case Check::IntsComma: return AllParse(text, ",", false, true);
+        case Check::IntsWide: return AllParse(text, wide, false, true);
+        case Check::WaveNumbers: return !text.empty() && AllParse(text, wide, false, false);
+        case Check::WavePercents: return !text.empty() && AllParse(text, wide, true, false);
+        case Check::Params: return AllParse(text, NumberText::ParamSeparator(text), true, false);
+        case Check::QualityStar: return IsQualityStar(text);
+        case Check::QualityStarOpt: return text.empty() || IsQualityStar(text);
+        case Check::IntPairText:
+            return text.empty() || (NumberText::Split(text, ",").size() == 2 && AllParse(text, ",", false, true));
+        case Check::ZombieType: return text == "1" || text == "2" || text == "3";
+        default: return true;
+    }
+}
+
+void RowReader::CheckText(const char* key, const std::string& text, Check check) const {
+    if (TextFits(text, check)) return;
     const char* expected = "";
     switch (check) {
-        case Check::IntText:
-            ok = text.empty() || NumberText::ParseInt(text);
-            expected = "empty or an integer";
-            break;
-        case Check::NumberText:
-            ok = text.empty() || NumberText::ParseNumber(text);
-            expected = "empty or a number";
-            break;
-        case Check::IntsComma:
-            ok = AllParse(text, ",", false, true);
-            expected = "integers separated by \",\"";
-            break;
-        case Check::IntsWide:
-            ok = AllParse(text, wide, false, true);
-            expected = "integers separated by \"，\"";
-            break;
-        case Check::WaveNumbers:
-            ok = !text.empty() && AllParse(text, wide, false, false);
-            expected = "numbers separated by \"，\"";
-            break;
-        case Check::WavePercents:
-            ok = !text.empty() && AllParse(text, wide, true, false);
-            expected = "numbers or percentages separated by \"，\"";
-            break;
-        case Check::Params:
-            ok = AllParse(text, NumberText::ParamSeparator(text), true, false);
-            expected = "empty, or numbers or percentages separated by \",\" or \"，\"";
-            break;
-        case Check::QualityStar:
-            ok = IsQualityStar(text);
-            expected = "two integers joined by \"_\"";
-            break;
-        case Check::QualityStarOpt:
-            ok = text.empty() || IsQualityStar(text);
-            expected = "empty or two integers joined by \"_\"";
-            break;
-        case Check::IntPairText:
-            ok = text.empty() || (NumberText::Split(text, ",").size() == 2 && AllParse(text, ",", false, true));
-            expected = "empty or two integers separated by \",\"";
-            break;
-        case Check::ZombieType:
-            ok = text == "1" || text == "2" || text == "3";
-            expected = "\"1\", \"2\" or \"3\"";
-            break;
+        case Check::IntText: expected = "empty or an integer"; break;
+        case Check::NumberText: expected = "empty or a number"; break;
+        case Check::IntsComma: expected = "integers separated by \",\""; break;
+        case Check::IntsWide: expected = "integers separated by \"，\""; break;
+        case Check::WaveNumbers: expected = "numbers separated by \"，\""; break;
+        case Check::WavePercents: expected = "numbers or percentages separated by \"，\""; break;
+        case Check::Params: expected = "empty, or numbers or percentages separated by \",\" or \"，\""; break;
+        case Check::QualityStar: expected = "two integers joined by \"_\""; break;
+        case Check::QualityStarOpt: expected = "empty or two integers joined by \"_\""; break;
+        case Check::IntPairText: expected = "empty or two integers separated by \",\""; break;
+        case Check::ZombieType: expected = "\"1\", \"2\" or \"3\""; break;
         default: break;
     }
-    if (!ok) Fail(key, std::string("expected ") + expected + ", found " + Quoted(text));
+    Fail(key, std::string("expected ") + expected + ", found " + Quoted(text));
 }
 
 }  // namespace cfg

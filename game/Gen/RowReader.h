@@ -32,6 +32,9 @@ enum class Check : uint8_t {
     Slot,            // an equipment slot 1..6
 };
 
+// True when a text column's value passes its check.
+bool TextFits(std::string_view text, Check check);
+
 class RowReader {
 public:
     // `file`, `row` and `idKey` must outlive the reader. `idKey` is the JSON key whose value identifies the row
@@ -41,6 +44,9 @@ public:
     static std::size_t RowCount(const nlohmann::json& root, std::string_view file);
     // A reader for row `index` of a table's document (an array).
     static RowReader At(std::string_view file, const nlohmann::json& root, std::size_t index, std::string_view idKey);
+
+    // A reader over no document, for the row checks of a scanned row (its messages name the row by index only).
+    static RowReader Detached(std::string_view file, std::size_t index);
 
     // Fails unless the row is a JSON object.
     void RequireObject() const;

@@ -2,10 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 namespace cfg {
 
+nlohmann::json detail::ParseTable(std::string_view file, std::string_view text) {
+    try {
+        return eng::Json::Parse(text, std::string(file) + ".json");
+    } catch (const eng::BrokenFile& e) {
+        throw LoadError(std::string(file) + ": malformed JSON: " + e.Reason());
+    }
+}
+
+void detail::WithDocument(std::string_view file, std::string_view text,
+                          const std::function<void(const nlohmann::json&)>& read) {
+    read(ParseTable(file, text));
+}
+
+Tables::Tables(const Loader& loader) : Tables(loader, 0) {}
+
+Tables::Tables(const TextLoader& loader) : Tables(loader, 0) {}
+
 // Members are initialised in declaration order, which is the load order.
-Tables::Tables(const Loader& loader)
+template <class L>
+Tables::Tables(const L& loader, int)
     : _tbWeapon(loader(common::TbWeapon::FileName)),
       _tbSkill(loader(common::TbSkill::FileName)),
       _tbLanguage(loader(common::TbLanguage::FileName)),

@@ -45,9 +45,15 @@ public:
     // Gives the parsed document of a table file name ("common_tbweapon"); throws LoadError when it cannot.
     using Loader = std::function<nlohmann::json(const std::string& file)>;
 
+    // Gives the text of a table file; throws LoadError when it cannot.
+    using TextLoader = std::function<TableText(const std::string& file)>;
+
     // Builds the 28 tables in load order, each document dropped before the next is requested, then resolves
     // references. Throws LoadError at the first fault.
     explicit Tables(const Loader& loader);
+    // The same from the files' texts, read straight into rows; a text that is not a plain table is parsed into
+    // its document, so it is refused with the same message.
+    explicit Tables(const TextLoader& loader);
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
@@ -86,6 +92,8 @@ public:
     const item::TbItem& TbItem() const { return _tbItem; }
 
 private:
+    template <class L>
+    Tables(const L& loader, int);
     void ResolveRef();
 
     common::TbWeapon _tbWeapon;

@@ -33,7 +33,7 @@ FightSkillChooseInfo::FightSkillChooseInfo(int id) : Id(id), StartTime(static_ca
 
 bool FightData::Save() {
     if (Id.empty()) Id = eng::NewGuid();
-    return eng::SaveFile::Write(SaveId, *this);
+    return eng::SaveFile::WriteText(SaveId, save_json::ToText(*this));
 }
 
 std::unique_ptr<FightData> FightData::Read() {

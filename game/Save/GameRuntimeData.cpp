@@ -150,6 +150,20 @@ nlohmann::json GameRuntimeData::ToJson() const {
     return j;
 }
 
+std::string GameRuntimeData::ToText() const {
+    static const save_json::FieldTable fields = save_json::SortedFields({
+#define GRD_FIELD_WRITER(field)                                                 \
+    {#field, [](save_json::Writer& w, const void* self) {                       \
+         save_json::Write(w, static_cast<const GameRuntimeData*>(self)->field); \
+     }},
+        GAME_RUNTIME_DATA_FIELDS(GRD_FIELD_WRITER)
+#undef GRD_FIELD_WRITER
+    });
+    save_json::Writer w;
+    save_json::WriteFields(w, this, fields);
+    return w.Take();
+}
+
 std::unique_ptr<GameRuntimeData> GameRuntimeData::FromJson(const nlohmann::json& json, std::string* error,
                                                            std::vector<std::string>* repairs) {
     return Read(json, nullptr, error, repairs);
@@ -234,7 +248,7 @@ bool GameRuntimeData::SaveToFile(const std::string& id) {
     Id = id;
     eng::Log::Info("存档中.. id = " + id);
     SaveTime = RecordHooks::Now();
-    bool ok = eng::SaveFile::Write(id, ToJson());
+    bool ok = eng::SaveFile::WriteText(id, ToText());
     eng::Log::Info("存档结束");
     return ok;
 }

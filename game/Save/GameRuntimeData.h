@@ -69,6 +69,8 @@ public:
     // Reads the record saved under id; null when missing or unusable.
     static std::unique_ptr<GameRuntimeData> Load(const std::string& id);
     nlohmann::json ToJson() const;
+    // The saved text: ToJson's dump, written without building the document.
+    std::string ToText() const;
 
     // Saves under "Game-Save". False (logged) when the write failed, or when an unusable save that could not
     // be kept aside at load still cannot be; the previous file is then intact.

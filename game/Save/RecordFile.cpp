@@ -34,7 +34,7 @@ std::string RecordFile::Install(const std::filesystem::path& path, const std::st
     auto record = GameRuntimeData::LoadFromJson(text, &error);
     if (!record) return name + " cannot be used: " + error;
     // Landed before anything reads the copy back.
-    if (!eng::SaveFile::Write(GameRuntimeData::SaveId, record->ToJson()) || !eng::SaveFile::Flush())
+    if (!eng::SaveFile::WriteText(GameRuntimeData::SaveId, record->ToText()) || !eng::SaveFile::Flush())
         return name + " cannot be copied";
     GameRuntimeData::Clear();
     return {};

@@ -1,5 +1,10 @@
 #include "Save/SaveJson.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "engine/io/Utf8.h"
 #include "engine/log/Log.h"
 
 namespace save_json {
@@ -94,6 +99,93 @@ std::string KindOf(const nlohmann::json& j) {
         case nlohmann::json::value_t::number_unsigned: return "the number " + j.dump();
         default: return "a value of another kind";
     }
+}
+
+// ---- writing ----
+
+void Writer::Signed(int64_t value) {
+    char buffer[24];
+    _out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void Writer::Unsigned(uint64_t value) {
+    char buffer[24];
+    _out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void Writer::Double(double value) {
+    if (!std::isfinite(value)) {
+        Null();
+        return;
+    }
+    // The JSON library's own shortest form, so the text is the one its document would dump.
+    char buffer[64];
+    _out.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value));
+}
+
+void Writer::String(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    // Most texts (every key) are plain ASCII with nothing to escape.
+    const auto* q = p;
+    while (q < end && *q >= 0x20 && *q < 0x80 && *q != '"' && *q != '\\') ++q;
+    if (q == end) {
+        _out += '"';
+        _out.append(text);
+        _out += '"';
+        return;
+    }
+    for (q = p; q < end;) {
+        if (*q < 0x80) {
+            ++q;
+        } else if (const size_t n = eng::utf8::SequenceLength(q, end)) {
+            q += n;
+        } else {
+            // Bytes that are not UTF-8: the library's replacement rules, through its document.
+            _out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+    }
+    _out += '"';
+    const char* run = text.data();
+    for (const char* c = text.data(); c < text.data() + text.size(); ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        _out.append(run, static_cast<size_t>(c - run));
+        run = c + 1;
+        switch (byte) {
+            case '"': _out += "\\\""; break;
+            case '\\': _out += "\\\\"; break;
+            case '\b': _out += "\\b"; break;
+            case '\f': _out += "\\f"; break;
+            case '\n': _out += "\\n"; break;
+            case '\r': _out += "\\r"; break;
+            case '\t': _out += "\\t"; break;
+            default: {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
+                _out += escape;
+            }
+        }
+    }
+    _out.append(run, static_cast<size_t>(text.data() + text.size() - run));
+    _out += '"';
+}
+
+FieldTable SortedFields(FieldTable fields) {
+    std::sort(fields.begin(), fields.end(),
+              [](const FieldWriter& a, const FieldWriter& b) { return std::string_view(a.Name) < b.Name; });
+    return fields;
+}
+
+void WriteFields(Writer& w, const void* self, const FieldTable& fields) {
+    w.Put('{');
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) w.Put(',');
+        w.Key(fields[i].Name);
+        fields[i].Write(w, self);
+    }
+    w.Put('}');
 }
 
 }  // namespace save_json

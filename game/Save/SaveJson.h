@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -277,21 +278,133 @@ void Field(const nlohmann::json& j, const char* name, T& value) {
     }
 }
 
+// ---- writing ----
+
+// The JSON text of a saved record, written straight from its fields (no document built): the text the
+// document of the same record would dump, byte for byte (keys in sorted order, numbers and escapes as the JSON
+// library writes them), so the loader reads it as it always has.
+class Writer {
+public:
+    void Null() { _out += "null"; }
+    void Bool(bool value) { _out += value ? "true" : "false"; }
+    void Signed(int64_t value);
+    void Unsigned(uint64_t value);
+    // Not finite: null, as the document writes it.
+    void Double(double value);
+    void String(std::string_view text);
+    // A key and its colon.
+    void Key(std::string_view key) {
+        String(key);
+        _out += ':';
+    }
+    void Put(char c) { _out += c; }
+    std::string Take() { return std::move(_out); }
+
+private:
+    std::string _out;
+};
+
+// One saved field: its key and how to write it from the record (`self` points at the record it was made for).
+struct FieldWriter {
+    const char* Name;
+    void (*Write)(Writer& w, const void* self);
+};
+using FieldTable = std::vector<FieldWriter>;
+
+// The fields in the order the document keeps its keys.
+FieldTable SortedFields(FieldTable fields);
+void WriteFields(Writer& w, const void* self, const FieldTable& fields);
+
+template <typename T>
+void Write(Writer& w, const T& value) {
+    using namespace detail;
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        Write(w, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        if constexpr (std::is_signed_v<T>)
+            w.Signed(value);
+        else
+            w.Unsigned(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        w.Double(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.String(value);
+    } else if constexpr (IsShared<T>::value) {
+        if (value)
+            Write(w, *value);
+        else
+            w.Null();
+    } else if constexpr (IsArray<T>::value || IsVector<T>::value) {
+        w.Put('[');
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) w.Put(',');
+            first = false;
+            Write(w, static_cast<const typename T::value_type&>(item));
+        }
+        w.Put(']');
+    } else if constexpr (IsMap<T>::value) {
+        // Text keys make an object; other keys [key, value] pairs, as the document has them.
+        constexpr bool textKeys = std::is_same_v<typename T::key_type, std::string>;
+        w.Put(textKeys ? '{' : '[');
+        bool first = true;
+        for (const auto& [key, item] : value) {
+            if (!first) w.Put(',');
+            first = false;
+            if constexpr (textKeys) {
+                w.Key(key);
+                Write(w, item);
+            } else {
+                w.Put('[');
+                Write(w, key);
+                w.Put(',');
+                Write(w, item);
+                w.Put(']');
+            }
+        }
+        w.Put(textKeys ? '}' : ']');
+    } else {
+        SaveWrite(w, value);  // the record's own fields, found by argument-dependent lookup
+    }
+}
+
+// The text of a saved record.
+template <typename T>
+std::string ToText(const T& value) {
+    Writer w;
+    Write(w, value);
+    return w.Take();
+}
+
 }  // namespace save_json
 
+#define SAVE_JSON_FIELD_WRITER(v1) \
+    {#v1, [](::save_json::Writer& w, const void* self) { ::save_json::Write(w, static_cast<const Obj*>(self)->v1); }},
 #define SAVE_JSON_TO_FIELD(v1) nlohmann_json_j[#v1] = nlohmann_json_t.v1;
 #define SAVE_JSON_READ_FIELD(v1) ::save_json::Field(nlohmann_json_j, #v1, nlohmann_json_t.v1);
 
 // Writes the named fields of a saved record and reads them back checked (see save_json::Read).
-#define SAVE_RECORD_JSON(Type, ...)                                                       \
-    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_TO_FIELD, __VA_ARGS__))        \
-    }                                                                                     \
-    inline void SaveRead(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {  \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_READ_FIELD, __VA_ARGS__))      \
-    }                                                                                     \
-    inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) { \
-        ::save_json::Read(nlohmann_json_j, nlohmann_json_t);                              \
+// SaveFields(type, object) lists the fields of `Type` for an object of `Obj` (Type or a class derived from it).
+#define SAVE_RECORD_JSON(Type, ...)                                                              \
+    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_TO_FIELD, __VA_ARGS__))               \
+    }                                                                                            \
+    template <class Obj>                                                                         \
+    ::save_json::FieldTable SaveFields(const Type*, const Obj*) {                                \
+        return {NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_FIELD_WRITER, __VA_ARGS__))}; \
+    }                                                                                            \
+    inline void SaveWrite(::save_json::Writer& w, const Type& t) {                               \
+        static const ::save_json::FieldTable fields = ::save_json::SortedFields(                 \
+            SaveFields(static_cast<const Type*>(nullptr), static_cast<const Type*>(nullptr)));   \
+        ::save_json::WriteFields(w, &t, fields);                                                 \
+    }                                                                                            \
+    inline void SaveRead(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {         \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_JSON_READ_FIELD, __VA_ARGS__))             \
+    }                                                                                            \
+    inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {        \
+        ::save_json::Read(nlohmann_json_j, nlohmann_json_t);                                     \
     }
 
 namespace nlohmann {

@@ -56,6 +56,17 @@ void to_json(nlohmann::json& j, const WeaponInst& w) {
     j["IsNew"] = w.IsNew;
 }
 
+void SaveWrite(save_json::Writer& w, const WeaponInst& weapon) {
+    static const save_json::FieldTable fields = [] {
+        auto all = SaveFields(static_cast<const EquipInst*>(nullptr), static_cast<const WeaponInst*>(nullptr));
+        all.push_back({"IsNew", [](save_json::Writer& out, const void* self) {
+                           save_json::Write(out, static_cast<const WeaponInst*>(self)->IsNew);
+                       }});
+        return save_json::SortedFields(std::move(all));
+    }();
+    save_json::WriteFields(w, &weapon, fields);
+}
+
 void SaveRead(const nlohmann::json& j, WeaponInst& w) {
     SaveRead(j, static_cast<EquipInst&>(w));
     save_json::Field(j, "IsNew", w.IsNew);

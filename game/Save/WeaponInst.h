@@ -49,5 +49,6 @@ public:
 using WeaponInstPtr = std::shared_ptr<WeaponInst>;
 
 void to_json(nlohmann::json& j, const WeaponInst& w);
+void SaveWrite(save_json::Writer& w, const WeaponInst& weapon);
 void from_json(const nlohmann::json& j, WeaponInst& w);
 void SaveRead(const nlohmann::json& j, WeaponInst& w);

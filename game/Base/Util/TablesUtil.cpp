@@ -15,22 +15,26 @@ std::optional<std::unordered_map<std::string, std::string>> TablesUtil::_diction
 void TablesUtil::Load() {
     if (_tables) return;
     // Installed only once every table is built and resolved.
-    _tables = std::make_unique<cfg::Tables>(&TablesUtil::LoadByteBuf);
+    _tables = std::make_unique<cfg::Tables>(cfg::Tables::TextLoader(&TablesUtil::LoadText));
 }
 
 void TablesUtil::LoadOnValidate() { Load(); }
 
-nlohmann::json TablesUtil::LoadByteBuf(const std::string& file) {
+cfg::TableText TablesUtil::LoadText(const std::string& file) {
     eng::Log::Info("load file:" + file);
     const std::string path = "GenerateDatas/json/" + file;
     try {
-        if (_dictionary && _dictionary->contains(file)) return eng::Json::Parse(_dictionary->at(file), path + ".json");
-        auto doc = eng::Resources::ReadJson(path);
-        if (!doc) throw cfg::LoadError(file + ": file not found (" + path + ".json)");
-        return std::move(*doc);
+        if (_dictionary && _dictionary->contains(file)) return {_dictionary->at(file)};
+        auto text = eng::Resources::ReadJsonText(path);
+        if (!text) throw cfg::LoadError(file + ": file not found (" + path + ".json)");
+        return {std::move(*text)};
     } catch (const eng::BrokenFile& e) {
         throw cfg::LoadError(file + ": malformed JSON: " + e.Reason());
     }
+}
+
+nlohmann::json TablesUtil::LoadByteBuf(const std::string& file) {
+    return cfg::detail::ParseTable(file, LoadText(file).Text);
 }
 
 const cfg::Tables& TablesUtil::Tables() {

@@ -18,6 +18,8 @@ public:
     static void Load();
     // The same as Load.
     static void LoadOnValidate();
+    // The text of one table file; throws cfg::LoadError when it is missing or cannot be read.
+    static cfg::TableText LoadText(const std::string& file);
     // The parsed document of one table file; throws cfg::LoadError when it is missing or malformed.
     static nlohmann::json LoadByteBuf(const std::string& file);
     // The loaded tables; throws std::logic_error before Load has completed.

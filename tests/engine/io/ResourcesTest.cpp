@@ -78,3 +78,15 @@ TEST_F(ResourcesTest, ExistsAnswersAreRememberedUntilTheRootChangesOrTheyAreForg
     EXPECT_TRUE(Resources::Exists("GenerateDatas/json/common_tbitem", ".json"));
     EXPECT_FALSE(Resources::Exists("GenerateDatas/json/common_tbitem", ".png"));
 }
+
+TEST_F(ResourcesTest, JsonTextIsReadUnparsedWithTheChecksOfAJsonRead) {
+    EXPECT_EQ(Resources::ReadJsonText("GenerateDatas/json/broken"), "[{");  // not parsed, so not refused
+    EXPECT_EQ(Resources::ReadJsonText("GenerateDatas/json/none"), std::nullopt);
+    EXPECT_THROW(Resources::ReadJsonText("../x"), eng::BrokenFile);
+    try {
+        Resources::ReadJsonText("GenerateDatas/json/common_tbitem", {.MaxBytes = 4});
+        ADD_FAILURE() << "read";
+    } catch (const eng::BrokenFile& e) {
+        EXPECT_EQ(e.Reason(), "cannot be read: longer than 4 bytes");
+    }
+}

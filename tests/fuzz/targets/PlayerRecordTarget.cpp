@@ -14,8 +14,9 @@ int PlayerRecord(const uint8_t* data, size_t size) {
     std::string error;
     auto record = GameRuntimeData::LoadFromJson(text, &error);
     if (error.size() > MaxLogMessage) std::abort();
-    // A record that loads saves again.
-    if (record) (void)record->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A record that loads saves again, its text written without a document being the document's dump.
+    if (record && record->ToText() != record->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        std::abort();
     return 0;
 }
 

@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "Base/Util/TablesUtil.h"
 #include "FuzzTargets.h"
@@ -19,6 +21,47 @@ using json = nlohmann::json;
 template <class... T>
 bool BuildOne(const std::string& file, const json& doc) {
     return ((file == T::FileName ? ((void)T(doc), true) : false) || ...);
+}
+
+// The rows (as debug texts) of table T from `source`, or its refusal.
+template <class T, class Source>
+std::vector<std::string> Rows(const Source& source) {
+    std::vector<std::string> rows;
+    try {
+        const T table(source);
+        for (const auto& row : table.DataList()) rows.push_back(row.ToString());
+    } catch (const cfg::LoadError& e) {
+        rows = {std::string("refused: ") + e.what()};
+    }
+    return rows;
+}
+
+// Aborts unless the text read straight into rows gives what its document gives (the same rows, or the same
+// refusal); false when no table has that name.
+template <class... T>
+bool ScannedAsDocument(const std::string& file, std::string_view text) {
+    auto one = [&](auto tag) {
+        using Table = typename decltype(tag)::type;
+        if (file != Table::FileName) return false;
+        std::vector<std::string> fromDocument;
+        try {
+            fromDocument = Rows<Table>(cfg::detail::ParseTable(file, text));
+        } catch (const cfg::LoadError& e) {
+            fromDocument = {std::string("refused: ") + e.what()};
+        }
+        if (Rows<Table>(cfg::TableText{std::string(text)}) != fromDocument) std::abort();
+        return true;
+    };
+    return (one(std::type_identity<T>{}) || ...);
+}
+
+bool ScanTable(const std::string& file, std::string_view text) {
+    using namespace cfg::common;
+    return ScannedAsDocument<TbWeapon, TbSkill, TbLanguage, TbLevel, TbZombie, TbJingShi, TbEquip, TbEquipLevelUp,
+                             TbMaterial, TbLevelUp, TbSkillLevel, TbSkillLevelUnlock, TbBaoXiang, TbStore, TbSign,
+                             TbTask, TbLiBao, TbLiLian, TbHouseEquip, TbBuild, TbHouseEquipSkill, TbHouseLevelUp,
+                             TbHuoDong, TbBossReward, TbYongBing, TbYongBingLevelUp, TbAchievement, cfg::item::TbItem>(
+        file, text);
 }
 
 bool BuildTable(const std::string& file, const json& doc) {
@@ -48,6 +91,7 @@ int Tables(const uint8_t* data, size_t size) {
     const std::string& file = names[(data[0] & 0x7f) % names.size()];
     const bool wholeSet = (data[0] & 0x80) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    if (!ScanTable(file, text)) std::abort();
     try {
         const json doc = eng::Json::Parse(text, "GenerateDatas/json/" + file + ".json");
         if (!BuildTable(file, doc)) std::abort();

@@ -476,6 +476,42 @@ TEST_F(SaveTest, RecordWithEveryFieldSetReadsBackAsBuilt) {
     EXPECT_FALSE(eng::SaveFile::Exists("Game-Save.corrupt"));
 }
 
+// The text is written without a document; it is the document's dump, so the format is the one every older save
+// has, and the loader reads it back as built.
+TEST_F(SaveTest, TheSavedTextIsTheDumpOfTheRecordsDocument) {
+    const auto dump = [](const nlohmann::json& j) {
+        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    GameRuntimeData built;
+    SetEveryField(built);
+    EXPECT_EQ(built.ToText(), dump(built.ToJson()));
+
+    // Texts the escapes and the replacement of bytes that are not UTF-8 meet; numbers at their edges.
+    for (const std::string& name :
+         {std::string("a\"b\\c\n\t\x01\x1f\x7f/"), std::string("\xE5\x90\x8D\xF0\x9F\x98\x80"),
+          std::string("bad \xC0\x80 \xED\xA0\x80 \xE5\x90"), std::string("\0nul", 4)}) {
+        built.UserName = name;
+        EXPECT_EQ(built.ToText(), dump(built.ToJson())) << name;
+    }
+    built.KillMonsterCount = INT64_MIN;
+    built.BuildInsts[0]->PosX = -0.0f;
+    built.BuildInsts[0]->PosY = 1e-45f;
+    EXPECT_EQ(built.ToText(), dump(built.ToJson()));
+    built.BuildInsts[0]->PosX = std::numeric_limits<float>::quiet_NaN();  // null, as the document writes it
+    built.BuildInsts[0]->PosY = 3.4028235e38f;
+    EXPECT_EQ(built.ToText(), dump(built.ToJson()));
+
+    // A new game's record, and one read back from the text.
+    GameRuntimeData::Clear();
+    auto& fresh = GameRuntimeData::CreateNew();
+    EXPECT_EQ(fresh.ToText(), dump(fresh.ToJson()));
+    SetEveryField(built);
+    std::string error;
+    auto back = GameRuntimeData::LoadFromJson(built.ToText(), &error);
+    ASSERT_TRUE(back) << error;
+    ExpectSameRecord(built, *back);
+}
+
 TEST_F(SaveTest, OldLayoutVersionsReadAsCurrent) {
     for (int version : {1, 2}) {
         GameRuntimeData::Clear();

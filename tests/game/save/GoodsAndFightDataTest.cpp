@@ -140,6 +140,33 @@ TEST_F(SaveTest, SnapshotSavesReadsAndDeletes) {
     EXPECT_FALSE(FightData::Exist());
 }
 
+TEST_F(SaveTest, TheSnapshotsTextIsTheDumpOfItsDocument) {
+    FightData data = Snapshot(2, 5);
+    data.Id = "battle-1";
+    for (int i = 0; i < 3; ++i) {
+        FightZombieInfo zombie;
+        zombie.Id = "z" + std::to_string(i);
+        zombie.DataId = 3 + i;
+        zombie.Wave = i;
+        zombie.Health = 100 * i - 1;
+        zombie.Position = {0.1f * static_cast<float>(i), -7.25f, 1e10f};
+        data.ZombieInfos.push_back(zombie);
+    }
+    data.SkillChooseInfos[0].SubIdToNum = {{1001, 2}, {-5, 1}};
+    data.GameTime = 1.0f / 3.0f;
+    const std::string text = save_json::ToText(data);
+    EXPECT_EQ(text, nlohmann::json(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    FightData empty;
+    EXPECT_EQ(save_json::ToText(empty), nlohmann::json(empty).dump());
+
+    ASSERT_TRUE(data.Save());
+    ASSERT_TRUE(eng::SaveFile::Flush());
+    auto back = FightData::Read();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(nlohmann::json(*back), nlohmann::json(data));
+    FightData::Del();
+}
+
 TEST_F(SaveTest, InterruptedBattleSettlesAsADefeat) {
     struct Case {
         const char* Name;
