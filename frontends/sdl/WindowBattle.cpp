@@ -49,7 +49,7 @@ void WindowBattle::Say(const std::string& text) {
 }
 
 bool WindowBattle::Follow() {
-    Main::Fight::FightManager* fm = Main::Fight::FightManager::Instance();
+    Main::Fight::BattleState* fm = Main::Fight::BattleState::Current();
     if (!fm) return false;
     Main::Fight::BattleOptions options;
     options.Seed = _seed + static_cast<uint64_t>(_battles);

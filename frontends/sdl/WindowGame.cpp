@@ -201,7 +201,7 @@ std::string WindowGame::PressLevel(int level) {
     if (!Base::Util::TablesUtil::Tables().TbLevel().GetOrDefault(level)) return name + " does not exist";
     if (!record.IsLevelUnlock(level))
         return name + " is not unlocked (unlocked up to " + std::to_string(record.UnlockLevelId) + ")";
-    if (Main::Fight::FightManager* fm = Main::Fight::FightManager::Instance()) {
+    if (Main::Fight::BattleState* fm = Main::Fight::BattleState::Current()) {
         // A new record's first launch is playing: it is the level asked for, or the level waits.
         auto* normal = dynamic_cast<Main::Fight::NormalFightMode*>(fm->FightMode());
         if (normal && normal->Level().Id == level) return {};
@@ -222,7 +222,7 @@ std::string WindowGame::PressLevel(int level) {
     if (!tab->Level() || tab->Level()->Id != level) return name + " cannot start: its card cannot be selected";
     if (_seed != 0) Main::Fight::BattleDriver::SeedAll(_seed);
     tab->OnStartClick();
-    if (!Main::Fight::FightManager::Instance()) return name + " did not start from the level tab";
+    if (!Main::Fight::BattleState::Current()) return name + " did not start from the level tab";
     return {};
 }
 
@@ -280,7 +280,7 @@ bool WindowGame::Arrived() const {
         return start && start->LoadStarted() && button && button->ActiveInHierarchy();
     }
     GM::MainPanel* main = GM::MainPanel::Instance();
-    if (_level > 0) return main && main->Started() && _levelPressed && Main::Fight::FightManager::Instance();
+    if (_level > 0) return main && main->Started() && _levelPressed && Main::Fight::BattleState::Current();
     return main && main->Started() && (_screen.empty() || _opened);
 }
 

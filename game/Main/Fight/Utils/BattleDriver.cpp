@@ -172,7 +172,8 @@ void BattleDriver::Start(const BattleOptions& options) {
 
 bool BattleDriver::Attach(const BattleOptions& options) {
     if (_fm) return false;
-    FightManager* fm = FightManager::Instance();
+    // The battle the game itself started (its controller is the running battle).
+    auto* fm = dynamic_cast<FightManager*>(BattleState::Current());
     if (!fm) return false;
     Reset(options);
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
