@@ -223,40 +223,12 @@ def build_files():
         files[path + ".json"] = render(doc)
     for path, doc in skills.prefabs(shared_prefabs).items():
         files[path + ".json"] = render(doc)
-    for path, doc in house.prefabs().items():
-        files[path + ".json"] = render(doc)
-    for path, doc in fightpanel.prefabs().items():
-        files[path + ".json"] = render(doc)
-    for path, doc in rolescreens.prefabs().items():
-        files[path + ".json"] = render(doc)
-    for path, doc in housescreens.prefabs().items():
-        files[path + ".json"] = render(doc)
-    for path, doc in battleend.prefabs().items():
-        files[path + ".json"] = render(doc)
-    for path, doc in buildingscreens.prefabs().items():
-        if path + ".json" in files:
-            raise SystemExit("assetgen: template %r given twice" % path)
-        files[path + ".json"] = render(doc)
-    for path, doc in lilian.prefabs().items():
-        if path + ".json" in files:
-            raise SystemExit("assetgen: template %r given twice" % path)
-        files[path + ".json"] = render(doc)
-    for path, doc in yaosai.prefabs().items():
-        if path + ".json" in files:
-            raise SystemExit("assetgen: template %r given twice" % path)
-        files[path + ".json"] = render(doc)
-    for path, doc in storescreens.prefabs().items():
-        if path + ".json" in files:
-            raise SystemExit("assetgen: template %r given twice" % path)
-        files[path + ".json"] = render(doc)
-    for path, doc in rewardscreens.prefabs().items():
-        if path + ".json" in files:
-            raise SystemExit("assetgen: template %r given twice" % path)
-        files[path + ".json"] = render(doc)
-    for path, doc in leveltab.prefabs().items():
-        if path + ".json" in files:
-            raise SystemExit("assetgen: template %r given twice" % path)
-        files[path + ".json"] = render(doc)
+    for module in (house, fightpanel, rolescreens, housescreens, battleend, buildingscreens, lilian, yaosai,
+                   storescreens, rewardscreens, leveltab):
+        for path, doc in module.prefabs().items():
+            if path + ".json" in files:
+                raise SystemExit("assetgen: template %r given twice" % path)
+            files[path + ".json"] = render(doc)
     files.update(wavs.all_wavs(sounds.clips(weapon_ids)))
     return files
 

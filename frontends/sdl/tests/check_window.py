@@ -825,14 +825,14 @@ def check_house_build(exe, work, writer):
     print("house build ok: four part slots, tiles %s, previews %s" % (tiles, previews[:6]))
 
 
-def open_on_record(exe, work, writer, name, path):
+def open_on_record(exe, work, writer, name, path, after="1.5"):
     """Writes tests/data/records/<name>.json, opens the screen at path over it and returns the draw report."""
     record = os.path.join(work, name + ".save")
     w = run([writer, record_description(name), record], 60)
     if w.returncode != 0:
         fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
     png, report = os.path.join(work, name + ".png"), os.path.join(work, name + ".json")
-    cmd = [exe, "--screenshot", png, "--after", "1.5", "--open", path, "--draw-report", report, "--save", record]
+    cmd = [exe, "--screenshot", png, "--after", after, "--open", path, "--draw-report", report, "--save", record]
     r = run(XVFB + cmd, 240, fresh_home(work))
     if r.returncode != 0:
         fail("--open %s: exit %d: %s %s" % (path, r.returncode, r.stdout, r.stderr[-1000:]))
@@ -890,16 +890,7 @@ def check_archive(exe, work, writer):
 def check_yao_sai(exe, work, writer):
     """The fortress tab from a crafted record (tests/data/records/yaosai.json): three buildings finished, one
     under construction, the flower holding six hours, a mercenary in the battle line."""
-    record, png, report = (os.path.join(work, "yaosai" + ext) for ext in (".save", ".png", ".json"))
-    w = run([writer, record_description("yaosai"), record], 60)
-    if w.returncode != 0:
-        fail("the record was not written: %s %s" % (w.stdout, w.stderr[-500:]))
-    r = run(XVFB + [exe, "--screenshot", png, "--after", "3", "--open", "YaoSaiTab", "--draw-report", report,
-                    "--save", record], 240, fresh_home(work))
-    if r.returncode != 0:
-        fail("--open YaoSaiTab: exit %d: %s %s" % (r.returncode, r.stdout, r.stderr[-1000:]))
-    not_blank(png, "the fortress tab")
-    drawn = read_json(report)
+    drawn = open_on_record(exe, work, writer, "yaosai", "YaoSaiTab", after="3")
     paths = [i["path"] for i in drawn]
     builds = sorted({p.split("/")[2] for p in paths if p.startswith("YaoSai/Builds/") and p.count("/") >= 3})
     if builds != sorted(["YongBing", "Hua", "PaiHangBang", "Skill"]):

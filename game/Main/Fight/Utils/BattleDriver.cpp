@@ -161,13 +161,7 @@ void BattleDriver::Start(const BattleOptions& options) {
     player.LastFightLevelId = level.Id;
     SeedAll(options.Seed);
     auto mode = std::make_shared<NormalFightMode>(level);
-    FightManager* fm = FightManager::StartFight(mode, nullptr, 1.5f);
-    // The battle's speed is in force from its first frame; the screen's start (before that frame's
-    // updates) shows the same, and a speed of the driver's own is set on the screen after it.
-    const float speed = options.Speed > 0 ? options.Speed : (mode->IsFastSpeed() ? 1.5f : 1.0f);
-    fm->CurrentSpeed = speed;
-    eng::Time::SetTimeScale(speed);
-    Watch(fm, mode);
+    Watch(FightManager::StartFight(mode, nullptr, 1.5f), mode);
 }
 
 bool BattleDriver::Attach(const BattleOptions& options) {
@@ -177,16 +171,16 @@ bool BattleDriver::Attach(const BattleOptions& options) {
     if (!fm) return false;
     Reset(options);
     _pickRandom.Seed(options.Seed ^ 0x5DEECE66DULL);
-    // In force from the battle's first frame, as Start sets it.
-    std::shared_ptr<IFightMode> mode = fm->FightModePtr();
-    const float speed = options.Speed > 0 ? options.Speed : (mode && mode->IsFastSpeed() ? 1.5f : 1.0f);
-    fm->CurrentSpeed = speed;
-    eng::Time::SetTimeScale(speed);
-    Watch(fm, std::move(mode));
+    Watch(fm, fm->FightModePtr());
     return true;
 }
 
 void BattleDriver::Watch(FightManager* fm, std::shared_ptr<IFightMode> mode) {
+    // The battle's speed is in force from its first frame; the screen's start (before that frame's
+    // updates) shows the same, and a speed of the driver's own is set on the screen after it.
+    const float speed = _options.Speed > 0 ? _options.Speed : (mode && mode->IsFastSpeed() ? 1.5f : 1.0f);
+    fm->CurrentSpeed = speed;
+    eng::Time::SetTimeScale(speed);
     _fm = fm;
     _fmRef = eng::Handle<FightManager>(fm);
     _mode = std::move(mode);
@@ -203,7 +197,12 @@ void BattleDriver::Watch(FightManager* fm, std::shared_ptr<IFightMode> mode) {
     fm->OnChooseSkill.Add([this](const std::vector<int>& offers) {
         if (!offers.empty() && _options.Pick != PickPolicy::Player) _offerWaiting = true;
     });
-    // Heard after the screen's own handler, so its result form lists the rewards already.
+    HearFinish(fm);
+    _start = eng::Time::ScaledTime();
+}
+
+// Heard after the screen's own handler, so its result form lists the rewards already.
+void BattleDriver::HearFinish(FightManager* fm) {
     fm->OnFinish.Add([this](FinishTypeEnum type) {
         if (_finished || _captured) return;
         _finished = true;
@@ -211,7 +210,6 @@ void BattleDriver::Watch(FightManager* fm, std::shared_ptr<IFightMode> mode) {
         Log("finish " + std::to_string(static_cast<int>(type)));
         CaptureResult(type);
     });
-    _start = eng::Time::ScaledTime();
 }
 
 void BattleDriver::StartTrial(const BattleOptions& options) {
@@ -228,14 +226,7 @@ void BattleDriver::StartTrial(const BattleOptions& options) {
     _screen = eng::Handle<GM::FightPanel>(panel ? panel->GetComponent<GM::FightPanel>() : nullptr);
     if (!_screen) eng::Log::Error("BattleDriver: the battle screen did not open; the trial gets no input");
     if (options.Pick != PickPolicy::Player) _trialPolicy = std::make_unique<TrialPolicy>(options.Trial, options.Seed);
-    // Heard after the screen's own handler, so its result form lists the rewards already.
-    fm->OnFinish.Add([this](FinishTypeEnum type) {
-        if (_finished || _captured) return;
-        _finished = true;
-        _result = type;
-        Log("finish " + std::to_string(static_cast<int>(type)));
-        CaptureResult(type);
-    });
+    HearFinish(fm);
     _start = eng::Time::ScaledTime();
 }
 

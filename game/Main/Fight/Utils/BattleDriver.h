@@ -157,6 +157,8 @@ private:
     void SettleClick();
     // The result and the rewards the result form lists.
     void CaptureResult(FinishTypeEnum type);
+    // Captures the result once, when the battle finishes.
+    void HearFinish(FightManager* fm);
     // Forgets the battle once its manager is gone.
     void CheckEnded();
     void StartTrial(const BattleOptions& options);
